@@ -1,1 +1,58 @@
-int main() { return 0; }
+// zodi-tool: command-line queries over the chess core and maintenance of the puzzle database.
+
+#include <exception>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "tools/ChessCommands.h"
+
+namespace {
+
+const char* kUsage = R"(Usage: zodi-tool COMMAND [ARGUMENTS]
+
+Chess queries (FEN positions in one quoted argument):
+  moves FEN               every legal move of the side to move, one per line:
+                          source, destination, promotion letter or -, notation
+  perft FEN DEPTH [--divide]
+                          number of legal move sequences of that length
+  defence FEN             the defence chosen for the side to move, or none
+  solve FEN               mate in one, mate in two (keys and main line), or no mate in 2
+
+Options:
+  -h, --help              show this text
+)";
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty()) {
+        std::cerr << kUsage;
+        return 2;
+    }
+    const std::string command = args.front();
+    args.erase(args.begin());
+    if (command == "-h" || command == "--help" || command == "help") {
+        std::cout << kUsage;
+        return 0;
+    }
+    try {
+        if (command == "moves")
+            return zodi::tool::Moves(args);
+        if (command == "perft")
+            return zodi::tool::PerftCommand(args);
+        if (command == "defence")
+            return zodi::tool::Defence(args);
+        if (command == "solve")
+            return zodi::tool::Solve(args);
+        std::cerr << "zodi-tool: unknown command '" << command << "'\n" << kUsage;
+        return 2;
+    } catch (const zodi::tool::UsageError& e) {
+        std::cerr << "zodi-tool " << command << ": " << e.what() << '\n';
+        return 2;
+    } catch (const std::exception& e) {
+        std::cerr << "zodi-tool " << command << ": " << e.what() << '\n';
+        return 2;
+    }
+}

@@ -1,0 +1,429 @@
+#include "board/BoardVM.h"
+
+#include <cstdlib>
+#include <utility>
+
+#include "board/BoardVMExtensions.h"
+
+namespace zodi {
+
+namespace {
+
+template <std::size_t... I> std::array<TileVM, 64> MakeTiles(std::index_sequence<I...>) {
+    return {TileVM(PgnCoordinate::FromIndex(static_cast<int>(I)))...};
+}
+
+std::string SquareText(PgnCoordinate c) { return c.ToSan(); }
+
+} // namespace
+
+BoardVM::BoardVM(Detached) : _tiles(MakeTiles(std::make_index_sequence<64>{})) {}
+
+BoardVM::BoardVM() : BoardVM(Detached{}) {
+    for (TileVM& tile : _tiles)
+        tile.Tapped = [this](TileVM& t) {
+            if (TileTapped)
+                TileTapped(t);
+        };
+}
+
+// Set-up and selection
+
+void BoardVM::Reset() {
+    ClearStates();
+    for (TileVM& tile : _tiles) {
+        tile.Piece.reset();
+        tile.EnPassant = false;
+    }
+    _initialEnPassant.reset();
+    ActivePlayer = PgnPlayer::None;
+    History.clear();
+    if (PromotionChooserVisible)
+        PromotionChooserVisible(false);
+}
+
+void BoardVM::SetPieces(const PgnFenModel& fen) {
+    for (const auto& [coordinate, piece] : fen.Pieces) {
+        PgnChessPieceModel placed = piece;
+        placed.PromotingTo.reset();
+        At(coordinate).Piece = placed;
+    }
+    if (fen.EnPassant()) {
+        At(*fen.EnPassant()).EnPassant = true;
+        _initialEnPassant = fen.EnPassant();
+    }
+}
+
+void BoardVM::MakePlayerTilesSelectable(PgnPlayer player) {
+    const bool black = player == PgnPlayer::Black;
+    for (TileVM& tile : _tiles)
+        tile.CanBeSelected = tile.Piece && tile.Piece->IsBlack == black;
+}
+
+void BoardVM::ClearStates() {
+    for (TileVM& tile : _tiles)
+        tile.ClearFlags();
+}
+
+void BoardVM::SelectPieceForMovingIt(TileVM& tileVm) {
+    ClearStates();
+    MakePlayerTilesSelectable(ActivePlayer);
+    if (!tileVm.Piece)
+        return;
+    const TileList targets = BoardVMExtensions::GetTilesPieceCanMove(*this, *tileVm.Piece, tileVm.Coordinates);
+    for (TileVM* target : targets) {
+        target->CanMoveTo = true;
+        target->CanBeSelected = true;
+        if (target->Piece)
+            target->IsUnderAttack = true;
+    }
+    tileVm.IsSelected = true;
+}
+
+void BoardVM::ResolveNormalGameTileTap(TileVM& tileVm) {
+    if (tileVm.IsSelected) {
+        ClearStates();
+        MakePlayerTilesSelectable(ActivePlayer);
+    } else if (tileVm.CanMoveTo) {
+        TileVM* selected = nullptr;
+        for (TileVM& tile : _tiles)
+            if (tile.IsSelected) {
+                selected = &tile;
+                break;
+            }
+        if (!selected)
+            return;
+        if (selected->Piece && selected->Piece->Piece == PgnChessPiece::Pawn &&
+            (tileVm.Coordinates.Row == 1 || tileVm.Coordinates.Row == 8)) {
+            ClearStates();
+            if (PromotionChooserVisible)
+                PromotionChooserVisible(true);
+            PromotionIsBlack = selected->Piece->IsBlack;
+            tileVm.IsHilighted = true;
+            selected->Piece->PromotingTo = tileVm.Coordinates;
+            UpdateLayout();
+            return;
+        }
+        HistoryEntry entry = MovePiece(selected->Coordinates, tileVm.Coordinates, std::nullopt);
+        if (!entry)
+            return;
+        ClearStates();
+        SwitchActivePlayer();
+        MakePlayerTilesSelectable(ActivePlayer);
+        if (OnMovement)
+            OnMovement(entry);
+    } else {
+        SelectPieceForMovingIt(tileVm);
+    }
+    UpdateLayout();
+}
+
+void BoardVM::UpdateLayout() {
+    for (TileVM& tile : _tiles)
+        if (tile.UpdateRender)
+            tile.UpdateRender();
+}
+
+// Moves
+
+int BoardVM::FindKing(bool black) const {
+    for (int i = 0; i < 64; ++i)
+        if (Holds(_tiles[i].Piece, PgnChessPiece::King, black))
+            return i;
+    return -1;
+}
+
+int BoardVM::FirstEnPassant() const {
+    for (int i = 0; i < 64; ++i)
+        if (_tiles[i].EnPassant)
+            return i;
+    return -1;
+}
+
+HistoryEntry BoardVM::MovePiece(PgnCoordinate sourceCoordinates, PgnCoordinate destinationCoordinates,
+                                std::optional<PgnChessPiece> promotion) {
+    TileVM& dest = At(destinationCoordinates);
+    TileVM& source = At(sourceCoordinates);
+    if (!source.Piece)
+        return nullptr;
+    const bool moverBlack = source.Piece->IsBlack;
+    auto entry = std::make_shared<MovementHistoryModel>(moverBlack);
+    entry->SourceTile = sourceCoordinates;
+    entry->DestinationTile = destinationCoordinates;
+    entry->Tiles.reserve(4);
+    std::string notation;
+
+    // Castling
+    const int destCol = destinationCoordinates.Col();
+    if (source.Piece->Piece == PgnChessPiece::King && !source.Piece->MovedOnce && (destCol == 3 || destCol == 7)) {
+        entry->Tiles.push_back(source.Copy());
+        entry->Tiles.push_back(dest.Copy());
+        const int row = sourceCoordinates.Row;
+        TileVM& rookSource = *TileAt(row, destCol == 3 ? 1 : 8);
+        TileVM& rookDest = *TileAt(row, destCol == 3 ? 4 : 6);
+        entry->Tiles.push_back(rookSource.Copy());
+        entry->Tiles.push_back(rookDest.Copy());
+        notation = destCol == 3 ? "O-O-O" : "O-O";
+        rookDest.Piece = std::move(rookSource.Piece);
+        rookSource.Piece.reset();
+        dest.Piece = std::move(source.Piece);
+        source.Piece.reset();
+        entry->WasCastling = true;
+        dest.Piece->MovedOnce = true;
+        if (const int ep = FirstEnPassant(); ep >= 0)
+            _tiles[ep].EnPassant = false;
+        AddHistoryItem(entry);
+        entry->PgnCommand = AddCheckToCommand(std::move(notation), !moverBlack);
+        return entry;
+    }
+
+    int oldEnPassant = FirstEnPassant();
+
+    if (source.Piece->Piece == PgnChessPiece::Pawn) {
+        if (std::abs(sourceCoordinates.Row - destinationCoordinates.Row) == 2) {
+            const PgnCoordinate passed(moverBlack ? destinationCoordinates.Row + 1 : destinationCoordinates.Row - 1,
+                                       sourceCoordinates.Col());
+            At(passed).EnPassant = true;
+            entry->EnPassant = passed;
+        } else if (dest.Piece || dest.EnPassant) {
+            notation += FileLetter(sourceCoordinates.Col());
+            notation += 'x';
+            if (dest.EnPassant) {
+                TileVM& flagged = _tiles[oldEnPassant];
+                entry->Tiles.push_back(flagged.Copy());
+                const int capturedRow = flagged.Coordinates.Row == 3 ? 4 : 5;
+                TileVM& captured = *TileAt(capturedRow, flagged.Coordinates.Col());
+                entry->Tiles.push_back(captured.Copy());
+                captured.Piece.reset();
+                flagged.EnPassant = false;
+                oldEnPassant = -1;
+            }
+        }
+    } else {
+        notation += Letter(source.Piece->Piece);
+        // Rivals: other pieces of the same kind and colour that could legally move here too.
+        bool rival = false, rivalOnColumn = false, rivalOnRow = false;
+        for (TileVM* tile : BoardVMExtensions::GetPieceTilesTargeting(*this, destinationCoordinates, *source.Piece)) {
+            if (tile == &source || !MoveCanBeDone(*tile, dest))
+                continue;
+            rival = true;
+            rivalOnColumn |= tile->Coordinates.Col() == sourceCoordinates.Col();
+            rivalOnRow |= tile->Coordinates.Row == sourceCoordinates.Row;
+        }
+        if (rival) {
+            if (!rivalOnColumn)
+                notation += FileLetter(sourceCoordinates.Col());
+            else if (!rivalOnRow)
+                notation += std::to_string(sourceCoordinates.Row);
+            else
+                notation += SquareText(sourceCoordinates);
+        }
+        if (dest.Piece)
+            notation += 'x';
+    }
+
+    if (oldEnPassant >= 0)
+        _tiles[oldEnPassant].EnPassant = false;
+    entry->Tiles.push_back(source.Copy());
+    entry->Tiles.push_back(dest.Copy());
+    notation += SquareText(destinationCoordinates);
+
+    if (promotion) {
+        dest.Piece = PgnChessPieceModel::FromPgnChessPiece(*promotion, moverBlack);
+        notation += '=';
+        notation += Letter(*promotion);
+    } else {
+        dest.Piece = std::move(source.Piece);
+    }
+    source.Piece.reset();
+
+    AddHistoryItem(entry);
+
+    if (const int king = FindKing(moverBlack);
+        king >= 0 && BoardVMExtensions::IsSquareAttacked(*this, _tiles[king].Coordinates, !moverBlack)) {
+        UndoLastMove();
+        return nullptr;
+    }
+    if (dest.Piece && dest.Piece->IsMoved())
+        dest.Piece->MovedOnce = true;
+    entry->PgnCommand = AddCheckToCommand(std::move(notation), dest.Piece ? !dest.Piece->IsBlack : !moverBlack);
+    return entry;
+}
+
+HistoryEntry BoardVM::MovePiece(const PgnMoveModel& move) {
+    HistoryEntry entry;
+    if (move.Castling) {
+        const int row = move.IsBlack ? 8 : 1;
+        entry = MovePiece(PgnCoordinate(row, 5), PgnCoordinate(row, *move.Castling == PgnCastling::Queenside ? 3 : 7),
+                          std::nullopt);
+    } else {
+        if (!move.Piece || !move.DestinationTile)
+            return nullptr;
+        const PgnCoordinate destination = *move.DestinationTile;
+        const TileList candidates = BoardVMExtensions::GetPieceTilesTargeting(*this, destination, *move.Piece);
+        if (candidates.empty())
+            return nullptr;
+        const TileVM* chosen = nullptr;
+        if (candidates.size() == 1) {
+            chosen = candidates.front();
+        } else if (move.SourceColumn || move.SourceRow) {
+            for (TileVM* tile : candidates) {
+                const bool columnFits = !move.SourceColumn || tile->Coordinates.ColEnum == *move.SourceColumn;
+                const bool rowFits = !move.SourceRow || tile->Coordinates.Row == *move.SourceRow;
+                if (columnFits && rowFits) {
+                    chosen = tile;
+                    break;
+                }
+            }
+            if (!chosen)
+                return nullptr;
+        } else {
+            for (TileVM* tile : candidates)
+                if ((entry = MovePiece(tile->Coordinates, destination, move.PromotesTo)))
+                    break;
+            if (entry && OnMovement)
+                OnMovement(entry);
+            return entry;
+        }
+        entry = MovePiece(chosen->Coordinates, destination, move.PromotesTo);
+    }
+    if (entry && OnMovement)
+        OnMovement(entry);
+    return entry;
+}
+
+bool BoardVM::MoveCanBeDone(const TileVM& sourceTile, const TileVM& destTile) {
+    TileVM& source = At(sourceTile.Coordinates);
+    TileVM& dest = At(destTile.Coordinates);
+    if (!source.Piece)
+        return true;
+    const bool moverBlack = source.Piece->IsBlack;
+
+    TileVM* captured = nullptr;
+    OptionalPiece capturedPiece;
+    if (dest.EnPassant && source.Piece->Piece == PgnChessPiece::Pawn) {
+        captured = TileAt(source.Coordinates.Row, dest.Coordinates.Col());
+        capturedPiece = std::move(captured->Piece);
+        captured->Piece.reset();
+    }
+    OptionalPiece destPiece = std::move(dest.Piece);
+    dest.Piece = std::move(source.Piece);
+    source.Piece.reset();
+
+    const int king = FindKing(moverBlack);
+    const bool safe = king < 0 || !BoardVMExtensions::IsSquareAttacked(*this, _tiles[king].Coordinates, !moverBlack);
+
+    source.Piece = std::move(dest.Piece);
+    dest.Piece = std::move(destPiece);
+    if (captured)
+        captured->Piece = std::move(capturedPiece);
+    return safe;
+}
+
+TileList BoardVM::GetCheckSolutionPieces(bool blackIsThreatened) {
+    TileList result;
+    for (TileVM& tile : _tiles) {
+        if (!tile.Piece || tile.Piece->IsBlack != blackIsThreatened)
+            continue;
+        for (TileVM* target : BoardVMExtensions::GetTilesPieceCanMove(*this, *tile.Piece, tile.Coordinates))
+            if (MoveCanBeDone(tile, *target) && result.size() < 64)
+                result.push_back(&tile);
+    }
+    return result;
+}
+
+bool BoardVM::HasLegalMove(bool black) {
+    for (TileVM& tile : _tiles) {
+        if (!tile.Piece || tile.Piece->IsBlack != black)
+            continue;
+        for (TileVM* target : BoardVMExtensions::GetTilesPieceCanMove(*this, *tile.Piece, tile.Coordinates))
+            if (MoveCanBeDone(tile, *target))
+                return true;
+    }
+    return false;
+}
+
+void BoardVM::AddHistoryItem(const HistoryEntry& history) {
+    if (!History.empty() && History.back()->EnPassant) {
+        TileVM snapshot = At(*History.back()->EnPassant).Copy();
+        snapshot.Piece.reset();
+        snapshot.EnPassant = true;
+        history->Tiles.push_back(std::move(snapshot));
+    }
+    History.push_back(history);
+}
+
+std::string BoardVM::AddCheckToCommand(std::string command, bool checkBlackKing) {
+    const int king = FindKing(checkBlackKing);
+    if (king < 0 || !BoardVMExtensions::IsSquareAttacked(*this, _tiles[king].Coordinates, !checkBlackKing))
+        return command;
+    command += HasLegalMove(checkBlackKing) ? '+' : '#';
+    return command;
+}
+
+void BoardVM::UndoLastMove() {
+    if (PromotionChooserVisible)
+        PromotionChooserVisible(false);
+    if (History.empty())
+        return;
+    if (const int ep = FirstEnPassant(); ep >= 0)
+        _tiles[ep].EnPassant = false;
+    const HistoryEntry last = History.back();
+    for (const TileVM& snapshot : last->Tiles) {
+        TileVM& live = At(snapshot.Coordinates);
+        live.Piece = snapshot.Piece;
+        live.EnPassant = snapshot.EnPassant;
+        if (last->WasCastling && live.Piece && live.Piece->IsMoved())
+            live.Piece->MovedOnce = false;
+    }
+    History.pop_back();
+    if (History.empty() && _initialEnPassant)
+        At(*_initialEnPassant).EnPassant = true;
+    UpdateLayout();
+}
+
+void BoardVM::UndoCommand(BoardVM& vm) {
+    if (vm.History.empty())
+        return;
+    vm.UndoLastMove();
+    vm.ClearStates();
+    vm.SwitchActivePlayer();
+    vm.MakePlayerTilesSelectable(vm.ActivePlayer);
+}
+
+PgnPlayer BoardVM::SwitchActivePlayer() {
+    ActivePlayer = ActivePlayer != PgnPlayer::Black ? PgnPlayer::Black : PgnPlayer::White;
+    return ActivePlayer;
+}
+
+void BoardVM::PromoteToCommand(PgnChessPiece pgnChessPiece) {
+    TileVM* pawn = nullptr;
+    for (TileVM& tile : _tiles)
+        if (tile.Piece && tile.Piece->Piece == PgnChessPiece::Pawn && tile.Piece->PromotingTo) {
+            pawn = &tile;
+            break;
+        }
+    if (!pawn)
+        return;
+    const PgnCoordinate destination = *pawn->Piece->PromotingTo;
+    HistoryEntry entry = MovePiece(pawn->Coordinates, destination, pgnChessPiece);
+    if (PromotionChooserVisible)
+        PromotionChooserVisible(false);
+    if (!entry) {
+        // Refused: back to choosing a move for the side to move.
+        if (pawn->Piece)
+            pawn->Piece->PromotingTo.reset();
+        ClearStates();
+        MakePlayerTilesSelectable(ActivePlayer);
+        UpdateLayout();
+        return;
+    }
+    ClearStates();
+    SwitchActivePlayer();
+    MakePlayerTilesSelectable(ActivePlayer);
+    if (OnMovement)
+        OnMovement(entry);
+    UpdateLayout();
+}
+
+} // namespace zodi

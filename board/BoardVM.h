@@ -1,0 +1,99 @@
+#pragma once
+// The view-model of one chess board: 64 tiles in the order A1, B1, ..., H1, A2, ..., H8, the side to
+// move and the moves played, with the rules that play, check, promote and undo moves.
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "board/MovementHistoryModel.h"
+#include "board/TileList.h"
+#include "board/TileVM.h"
+#include "notation/PgnFenModel.h"
+#include "notation/PgnMoveModel.h"
+#include "notation/enums/PgnPlayer.h"
+
+namespace zodi {
+
+using HistoryEntry = std::shared_ptr<MovementHistoryModel>;
+using HistoryList = std::vector<HistoryEntry>;
+
+class BoardVM {
+public:
+    BoardVM();
+    // Tiles call back into their board, so a board keeps its address.
+    BoardVM(const BoardVM&) = delete;
+    BoardVM& operator=(const BoardVM&) = delete;
+
+    // A board with no tile callbacks installed (scratch copies).
+    struct Detached {};
+    explicit BoardVM(Detached);
+
+    // Callbacks
+    std::function<void(bool)> PromotionChooserVisible;
+    std::function<void(TileVM&)> TileTapped;
+    std::function<void(const HistoryEntry&)> OnMovement;
+
+    bool PromotionIsBlack = false;
+    PgnPlayer ActivePlayer = PgnPlayer::None;
+    HistoryList History;
+
+    // Tiles
+    std::array<TileVM, 64>& Tiles() { return _tiles; }
+    const std::array<TileVM, 64>& Tiles() const { return _tiles; }
+    TileVM& At(PgnCoordinate c) { return _tiles[c.Index()]; }
+    const TileVM& At(PgnCoordinate c) const { return _tiles[c.Index()]; }
+    // The tile at (row, col), or null off the board.
+    TileVM* TileAt(int row, int col) {
+        return (row < 1 || row > 8 || col < 1 || col > 8) ? nullptr : &_tiles[(row - 1) * 8 + col - 1];
+    }
+    const TileVM* TileAt(int row, int col) const { return const_cast<BoardVM*>(this)->TileAt(row, col); }
+    [[nodiscard]] const std::optional<PgnCoordinate>& InitialEnPassant() const { return _initialEnPassant; }
+
+    // Set-up and selection
+    void Reset();
+    // Puts copies of the position's pieces on their squares and records its en-passant square.
+    void SetPieces(const PgnFenModel& fen);
+    void MakePlayerTilesSelectable(PgnPlayer player);
+    void ClearStates();
+    void SelectPieceForMovingIt(TileVM& tileVm);
+    // Two-sided play: select, deselect, move, or ask for a promotion piece; redraws.
+    void ResolveNormalGameTileTap(TileVM& tileVm);
+    void UpdateLayout();
+
+    // Moves
+    // Plays a move; null when refused (it would leave the mover's king attacked) or source is empty.
+    HistoryEntry MovePiece(PgnCoordinate sourceCoordinates, PgnCoordinate destinationCoordinates,
+                           std::optional<PgnChessPiece> promotion);
+    // Plays a parsed algebraic move and reports it through OnMovement; null when no piece fits.
+    HistoryEntry MovePiece(const PgnMoveModel& move);
+    // Whether moving the piece on source to dest keeps its own king out of attack.
+    [[nodiscard]] bool MoveCanBeDone(const TileVM& source, const TileVM& dest);
+    // Squares of the pieces of that colour, once for each legal move they have.
+    [[nodiscard]] TileList GetCheckSolutionPieces(bool blackIsThreatened);
+    // Whether that colour has any legal move.
+    [[nodiscard]] bool HasLegalMove(bool black);
+    void UndoLastMove();
+    // Takes back the last move of vm and hands the turn back.
+    static void UndoCommand(BoardVM& vm);
+    PgnPlayer SwitchActivePlayer();
+    // Completes a pending promotion with the chosen kind; redraws.
+    void PromoteToCommand(PgnChessPiece pgnChessPiece);
+
+private:
+    void AddHistoryItem(const HistoryEntry& history);
+    std::string AddCheckToCommand(std::string command, bool checkBlackKing);
+    [[nodiscard]] int FindKing(bool black) const;
+    [[nodiscard]] int FirstEnPassant() const;
+
+    std::optional<PgnCoordinate> _initialEnPassant;
+    std::array<TileVM, 64> _tiles;
+
+    friend class MateAI;
+};
+
+} // namespace zodi

@@ -1,0 +1,36 @@
+#pragma once
+// Chooses Black's answer in a mate-in-2 problem: the first legal move, in generation order, after
+// which the opponent has no mate in one; otherwise the first legal move.
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "board/BoardVM.h"
+
+namespace zodi {
+
+// One candidate move. It names squares, so it stays usable after the board it was made on is gone.
+struct Movement {
+    PgnCoordinate Source;
+    PgnCoordinate Destination;
+    std::optional<PgnChessPiece> Promotion;
+
+    friend bool operator==(const Movement&, const Movement&) = default;
+};
+
+class MateAI {
+public:
+    // Same position, side to move and (shared) history entries; no callbacks, no view.
+    static std::unique_ptr<BoardVM> CopyBoard(const BoardVM& board);
+    // Legal moves of the side to move: squares A1 ... H8, each piece's target order, and a promoting
+    // pawn as bishop, queen, knight, rook.
+    static std::vector<Movement> GetAvailableMovements(BoardVM& board);
+    // The history of a scratch board on which the side to move has just mated in one, or none.
+    static std::optional<HistoryList> GetAttackMove(BoardVM& board, HistoryList& solution, int depth);
+    static std::optional<Movement> GetDefenceMove(BoardVM& board);
+    // Plays a movement on the board; null when refused.
+    static HistoryEntry Play(BoardVM& board, const Movement& movement);
+};
+
+} // namespace zodi

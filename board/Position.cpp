@@ -1,0 +1,41 @@
+#include "board/Position.h"
+
+#include "board/MateAI.h"
+#include "core/Errors.h"
+
+namespace zodi {
+
+void LoadPosition(BoardVM& board, PgnFenModel& fen) {
+    fen.AnalyzePieces();
+    const std::string& color = fen.ActiveColor();
+    if (color != "w" && color != "b")
+        throw InvalidArgumentException("FEN active colour error: " + fen.Raw());
+    board.Reset();
+    board.SetPieces(fen);
+    board.ActivePlayer = color == "b" ? PgnPlayer::Black : PgnPlayer::White;
+}
+
+void LoadPosition(BoardVM& board, const std::string& fenText) {
+    PgnFenModel fen(fenText);
+    LoadPosition(board, fen);
+}
+
+long long Perft(BoardVM& board, int depth) {
+    if (depth <= 0)
+        return 1;
+    const std::vector<Movement> moves = MateAI::GetAvailableMovements(board);
+    if (depth == 1)
+        return static_cast<long long>(moves.size());
+    long long nodes = 0;
+    for (const Movement& move : moves) {
+        if (!MateAI::Play(board, move))
+            continue;
+        board.SwitchActivePlayer();
+        nodes += Perft(board, depth - 1);
+        board.UndoLastMove();
+        board.SwitchActivePlayer();
+    }
+    return nodes;
+}
+
+} // namespace zodi

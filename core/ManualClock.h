@@ -1,0 +1,36 @@
+#pragma once
+// A scheduler whose time moves only when told to: waits are tested without sleeping.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <utility>
+
+#include "core/Scheduler.h"
+
+namespace zodi {
+
+class ManualClock final : public IScheduler {
+public:
+    explicit ManualClock(std::int64_t startMs = 0) : _now(startMs) {}
+
+    void Post(std::int64_t delayMs, std::function<void()> action) override;
+    [[nodiscard]] std::int64_t Now() const override { return _now; }
+
+    // Moves time forward by ms, running every action that falls due on the way, in time order (then in
+    // posting order); actions posted meanwhile run too when they fall due within the window. Now() is
+    // the action's due time while it runs and start + ms at the end. Throws ArgumentOutOfRangeException
+    // for a negative ms.
+    void Advance(std::int64_t ms);
+
+    [[nodiscard]] std::size_t PendingCount() const { return _queue.size(); }
+
+private:
+    // (due time, posting number) -> action
+    std::map<std::pair<std::int64_t, std::uint64_t>, std::function<void()>> _queue;
+    std::int64_t _now;
+    std::uint64_t _posted = 0;
+};
+
+} // namespace zodi

@@ -1,0 +1,55 @@
+#pragma once
+// A position in Forsyth-Edwards Notation: the six fields as text, and the pieces once analysed.
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "notation/PgnCoordinate.h"
+#include "notation/pieces/PgnChessPieceModel.h"
+
+namespace zodi {
+
+class PgnFenModel {
+public:
+    // Splits the text into its fields; fails on fewer than six fields or a non-numeric counter.
+    explicit PgnFenModel(std::string rawString);
+
+    // Fills Pieces (in order a8 ... h8, a7 ..., h1), the kings' castling state and EnPassant.
+    // Refuses a placement that is not eight ranks of at most eight squares of digits and piece letters.
+    void AnalyzePieces();
+
+    [[nodiscard]] const std::string& ToString() const { return _raw; }
+
+    [[nodiscard]] const std::string& Raw() const { return _raw; }
+    [[nodiscard]] const std::string& PiecesRaw() const { return _piecesRaw; }
+    [[nodiscard]] const std::string& ActiveColor() const { return _activeColor; }
+    [[nodiscard]] const std::string& Castling() const { return _castling; }
+    [[nodiscard]] const std::string& EnPassantRaw() const { return _enPassantRaw; }
+    [[nodiscard]] const std::optional<PgnCoordinate>& EnPassant() const { return _enPassant; }
+    [[nodiscard]] int HalfmoveClock() const { return _halfmoveClock; }
+    [[nodiscard]] int FullmoveNumber() const { return _fullmoveNumber; }
+    [[nodiscard]] bool IsAnalyzed() const { return _analyzed; }
+
+    using PieceList = std::vector<std::pair<PgnCoordinate, PgnChessPieceModel>>;
+    PieceList Pieces;
+
+private:
+    std::string _raw;
+    std::string _piecesRaw;
+    std::string _activeColor;
+    std::string _castling;
+    std::string _enPassantRaw;
+    std::optional<PgnCoordinate> _enPassant;
+    int _halfmoveClock = 0;
+    int _fullmoveNumber = 0;
+    bool _analyzed = false;
+};
+
+// Text helpers shared by the notation readers.
+std::string Trim(const std::string& text);
+// A decimal integer with optional sign, nothing else; FormatException otherwise.
+int ParseInt(const std::string& text);
+
+} // namespace zodi

@@ -1,0 +1,118 @@
+#include "tools/ChessCommands.h"
+
+#include <iostream>
+#include <stdexcept>
+
+#include "board/MateAI.h"
+#include "board/MateSolver.h"
+#include "board/Position.h"
+#include "notation/PgnFenModel.h"
+
+namespace zodi::tool {
+
+namespace {
+
+const std::string& FenArgument(const std::vector<std::string>& args, std::size_t count) {
+    if (args.size() != count)
+        throw UsageError("expected a FEN position in one argument (quote it)");
+    return args[0];
+}
+
+std::string NotationOf(BoardVM& board, const Movement& movement) {
+    auto copy = MateAI::CopyBoard(board);
+    HistoryEntry entry = MateAI::Play(*copy, movement);
+    return entry ? entry->PgnCommand : std::string("?");
+}
+
+} // namespace
+
+std::string MoveLine(const std::string& source, const std::string& destination, char promotion,
+                     const std::string& notation) {
+    return source + " " + destination + " " + std::string(1, promotion) + " " + notation;
+}
+
+int Moves(const std::vector<std::string>& args) {
+    BoardVM board;
+    LoadPosition(board, FenArgument(args, 1));
+    for (const Movement& movement : MateAI::GetAvailableMovements(board)) {
+        const char promotion = movement.Promotion ? Letter(*movement.Promotion) : '-';
+        std::cout << MoveLine(movement.Source.ToSan(), movement.Destination.ToSan(), promotion,
+                              NotationOf(board, movement))
+                  << '\n';
+    }
+    return 0;
+}
+
+int PerftCommand(const std::vector<std::string>& args) {
+    std::vector<std::string> rest;
+    bool divide = false;
+    for (const std::string& arg : args) {
+        if (arg == "--divide")
+            divide = true;
+        else
+            rest.push_back(arg);
+    }
+    if (rest.size() != 2)
+        throw UsageError("perft needs a FEN position and a depth");
+    int depth = 0;
+    try {
+        depth = ParseInt(rest[1]);
+    } catch (const std::exception&) {
+        throw UsageError("depth must be a whole number: " + rest[1]);
+    }
+    if (depth < 1 || depth > 8)
+        throw UsageError("depth must be between 1 and 8: " + rest[1]);
+
+    BoardVM board;
+    LoadPosition(board, rest[0]);
+    if (!divide) {
+        std::cout << Perft(board, depth) << '\n';
+        return 0;
+    }
+    long long total = 0;
+    for (const Movement& movement : MateAI::GetAvailableMovements(board)) {
+        auto copy = MateAI::CopyBoard(board);
+        HistoryEntry entry = MateAI::Play(*copy, movement);
+        copy->SwitchActivePlayer();
+        const long long nodes = Perft(*copy, depth - 1);
+        total += nodes;
+        std::string name = movement.Source.ToSan() + movement.Destination.ToSan();
+        if (movement.Promotion)
+            name += static_cast<char>(Letter(*movement.Promotion) - 'A' + 'a');
+        std::cout << name << ": " << nodes << '\n';
+    }
+    std::cout << '\n' << total << '\n';
+    return 0;
+}
+
+int Defence(const std::vector<std::string>& args) {
+    BoardVM board;
+    LoadPosition(board, FenArgument(args, 1));
+    const auto movement = MateAI::GetDefenceMove(board);
+    std::cout << (movement ? NotationOf(board, *movement) : std::string("none")) << '\n';
+    return 0;
+}
+
+int Solve(const std::vector<std::string>& args) {
+    BoardVM board;
+    LoadPosition(board, FenArgument(args, 1));
+    const MateSolution solution = MateSolver::Solve(board);
+    if (!solution.MatesInOne.empty()) {
+        std::cout << "mate in 1:";
+        for (const SolvedMove& mate : solution.MatesInOne)
+            std::cout << ' ' << mate.Command;
+        std::cout << '\n';
+        return 0;
+    }
+    if (solution.Keys.empty()) {
+        std::cout << "no mate in 2\n";
+        return 0;
+    }
+    std::cout << "mate in 2\nkeys:";
+    for (const SolvedMove& key : solution.Keys)
+        std::cout << ' ' << key.Command;
+    std::cout << "\nline: " << solution.Movetext(board.ActivePlayer == PgnPlayer::Black) << '\n';
+    return 0;
+}
+
+} // namespace zodi::tool
