@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "tools/BuildDatabase.h"
 #include "tools/ChessCommands.h"
+#include "tools/DbCommands.h"
+#include "tools/Generate.h"
 
 namespace {
 
@@ -46,6 +49,12 @@ int main(int argc, char** argv) {
             return zodi::tool::Defence(args);
         if (command == "solve")
             return zodi::tool::Solve(args);
+        if (command == "generate")
+            return zodi::tool::Generate(args);
+        if (command == "db" && !args.empty() && args.front() == "build")
+            return zodi::tool::BuildDatabase({args.begin() + 1, args.end()});
+        if (command == "db")
+            return zodi::tool::Db(args);
         std::cerr << "zodi-tool: unknown command '" << command << "'\n" << kUsage;
         return 2;
     } catch (const zodi::tool::UsageError& e) {

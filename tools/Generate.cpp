@@ -1,0 +1,10 @@
+#include "tools/Generate.h"
+
+#include "tools/ChessCommands.h"
+
+namespace zodi::tool {
+
+// Placeholder until the command lands.
+int Generate(const std::vector<std::string>&) { throw UsageError("not available yet"); }
+
+} // namespace zodi::tool
