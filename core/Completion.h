@@ -34,7 +34,9 @@ template <typename T = void> class Completion {
         [[nodiscard]] bool Done() const { return Value.has_value() || Exception; }
     };
 
+    // Not an aggregate: g++ 12 destroys an aggregate temporary awaiter twice.
     struct Awaiter {
+        explicit Awaiter(std::shared_ptr<State> shared) : Shared(std::move(shared)) {}
         std::shared_ptr<State> Shared;
 
         [[nodiscard]] bool await_ready() const noexcept { return Shared->Done(); }
@@ -52,15 +54,14 @@ public:
 
     // A completion that already has its result.
     template <typename U = T>
-        requires(!std::is_void_v<U>)
-    static Completion FromResult(std::type_identity_t<U> value) {
+    requires(!std::is_void_v<U>) static Completion FromResult(std::type_identity_t<U> value) {
         Completion c;
         c.SetResult(std::move(value));
         return c;
     }
 
     template <typename U = T>
-        requires std::is_void_v<U>
+    requires std::is_void_v<U>
     static Completion FromResult() {
         Completion c;
         c.SetResult();
@@ -69,13 +70,12 @@ public:
 
     // Throw InvalidOperationException when the completion already has its result.
     template <typename U = T>
-        requires(!std::is_void_v<U>)
-    void SetResult(std::type_identity_t<U> value) {
+    requires(!std::is_void_v<U>) void SetResult(std::type_identity_t<U> value) {
         Complete([&](State& s) { s.Value.emplace(std::move(value)); });
     }
 
     template <typename U = T>
-        requires std::is_void_v<U>
+    requires std::is_void_v<U>
     void SetResult() {
         Complete([](State& s) { s.Value.emplace(); });
     }

@@ -37,7 +37,9 @@ concept HasToString = requires(const U& u) {
 };
 
 template <typename U>
-concept Streamable = requires(std::ostream& os, const U& u) { os << u; };
+concept Streamable = requires(std::ostream& os, const U& u) {
+    os << u;
+};
 
 // Text of an object: its own ToString() when it has one, else what operator<< writes.
 template <typename U> std::optional<std::string> ObjectText(const U& u) {
@@ -116,7 +118,8 @@ public:
 
     [[nodiscard]] bool IsSubscribed(const void* owner) const {
         const auto list = _render.load();
-        return list && std::any_of(list->begin(), list->end(), [&](const Entry& e) { return e.Owner == owner; });
+        return list &&
+               std::any_of(list->begin(), list->end(), [&](const Entry& e) { return e.Owner == owner; });
     }
 
     // The value's own text; no text for an empty reference.
@@ -149,7 +152,8 @@ private:
     }
 
     static void Remove(List& list, const void* owner) {
-        const auto it = std::find_if(list.rbegin(), list.rend(), [&](const Entry& e) { return e.Owner == owner; });
+        const auto it =
+            std::find_if(list.rbegin(), list.rend(), [&](const Entry& e) { return e.Owner == owner; });
         if (it != list.rend())
             list.erase(std::next(it).base());
     }

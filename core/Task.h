@@ -15,6 +15,7 @@
 // - The Task object shares the frame with the running coroutine. Destroying (or Detach()ing) a Task
 //   that has finished destroys the frame; destroying one that has not finished leaves the frame to free
 //   itself when the coroutine ends.
+// - A task has at most one awaiter at a time (a Completion may have many).
 // - An exception that nobody receives (a detached task, or a finished one destroyed without Get() or
 //   co_await) goes to the unhandled-exception handler, which by default writes a log line.
 // - A frame waiting for something that never happens (a Completion never completed, a scheduler that
@@ -23,6 +24,9 @@
 // The coroutine must not use anything after a wait whose owner may have gone meanwhile; see
 // core/Lifetime.h. Coroutine lambdas must not capture: the captures live in the lambda object, not
 // in the frame. Pass what the coroutine needs as parameters (by value) instead.
+//
+// g++ 12 destroys a temporary aggregate that is the operand of co_await twice (`co_await Awaiter{x}`):
+// give awaiter types a constructor, or await a named object or a function's result.
 //
 // Everything here runs on one thread (the presentation thread); nothing is locked.
 
@@ -128,16 +132,11 @@ public:
 
     // An already finished task with the given result.
     template <typename U = T>
-        requires(!std::is_void_v<U>)
-    static Task FromResult(std::type_identity_t<U> value) {
-        co_return value;
-    }
+    requires(!std::is_void_v<U>) static Task FromResult(std::type_identity_t<U> value) { co_return value; }
 
     template <typename U = T>
-        requires std::is_void_v<U>
-    static Task Completed() {
-        co_return;
-    }
+    requires std::is_void_v<U>
+    static Task Completed() { co_return; }
 
     [[nodiscard]] bool IsValid() const noexcept { return static_cast<bool>(_handle); }
     [[nodiscard]] bool IsCompleted() const noexcept { return _handle && _handle.done(); }
@@ -159,6 +158,7 @@ private:
     explicit Task(Handle_t handle) noexcept : _handle(handle) {}
 
     template <bool Move> struct Awaiter {
+        explicit Awaiter(Handle_t coroutine) : Coroutine(coroutine) {}
         Handle_t Coroutine;
         [[nodiscard]] bool await_ready() const noexcept { return Coroutine.done(); }
         void await_suspend(std::coroutine_handle<> waiting) const noexcept {

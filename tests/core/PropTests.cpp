@@ -188,7 +188,8 @@ TEST(PropTest, ToStringGivesTheValuesOwnText) {
     EXPECT_EQ(Prop<bool>().ToString(), "false");
     EXPECT_EQ(Prop<int>(-42).ToString(), "-42");
     EXPECT_EQ(Prop<std::shared_ptr<Piece>>().ToString(), std::nullopt);
-    EXPECT_EQ(Prop<std::shared_ptr<Piece>>(std::make_shared<Piece>(Piece{"queen"})).ToString(), "piece queen");
+    EXPECT_EQ(Prop<std::shared_ptr<Piece>>(std::make_shared<Piece>(Piece{"queen"})).ToString(),
+              "piece queen");
 }
 
 TEST(PropTest, ConcurrentSubscriptionsAreNotLost) {
