@@ -1,8 +1,55 @@
 #include "core/Global.h"
 
 #include "core/Errors.h"
+#include "core/NavigationService.h"
+#include "database/DatabaseService.h"
+#include "puzzles/GroupContentsVM.h"
 
 namespace zodi {
+
+Global::Global() {
+    Instance = this;
+    AddRow(1, "Pack 1", "(4-5 pieces)");
+    AddRow(2, "Pack 2", "(6-7 pieces)");
+    AddRow(3, "Pack 3", "(7-8 pieces)");
+    AddRow(4, "Pack 4", "(9-16 pieces)");
+    AddRow(5, "Pack 5", "(17 pieces+)");
+    int solved = 0;
+    int total = 0;
+    for (const auto& row : PackRows) {
+        solved += row->SolvedProblemsCount.Value();
+        total += row->GroupRecord.ProblemsCount;
+    }
+    TotalProblemsSolved.SetValue(solved);
+    TotalProblems = total;
+}
+
+Global::~Global() {
+    if (Instance == this)
+        Instance = nullptr;
+}
+
+void Global::AddRow(int index, const std::string& title, const std::string& description) {
+    auto row = std::make_unique<PackRow>();
+    row->GroupRecord = DatabaseService::GetGroup(index);
+    row->SolvedProblemsCount.SetValue(DatabaseService::GetSolvedProblemsCount(index));
+    row->Index = index;
+    row->SelectTitle = title;
+    row->Description = description;
+    row->PreviewSource = "Graphics/mateIn2Snaps/" + std::to_string(index * 1000 + 1) + ".jpg";
+    row->SelectCommand = [index](PackRow& r) {
+        NavigationService::ShowGroupContents(std::make_shared<GroupContentsVM>(r, index));
+    };
+    PackRows.push_back(std::move(row));
+}
+
+void Global::CountSolution(int groupId) {
+    if (groupId >= 1 && groupId <= static_cast<int>(PackRows.size())) {
+        Prop<int>& count = PackRows[groupId - 1]->SolvedProblemsCount;
+        count.SetValue(count.Value() + 1);
+    }
+    TotalProblemsSolved.SetValue(TotalProblemsSolved.Value() + 1);
+}
 
 std::string Global::ToString(PgnChessPiece piece) {
     switch (piece) {

@@ -1,0 +1,43 @@
+#pragma once
+// One pack's contents, a page of PaginationSize problems at a time.
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/Prop.h"
+#include "core/Task.h"
+#include "notation/PgnModel.h"
+
+namespace zodi {
+
+class PackRow;
+
+class GroupContentsVM {
+public:
+    // Opens on the page that holds the pack's first unsolved problem.
+    GroupContentsVM(zodi::PackRow& row, int groupId);
+    ~GroupContentsVM();
+    GroupContentsVM(const GroupContentsVM&) = delete;
+    GroupContentsVM& operator=(const GroupContentsVM&) = delete;
+
+    // Current page, from 1.
+    Prop<int> Index{1};
+    Prop<int> TotalPages{0};
+    // The browser that loaded a page last; null before the first load and once it is gone.
+    static inline GroupContentsVM* Instance = nullptr;
+    // Called with a copy of the page's problems after each load.
+    std::function<void(std::vector<std::shared_ptr<PgnModel>>)> RenderProblems;
+    int GroupId = 0;
+    std::vector<std::shared_ptr<PgnModel>> VisibleProblems;
+    zodi::PackRow* PackRow = nullptr;
+    std::function<void(GroupContentsVM& vm)> NextCommand;
+    std::function<void(GroupContentsVM& vm)> PreviousCommand;
+    std::function<Task<>(std::shared_ptr<PgnModel> model)> ItemTapped;
+
+    void LoadProblems();
+    // Marks the problem solved on the current page, if it is there.
+    void TrySetSolved(int id);
+};
+
+} // namespace zodi

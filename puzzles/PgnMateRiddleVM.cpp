@@ -1,0 +1,240 @@
+#include "puzzles/PgnMateRiddleVM.h"
+
+#include <iostream>
+
+#include "board/MateAI.h"
+#include "core/AnalyticsService.h"
+#include "core/AppLinks.h"
+#include "core/AppSettings.h"
+#include "core/CrossService.h"
+#include "core/Errors.h"
+#include "core/Global.h"
+#include "core/NavigationService.h"
+#include "core/Scheduler.h"
+#include "database/DatabaseService.h"
+#include "puzzles/GroupContentsVM.h"
+
+namespace zodi {
+
+namespace {
+
+std::string ProblemLabel(int id) { return "Problem" + std::to_string(id); }
+
+} // namespace
+
+PgnMateRiddleVM::PgnMateRiddleVM(std::shared_ptr<PgnModel> model, int groupId) : GroupId(groupId) {
+    NextProblemCommand = [](PgnMateRiddleVM& vm) { vm.LoadNextProblem(); };
+    ResetCommand = [](PgnMateRiddleVM& vm) {
+        vm.LoadModel(std::make_shared<PgnModel>(DatabaseService::GetRandom(vm.Pgn->Id)));
+    };
+    UndoCommand = [](PgnMateRiddleVM& vm) {
+        BoardVM& board = vm.Board;
+        if (vm.Draw.Value()) {
+            board.UndoLastMove();
+            board.ClearStates();
+            board.SwitchActivePlayer();
+            board.MakePlayerTilesSelectable(board.ActivePlayer);
+            vm.Draw.SetValue(false);
+        } else {
+            board.UndoLastMove();
+            board.UndoLastMove();
+            board.ClearStates();
+            board.MakePlayerTilesSelectable(board.ActivePlayer);
+        }
+        vm.NoMoves.SetValue(false);
+        board.UpdateLayout();
+    };
+    SolveNextMoveCommand = [](PgnMateRiddleVM& vm) {
+        while (!vm.Board.History.empty())
+            BoardVM::UndoCommand(vm.Board);
+        vm.MakeMovement();
+        vm.Board.History.clear();
+    };
+
+    LoadModel(std::move(model));
+    Board.TileTapped = [this](TileVM& tile) { Board.ResolveNormalGameTileTap(tile); };
+    Board.OnMovement = [this](const HistoryEntry& entry) { HandleMove(entry); };
+    AnalyticsService::Page("MateIn2Problem" + std::to_string(Pgn->Id));
+}
+
+PgnMateRiddleVM::~PgnMateRiddleVM() {
+    _lifetime.End();
+    Solved.ClearSubscriptions();
+    Working.ClearSubscriptions();
+    Draw.ClearSubscriptions();
+    NoMoves.ClearSubscriptions();
+    Solving.ClearSubscriptions();
+}
+
+void PgnMateRiddleVM::LoadModel(std::shared_ptr<PgnModel> model) {
+    ++_loadGeneration;
+    _allMoves.clear();
+    _moveIndex = 0;
+    Solved.SetValue(false);
+    Solving.SetValue(false);
+    NoMoves.SetValue(false);
+    Draw.SetValue(false);
+
+    Pgn = std::move(model);
+    if (!Pgn->FEN)
+        throw InvalidArgumentException("Problem " + std::to_string(Pgn->Id) + " has no position", "model");
+    Pgn->FEN->AnalyzePieces();
+    Pgn->ResolveMoveText();
+
+    Board.Reset();
+    Board.SetPieces(*Pgn->FEN);
+
+    for (const PgnMoveModel& move : Pgn->Moves) {
+        _allMoves.push_back(move);
+        if (move.CounterMove)
+            _allMoves.push_back(*move.CounterMove);
+    }
+
+    Board.MakePlayerTilesSelectable(PgnPlayer::White);
+    Board.ActivePlayer = PgnPlayer::White;
+    Board.UpdateLayout();
+}
+
+void PgnMateRiddleVM::LoadNextProblem() {
+    std::shared_ptr<PgnModel> model;
+    try {
+        model = std::make_shared<PgnModel>(DatabaseService::GetRandom(Pgn->Id + 1));
+    } catch (const InvalidOperationException&) {
+        return; // the last problem of its pack
+    }
+    LoadModel(std::move(model));
+    AnalyticsService::Page("MateIn2Problem" + std::to_string(Pgn->Id));
+}
+
+void PgnMateRiddleVM::HandleMove(const HistoryEntry& entry) {
+    if (entry->PgnCommand.find('#') != std::string::npos) {
+        SetSolved().Detach();
+        AnalyticsService::Event("Solved", "MateIn2", ProblemLabel(Pgn->Id));
+        return;
+    }
+    OnMovement(entry).Detach();
+}
+
+Task<> PgnMateRiddleVM::OnMovement(HistoryEntry historyModel) {
+    if (historyModel->IsBlack || Solving.Value())
+        co_return;
+    const LifetimeWatch alive = _lifetime.Watch();
+    const int generation = _loadGeneration;
+
+    Working.SetValue(true);
+    Board.ClearStates();
+    const std::int64_t start = Clock::Now();
+
+    co_await Delay(kThinkDelayMs);
+    if (!alive || generation != _loadGeneration)
+        co_return;
+    const std::optional<Movement> answer = MateAI::GetDefenceMove(*MateAI::CopyBoard(Board));
+
+    const std::int64_t elapsed = Clock::ElapsedSince(start);
+    if (elapsed < kAnswerDelayMs) {
+        co_await Delay(kAnswerDelayMs - elapsed);
+        if (!alive)
+            co_return;
+    }
+    if (generation != _loadGeneration)
+        co_return; // another position was loaded meanwhile
+    Working.SetValue(false);
+
+    if (!answer) {
+        Draw.SetValue(true);
+        co_return;
+    }
+    if (!MateAI::Play(Board, *answer))
+        co_return;
+    Board.SwitchActivePlayer();
+    if (Board.History.size() > 2) {
+        Board.ClearStates();
+        NoMoves.SetValue(true);
+    } else {
+        Board.MakePlayerTilesSelectable(Board.ActivePlayer);
+    }
+    Board.At(answer->Source).Marked = true;
+    Board.At(answer->Destination).IsSelected = true;
+    Board.UpdateLayout();
+}
+
+Task<> PgnMateRiddleVM::SetSolved() {
+    const std::shared_ptr<PgnModel> model = Pgn;
+    if (GroupContentsVM::Instance)
+        GroupContentsVM::Instance->TrySetSolved(model->Id);
+    Solved.SetValue(true);
+    DatabaseService::SetProblemAsSolved(model->Id, true);
+    Board.ClearStates();
+    Board.UpdateLayout();
+
+    if (!model->Solved) {
+        int total = 0;
+        if (Global::Instance) {
+            Global::Instance->CountSolution(GroupId);
+            total = Global::Instance->TotalProblemsSolved.Value();
+        }
+        if (total == 8 || total == 20 || total == 50 || total == 80) {
+            try {
+                co_await RatePrompt();
+            } catch (const std::exception& e) {
+                std::clog << "Rating prompt failed: " << e.what() << '\n';
+            }
+        }
+    }
+    model->Solved = true;
+}
+
+// Static: the riddle may be gone by the time the prompt is answered.
+Task<> PgnMateRiddleVM::RatePrompt() {
+    if (AppSettings::ContainsKey(AppSettings::RateAcceptedKey))
+        co_return;
+    co_await Delay(kRatePromptDelayMs);
+    const bool accepted = co_await CrossService::RateActionPrompt(
+        "Congratulations!", "It seems that you enjoy this game! Would you like to rate it now?",
+        AppLinks::WindowsStoreReviewLink);
+    AnalyticsService::Event("RatePrompted", "MateIn2", accepted ? "accepted" : "denied");
+    if (accepted) {
+        AppSettings::Add(AppSettings::RateAcceptedKey, "ok");
+        co_await AppSettings::SaveAsync();
+    }
+}
+
+void PgnMateRiddleVM::MakeMovement() {
+    if (_moveIndex >= static_cast<int>(_allMoves.size()))
+        return;
+    if (!Solving.Value())
+        AnalyticsService::Event("Solving", "MateIn2", ProblemLabel(Pgn->Id));
+    Solving.SetValue(true);
+
+    const PgnMoveModel move = _allMoves[_moveIndex];
+    const HistoryEntry entry = Board.MovePiece(move);
+    if (!entry)
+        return;
+    if (entry->PgnCommand != move.Command())
+        std::clog << "Command missmatch: " << Pgn->Id << ", " << entry->PgnCommand << " != " << move.Command()
+                  << '\n';
+    Board.ClearStates();
+    Board.At(*entry->SourceTile).Marked = true;
+    Board.At(*entry->DestinationTile).IsHilighted = true;
+    Board.UpdateLayout();
+    if (++_moveIndex == 3)
+        Solved.SetValue(true);
+}
+
+std::function<void()> PgnMateRiddleVM::HintCommand() {
+    return [this] { Hint(); };
+}
+
+void PgnMateRiddleVM::Hint() {
+    if (Pgn->Moves.empty())
+        return;
+    const PgnMoveModel& first = Pgn->Moves.front();
+    AnalyticsService::Event("Hint", "MateIn2", std::to_string(Pgn->Id));
+    std::string message = "Begin by moving King.";
+    if (first.Piece)
+        message = std::string("Begin by moving ") + EnumName(first.Piece->Piece) + " (" +
+                  Global::ToString(first.Piece->Piece) + ").";
+    NavigationService::DisplayAlert("Hint", message, "ok").Detach();
+}
+
+} // namespace zodi

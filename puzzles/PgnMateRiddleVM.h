@@ -1,0 +1,72 @@
+#pragma once
+// One mate-in-2 problem: the player plays White by taps, the defence chooser answers for Black,
+// and a white move with "#" solves the problem.
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "board/BoardVM.h"
+#include "core/Lifetime.h"
+#include "core/Prop.h"
+#include "core/Task.h"
+#include "notation/PgnModel.h"
+
+namespace zodi {
+
+class PgnMateRiddleVM {
+public:
+    PgnMateRiddleVM(std::shared_ptr<PgnModel> model, int groupId);
+    ~PgnMateRiddleVM();
+    PgnMateRiddleVM(const PgnMateRiddleVM&) = delete;
+    PgnMateRiddleVM& operator=(const PgnMateRiddleVM&) = delete;
+
+    BoardVM Board;
+    Prop<bool> Solved{false};
+    Prop<bool> Working{false};
+    Prop<bool> Draw{false};
+    Prop<bool> NoMoves{false};
+    Prop<bool> Solving{false};
+    std::shared_ptr<PgnModel> Pgn;
+    int GroupId = 0;
+
+    std::function<void(PgnMateRiddleVM& vm)> SolveNextMoveCommand;
+    std::function<void(PgnMateRiddleVM& vm)> NextProblemCommand;
+    std::function<void(PgnMateRiddleVM& vm)> ResetCommand;
+    std::function<void(PgnMateRiddleVM& vm)> UndoCommand;
+    // A new callback that shows the hint for the current problem.
+    [[nodiscard]] std::function<void()> HintCommand();
+
+    void LoadModel(std::shared_ptr<PgnModel> model);
+    // Plays the next half-move of the stored solution.
+    void MakeMovement();
+
+    // The stored solution as half-moves in playing order.
+    [[nodiscard]] const std::vector<PgnMoveModel>& AllMoves() const { return _allMoves; }
+    [[nodiscard]] int MoveIndex() const { return _moveIndex; }
+
+    // Milliseconds before the defence search and the least time before Black's answer appears.
+    static constexpr int kThinkDelayMs = 100;
+    static constexpr int kAnswerDelayMs = 800;
+    static constexpr int kRatePromptDelayMs = 250;
+
+protected:
+    // Black's answer to a white move; completes once the answer has been played.
+    Task<> OnMovement(HistoryEntry historyModel);
+    // Records a solution; goes on while the rating prompt is open.
+    Task<> SetSolved();
+
+private:
+    void HandleMove(const HistoryEntry& entry);
+    void LoadNextProblem();
+    static Task<> RatePrompt();
+    void Hint();
+
+    int _moveIndex = 0;
+    std::vector<PgnMoveModel> _allMoves;
+    // Bumped by every load, so that an answer computed for an earlier position is dropped.
+    int _loadGeneration = 0;
+    LifetimeToken _lifetime;
+};
+
+} // namespace zodi

@@ -1,0 +1,311 @@
+#include <gtest/gtest.h>
+
+#include "board/MateAI.h"
+#include "puzzles/GroupContentsVM.h"
+#include "puzzles/PgnMateRiddleVM.h"
+#include "tests/puzzles/MateIn2Fixture.h"
+
+namespace zodi::testing {
+namespace {
+
+// 1. Kf6 Kh6 2. Rh3# 1-0, and a stalemate trap.
+const char* kKingWalk = "8/7k/8/5K2/8/3R4/8/1B6 w - - 0 1";
+const char* kStalemate = "k7/8/1K6/8/8/8/8/2Q5 w - - 0 1";
+
+PgnCoordinate Square(const std::string& s) { return PgnCoordinate(s[1] - '0', s[0] - 'a' + 1); }
+
+class MateIn2RiddleTest : public MateIn2World {
+protected:
+    std::unique_ptr<PgnMateRiddleVM> Open(int id) {
+        return std::make_unique<PgnMateRiddleVM>(std::make_shared<PgnModel>(DatabaseService::GetRandom(id)),
+                                                 id / 1000);
+    }
+
+    // Plays the first mating move White has, by taps.
+    static void TapMate(PgnMateRiddleVM& riddle) {
+        auto copy = MateAI::CopyBoard(riddle.Board);
+        const auto mates = MateSolver::MatesInOne(*copy, 1);
+        ASSERT_FALSE(mates.empty());
+        Tap(riddle.Board, mates.front().Move.Source.ToSan());
+        Tap(riddle.Board, mates.front().Move.Destination.ToSan());
+    }
+
+    int CountEvents(const std::string& event) const {
+        return static_cast<int>(std::count(Analytics->Events.begin(), Analytics->Events.end(), event));
+    }
+};
+
+TEST_F(MateIn2RiddleTest, SolvedByTapsThroughTheComputedDefenceAndRecordedOnce) {
+    MakePacks({{Problem(kKingWalk), Problem(kKingWalk)}});
+    GroupContentsVM page(*World->PackRows[0], 1);
+    auto riddle = Open(1001);
+    EXPECT_EQ(Analytics->Pages.back(), "MateIn2Problem1001");
+
+    Tap(riddle->Board, "f5");
+    Tap(riddle->Board, "f6");
+    ASSERT_EQ(riddle->Board.History.size(), 1u);
+    EXPECT_TRUE(riddle->Working.Value());
+    EXPECT_EQ(SelectableCount(riddle->Board), 0) << "the board is locked while Black thinks";
+
+    // The answer the defence chooser gives for the position after the key.
+    auto expected = MateAI::CopyBoard(riddle->Board);
+    const auto defence = MateAI::GetDefenceMove(*expected);
+    ASSERT_TRUE(defence);
+
+    Clock->Advance(799);
+    EXPECT_EQ(riddle->Board.History.size(), 1u) << "never sooner than 800 ms after the move";
+    Clock->Advance(1);
+    EXPECT_FALSE(riddle->Working.Value());
+    ASSERT_EQ(riddle->Board.History.size(), 2u);
+    EXPECT_TRUE(riddle->Board.At(defence->Source).Marked);
+    EXPECT_TRUE(riddle->Board.At(defence->Destination).IsSelected);
+    EXPECT_EQ(riddle->Board.ActivePlayer, PgnPlayer::White);
+
+    TapMate(*riddle);
+    EXPECT_TRUE(riddle->Solved.Value());
+    EXPECT_EQ(SelectableCount(riddle->Board), 0);
+    EXPECT_EQ(DatabaseService::GetSolvedProblemsCount(1), 1);
+    EXPECT_EQ(World->PackRows[0]->SolvedProblemsCount.Value(), 1);
+    EXPECT_EQ(World->TotalProblemsSolved.Value(), 1);
+    EXPECT_TRUE(page.VisibleProblems.front()->Solved);
+    EXPECT_EQ(CountEvents("Solved|MateIn2|Problem1001"), 1);
+
+    // Solving it again after a reset changes no totals.
+    riddle->ResetCommand(*riddle);
+    EXPECT_FALSE(riddle->Solved.Value());
+    EXPECT_TRUE(riddle->Pgn->Solved);
+    Tap(riddle->Board, "f5");
+    Tap(riddle->Board, "f6");
+    Clock->Advance(800);
+    TapMate(*riddle);
+    EXPECT_TRUE(riddle->Solved.Value());
+    EXPECT_EQ(World->TotalProblemsSolved.Value(), 1);
+    EXPECT_EQ(World->PackRows[0]->SolvedProblemsCount.Value(), 1);
+}
+
+TEST_F(MateIn2RiddleTest, WrongKeyMeetsASavingDefenceThenNoMovesAndUndo) {
+    MakePacks({{Problem(kKingWalk)}});
+    auto riddle = Open(1001);
+    Tap(riddle->Board, "d3");
+    Tap(riddle->Board, "d2"); // not the key
+    Clock->Advance(800);
+    ASSERT_EQ(riddle->Board.History.size(), 2u);
+    auto afterDefence = MateAI::CopyBoard(riddle->Board);
+    EXPECT_TRUE(MateSolver::MatesInOne(*afterDefence).empty()) << "Black chose a move that avoids mate in one";
+
+    Tap(riddle->Board, "d2");
+    Tap(riddle->Board, "d3");
+    Clock->Advance(800);
+    EXPECT_EQ(riddle->Board.History.size(), 4u);
+    EXPECT_TRUE(riddle->NoMoves.Value());
+    EXPECT_FALSE(riddle->Solved.Value());
+    EXPECT_EQ(SelectableCount(riddle->Board), 0);
+
+    riddle->UndoCommand(*riddle);
+    EXPECT_FALSE(riddle->NoMoves.Value());
+    EXPECT_EQ(riddle->Board.History.size(), 2u);
+    EXPECT_GT(SelectableCount(riddle->Board), 0);
+    EXPECT_EQ(riddle->Board.ActivePlayer, PgnPlayer::White);
+}
+
+TEST_F(MateIn2RiddleTest, StalematingMoveGivesDrawAndUndoTakesBackOnlyThatMove) {
+    MakePacks({});
+    auto model = std::make_shared<PgnModel>();
+    model->Id = 1001;
+    model->FEN.emplace(kStalemate);
+    PgnMateRiddleVM riddle(model, 1);
+    Tap(riddle.Board, "c1");
+    Tap(riddle.Board, "c7");
+    Clock->Advance(799);
+    EXPECT_TRUE(riddle.Working.Value());
+    Clock->Advance(1);
+    EXPECT_FALSE(riddle.Working.Value());
+    EXPECT_TRUE(riddle.Draw.Value());
+    EXPECT_EQ(SelectableCount(riddle.Board), 0);
+
+    riddle.UndoCommand(riddle);
+    EXPECT_FALSE(riddle.Draw.Value());
+    EXPECT_TRUE(riddle.Board.History.empty());
+    EXPECT_EQ(riddle.Board.ActivePlayer, PgnPlayer::White);
+    EXPECT_TRUE(riddle.Board.At(Square("c1")).CanBeSelected);
+}
+
+TEST_F(MateIn2RiddleTest, BlackToMoveInTheFenStillGivesWhiteTheMove) {
+    MakePacks({});
+    auto model = std::make_shared<PgnModel>();
+    model->FEN.emplace("8/7k/8/5K2/8/3R4/8/1B6 b - - 0 1");
+    PgnMateRiddleVM riddle(model, 1);
+    EXPECT_EQ(riddle.Board.ActivePlayer, PgnPlayer::White);
+    EXPECT_TRUE(riddle.Board.At(Square("f5")).CanBeSelected);
+    EXPECT_FALSE(riddle.Board.At(Square("h7")).CanBeSelected);
+}
+
+TEST_F(MateIn2RiddleTest, SolutionShownHalfMoveByHalfMove) {
+    MakePacks({{Problem(kKingWalk)}});
+    auto riddle = Open(1001);
+    ASSERT_EQ(riddle->Pgn->Movetext, "1. Kf6 Kh6 2. Rh3# 1-0");
+
+    // The player's moves are taken back first.
+    Tap(riddle->Board, "d3");
+    Tap(riddle->Board, "d2");
+    Clock->Advance(800);
+
+    const struct {
+        const char* From;
+        const char* To;
+    } shown[] = {{"f5", "f6"}, {"h7", "h6"}, {"d3", "h3"}};
+    for (int i = 0; i < 3; ++i) {
+        riddle->SolveNextMoveCommand(*riddle);
+        EXPECT_TRUE(riddle->Solving.Value());
+        EXPECT_TRUE(riddle->Board.History.empty()) << "shown moves cannot be undone one by one";
+        EXPECT_TRUE(riddle->Board.At(Square(shown[i].From)).Marked) << i;
+        EXPECT_TRUE(riddle->Board.At(Square(shown[i].To)).IsHilighted) << i;
+        EXPECT_EQ(SelectableCount(riddle->Board), 0);
+        EXPECT_EQ(riddle->Solved.Value(), i == 2);
+    }
+    EXPECT_TRUE(riddle->Board.At(Square("h3")).Piece.has_value());
+    EXPECT_EQ(DatabaseService::GetSolvedProblemsCount(1), 1) << "showing the solution to its end counts";
+
+    const auto solving = std::find(Analytics->Events.begin(), Analytics->Events.end(), "Solving|MateIn2|Problem1001");
+    const auto solved = std::find(Analytics->Events.begin(), Analytics->Events.end(), "Solved|MateIn2|Problem1001");
+    ASSERT_NE(solving, Analytics->Events.end());
+    EXPECT_LT(solving, solved);
+    EXPECT_EQ(CountEvents("Solving|MateIn2|Problem1001"), 1);
+
+    const auto events = Analytics->Events.size();
+    riddle->SolveNextMoveCommand(*riddle);
+    EXPECT_EQ(Analytics->Events.size(), events) << "a fourth request does nothing";
+    EXPECT_EQ(riddle->MoveIndex(), 3);
+}
+
+TEST_F(MateIn2RiddleTest, HintNamesThePieceOfTheKey) {
+    MakePacks({});
+    const struct {
+        const char* Movetext;
+        const char* Message;
+    } cases[] = {
+        {"1. Kf6 Kh6 2. Rh3# 1-0", "Begin by moving King (\u265A)."},
+        {"1. Nc5 Bd8 2. Nd7# 1-0", "Begin by moving Knight (\u265E)."},
+        {"1. Rd2 Kh6 2. Rh2# 1-0", "Begin by moving Rook (\u2656)."},
+        {"1. O-O Kh6 2. Rh3# 1-0", "Begin by moving King."},
+    };
+    for (const auto& c : cases) {
+        auto model = std::make_shared<PgnModel>();
+        model->Id = 1001;
+        model->FEN.emplace(kKingWalk);
+        model->Movetext = c.Movetext;
+        PgnMateRiddleVM riddle(model, 1);
+        Alerts.clear();
+        riddle.HintCommand()();
+        riddle.HintCommand()();
+        ASSERT_EQ(Alerts.size(), 2u) << "the hint repeats on every request";
+        EXPECT_EQ(Alerts.front(), std::string("Hint|") + c.Message + "|ok");
+    }
+    EXPECT_EQ(CountEvents("Hint|MateIn2|1001"), 8);
+
+    auto empty = std::make_shared<PgnModel>();
+    empty->FEN.emplace(kKingWalk);
+    PgnMateRiddleVM riddle(empty, 1);
+    Alerts.clear();
+    riddle.HintCommand()();
+    riddle.SolveNextMoveCommand(riddle);
+    EXPECT_TRUE(Alerts.empty()) << "no stored move: no hint";
+    EXPECT_FALSE(riddle.Solving.Value());
+}
+
+TEST_F(MateIn2RiddleTest, RatingPromptAtTheThresholdsUntilAccepted) {
+    struct Case {
+        int AlreadySolved;
+        bool RateAccepted;
+        std::optional<bool> Answer; // none: no prompt expected
+        const char* Event;
+    };
+    const Case cases[] = {
+        {7, false, true, "RatePrompted|MateIn2|accepted"},
+        {7, false, false, "RatePrompted|MateIn2|denied"},
+        {8, false, std::nullopt, nullptr},
+        {19, true, std::nullopt, nullptr},
+        {19, false, false, "RatePrompted|MateIn2|denied"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.AlreadySolved << " solved before");
+        TearDown();
+        SetUp();
+        const std::vector<PgnModel> pack(c.AlreadySolved + 1, Problem(kKingWalk));
+        DatabaseService::AddProblem("Pack 1", pack);
+        for (int pack = 2; pack <= 5; ++pack)
+            DatabaseService::AddProblem("Pack " + std::to_string(pack), {});
+        DatabaseService::FixCountsAndIndexes();
+        for (int i = 1; i <= c.AlreadySolved; ++i)
+            DatabaseService::SetProblemAsSolved(1000 + i, true);
+        if (c.RateAccepted)
+            Settings["RateAccepted"] = "ok";
+        World = std::make_unique<Global>();
+
+        auto riddle = Open(1000 + c.AlreadySolved + 1);
+        for (int i = 0; i < 3; ++i)
+            riddle->SolveNextMoveCommand(*riddle);
+        ASSERT_TRUE(riddle->Solved.Value());
+        Clock->Advance(249);
+        EXPECT_EQ(Cross->Prompts, 0);
+        Clock->Advance(1);
+
+        EXPECT_EQ(Cross->Prompts, c.Answer ? 1 : 0);
+        if (!c.Answer)
+            continue;
+        EXPECT_FALSE(riddle->Pgn->Solved) << "set once the prompt has finished";
+        Cross->Answer(*c.Answer);
+        EXPECT_TRUE(riddle->Pgn->Solved);
+        EXPECT_EQ(CountEvents(c.Event), 1);
+        EXPECT_EQ(Settings.count("RateAccepted"), *c.Answer ? 1u : 0u);
+        EXPECT_EQ(Saves, *c.Answer ? 1 : 0);
+    }
+}
+
+TEST_F(MateIn2RiddleTest, NextProblemStopsAtTheEndOfThePack) {
+    MakePacks({{Problem(kKingWalk), Problem("6k1/8/4K3/8/2R5/8/B7/8 w - - 0 1")}, {Problem(kKingWalk)}});
+    auto riddle = Open(1001);
+    riddle->NextProblemCommand(*riddle);
+    EXPECT_EQ(riddle->Pgn->Id, 1002);
+    EXPECT_EQ(Analytics->Pages.back(), "MateIn2Problem1002");
+    EXPECT_TRUE(riddle->Board.At(Square("e6")).Piece.has_value());
+
+    Tap(riddle->Board, "e6");
+    riddle->NextProblemCommand(*riddle);
+    EXPECT_EQ(riddle->Pgn->Id, 1002) << "1003 does not exist; pack 2 starts at 2001";
+    EXPECT_EQ(riddle->GroupId, 1);
+    EXPECT_TRUE(riddle->Board.At(Square("e6")).IsSelected) << "nothing changed";
+}
+
+TEST_F(MateIn2RiddleTest, LeavingWhileWaitingNeverTouchesTheRiddle) {
+    MakePacks({{Problem(kKingWalk), Problem(kKingWalk), Problem(kKingWalk), Problem(kKingWalk),
+                Problem(kKingWalk), Problem(kKingWalk), Problem(kKingWalk), Problem(kKingWalk)}});
+    // Black thinking: before and after the search.
+    for (int at : {50, 300}) {
+        auto riddle = Open(1001);
+        Tap(riddle->Board, "f5");
+        Tap(riddle->Board, "f6");
+        Clock->Advance(at);
+        riddle.reset();
+        Clock->Advance(2000);
+    }
+    EXPECT_EQ(DatabaseService::GetSolvedProblemsCount(1), 0);
+
+    // The rating prompt's wait and the open prompt.
+    for (int i = 1; i <= 7; ++i)
+        DatabaseService::SetProblemAsSolved(1000 + i, true);
+    World = std::make_unique<Global>();
+    auto riddle = Open(1008);
+    for (int i = 0; i < 3; ++i)
+        riddle->SolveNextMoveCommand(*riddle);
+    Clock->Advance(100);
+    riddle.reset();
+    Clock->Advance(200);
+    ASSERT_EQ(Cross->Prompts, 1);
+    Cross->Answer(true);
+    EXPECT_EQ(Settings.count("RateAccepted"), 1u);
+    EXPECT_EQ(DatabaseService::GetSolvedProblemsCount(1), 8);
+}
+
+} // namespace
+} // namespace zodi::testing
