@@ -100,6 +100,10 @@ void BoardVM::ResolveNormalGameTileTap(TileVM& tileVm) {
                 PromotionChooserVisible(true);
             PromotionIsBlack = selected->Piece->IsBlack;
             tileVm.IsHilighted = true;
+            // A promotion left pending (the chooser closed by an undo) must not be the one played.
+            for (TileVM& tile : _tiles)
+                if (tile.Piece)
+                    tile.Piece->PromotingTo.reset();
             selected->Piece->PromotingTo = tileVm.Coordinates;
             UpdateLayout();
             return;
