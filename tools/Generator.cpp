@@ -1,0 +1,369 @@
+#include "tools/Generator.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <map>
+#include <mutex>
+#include <set>
+#include <stdexcept>
+#include <thread>
+
+#include "board/BoardVMExtensions.h"
+#include "board/MateAI.h"
+#include "board/MateSolver.h"
+#include "board/Position.h"
+#include "tools/QuickBoard.h"
+
+namespace zodi::tool {
+
+namespace {
+
+// SplitMix64: small, fast and the same on every platform (std distributions are not).
+class Random {
+public:
+    Random(std::uint64_t seed, std::uint64_t index)
+        : _state(seed * 0x9E3779B97F4A7C15ULL ^ (index + 1) * 0xD1B54A32D192ED03ULL) {
+        Next();
+    }
+    std::uint64_t Next() {
+        std::uint64_t z = (_state += 0x9E3779B97F4A7C15ULL);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        return z ^ (z >> 31);
+    }
+    // 0 ... n-1
+    int Below(int n) { return static_cast<int>((Next() >> 11) % static_cast<std::uint64_t>(n)); }
+    int Between(int low, int high) { return low + Below(high - low + 1); }
+
+private:
+    std::uint64_t _state;
+};
+
+constexpr int kBlockSize = 512;
+
+int Distance(int a, int b) { return std::max(std::abs(a / 8 - b / 8), std::abs(a % 8 - b % 8)); }
+bool LightSquare(int s) { return (s / 8 + s % 8) % 2 == 1; }
+
+int Value(int kind) {
+    switch (kind) {
+    case Pawn: return 1;
+    case Knight:
+    case Bishop: return 3;
+    case Rook: return 5;
+    case Queen: return 9;
+    default: return 0;
+    }
+}
+
+// Draws `count` piece kinds by weight (pawn, knight, bishop, rook, queen), none beyond its cap.
+std::vector<int> DrawKinds(Random& random, int count, const int (&weights)[5], const int (&caps)[5]) {
+    std::vector<int> kinds;
+    int taken[5] = {};
+    while (static_cast<int>(kinds.size()) < count) {
+        int total = 0;
+        for (int k = 0; k < 5; ++k)
+            total += taken[k] < caps[k] ? weights[k] : 0;
+        if (total == 0)
+            break;
+        int pick = random.Below(total);
+        for (int k = 0; k < 5; ++k) {
+            const int w = taken[k] < caps[k] ? weights[k] : 0;
+            if (pick < w) {
+                ++taken[k];
+                kinds.push_back(k + 1);
+                break;
+            }
+            pick -= w;
+        }
+    }
+    return kinds;
+}
+
+// A random position meant to look like a mate-in-2 study: the pieces gather round the black king,
+// with plausible material on both sides.
+std::optional<QuickBoard> DrawPosition(Random& random, int pieces) {
+    static constexpr int whiteWeights[5] = {3, 3, 3, 3, 2};
+    static constexpr int whiteCaps[5] = {4, 2, 2, 2, 1};
+    static constexpr int blackWeights[5] = {6, 3, 3, 2, 1};
+    static constexpr int blackCaps[5] = {6, 2, 2, 2, 1};
+
+    const int others = pieces - 2;
+    const int blackCount = random.Between(others / 4, others / 2);
+    const std::vector<int> white = DrawKinds(random, others - blackCount, whiteWeights, whiteCaps);
+    const std::vector<int> black = DrawKinds(random, blackCount, blackWeights, blackCaps);
+    if (static_cast<int>(white.size() + black.size()) != others || white.empty())
+        return std::nullopt;
+    int whiteValue = 0, blackValue = 0;
+    for (int kind : white)
+        whiteValue += Value(kind);
+    for (int kind : black)
+        blackValue += Value(kind);
+    // White with overwhelming force mates without a problem to solve.
+    if (whiteValue - blackValue > 10 || whiteValue > 20)
+        return std::nullopt;
+
+    QuickBoard board;
+    // Mates come easiest against a king in the corner; give the rest of the board more chances.
+    int blackKing = random.Below(64);
+    const int edges = (blackKing / 8 == 0 || blackKing / 8 == 7) + (blackKing % 8 == 0 || blackKing % 8 == 7);
+    if (edges && random.Below(edges == 2 ? 4 : 2) != 0)
+        blackKing = random.Between(1, 6) * 8 + random.Between(1, 6);
+    board.Put(blackKing, -King);
+    const auto near = [&](int radius) {
+        for (int tries = 0; tries < 40; ++tries) {
+            const int r = std::clamp(blackKing / 8 + random.Between(-radius, radius), 0, 7);
+            const int c = std::clamp(blackKing % 8 + random.Between(-radius, radius), 0, 7);
+            const int s = r * 8 + c;
+            if (!board.Squares[s])
+                return s;
+        }
+        return -1;
+    };
+    int whiteKing = -1;
+    for (int tries = 0; tries < 40 && whiteKing < 0; ++tries) {
+        const int s = near(4);
+        if (s >= 0 && Distance(s, blackKing) >= 2)
+            whiteKing = s;
+    }
+    if (whiteKing < 0)
+        return std::nullopt;
+    board.Put(whiteKing, King);
+
+    const auto place = [&](int kind, bool isBlack) {
+        const int radius = kind == Pawn || kind == Knight ? 2 : 3;
+        for (int tries = 0; tries < 20; ++tries) {
+            const int s = near(radius);
+            if (s < 0)
+                return false;
+            if (kind == Pawn && (s / 8 == 0 || s / 8 == 7))
+                continue;
+            if (kind == Bishop) {
+                // Two bishops of one side stand on squares of different colours.
+                bool clash = false;
+                for (int t = 0; t < 64; ++t)
+                    clash |= t != s && board.Squares[t] == (isBlack ? -Bishop : Bishop) &&
+                             LightSquare(t) == LightSquare(s);
+                if (clash)
+                    continue;
+            }
+            board.Put(s, isBlack ? -kind : kind);
+            return true;
+        }
+        return false;
+    };
+    for (int kind : white)
+        if (!place(kind, false))
+            return std::nullopt;
+    for (int kind : black)
+        if (!place(kind, true))
+            return std::nullopt;
+    if (board.InCheck(true) || board.InCheck(false))
+        return std::nullopt;
+    return board;
+}
+
+bool QuietKey(QuickBoard& board, QuickMove key) {
+    if (board.Squares[key.To] || (std::abs(board.Squares[key.From]) == Pawn && key.To == board.EnPassant))
+        return false;
+    board.Make(key);
+    const bool check = board.InCheck(true);
+    board.Unmake(key);
+    return !check;
+}
+
+// Every white piece is needed for the mate, and every black piece either keeps the problem sound
+// or has a move after the key.
+bool Economical(const QuickBoard& board, const QuickMove& key) {
+    for (int s = 0; s < 64; ++s) {
+        const int code = board.Squares[s];
+        if (!code || std::abs(code) == King)
+            continue;
+        QuickBoard without = board;
+        without.Put(s, 0);
+        const QuickSolution solution = SolveMateInTwo(without, code > 0 ? 1 : 2);
+        if (code > 0) {
+            if (solution.MateInOne || solution.Keys > 0)
+                return false;
+            continue;
+        }
+        if (solution.MateInOne || solution.Keys != 1 || !solution.Key.SameAs(key))
+            continue; // the black piece keeps the problem sound
+        QuickBoard after = board;
+        QuickMove played = key;
+        after.Make(played);
+        QuickMoveList replies;
+        after.LegalMoves(replies);
+        bool moves = false;
+        for (const QuickMove& reply : replies)
+            moves |= reply.From == s;
+        if (!moves)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+Generator::Generator(GeneratorSettings settings) : _settings(settings) {
+    if (_settings.MinPieces < 3 || _settings.MaxPieces > 32 || _settings.MinPieces > _settings.MaxPieces)
+        throw std::invalid_argument("pieces must be a range MIN-MAX within 3-32");
+    if (_settings.Count < 1)
+        throw std::invalid_argument("count must be at least 1");
+    _settings.Threads = std::max(1, _settings.Threads);
+}
+
+std::optional<GeneratedProblem> Generator::TryCandidate(std::uint64_t index, bool* screened) const {
+    if (screened)
+        *screened = false;
+    Random random(_settings.Seed, index);
+    const int pieces = random.Between(_settings.MinPieces, _settings.MaxPieces);
+    std::optional<QuickBoard> board = DrawPosition(random, pieces);
+    if (!board)
+        return std::nullopt;
+    const QuickSolution solution = SolveMateInTwo(*board, 2);
+    if (solution.MateInOne || solution.Keys != 1 || solution.Replies < 2 || !QuietKey(*board, solution.Key))
+        return std::nullopt;
+    // A promotion is the first move one tries; let few of them through.
+    if (solution.Key.Promotion && random.Below(3) != 0)
+        return std::nullopt;
+    if (!Economical(*board, solution.Key))
+        return std::nullopt;
+    if (screened)
+        *screened = true;
+    const std::string fen = board->Fen();
+    if (!CheckRules(fen).empty())
+        return std::nullopt;
+    return GeneratedProblem{fen, board->PieceCount(), index};
+}
+
+std::vector<GeneratedProblem> Generator::Run(const std::function<void(const GeneratorProgress&)>& progress) {
+    std::atomic<std::uint64_t> nextBlock{0};
+    std::atomic<bool> done{false};
+    std::mutex mutex;
+    std::map<std::uint64_t, std::vector<GeneratedProblem>> finished; // blocks not yet merged
+    std::uint64_t merged = 0;                                         // blocks merged, in order
+    std::set<std::string> seen;
+    std::vector<GeneratedProblem> result;
+    GeneratorProgress counts;
+
+    const auto work = [&]() {
+        while (!done) {
+            const std::uint64_t block = nextBlock++;
+            std::vector<GeneratedProblem> found;
+            std::uint64_t screenedHere = 0;
+            for (std::uint64_t i = 0; i < kBlockSize && !done; ++i) {
+                bool screened = false;
+                if (auto problem = TryCandidate(block * kBlockSize + i, &screened))
+                    found.push_back(std::move(*problem));
+                screenedHere += screened;
+            }
+            std::lock_guard lock(mutex);
+            if (done)
+                return;
+            counts.Candidates += kBlockSize;
+            counts.Screened += screenedHere;
+            counts.Confirmed += found.size();
+            finished[block] = std::move(found);
+            // Merge the blocks that now follow on without a gap.
+            for (auto it = finished.find(merged); it != finished.end(); it = finished.find(merged)) {
+                for (GeneratedProblem& problem : it->second) {
+                    if (static_cast<int>(result.size()) >= _settings.Count)
+                        break;
+                    if (seen.insert(CanonicalPlacement(problem.Fen)).second)
+                        result.push_back(std::move(problem));
+                }
+                finished.erase(it);
+                ++merged;
+            }
+            counts.Accepted = result.size();
+            if (static_cast<int>(result.size()) >= _settings.Count)
+                done = true;
+        }
+    };
+
+    std::vector<std::thread> threads;
+    for (int t = 0; t < _settings.Threads; ++t)
+        threads.emplace_back(work);
+    if (progress) {
+        while (!done) {
+            for (int i = 0; i < 50 && !done; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            std::lock_guard lock(mutex);
+            progress(counts);
+        }
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    return result;
+}
+
+std::string Generator::CheckRules(const std::string& fen) {
+    BoardVM board(BoardVM::Detached{});
+    PgnFenModel model(fen);
+    LoadPosition(board, model);
+    if (board.ActivePlayer != PgnPlayer::White)
+        return "White is not to move";
+    int kings[2] = {-1, -1};
+    for (const TileVM& tile : board.Tiles()) {
+        if (!tile.Piece)
+            continue;
+        if (tile.Piece->Piece == PgnChessPiece::King)
+            kings[tile.Piece->IsBlack] = tile.Coordinates.Index();
+        if (tile.Piece->Piece == PgnChessPiece::Pawn && (tile.Coordinates.Row == 1 || tile.Coordinates.Row == 8))
+            return "a pawn on the first or last rank";
+    }
+    if (kings[0] < 0 || kings[1] < 0)
+        return "a king is missing";
+    if (Distance(kings[0], kings[1]) < 2)
+        return "the kings stand next to each other";
+    if (BoardVMExtensions::IsSquareAttacked(board, PgnCoordinate::FromIndex(kings[1]), false))
+        return "Black is in check";
+
+    const MateSolution solution = MateSolver::Solve(board, 2, true);
+    if (!solution.MatesInOne.empty())
+        return "mate in one";
+    if (solution.Keys.empty())
+        return "no mate in two";
+    if (solution.Keys.size() > 1)
+        return "more than one key";
+    const std::string& key = solution.Keys.front().Command;
+    if (key.find('+') != std::string::npos || key.find('x') != std::string::npos)
+        return "the key checks or captures";
+    auto after = MateAI::CopyBoard(board);
+    MateAI::Play(*after, solution.Keys.front().Move);
+    after->SwitchActivePlayer();
+    if (MateAI::GetAvailableMovements(*after).size() < 2)
+        return "fewer than two replies to the key";
+    return {};
+}
+
+std::string Generator::CanonicalPlacement(const std::string& fen) {
+    QuickBoard board;
+    if (!board.LoadFen(fen))
+        return fen;
+    bool pawns = false;
+    for (const std::int8_t code : board.Squares)
+        pawns |= std::abs(code) == Pawn;
+    std::string best;
+    for (int t = 0; t < (pawns ? 2 : 8); ++t) {
+        QuickBoard image;
+        for (int s = 0; s < 64; ++s) {
+            int r = s / 8, c = s % 8;
+            if (t & 1)
+                c = 7 - c;
+            if (t & 2)
+                r = 7 - r;
+            if (t & 4)
+                std::swap(r, c);
+            image.Squares[r * 8 + c] = board.Squares[s];
+        }
+        const std::string text = image.Placement();
+        if (best.empty() || text < best)
+            best = text;
+    }
+    return best;
+}
+
+} // namespace zodi::tool

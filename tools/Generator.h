@@ -1,0 +1,60 @@
+#pragma once
+// Finds new mate-in-2 problems: positions with White to move where White mates in two with exactly
+// one quiet key, has no mate in one, Black is not in check and has at least two replies to the key.
+//
+// Candidate k of a run is drawn from a random stream seeded by (seed, k) alone, so the problems
+// found are the first `Count` accepted candidates in candidate order, whatever the thread count.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zodi::tool {
+
+struct GeneratorSettings {
+    int MinPieces = 4;
+    int MaxPieces = 5;
+    int Count = 1;
+    std::uint64_t Seed = 1;
+    int Threads = 1;
+};
+
+struct GeneratedProblem {
+    std::string Fen;
+    int Pieces = 0;
+    std::uint64_t Candidate = 0; // index of the candidate that gave the position
+};
+
+struct GeneratorProgress {
+    std::uint64_t Candidates = 0; // candidates examined, in finished blocks
+    std::uint64_t Screened = 0;   // passed the fast search
+    std::uint64_t Confirmed = 0;  // of those, also passed the rules on the main board
+    std::uint64_t Accepted = 0;   // confirmed on the main board and unique so far
+};
+
+class Generator {
+public:
+    explicit Generator(GeneratorSettings settings);
+
+    // Runs until Count problems are found; progress is reported now and then from the calling thread.
+    std::vector<GeneratedProblem> Run(const std::function<void(const GeneratorProgress&)>& progress = {});
+
+    // The position drawn for candidate `index` if it passes every test, else nothing. `screened`
+    // tells whether it passed the fast search (before the main board's confirmation).
+    [[nodiscard]] std::optional<GeneratedProblem> TryCandidate(std::uint64_t index, bool* screened = nullptr) const;
+
+    // The problem rules checked on the main board (BoardVM, MateSolver): White to move, Black not in
+    // check, kings apart, no pawn on the first or last rank, no mate in one, exactly one key that
+    // neither checks nor captures, at least two legal replies to it. Empty when met, else the reason.
+    static std::string CheckRules(const std::string& fen);
+
+    // The same position up to the board's symmetries (mirror; with no pawns also the rotations).
+    static std::string CanonicalPlacement(const std::string& fen);
+
+private:
+    GeneratorSettings _settings;
+};
+
+} // namespace zodi::tool
