@@ -22,6 +22,16 @@ Chess queries (FEN positions in one quoted argument):
   defence FEN             the defence chosen for the side to move, or none
   solve FEN               mate in one, mate in two (keys and main line), or no mate in 2
 
+Puzzle database maintenance (FILE is the database file):
+  db create FILE          create the tables, or add the columns an older file lacks
+  db import FILE PACKNAME PGNFILE
+                          add every game of the PGN file to the pack, all or none
+  db cleanup FILE         remove problems that repeat a position, keeping the lowest Id
+  db renumber FILE        renumber problems to pack Id * 1000 + position and recount packs
+  db validate FILE        solve every problem not yet validated and record the outcome;
+                          prints the failures and exits with 1 if any fails
+  db stats FILE           the packs with their problem, solved and validated counts
+
 Options:
   -h, --help              show this text
 )";

@@ -1,0 +1,77 @@
+#pragma once
+// The one door to the puzzle database. A registered instance names the file; every static operation
+// opens its own connection to it and closes it before returning, on every path.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "database/GroupRecord.h"
+#include "database/PgnRecord.h"
+#include "database/ProblemOrigin.h"
+#include "notation/PgnModel.h"
+
+namespace SQLite {
+class Database;
+}
+
+namespace zodi {
+
+class DatabaseService {
+  public:
+    virtual ~DatabaseService() = default;
+
+    // Full path of the working copy.
+    [[nodiscard]] virtual std::string Path() const = 0;
+
+    static inline const std::string Version = "1.0";
+    // Problem Ids are pack Id * 1000 + position + 1, so a pack holds at most this many.
+    static constexpr int MaxProblemsPerGroup = 999;
+
+    // Registers the instance every operation uses; null clears the registration.
+    static void Initialise(std::shared_ptr<DatabaseService> instance);
+    [[nodiscard]] static std::string GetPath();
+
+    // Player-facing. The file must exist: these never create one.
+    [[nodiscard]] static std::vector<PgnModel> GetGroupProblems(int groupId, std::optional<int> pagination,
+                                                                int paginationSize);
+    [[nodiscard]] static int GetSolvedProblemsCount(int groupId);
+    // The page (from 0) that holds the pack's first unsolved problem; 0 when all are solved.
+    [[nodiscard]] static int GetFirstUnsolvedPaginationIndex(int groupId, int paginationSize);
+    [[nodiscard]] static GroupRecord GetGroup(int groupId);
+    static void SetProblemAsSolved(int id, bool solved);
+    // The problem with that Id, or without one a uniformly drawn unsolved problem.
+    [[nodiscard]] static PgnModel GetRandom(std::optional<int> id);
+    [[nodiscard]] static PgnModel GetRandomUnsolved();
+    // Empty when the row or the origin columns are absent.
+    [[nodiscard]] static std::optional<ProblemOrigin> GetProblemOrigin(int id);
+
+    // Maintenance. Only CreateIfNotExists creates the file.
+    static void CreateIfNotExists();
+    // Adds the whole batch to the named pack, or nothing. origins, when given, run parallel to pgns.
+    static void AddProblem(const std::string& groupName, const std::vector<PgnModel>& pgns,
+                           const std::vector<ProblemOrigin>* origins = nullptr);
+    // Removes problems that repeat a position (the first four FEN fields), keeping the lowest Id.
+    static void CleanUp();
+    // Renumbers every problem to pack Id * 1000 + position + 1 and recounts the packs, as one
+    // transaction; problems of no pack are removed.
+    static void FixCountsAndIndexes();
+    [[nodiscard]] static std::vector<PgnModel> GetNonValidatedProblems();
+    static void SetProblemAsValidated(int id, bool validated);
+
+    // Raw rows, in Id order (tools and checks).
+    [[nodiscard]] static std::vector<GroupRecord> GetGroups();
+    [[nodiscard]] static std::vector<PgnRecord> GetProblemRecords();
+
+  protected:
+    DatabaseService() = default;
+
+  private:
+    // Opens the registered file read-write; creates it only when asked to.
+    static SQLite::Database NewConnection(bool create = false);
+
+    static inline std::shared_ptr<DatabaseService> _instance;
+};
+
+} // namespace zodi
