@@ -1,10 +1,583 @@
 #include "tools/BuildDatabase.h"
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <sstream>
+#include <thread>
+
+#include "board/MateAI.h"
+#include "board/MateSolver.h"
+#include "board/Position.h"
+#include "database/DatabaseService.h"
+#include "database/FileDatabaseService.h"
+#include "notation/PgnFenModel.h"
+#include "notation/PgnModel.h"
 #include "tools/ChessCommands.h"
 
 namespace zodi::tool {
 
-// Placeholder until the command lands.
-int BuildDatabase(const std::vector<std::string>&) { throw UsageError("not available yet"); }
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kPacks = 5;
+constexpr int kSmallPackMinimum = 300;
+
+// Composed problems first, so that a position found in several sources keeps its composer.
+enum class Kind { Composed = 0, Game = 1, Generated = 2 };
+
+struct BuildError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct SourceProblem {
+    Kind Type = Kind::Composed;
+    std::string Where; // file:line
+    std::string Fen;
+    int Pieces = 0;
+    ProblemOrigin Origin;
+    std::size_t Order = 0; // position among all source lines
+
+    // Filled by the solver.
+    std::string Rejection; // empty when the problem is sound
+    std::string Solution;
+    int KeyKind = 0; // 0 check, 1 capture, 2 quiet
+    int Replies = 0;
+    int WhiteMoves = 0;
+};
+
+std::vector<std::string> SplitTabs(const std::string& line) {
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t tab = line.find('\t', start);
+        fields.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+        if (tab == std::string::npos)
+            return fields;
+        start = tab + 1;
+    }
+}
+
+// "Loyd, Samuel; Baird, Edith" -> "Samuel Loyd and Edith Baird".
+std::string ComposerNames(const std::string& authors) {
+    std::string result;
+    std::size_t start = 0;
+    while (start <= authors.size()) {
+        std::size_t end = authors.find(';', start);
+        if (end == std::string::npos)
+            end = authors.size();
+        std::string name = Trim(authors.substr(start, end - start));
+        if (const std::size_t comma = name.find(','); comma != std::string::npos)
+            name = Trim(name.substr(comma + 1)) + " " + Trim(name.substr(0, comma));
+        if (!name.empty())
+            result += (result.empty() ? "" : " and ") + name;
+        start = end + 1;
+    }
+    return result;
+}
+
+// A recorded text; the collection writes "None" where nothing was recorded.
+std::string Recorded(const std::string& text) {
+    std::string value = Trim(text);
+    return value == "None" ? std::string() : value;
+}
+
+int CountPieces(const PgnFenModel& fen) { return static_cast<int>(fen.Pieces.size()); }
+
+// The first four FEN fields: the position without the move counters.
+std::string PositionKey(const std::string& fen) {
+    std::istringstream in(fen);
+    std::string field, key;
+    for (int i = 0; i < 4 && in >> field; ++i)
+        key += (i ? " " : "") + field;
+    return key;
+}
+
+void ReadSource(const fs::path& path, std::vector<SourceProblem>& out) {
+    std::ifstream in(path);
+    if (!in)
+        throw BuildError("cannot read " + path.string());
+    const std::string name = path.string();
+    std::string line, seed;
+    std::vector<std::string> header;
+    Kind kind = Kind::Composed;
+    int lineNumber = 0;
+    std::map<std::string, std::size_t> column;
+    while (std::getline(in, line)) {
+        ++lineNumber;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        const std::string where = name + ":" + std::to_string(lineNumber);
+        if (line.empty())
+            continue;
+        if (line.front() == '#') {
+            if (const std::size_t at = line.find("--seed "); at != std::string::npos)
+                seed = Trim(line.substr(at + 7, line.find(' ', at + 7) - at - 7));
+            continue;
+        }
+        const std::vector<std::string> fields = SplitTabs(line);
+        if (header.empty()) {
+            header = fields;
+            for (std::size_t i = 0; i < header.size(); ++i)
+                column[header[i]] = i;
+            const auto has = [&](std::initializer_list<const char*> names) {
+                return std::all_of(names.begin(), names.end(), [&](const char* n) { return column.count(n) > 0; });
+            };
+            if (has({"fen", "pieces", "authors", "source", "date"}))
+                kind = Kind::Composed;
+            else if (has({"fen", "pieces", "puzzle_id", "rating"}))
+                kind = Kind::Game;
+            else if (has({"fen", "pieces", "candidate"}))
+                kind = Kind::Generated;
+            else
+                throw BuildError(where + ": unknown header; expected the columns of composed problems (fen, pieces, "
+                                         "authors, source, date), of game problems (fen, pieces, puzzle_id, rating) "
+                                         "or of generated problems (fen, pieces, candidate)");
+            continue;
+        }
+        if (fields.size() != header.size())
+            throw BuildError(where + ": expected " + std::to_string(header.size()) + " tab-separated fields, found " +
+                             std::to_string(fields.size()));
+        const auto field = [&](const char* n) { return fields[column.at(n)]; };
+
+        SourceProblem problem;
+        problem.Type = kind;
+        problem.Where = where;
+        problem.Fen = Trim(field("fen"));
+        try {
+            PgnFenModel fen(problem.Fen);
+            fen.AnalyzePieces();
+            if (fen.ActiveColor() != "w")
+                throw BuildError("White must be to move");
+            problem.Pieces = CountPieces(fen);
+        } catch (const std::exception& e) {
+            throw BuildError(where + ": bad position '" + problem.Fen + "': " + e.what());
+        }
+        int pieces = 0;
+        try {
+            pieces = ParseInt(field("pieces"));
+        } catch (const std::exception&) {
+            throw BuildError(where + ": pieces is not a whole number: '" + field("pieces") + "'");
+        }
+        if (pieces != problem.Pieces)
+            throw BuildError(where + ": pieces says " + std::to_string(pieces) + " but the position holds " +
+                             std::to_string(problem.Pieces));
+        switch (kind) {
+        case Kind::Composed:
+            problem.Origin.Composer = ComposerNames(field("authors"));
+            problem.Origin.Source = Recorded(field("source"));
+            problem.Origin.Year = Recorded(field("date"));
+            if (problem.Origin.Composer.empty())
+                throw BuildError(where + ": the composer is missing");
+            break;
+        case Kind::Game:
+            problem.Origin.PuzzleId = Trim(field("puzzle_id"));
+            if (problem.Origin.PuzzleId.empty())
+                throw BuildError(where + ": the puzzle id is missing");
+            try {
+                problem.Origin.Rating = ParseInt(field("rating"));
+            } catch (const std::exception&) {
+                throw BuildError(where + ": rating is not a whole number: '" + field("rating") + "'");
+            }
+            break;
+        case Kind::Generated:
+            try {
+                ParseInt(field("candidate"));
+            } catch (const std::exception&) {
+                // Candidates beyond 32 bits are fine; only the digits matter.
+                const std::string c = Trim(field("candidate"));
+                if (c.empty() || c.find_first_not_of("0123456789") != std::string::npos)
+                    throw BuildError(where + ": candidate is not a whole number: '" + field("candidate") + "'");
+            }
+            problem.Origin.Source = "Computer-generated (seed " + (seed.empty() ? std::string("?") : seed) + ", no. " +
+                                    Trim(field("candidate")) + ")";
+            break;
+        }
+        out.push_back(std::move(problem));
+    }
+    if (header.empty())
+        throw BuildError(name + ": no header line");
+}
+
+// Plays the stored solution the way the puzzle screen does and compares every move's notation.
+// Empty when it plays back exactly.
+std::string Playback(const std::string& fenText, const std::string& movetext) {
+    PgnModel model;
+    model.FEN.emplace(fenText);
+    model.FEN->AnalyzePieces();
+    model.Movetext = movetext;
+    model.ResolveMoveText();
+    std::vector<const PgnMoveModel*> moves;
+    for (const PgnMoveModel& move : model.Moves) {
+        moves.push_back(&move);
+        if (move.CounterMove)
+            moves.push_back(move.CounterMove.get());
+    }
+    if (moves.size() != 3)
+        return "the solution has " + std::to_string(moves.size()) + " half-moves, not 3";
+    BoardVM board(BoardVM::Detached{});
+    board.Reset();
+    board.SetPieces(*model.FEN);
+    board.ActivePlayer = PgnPlayer::White;
+    for (const PgnMoveModel* move : moves) {
+        const HistoryEntry entry = board.MovePiece(*move);
+        if (!entry)
+            return "the move " + move->Command() + " cannot be played";
+        if (entry->PgnCommand != move->Command())
+            return "the board writes " + entry->PgnCommand + " for the stored " + move->Command();
+    }
+    if (board.History.back()->PgnCommand.find('#') == std::string::npos)
+        return "the last move does not mate";
+    return {};
+}
+
+// Solves one position under the board's rules; fills the rejection or the solution and its measures.
+void Solve(SourceProblem& problem) {
+    BoardVM board(BoardVM::Detached{});
+    LoadPosition(board, problem.Fen);
+    const MateSolution solution = MateSolver::Solve(board, 2, true);
+    if (!solution.MatesInOne.empty()) {
+        problem.Rejection = "has a mate in one";
+        return;
+    }
+    if (solution.Keys.empty()) {
+        problem.Rejection = "is not a mate in two";
+        return;
+    }
+    if (solution.Keys.size() > 1) {
+        problem.Rejection = "has more than one key";
+        return;
+    }
+    problem.Solution = solution.Movetext(false);
+    if (const std::string fault = Playback(problem.Fen, problem.Solution); !fault.empty()) {
+        problem.Rejection = "does not play back: " + fault;
+        return;
+    }
+    const std::string& key = solution.Keys.front().Command;
+    problem.KeyKind = key.find('+') != std::string::npos ? 0 : key.find('x') != std::string::npos ? 1 : 2;
+    problem.WhiteMoves = static_cast<int>(MateAI::GetAvailableMovements(board).size());
+    auto after = MateAI::CopyBoard(board);
+    MateAI::Play(*after, solution.Keys.front().Move);
+    after->SwitchActivePlayer();
+    problem.Replies = static_cast<int>(MateAI::GetAvailableMovements(*after).size());
+}
+
+// Runs job(i) for i in [0, count) on `threads` threads; the first failure is passed on.
+template <typename Job> void Parallel(std::size_t count, int threads, Job job) {
+    std::atomic<std::size_t> next{0};
+    std::exception_ptr failure;
+    std::mutex mutex;
+    std::vector<std::thread> pool;
+    for (int t = 0; t < threads; ++t)
+        pool.emplace_back([&]() {
+            for (std::size_t i = next++; i < count; i = next++) {
+                try {
+                    job(i);
+                } catch (...) {
+                    std::lock_guard lock(mutex);
+                    if (!failure)
+                        failure = std::current_exception();
+                    next = count;
+                }
+            }
+        });
+    for (std::thread& thread : pool)
+        thread.join();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+int PackOf(int pieces) {
+    if (pieces < 4)
+        return 0;
+    if (pieces <= 5)
+        return 1;
+    if (pieces <= 7)
+        return 2;
+    if (pieces == 8)
+        return 3;
+    if (pieces <= 16)
+        return 4;
+    return 5;
+}
+
+// Easier first for problems without a rating: a checking key before a capturing one before a quiet
+// one, then fewer replies to the key, fewer pieces, fewer white moves.
+bool EasierByMeasure(const SourceProblem* a, const SourceProblem* b) {
+    return std::tie(a->KeyKind, a->Replies, a->Pieces, a->WhiteMoves, a->Order) <
+           std::tie(b->KeyKind, b->Replies, b->Pieces, b->WhiteMoves, b->Order);
+}
+
+bool EasierByRating(const SourceProblem* a, const SourceProblem* b) {
+    return std::tie(a->Origin.Rating, a->Order) < std::tie(b->Origin.Rating, b->Order);
+}
+
+// Merges two lists, each ordered easiest first, by relative rank: an item at rank i of n stands at
+// (i + 1/2) / n of the way through the pack.
+std::vector<const SourceProblem*> MergeByRank(const std::vector<const SourceProblem*>& a,
+                                              const std::vector<const SourceProblem*>& b) {
+    std::vector<const SourceProblem*> merged;
+    std::size_t i = 0, j = 0;
+    while (i < a.size() || j < b.size()) {
+        const bool takeA = j == b.size() || (i < a.size() && (2 * i + 1) * b.size() <= (2 * j + 1) * a.size());
+        merged.push_back(takeA ? a[i++] : b[j++]);
+    }
+    return merged;
+}
+
+struct Options {
+    fs::path Output;
+    fs::path Data;
+    int Threads = 1;
+};
+
+Options ParseOptions(const std::vector<std::string>& args) {
+    Options options;
+    options.Threads = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--data" || args[i] == "--threads") {
+            if (i + 1 >= args.size())
+                throw UsageError("missing value after " + args[i]);
+            const std::string& value = args[++i];
+            if (args[i - 1] == "--data") {
+                options.Data = value;
+            } else {
+                try {
+                    options.Threads = ParseInt(value);
+                } catch (const std::exception&) {
+                    options.Threads = 0;
+                }
+                if (options.Threads < 1 || options.Threads > 256)
+                    throw UsageError("--threads needs a number between 1 and 256: " + value);
+            }
+        } else if (options.Output.empty() && !args[i].starts_with("--")) {
+            options.Output = args[i];
+        } else {
+            throw UsageError("unexpected argument " + args[i]);
+        }
+    }
+    if (options.Output.empty() || options.Data.empty())
+        throw UsageError("db build needs OUT.db --data DIR [--threads T]");
+    return options;
+}
+
+std::vector<SourceProblem> ReadSources(const fs::path& data) {
+    if (!fs::is_directory(data))
+        throw BuildError("no data folder " + data.string());
+    std::vector<fs::path> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(data))
+        if (entry.is_regular_file() && entry.path().extension() == ".tsv")
+            files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    if (files.empty())
+        throw BuildError("no problem sources (*.tsv) in " + data.string());
+    std::vector<SourceProblem> problems;
+    for (const fs::path& file : files)
+        ReadSource(file, problems);
+    std::stable_sort(problems.begin(), problems.end(),
+                     [](const SourceProblem& a, const SourceProblem& b) { return a.Type < b.Type; });
+    for (std::size_t i = 0; i < problems.size(); ++i)
+        problems[i].Order = i;
+    return problems;
+}
+
+struct Selection {
+    std::array<std::vector<const SourceProblem*>, kPacks + 1> Packs; // index 1 ... 5
+    std::map<std::string, int> Rejections;                          // reason -> count
+    std::map<std::string, int> Unused;                              // sound but not shipped
+};
+
+Selection Select(const std::vector<SourceProblem>& problems) {
+    Selection selection;
+    std::set<std::string> positions;
+    std::array<std::array<std::vector<const SourceProblem*>, 3>, kPacks + 1> candidates;
+    for (const SourceProblem& problem : problems) {
+        const std::string kind = problem.Type == Kind::Composed ? "composed"
+                                 : problem.Type == Kind::Game   ? "game"
+                                                                : "generated";
+        if (!problem.Rejection.empty()) {
+            ++selection.Rejections[kind + ": " + problem.Rejection];
+            continue;
+        }
+        const int pack = PackOf(problem.Pieces);
+        if (!pack) {
+            ++selection.Rejections[kind + ": fewer than 4 pieces"];
+            continue;
+        }
+        if (!positions.insert(PositionKey(problem.Fen)).second) {
+            ++selection.Rejections[kind + ": repeats an earlier position"];
+            continue;
+        }
+        candidates[pack][static_cast<int>(problem.Type)].push_back(&problem);
+    }
+
+    for (int pack = 1; pack <= kPacks; ++pack) {
+        auto& [composed, game, generated] = candidates[pack];
+        std::sort(game.begin(), game.end(), EasierByRating);
+        std::vector<const SourceProblem*> measured, rated;
+        for (const auto* group : {&composed, &game, &generated}) {
+            for (const SourceProblem* problem : *group) {
+                const std::string kind = group == &composed ? "composed" : group == &game ? "game" : "generated";
+                if (measured.size() + rated.size() >= static_cast<std::size_t>(DatabaseService::MaxProblemsPerGroup)) {
+                    ++selection.Unused[kind + ": pack " + std::to_string(pack) + " full"];
+                    continue;
+                }
+                (group == &game ? rated : measured).push_back(problem);
+            }
+        }
+        std::sort(measured.begin(), measured.end(), EasierByMeasure);
+        selection.Packs[pack] = MergeByRank(measured, rated);
+    }
+    return selection;
+}
+
+// Solves every problem in the file again and plays its solution back; marks each problem.
+std::vector<std::string> Validate(int threads) {
+    const std::vector<PgnModel> stored = DatabaseService::GetNonValidatedProblems();
+    std::vector<std::string> faults(stored.size());
+    Parallel(stored.size(), threads, [&](std::size_t i) {
+        const PgnModel& model = stored[i];
+        SourceProblem problem;
+        problem.Fen = model.FEN->Raw();
+        Solve(problem);
+        std::string fault = problem.Rejection;
+        if (fault.empty() && problem.Solution != model.Movetext)
+            fault = "the solver gives " + problem.Solution;
+        if (fault.empty())
+            fault = Playback(model.FEN->Raw(), model.Movetext);
+        if (!fault.empty())
+            faults[i] = "problem " + std::to_string(model.Id) + " (" + model.FEN->Raw() + ", " + model.Movetext +
+                        "): " + fault;
+    });
+    std::vector<std::string> failures;
+    for (std::size_t i = 0; i < stored.size(); ++i) {
+        DatabaseService::SetProblemAsValidated(stored[i].Id, faults[i].empty());
+        if (!faults[i].empty())
+            failures.push_back(faults[i]);
+    }
+    return failures;
+}
+
+void RemoveFile(const fs::path& path) {
+    std::error_code ignored;
+    fs::remove(path, ignored);
+    fs::remove(fs::path(path.string() + "-journal"), ignored);
+}
+
+void Build(const Options& options) {
+    const auto start = std::chrono::steady_clock::now();
+    const auto seconds = [&]() {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+
+    std::vector<SourceProblem> problems = ReadSources(options.Data);
+    Parallel(problems.size(), options.Threads, [&](std::size_t i) {
+        try {
+            Solve(problems[i]);
+        } catch (const std::exception& e) {
+            throw BuildError(problems[i].Where + ": " + e.what());
+        }
+    });
+    const Selection selection = Select(problems);
+
+    fs::path output = fs::absolute(options.Output);
+    if (output.has_parent_path())
+        fs::create_directories(output.parent_path());
+    const fs::path temporary = output.string() + ".tmp";
+    RemoveFile(temporary);
+    try {
+        DatabaseService::Initialise(std::make_shared<FileDatabaseService>(temporary.string()));
+        DatabaseService::CreateIfNotExists();
+        std::size_t added = 0;
+        for (int pack = 1; pack <= kPacks; ++pack) {
+            std::vector<PgnModel> models;
+            std::vector<ProblemOrigin> origins;
+            for (const SourceProblem* problem : selection.Packs[pack]) {
+                PgnModel model;
+                model.FEN.emplace(problem->Fen);
+                model.Movetext = problem->Solution;
+                model.PiecesCount = problem->Pieces;
+                models.push_back(std::move(model));
+                origins.push_back(problem->Origin);
+            }
+            added += models.size();
+            DatabaseService::AddProblem("Pack " + std::to_string(pack), models, &origins);
+        }
+        DatabaseService::CleanUp();
+        DatabaseService::FixCountsAndIndexes();
+
+        std::array<int, kPacks + 1> sizes{};
+        std::size_t kept = 0;
+        for (int pack = 1; pack <= kPacks; ++pack) {
+            const GroupRecord group = DatabaseService::GetGroup(pack);
+            if (group.Name != "Pack " + std::to_string(pack))
+                throw BuildError("pack " + std::to_string(pack) + " is named '" + group.Name + "'");
+            sizes[pack] = group.ProblemsCount;
+            kept += static_cast<std::size_t>(group.ProblemsCount);
+        }
+
+        const std::vector<std::string> failures = Validate(options.Threads);
+        if (!failures.empty()) {
+            std::string message = std::to_string(failures.size()) + " problems do not validate:";
+            for (std::size_t i = 0; i < failures.size() && i < 20; ++i)
+                message += "\n  " + failures[i];
+            throw BuildError(message);
+        }
+
+        std::cout << "db build: " << problems.size() << " source problems, " << kept << " in the database ("
+                  << static_cast<int>(seconds() * 10) / 10.0 << " s)";
+        if (kept != added)
+            std::cout << "; the clean-up removed " << added - kept;
+        std::cout << '\n';
+        for (int pack = 1; pack <= kPacks; ++pack) {
+            int composed = 0, game = 0, generated = 0;
+            for (const SourceProblem* problem : selection.Packs[pack])
+                (problem->Type == Kind::Composed ? composed : problem->Type == Kind::Game ? game : generated)++;
+            std::cout << "  Pack " << pack << ": " << sizes[pack] << " problems (" << composed << " composed, "
+                      << game << " from games, " << generated << " generated)\n";
+        }
+        for (const auto* group : {&selection.Rejections, &selection.Unused}) {
+            if (!group->empty())
+                std::cout << (group == &selection.Rejections ? "  left out:\n" : "  not needed:\n");
+            for (const auto& [reason, count] : *group)
+                std::cout << "    " << count << " " << reason << '\n';
+        }
+        for (int pack = 1; pack <= 3; ++pack)
+            if (sizes[pack] < kSmallPackMinimum)
+                throw BuildError("Pack " + std::to_string(pack) + " holds " + std::to_string(sizes[pack]) +
+                                 " problems; it needs at least " + std::to_string(kSmallPackMinimum));
+        fs::rename(temporary, output);
+        std::cout << "db build: wrote " << output.string() << '\n';
+    } catch (...) {
+        RemoveFile(temporary);
+        throw;
+    }
+}
+
+} // namespace
+
+int BuildDatabase(const std::vector<std::string>& args) {
+    const Options options = ParseOptions(args);
+    try {
+        Build(options);
+    } catch (const BuildError& e) {
+        std::cerr << "zodi-tool db build: " << e.what() << '\n';
+        return 1;
+    } catch (const UsageError&) {
+        throw;
+    } catch (const std::exception& e) {
+        std::cerr << "zodi-tool db build: " << e.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
 
 } // namespace zodi::tool

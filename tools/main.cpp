@@ -31,6 +31,15 @@ Puzzle database maintenance (FILE is the database file):
   db validate FILE        solve every problem not yet validated and record the outcome;
                           prints the failures and exits with 1 if any fails
   db stats FILE           the packs with their problem, solved and validated counts
+  db build OUT.db --data DIR [--threads T]
+                          build the shipped database from the problem sources in DIR:
+                          solve, select and order, import, clean up, renumber, validate;
+                          exits with 1, leaving OUT.db untouched, if anything fails
+
+Problem generator:
+  generate --pieces MIN-MAX --count N --seed S [--threads T]
+                          find N new mate-in-2 problems (one quiet key, no mate in one),
+                          as TSV on standard output; the same seed gives the same output
 
 Options:
   -h, --help              show this text

@@ -1,0 +1,302 @@
+// The problem database that ships with the application, and the failures of `zodi-tool db build`.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "board/MateSolver.h"
+#include "board/Position.h"
+#include "notation/PgnModel.h"
+
+namespace zodi {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Row {
+    int Id = 0;
+    int GroupId = 0;
+    int Solved = 0;
+    std::string Fen;
+    int Moves = 0;
+    std::string Description;
+    std::string Solution;
+    int WhiteMoves = 0;
+    int PiecesCount = 0;
+    std::optional<int> Validated;
+    std::string Composer, Source, Year, PuzzleId;
+    int Rating = 0;
+};
+
+std::string Text(SQLite::Statement& query, int column) {
+    return query.isColumnNull(column) ? std::string() : query.getColumn(column).getString();
+}
+
+class ShippedDatabaseTests : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        ASSERT_TRUE(fs::exists(ZODI_SHIPPED_DB)) << ZODI_SHIPPED_DB;
+        SQLite::Database db(ZODI_SHIPPED_DB, SQLite::OPEN_READONLY);
+        SQLite::Statement query(db, R"(SELECT "Id", "GroupId", "Solved", "FEN", "Moves", "Description", "Solution",
+            "WhiteMoves", "PiecesCount", "Validated", "Composer", "Source", "Year", "PuzzleId", "Rating"
+            FROM "PgnRecord" ORDER BY "Id")");
+        rows_ = new std::vector<Row>;
+        while (query.executeStep()) {
+            Row row;
+            row.Id = query.getColumn(0).getInt();
+            row.GroupId = query.getColumn(1).getInt();
+            row.Solved = query.getColumn(2).getInt();
+            row.Fen = Text(query, 3);
+            row.Moves = query.getColumn(4).getInt();
+            row.Description = Text(query, 5);
+            row.Solution = Text(query, 6);
+            row.WhiteMoves = query.getColumn(7).getInt();
+            row.PiecesCount = query.getColumn(8).getInt();
+            if (!query.isColumnNull(9))
+                row.Validated = query.getColumn(9).getInt();
+            row.Composer = Text(query, 10);
+            row.Source = Text(query, 11);
+            row.Year = Text(query, 12);
+            row.PuzzleId = Text(query, 13);
+            row.Rating = query.getColumn(14).getInt();
+            rows_->push_back(row);
+        }
+    }
+    static void TearDownTestSuite() {
+        delete rows_;
+        rows_ = nullptr;
+    }
+
+    static const std::vector<Row>& Rows() { return *rows_; }
+
+    static std::vector<std::pair<std::string, std::string>> Columns(const std::string& table) {
+        SQLite::Database db(ZODI_SHIPPED_DB, SQLite::OPEN_READONLY);
+        SQLite::Statement query(db, "SELECT name, type FROM pragma_table_info(?)");
+        query.bind(1, table);
+        std::vector<std::pair<std::string, std::string>> columns;
+        while (query.executeStep()) {
+            // Type names are case-insensitive in SQLite, and it reports some in capitals.
+            std::string type = query.getColumn(1).getString();
+            std::transform(type.begin(), type.end(), type.begin(), [](unsigned char c) { return std::tolower(c); });
+            columns.emplace_back(query.getColumn(0).getString(), type);
+        }
+        return columns;
+    }
+
+private:
+    static inline std::vector<Row>* rows_ = nullptr;
+};
+
+int PackOf(int pieces) { return pieces <= 5 ? 1 : pieces <= 7 ? 2 : pieces == 8 ? 3 : pieces <= 16 ? 4 : 5; }
+
+TEST_F(ShippedDatabaseTests, TablesHaveTheirColumnsInOrder) {
+    using Columns = std::vector<std::pair<std::string, std::string>>;
+    const Columns problem = Columns({{"Id", "integer"},
+                                     {"GroupId", "integer"},
+                                     {"Solved", "integer"},
+                                     {"FEN", "varchar"},
+                                     {"Moves", "integer"},
+                                     {"Description", "varchar"},
+                                     {"Solution", "varchar"},
+                                     {"WhiteMoves", "integer"},
+                                     {"PiecesCount", "integer"},
+                                     {"Validated", "integer"}});
+    Columns actual = ShippedDatabaseTests::Columns("PgnRecord");
+    ASSERT_GE(actual.size(), problem.size());
+    EXPECT_EQ(Columns(actual.begin(), actual.begin() + static_cast<long>(problem.size())), problem);
+    for (const char* origin : {"Composer", "Source", "Year", "PuzzleId", "Rating"})
+        EXPECT_NE(std::find_if(actual.begin(), actual.end(), [&](const auto& c) { return c.first == origin; }),
+                  actual.end())
+            << origin;
+    EXPECT_EQ(ShippedDatabaseTests::Columns("GroupRecord"),
+              Columns({{"Id", "integer"}, {"Name", "varchar"}, {"ProblemsCount", "integer"}}));
+}
+
+TEST_F(ShippedDatabaseTests, FivePacksNumberedWithoutGapsAndCountedRight) {
+    SQLite::Database db(ZODI_SHIPPED_DB, SQLite::OPEN_READONLY);
+    SQLite::Statement query(db, R"(SELECT "Id", "Name", "ProblemsCount" FROM "GroupRecord" ORDER BY "Id")");
+    std::map<int, int> counts;
+    int expectedId = 1;
+    while (query.executeStep()) {
+        const int id = query.getColumn(0).getInt();
+        EXPECT_EQ(id, expectedId++);
+        EXPECT_EQ(query.getColumn(1).getString(), "Pack " + std::to_string(id));
+        counts[id] = query.getColumn(2).getInt();
+    }
+    ASSERT_EQ(counts.size(), 5U);
+    EXPECT_GE(counts[1], 300);
+    EXPECT_GE(counts[2], 300);
+    EXPECT_GE(counts[3], 300);
+    EXPECT_LE(counts[4], 999);
+    EXPECT_LE(counts[5], 999);
+
+    std::map<int, int> next; // pack -> next expected position + 1
+    for (const Row& row : Rows()) {
+        ASSERT_TRUE(counts.count(row.GroupId)) << row.Id;
+        EXPECT_EQ(row.Id, row.GroupId * 1000 + ++next[row.GroupId]);
+    }
+    for (const auto& [pack, count] : counts)
+        EXPECT_EQ(next[pack], count) << "Pack " << pack;
+}
+
+TEST_F(ShippedDatabaseTests, EveryProblemIsValidatedAndCarriesItsOrigin) {
+    const std::regex solution(R"(1\. \S+ \S+ 2\. \S+# 1-0)");
+    for (const Row& row : Rows()) {
+        SCOPED_TRACE(row.Id);
+        EXPECT_EQ(row.Validated, 1);
+        EXPECT_EQ(row.Solved, 0);
+        EXPECT_EQ(row.Moves, 2);
+        EXPECT_EQ(row.Description, "Zodi vi 2");
+        EXPECT_EQ(row.WhiteMoves, 1);
+        EXPECT_TRUE(std::regex_match(row.Solution, solution)) << row.Solution;
+        PgnFenModel fen(row.Fen);
+        fen.AnalyzePieces();
+        EXPECT_EQ(fen.ActiveColor(), "w");
+        EXPECT_EQ(row.PiecesCount, static_cast<int>(fen.Pieces.size()));
+        EXPECT_EQ(PackOf(row.PiecesCount), row.GroupId);
+        const bool composed = !row.Composer.empty();
+        const bool game = !row.PuzzleId.empty() && row.Rating > 0;
+        const bool generated = row.Source.starts_with("Computer-generated (seed ");
+        EXPECT_EQ(composed + game + generated, 1) << row.Composer << " / " << row.PuzzleId << " / " << row.Source;
+    }
+}
+
+TEST_F(ShippedDatabaseTests, GameProblemsComeByRisingRatingWithinAPack) {
+    std::map<int, int> last;
+    for (const Row& row : Rows()) {
+        if (row.PuzzleId.empty())
+            continue;
+        EXPECT_GE(row.Rating, last[row.GroupId]) << row.Id;
+        last[row.GroupId] = row.Rating;
+    }
+    EXPECT_EQ(last.size(), 5U);
+}
+
+// An independent look at a sample: solve again and play the stored line back as the puzzle does.
+TEST_F(ShippedDatabaseTests, SampledSolutionsAreTheSolversAndPlayBack) {
+    for (std::size_t i = 0; i < Rows().size(); i += 23) {
+        const Row& row = Rows()[i];
+        SCOPED_TRACE(std::to_string(row.Id) + " " + row.Fen);
+        BoardVM solving;
+        LoadPosition(solving, row.Fen);
+        const MateSolution solved = MateSolver::Solve(solving);
+        EXPECT_TRUE(solved.IsMateInTwo());
+        EXPECT_EQ(solved.Keys.size(), 1U);
+        EXPECT_EQ(solved.Movetext(false), row.Solution);
+
+        PgnModel model;
+        model.FEN.emplace(row.Fen);
+        model.FEN->AnalyzePieces();
+        model.Movetext = row.Solution;
+        model.ResolveMoveText();
+        BoardVM board;
+        board.SetPieces(*model.FEN);
+        board.ActivePlayer = PgnPlayer::White;
+        std::vector<const PgnMoveModel*> moves;
+        for (const PgnMoveModel& move : model.Moves) {
+            moves.push_back(&move);
+            if (move.CounterMove)
+                moves.push_back(move.CounterMove.get());
+        }
+        ASSERT_EQ(moves.size(), 3U);
+        for (const PgnMoveModel* move : moves) {
+            const HistoryEntry entry = board.MovePiece(*move);
+            ASSERT_TRUE(entry) << move->Command();
+            EXPECT_EQ(entry->PgnCommand, move->Command());
+        }
+    }
+}
+
+// db build on a folder of its own, run as a separate process.
+class DatabaseBuildTests : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("zodi-build-test-" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "data");
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    void Write(const std::string& name, const std::string& text) { std::ofstream(dir_ / "data" / name) << text; }
+
+    int Build(std::string& errors) {
+        const std::string command = std::string("'") + ZODI_TOOL_PATH + "' db build '" + Output().string() +
+                                    "' --data '" + (dir_ / "data").string() + "' --threads 2 >'" +
+                                    (dir_ / "out").string() + "' 2>'" + (dir_ / "err").string() + "'";
+        const int status = std::system(command.c_str());
+        std::ifstream in(dir_ / "err");
+        std::stringstream text;
+        text << in.rdbuf();
+        errors = text.str();
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    fs::path Output() const { return dir_ / "share" / "database.1.0.db"; }
+
+    // Only the files of the data folder and, when given, the old output are left.
+    void ExpectNothingWritten() {
+        EXPECT_FALSE(fs::exists(Output().string() + ".tmp"));
+        EXPECT_FALSE(fs::exists(Output().string() + ".tmp-journal"));
+    }
+
+    fs::path dir_;
+};
+
+constexpr const char* kGameHeader = "fen\tpieces\tpuzzle_id\trating\tthemes\tgame_url\tcolours\n";
+constexpr const char* kGoodGameLine =
+    "8/5p2/1R6/6pk/8/3r2PP/5K2/8 w - - 4 41\t8\t00Bse\t849\tendgame mate\thttps://lichess.org/PnM8NvEX\t\n";
+
+TEST_F(DatabaseBuildTests, AMalformedLineFailsTheBuildNamingTheLine) {
+    struct Case {
+        const char* Line;
+        const char* Message;
+    };
+    const Case cases[] = {
+        {"8/5p2/1R6/6pk/8/3r2PP/5K2/8 w - - 4 41\t8\tBBBBB\t900\n", "expected 7 tab-separated fields, found 4"},
+        {"8/5p2/1R6/6pk/8/3r2PP/5K2/9 w - - 4 41\t8\tBBBBB\t900\tmate\tu\t\n", "bad position"},
+        {"8/5p2/1R6/6pk/8/3r2PP/5K2/8 w - -\t8\tBBBBB\t900\tmate\tu\t\n", "bad position"},
+        {"8/5p2/1R6/6pk/8/3r2PP/5K2/8 b - - 4 41\t8\tBBBBB\t900\tmate\tu\t\n", "White must be to move"},
+        {"8/5p2/1R6/6pk/8/3r2PP/5K2/8 w - - 4 41\t9\tBBBBB\t900\tmate\tu\t\n", "pieces says 9 but the position holds 8"},
+        {"8/5p2/1R6/6pk/8/3r2PP/5K2/8 w - - 4 41\t8\tBBBBB\thigh\tmate\tu\t\n", "rating is not a whole number"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Line);
+        Write("games.tsv", std::string(kGameHeader) + kGoodGameLine + c.Line);
+        std::string errors;
+        EXPECT_EQ(Build(errors), 1);
+        EXPECT_NE(errors.find("games.tsv:3: "), std::string::npos) << errors;
+        EXPECT_NE(errors.find(c.Message), std::string::npos) << errors;
+        EXPECT_FALSE(fs::exists(Output()));
+        ExpectNothingWritten();
+    }
+}
+
+TEST_F(DatabaseBuildTests, TooFewProblemsForASmallPackFailsAndKeepsTheOldFile) {
+    Write("games.tsv", std::string(kGameHeader) + kGoodGameLine);
+    fs::create_directories(Output().parent_path());
+    std::ofstream(Output()) << "old";
+    std::string errors;
+    EXPECT_EQ(Build(errors), 1);
+    EXPECT_NE(errors.find("Pack 1 holds 0 problems; it needs at least 300"), std::string::npos) << errors;
+    std::ifstream in(Output());
+    std::string kept;
+    std::getline(in, kept);
+    EXPECT_EQ(kept, "old");
+    ExpectNothingWritten();
+}
+
+} // namespace
+} // namespace zodi
