@@ -184,15 +184,19 @@ HistoryEntry BoardVM::MovePiece(PgnCoordinate sourceCoordinates, PgnCoordinate d
     int oldEnPassant = FirstEnPassant();
 
     if (source.Piece->Piece == PgnChessPiece::Pawn) {
+        // En passant is a diagonal move onto the empty flagged square. A step straight onto it, or a
+        // capture of a piece standing on it (positions that cannot arise in play), takes nothing more.
+        const bool enPassant =
+            dest.EnPassant && !dest.Piece && sourceCoordinates.Col() != destinationCoordinates.Col();
         if (std::abs(sourceCoordinates.Row - destinationCoordinates.Row) == 2) {
             const PgnCoordinate passed(moverBlack ? destinationCoordinates.Row + 1 : destinationCoordinates.Row - 1,
                                        sourceCoordinates.Col());
             At(passed).EnPassant = true;
             entry->EnPassant = passed;
-        } else if (dest.Piece || dest.EnPassant) {
+        } else if (dest.Piece || enPassant) {
             notation += FileLetter(sourceCoordinates.Col());
             notation += 'x';
-            if (dest.EnPassant) {
+            if (enPassant) {
                 TileVM& flagged = _tiles[oldEnPassant];
                 entry->Tiles.push_back(flagged.Copy());
                 const int capturedRow = flagged.Coordinates.Row == 3 ? 4 : 5;
@@ -305,7 +309,8 @@ bool BoardVM::MoveCanBeDone(const TileVM& sourceTile, const TileVM& destTile) {
 
     TileVM* captured = nullptr;
     OptionalPiece capturedPiece;
-    if (dest.EnPassant && source.Piece->Piece == PgnChessPiece::Pawn) {
+    if (dest.EnPassant && !dest.Piece && source.Piece->Piece == PgnChessPiece::Pawn &&
+        source.Coordinates.Col() != dest.Coordinates.Col()) {
         captured = TileAt(source.Coordinates.Row, dest.Coordinates.Col());
         capturedPiece = std::move(captured->Piece);
         captured->Piece.reset();

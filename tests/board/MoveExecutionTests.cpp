@@ -102,6 +102,28 @@ TEST(MoveExecutionTest, EnPassantCaptureRemovesThePawnAndUndoBringsItBack) {
     EXPECT_EQ(Flagged(board), "D6");
 }
 
+// A position may flag a square that no double step explains: a pawn stepping straight onto it, or
+// capturing a piece standing on it, takes nothing else.
+TEST(MoveExecutionTest, OnlyADiagonalMoveOntoTheEmptyFlaggedSquareTakesEnPassant) {
+    for (const auto& [fen, from, to, san, untouched, piece] :
+         {std::tuple{"4k3/8/8/4P3/8/8/8/4K3 w - e6 0 1", "e5", "e6", "e6", "e6", "PW"},
+          std::tuple{"4k3/8/8/8/4n3/8/4P3/4K3 w - e3 0 1", "e2", "e3", "e3", "e4", "NB"},
+          std::tuple{"4k3/8/8/8/3N4/3n4/4P3/4K3 w - d3 0 1", "e2", "d3", "exd3", "d4", "NW"}}) {
+        BoardVM board;
+        Load(board, fen);
+        const std::string before = Snapshot(board);
+        EXPECT_TRUE(board.MoveCanBeDone(TileOf(board, from), TileOf(board, to)));
+        const HistoryEntry entry = Play(board, from, to);
+        ASSERT_TRUE(entry) << fen;
+        EXPECT_EQ(entry->PgnCommand, san);
+        EXPECT_EQ(PieceOn(board, untouched), piece) << fen;
+        EXPECT_EQ(PieceOn(board, to).substr(0, 1), "P");
+        EXPECT_EQ(Flagged(board), "");
+        board.UndoLastMove();
+        EXPECT_EQ(Snapshot(board), before);
+    }
+}
+
 TEST(MoveExecutionTest, DoubleStepFlagLivesOneMoveAndComesBackOnUndo) {
     BoardVM board;
     Load(board, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
