@@ -129,7 +129,8 @@ TileList PawnPieceModel::GetTilesPieceCanMove(BoardVM& board, PgnCoordinate sour
         const int flaggedRow = tile.Coordinates.Row;
         const bool capturable = isBlack ? (flaggedRow == 3 && r == 4) : (flaggedRow == 6 && r == 5);
         const int dCol = tile.Coordinates.Col() - c;
-        if (capturable && (dCol == 1 || dCol == -1))
+        // A flagged square holding a piece (only a position can say so) is a plain capture, listed above.
+        if (capturable && (dCol == 1 || dCol == -1) && !tile.Piece)
             out.push_back(&tile);
         break;
     }

@@ -79,6 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"k7/8/8/8/8/1nrn4/2P5/7K w - - 0 1", "c2", "B3 D3"},
         RuleCase{"k7/2p5/8/8/8/8/8/7K b - - 0 1", "c7", "C6 C5"},
         RuleCase{"k7/8/8/8/8/8/2p5/1N1N3K b - - 0 1", "c2", "C1 B1 D1"},
+        // A flagged square that holds a piece is listed once, as a capture.
+        RuleCase{"4k3/8/3n4/4P3/8/8/8/4K3 w - d6 0 1", "e5", "E6 D6"},
         // Only the first row of a side doubles: a white pawn on the seventh finds nothing two ahead.
         RuleCase{"k7/4P3/8/8/8/8/8/7K w - - 0 1", "e7", "E8"}));
 
