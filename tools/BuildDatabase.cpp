@@ -397,7 +397,7 @@ struct Selection {
 
 Selection Select(const std::vector<SourceProblem>& problems) {
     Selection selection;
-    std::set<std::string> positions;
+    std::set<std::string> positions, realSolutions;
     std::array<std::array<std::vector<const SourceProblem*>, 3>, kPacks + 1> candidates;
     for (const SourceProblem& problem : problems) {
         const std::string kind = problem.Type == Kind::Composed ? "composed"
@@ -414,6 +414,13 @@ Selection Select(const std::vector<SourceProblem>& problems) {
         }
         if (!positions.insert(PositionKey(problem.Fen)).second) {
             ++selection.Rejections[kind + ": repeats an earlier position"];
+            continue;
+        }
+        // A generated problem with the solution text of a real one is that problem with a piece moved.
+        if (problem.Type != Kind::Generated)
+            realSolutions.insert(problem.Solution);
+        else if (realSolutions.count(problem.Solution)) {
+            ++selection.Rejections[kind + ": repeats the solution of a composed or game problem"];
             continue;
         }
         candidates[pack][static_cast<int>(problem.Type)].push_back(&problem);

@@ -232,10 +232,10 @@ std::optional<GeneratedProblem> Generator::TryCandidate(std::uint64_t index, boo
         return std::nullopt;
     if (screened)
         *screened = true;
-    const std::string fen = board->Fen();
-    if (!CheckRules(fen).empty())
+    GeneratedProblem problem{board->Fen(), board->PieceCount(), index, {}};
+    if (!CheckRules(problem.Fen, &problem.Solution).empty())
         return std::nullopt;
-    return GeneratedProblem{fen, board->PieceCount(), index};
+    return problem;
 }
 
 std::vector<GeneratedProblem> Generator::Run(const std::function<void(const GeneratorProgress&)>& progress) {
@@ -244,7 +244,7 @@ std::vector<GeneratedProblem> Generator::Run(const std::function<void(const Gene
     std::mutex mutex;
     std::map<std::uint64_t, std::vector<GeneratedProblem>> finished; // blocks not yet merged
     std::uint64_t merged = 0;                                         // blocks merged, in order
-    std::set<std::string> seen;
+    std::set<std::string> positions, solutions;
     std::vector<GeneratedProblem> result;
     GeneratorProgress counts;
 
@@ -271,8 +271,11 @@ std::vector<GeneratedProblem> Generator::Run(const std::function<void(const Gene
                 for (GeneratedProblem& problem : it->second) {
                     if (static_cast<int>(result.size()) >= _settings.Count)
                         break;
-                    if (seen.insert(CanonicalPlacement(problem.Fen)).second)
-                        result.push_back(std::move(problem));
+                    // The same solution text in another position is the same problem with a piece moved.
+                    if (solutions.count(problem.Solution) || !positions.insert(CanonicalPlacement(problem.Fen)).second)
+                        continue;
+                    solutions.insert(problem.Solution);
+                    result.push_back(std::move(problem));
                 }
                 finished.erase(it);
                 ++merged;
@@ -299,7 +302,7 @@ std::vector<GeneratedProblem> Generator::Run(const std::function<void(const Gene
     return result;
 }
 
-std::string Generator::CheckRules(const std::string& fen) {
+std::string Generator::CheckRules(const std::string& fen, std::string* solutionText) {
     BoardVM board(BoardVM::Detached{});
     PgnFenModel model(fen);
     LoadPosition(board, model);
@@ -336,6 +339,8 @@ std::string Generator::CheckRules(const std::string& fen) {
     after->SwitchActivePlayer();
     if (MateAI::GetAvailableMovements(*after).size() < 2)
         return "fewer than two replies to the key";
+    if (solutionText)
+        *solutionText = solution.Movetext(false);
     return {};
 }
 

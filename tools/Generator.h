@@ -4,6 +4,7 @@
 //
 // Candidate k of a run is drawn from a random stream seeded by (seed, k) alone, so the problems
 // found are the first `Count` accepted candidates in candidate order, whatever the thread count.
+// A candidate that repeats an earlier position (up to symmetry) or its solution text is dropped.
 
 #include <cstdint>
 #include <functional>
@@ -25,6 +26,7 @@ struct GeneratedProblem {
     std::string Fen;
     int Pieces = 0;
     std::uint64_t Candidate = 0; // index of the candidate that gave the position
+    std::string Solution;        // "1. KEY DEFENCE 2. MATE# 1-0"
 };
 
 struct GeneratorProgress {
@@ -47,8 +49,9 @@ public:
 
     // The problem rules checked on the main board (BoardVM, MateSolver): White to move, Black not in
     // check, kings apart, no pawn on the first or last rank, no mate in one, exactly one key that
-    // neither checks nor captures, at least two legal replies to it. Empty when met, else the reason.
-    static std::string CheckRules(const std::string& fen);
+    // neither checks nor captures, at least two legal replies to it. Empty when met, else the reason;
+    // when met, `solution` receives the solution movetext.
+    static std::string CheckRules(const std::string& fen, std::string* solution = nullptr);
 
     // The same position up to the board's symmetries (mirror; with no pawns also the rotations).
     static std::string CanonicalPlacement(const std::string& fen);

@@ -135,7 +135,7 @@ TEST(GenerateTests, EveryLineIsASoundUniqueKeyMateInTwo) {
         ASSERT_EQ(lines.size(), 7U) << run.Out;
         EXPECT_EQ(lines[0], "# zodi-tool generate --pieces " + range + " --count 5 --seed " + c.Seed);
         EXPECT_EQ(lines[1], "fen\tpieces\tcandidate");
-        std::set<std::string> positions;
+        std::set<std::string> positions, solutions;
         for (std::size_t i = 2; i < lines.size(); ++i) {
             const std::vector<std::string> fields = Fields(lines[i]);
             ASSERT_EQ(fields.size(), 3U) << lines[i];
@@ -144,6 +144,9 @@ TEST(GenerateTests, EveryLineIsASoundUniqueKeyMateInTwo) {
             fen.AnalyzePieces();
             EXPECT_EQ(std::to_string(fen.Pieces.size()), fields[1]);
             EXPECT_TRUE(positions.insert(fields[0].substr(0, fields[0].find(' '))).second) << fields[0];
+            BoardVM board;
+            LoadPosition(board, fields[0]);
+            EXPECT_TRUE(solutions.insert(MateSolver::Solve(board).Movetext(false)).second) << fields[0];
         }
     }
 }
