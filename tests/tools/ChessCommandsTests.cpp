@@ -1,0 +1,263 @@
+// zodi-tool's chess queries, run as the built program.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "board/BoardVM.h"
+#include "board/Position.h"
+#include "notation/PgnModel.h"
+
+extern char** environ;
+
+namespace zodi {
+namespace {
+
+struct ToolResult {
+    int Status = -1;
+    std::string Out;
+    std::string Err;
+};
+
+std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Runs zodi-tool with the arguments, without a shell, and collects its exit status and output.
+ToolResult RunTool(const std::vector<std::string>& args) {
+    const auto dir = std::filesystem::temp_directory_path();
+    const std::string stem = "zodi-tool-test-" + std::to_string(getpid());
+    const auto outPath = dir / (stem + ".out");
+    const auto errPath = dir / (stem + ".err");
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    std::vector<char*> argv;
+    std::string program = ZODI_TOOL_PATH;
+    argv.push_back(program.data());
+    std::vector<std::string> copies = args;
+    for (std::string& arg : copies)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+
+    ToolResult result;
+    pid_t pid = 0;
+    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        result.Status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    result.Out = ReadAll(outPath);
+    result.Err = ReadAll(errPath);
+    std::filesystem::remove(outPath);
+    std::filesystem::remove(errPath);
+    return result;
+}
+
+constexpr const char* kStart = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+
+// Perft
+
+struct PerftCase {
+    const char* Fen;
+    int Depth;
+    long long Nodes;
+};
+
+std::ostream& operator<<(std::ostream& os, const PerftCase& c) { return os << c.Fen << " depth " << c.Depth; }
+
+class Perft : public testing::TestWithParam<PerftCase> {};
+
+TEST_P(Perft, CountsThePublishedNumberOfMoveSequences) {
+    const PerftCase& c = GetParam();
+    const ToolResult result = RunTool({"perft", c.Fen, std::to_string(c.Depth)});
+    EXPECT_EQ(result.Status, 0) << result.Err;
+    EXPECT_EQ(result.Out, std::to_string(c.Nodes) + "\n");
+    EXPECT_EQ(result.Err, "");
+}
+
+constexpr const char* kKiwipete = "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1";
+constexpr const char* kEndgame = "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1";
+constexpr const char* kPromotions = "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1";
+constexpr const char* kDiscovered = "rnbq1k1r/pp1Pbppp/2p5/8/2B5/8/PPP1NnPP/RNBQK2R w KQ - 1 8";
+
+INSTANTIATE_TEST_SUITE_P(Positions, Perft,
+                         testing::Values(PerftCase{kStart, 1, 20}, PerftCase{kStart, 2, 400},
+                                         PerftCase{kStart, 3, 8902}, PerftCase{kStart, 4, 197281},
+                                         PerftCase{kKiwipete, 1, 48}, PerftCase{kKiwipete, 2, 2039},
+                                         PerftCase{kKiwipete, 3, 97862}, PerftCase{kEndgame, 1, 14},
+                                         PerftCase{kEndgame, 2, 191}, PerftCase{kEndgame, 3, 2812},
+                                         PerftCase{kEndgame, 4, 43238}, PerftCase{kPromotions, 1, 6},
+                                         PerftCase{kPromotions, 2, 264}, PerftCase{kPromotions, 3, 9467},
+                                         PerftCase{kDiscovered, 1, 44}, PerftCase{kDiscovered, 2, 1486},
+                                         PerftCase{kDiscovered, 3, 62379}));
+
+TEST(PerftCommand, DivideListsEveryFirstMoveThenTheTotal) {
+    const ToolResult result = RunTool({"perft", kStart, "3", "--divide"});
+    EXPECT_EQ(result.Status, 0) << result.Err;
+    EXPECT_EQ(result.Out, "b1a3: 400\nb1c3: 440\ng1f3: 440\ng1h3: 400\n"
+                          "a2a3: 380\na2a4: 420\nb2b3: 420\nb2b4: 421\nc2c3: 420\nc2c4: 441\n"
+                          "d2d3: 539\nd2d4: 560\ne2e3: 599\ne2e4: 600\nf2f3: 380\nf2f4: 401\n"
+                          "g2g3: 420\ng2g4: 421\nh2h3: 380\nh2h4: 420\n\n8902\n");
+
+    // Promotions carry the lower-case piece letter, in the order bishop, queen, knight, rook.
+    const ToolResult promotions = RunTool({"perft", "--divide", kDiscovered, "2"});
+    EXPECT_EQ(promotions.Status, 0) << promotions.Err;
+    EXPECT_NE(promotions.Out.find("d7c8b: 41\nd7c8q: 31\nd7c8n: 41\nd7c8r: 31\n"), std::string::npos)
+        << promotions.Out;
+    EXPECT_TRUE(promotions.Out.ends_with("\n\n1486\n"));
+}
+
+struct BadInput {
+    std::vector<std::string> Args;
+    const char* Message; // part of the message on stderr
+};
+
+class BadToolInput : public testing::TestWithParam<BadInput> {};
+
+TEST_P(BadToolInput, FailsWithStatusTwoAndAMessage) {
+    const ToolResult result = RunTool(GetParam().Args);
+    EXPECT_EQ(result.Status, 2);
+    EXPECT_EQ(result.Out, "");
+    EXPECT_NE(result.Err.find(GetParam().Message), std::string::npos) << result.Err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, BadToolInput,
+    testing::Values(BadInput{{"perft", kStart}, "perft needs a FEN position and a depth"},
+                    BadInput{{"perft", kStart, "3", "4"}, "perft needs a FEN position and a depth"},
+                    BadInput{{"perft", kStart, "0"}, "depth must be between 1 and 8: 0"},
+                    BadInput{{"perft", kStart, "9"}, "depth must be between 1 and 8: 9"},
+                    BadInput{{"perft", kStart, "-2"}, "depth must be between 1 and 8: -2"},
+                    BadInput{{"perft", kStart, "three"}, "depth must be a whole number: three"},
+                    BadInput{{"perft", kStart, "99999999999"}, "depth must be a whole number"},
+                    BadInput{{"perft", "8/8/8/8 w - - 0 1", "1"}, "FEN pieces error: 8/8/8/8"},
+                    BadInput{{"perft", "4k3/8/8/8/8/8/8/4K2Z w - - 0 1", "1"}, "FEN pieces error: "},
+                    BadInput{{"perft", "4k3/8/8/8/8/8/8/4K4 w - - 0 1", "1"}, "FEN pieces error: "},
+                    BadInput{{"perft", "4k3/8/8/8/8/8/8/4K3 w - -", "1"}, "4k3/8/8/8/8/8/8/4K3 w - -"},
+                    BadInput{{"perft", "4k3/8/8/8/8/8/8/4K3 w - - x 1", "1"}, "x"},
+                    BadInput{{"perft", "4k3/8/8/8/8/8/8/4K3 x - - 0 1", "1"}, "FEN active colour error"},
+                    BadInput{{"perft", "4k3/8/8/8/8/8/8/8 w K - 0 1", "1"}, "no white king"},
+                    BadInput{{"perft", "", "1"}, "FEN"}, BadInput{{"moves"}, "FEN position"},
+                    BadInput{{"moves", kStart, kStart}, "FEN position"},
+                    BadInput{{"moves", "rnbqkbnr/pppppppp w KQkq - 0 1"}, "FEN pieces error"},
+                    BadInput{{"defence", "nonsense"}, "FEN"}, BadInput{{"solve", "8/8/8/8/8/8/8/9 w - - 0 1"}, "FEN"},
+                    BadInput{{"castle"}, "unknown command 'castle'"}));
+
+// Moves
+
+TEST(MovesCommand, ListsLegalMovesInGenerationOrderWithTheirNotation) {
+    const ToolResult result = RunTool({"moves", "k7/4P3/8/8/8/8/8/4K3 w - - 0 1"});
+    EXPECT_EQ(result.Status, 0) << result.Err;
+    EXPECT_EQ(result.Out, "e1 d1 - Kd1\ne1 f1 - Kf1\ne1 d2 - Kd2\ne1 e2 - Ke2\ne1 f2 - Kf2\n"
+                          "e7 e8 B e8=B\ne7 e8 Q e8=Q+\ne7 e8 N e8=N\ne7 e8 R e8=R+\n");
+
+    const ToolResult mate = RunTool({"moves", "6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1"});
+    EXPECT_EQ(mate.Out.substr(0, mate.Out.find('\n', 0) + 1), "a1 b1 - Rb1\n");
+    EXPECT_NE(mate.Out.find("\na1 a8 - Ra8#\n"), std::string::npos) << mate.Out;
+
+    const ToolResult none = RunTool({"moves", "k7/8/1Q6/8/8/8/8/K7 b - - 0 1"});
+    EXPECT_EQ(none.Status, 0);
+    EXPECT_EQ(none.Out, "");
+}
+
+// Defence
+
+struct DefenceCase {
+    const char* Fen;
+    const char* Answer;
+};
+
+class DefenceCommand : public testing::TestWithParam<DefenceCase> {};
+
+TEST_P(DefenceCommand, ChoosesTheFirstMoveThatAvoidsMateInOne) {
+    const ToolResult result = RunTool({"defence", GetParam().Fen});
+    EXPECT_EQ(result.Status, 0) << result.Err;
+    EXPECT_EQ(result.Out, std::string(GetParam().Answer) + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Positions, DefenceCommand,
+    testing::Values(
+        // The only legal move, though Rh8# follows.
+        DefenceCase{"k7/8/1K6/8/8/8/8/7R b - - 0 1", "Kb8"},
+        // Stalemated: no move at all.
+        DefenceCase{"k7/8/1Q6/8/8/8/8/K7 b - - 0 1", "none"},
+        // a6, a5 and Kg8 all allow Rb8#: the first in generation order.
+        DefenceCase{"7k/p7/6K1/8/8/8/8/1R6 b - - 0 1", "a6"},
+        // Only Nd7 and Nc8 stop Rb8#: the knight's earlier target wins.
+        DefenceCase{"7k/7B/1n4K1/8/8/8/8/1R6 b - - 0 1", "Nd7"},
+        // The same with colours swapped: White's knight reaches C1 before D2.
+        DefenceCase{"1r6/8/8/8/8/1N4k1/7b/7K w - - 0 1", "Nc1"}));
+
+// Solve
+
+struct SolveCase {
+    const char* Fen;
+    const char* Output;
+};
+
+class SolveCommand : public testing::TestWithParam<SolveCase> {};
+
+TEST_P(SolveCommand, ReportsMatesAndTheMainLine) {
+    const ToolResult result = RunTool({"solve", GetParam().Fen});
+    EXPECT_EQ(result.Status, 0) << result.Err;
+    EXPECT_EQ(result.Out, GetParam().Output);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Positions, SolveCommand,
+    testing::Values(SolveCase{"6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1", "mate in 1: Ra8#\n"},
+                    SolveCase{"nb6/Ppp2ppp/brp5/prP5/1p1P4/1P2PPPP/B6R/2k1K2R w K - 0 1", "mate in 1: O-O#\n"},
+                    SolveCase{"8/7k/8/5K2/8/3R4/8/1B6 w - - 0 1",
+                              "mate in 2\nkeys: Kf6\nline: 1. Kf6 Kh6 2. Rh3# 1-0\n"},
+                    // Lichess puzzle 000Zo: the key gives check.
+                    SolveCase{"6k1/1p4pp/p1r2p2/3r1P2/1B5P/PP3p2/1K6/4R3 w - - 0 35",
+                              "mate in 2\nkeys: Re8+\nline: 1. Re8+ Kf7 2. Rf8# 1-0\n"},
+                    SolveCase{"4k3/8/8/8/8/8/8/4K3 w - - 0 1", "no mate in 2\n"},
+                    SolveCase{"4k3/1p2P2p/2N1P1N1/2PpKpP1/3PpP2/4P3/4P3/8 w - - 0 1", "no mate in 2\n"}));
+
+// The main line is stored as the solution of a problem: it reads back and plays to mate.
+TEST(SolveCommandLine, ReadsBackAndPlaysToMate) {
+    for (const char* fen : {"8/7k/8/5K2/8/3R4/8/1B6 w - - 0 1", "3N1K2/B7/4P3/1Nrpk1P1/1Qn1P3/6P1/2P2P2/8 w - - 0 1",
+                            "6k1/1p4pp/p1r2p2/3r1P2/1B5P/PP3p2/1K6/4R3 w - - 0 35"}) {
+        const ToolResult result = RunTool({"solve", fen});
+        const size_t at = result.Out.find("line: ");
+        ASSERT_NE(at, std::string::npos) << fen << ": " << result.Out;
+        PgnModel model;
+        model.Movetext = result.Out.substr(at + 6, result.Out.size() - at - 7);
+        model.ResolveMoveText();
+        ASSERT_EQ(model.Moves.size(), 2u) << model.Movetext;
+
+        BoardVM board;
+        LoadPosition(board, fen);
+        std::vector<const PgnMoveModel*> halfMoves = {&model.Moves[0], model.Moves[0].CounterMove.get(),
+                                                      &model.Moves[1]};
+        for (const PgnMoveModel* move : halfMoves) {
+            ASSERT_TRUE(move);
+            const HistoryEntry entry = board.MovePiece(*move);
+            ASSERT_TRUE(entry) << move->Command();
+            EXPECT_EQ(entry->PgnCommand, move->Command());
+        }
+        EXPECT_TRUE(model.Moves[1].IsCheckMate);
+        EXPECT_EQ(model.Moves[1].Result, PgnPlayer::White);
+    }
+}
+
+} // namespace
+} // namespace zodi
