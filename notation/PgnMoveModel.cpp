@@ -39,15 +39,17 @@ PgnColumns PgnMoveModel::GetPgnColumn(char c) {
 PgnMoveModel::PgnMoveModel(const std::string& data2) {
     std::string text = Trim(data2);
 
-    // Move number: all leading digits, then "." for White or "..." for Black.
-    if (!text.empty() && std::isdigit(static_cast<unsigned char>(text[0]))) {
+    // Move number: all leading digits, then "." for White or "..." for Black. Digits without a dot
+    // are no number: 0-0 is a castling.
+    size_t digits = 0;
+    while (digits < text.size() && std::isdigit(static_cast<unsigned char>(text[digits])))
+        ++digits;
+    if (digits > 0 && digits < text.size() && text[digits] == '.') {
         size_t i = 0;
         long long number = 0;
-        while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
+        for (; i < digits; ++i)
             if (number < 1000000000)
                 number = number * 10 + (text[i] - '0');
-            ++i;
-        }
         MovementIndex = static_cast<int>(number);
         size_t dots = 0;
         while (i + dots < text.size() && text[i + dots] == '.')

@@ -115,6 +115,10 @@ INSTANTIATE_TEST_SUITE_P(
         SanCase{.Chunk = "1. 0-0", .Command = "0-0", .MovementIndex = 1, .Castling = PgnCastling::Kingside},
         SanCase{.Chunk = "1. Qe2 O-O", .Command = "Qe2", .MovementIndex = 1, .Piece = Q, .Destination = At("e2"),
                 .Reply = "O-O"},
+        // Digits without a dot are no move number.
+        SanCase{.Chunk = "1. Qe2 0-0", .Command = "Qe2", .MovementIndex = 1, .Piece = Q, .Destination = At("e2"),
+                .Reply = "0-0"},
+        SanCase{.Chunk = "0-0-0+", .Command = "0-0-0+", .IsCheck = true, .Castling = PgnCastling::Queenside},
         SanCase{.Chunk = "  Kd7  ", .Command = "Kd7", .Piece = K, .Destination = At("d7")},
         // Numbers of more than one digit, with or without the space after the dots.
         SanCase{.Chunk = "12. Rd1 Kc7", .Command = "Rd1", .MovementIndex = 12, .Piece = R,
@@ -139,6 +143,11 @@ TEST(PgnMoveModelTest, ReplyCarriesItsOwnFields) {
     EXPECT_TRUE(reply.IsBlack);
     EXPECT_FALSE(reply.Piece);
     EXPECT_FALSE(reply.DestinationTile);
+
+    const PgnMoveModel zeros("1. Qe2 0-0-0");
+    ASSERT_TRUE(zeros.CounterMove);
+    EXPECT_EQ(zeros.CounterMove->Castling, PgnCastling::Queenside);
+    EXPECT_TRUE(zeros.CounterMove->IsBlack);
 
     const PgnMoveModel black("3... Nf6 Nxe5#");
     ASSERT_TRUE(black.CounterMove);
