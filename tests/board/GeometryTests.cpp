@@ -16,7 +16,8 @@ using test::Names;
 using test::Sq;
 
 std::string RayText(const DirectionMap& map) {
-    static const char* names[] = {"Left", "Top", "Right", "Bottom", "LeftTop", "TopRight", "RightBottom", "BottomLeft"};
+    static const char* names[] = {"Left",    "Top",      "Right",       "Bottom",
+                                  "LeftTop", "TopRight", "RightBottom", "BottomLeft"};
     std::string text;
     for (const auto& [direction, tiles] : map)
         text += std::string(names[static_cast<int>(direction)]) + ":" + Names(tiles) + ";";
@@ -74,8 +75,8 @@ TEST(BoardVMExtensionsTest, TargetingFindsOnlyUnobstructedPiecesOfThatKindAndCol
     const PgnChessPieceModel blackRook(PgnChessPiece::Rook, true);
     EXPECT_EQ(Names(BoardVMExtensions::GetPieceTilesTargeting(board, Sq("a2"), blackRook)), "");
     EXPECT_EQ(Names(BoardVMExtensions::GetPieceTilesTargeting(board, Sq("a6"), blackRook)), "A8");
-    EXPECT_EQ(Names(BoardVMExtensions::GetPieceTilesTargeting(board, Sq("a2"),
-                                                              PgnChessPieceModel(PgnChessPiece::Rook, false))),
+    EXPECT_EQ(Names(BoardVMExtensions::GetPieceTilesTargeting(
+                  board, Sq("a2"), PgnChessPieceModel(PgnChessPiece::Rook, false))),
               "");
     test::TileOf(board, "a5").Piece.reset();
     EXPECT_EQ(Names(BoardVMExtensions::GetPieceTilesTargeting(board, Sq("a2"), blackRook)), "A8");
@@ -98,7 +99,8 @@ TEST_P(PawnTargeting, ListsPawnsThatCouldMoveThere) {
     const auto& c = GetParam();
     BoardVM board;
     Load(board, c.Fen);
-    EXPECT_EQ(Names(BoardVMExtensions::GetPawnTilesThatTargetTile(board, Sq(c.Destination), c.IsBlack)), c.Expected)
+    EXPECT_EQ(Names(BoardVMExtensions::GetPawnTilesThatTargetTile(board, Sq(c.Destination), c.IsBlack)),
+              c.Expected)
         << c.Fen << " " << c.Destination;
 }
 
@@ -178,8 +180,8 @@ TEST(TileVMTest, CopyTakesFlagsAndAFreshPieceButNotMarkOrCallbacks) {
     EXPECT_EQ(copy.Coordinates, tile.Coordinates);
     EXPECT_EQ(copy.IsEven, tile.IsEven);
     EXPECT_FALSE(copy.Marked);
-    EXPECT_TRUE(copy.EnPassant && copy.CanBeSelected && copy.CanMoveTo && copy.IsHilighted && copy.IsSelected &&
-                copy.IsUnderAttack);
+    EXPECT_TRUE(copy.EnPassant && copy.CanBeSelected && copy.CanMoveTo && copy.IsHilighted &&
+                copy.IsSelected && copy.IsUnderAttack);
     EXPECT_FALSE(copy.Tapped);
     EXPECT_FALSE(copy.UpdateRender);
     ASSERT_TRUE(copy.Piece);

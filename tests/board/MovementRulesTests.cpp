@@ -20,8 +20,7 @@ std::string TargetsOf(const std::string& fen, const char* square) {
     Load(board, fen);
     const TileVM& tile = board.At(Sq(square));
     EXPECT_TRUE(tile.Piece) << fen << " " << square;
-    if (!tile.Piece)
-        return "?";
+    if (!tile.Piece) return "?";
     return Names(BoardVMExtensions::GetTilesPieceCanMove(board, *tile.Piece, tile.Coordinates));
 }
 
@@ -31,7 +30,9 @@ struct RuleCase {
     const char* Targets;
 };
 
-std::ostream& operator<<(std::ostream& os, const RuleCase& c) { return os << c.Fen << " " << c.Square; }
+std::ostream& operator<<(std::ostream& os, const RuleCase& c) {
+    return os << c.Fen << " " << c.Square;
+}
 
 class MovementRule : public testing::TestWithParam<RuleCase> {};
 
@@ -42,26 +43,25 @@ TEST_P(MovementRule, ListsTargetsInRuleOrder) {
 // King steps, then queen side, then king side castling.
 INSTANTIATE_TEST_SUITE_P(
     Castling, MovementRule,
-    testing::Values(
-        RuleCase{"4k3/8/8/8/8/8/8/R3K2R w KQ - 0 1", "e1", "D1 F1 D2 E2 F2 C1 G1"},
-        RuleCase{"r3k2r/8/8/8/8/8/8/4K3 b kq - 0 1", "e8", "D7 E7 F7 D8 F8 C8 G8"},
-        // In check: no castling, the steps remain.
-        RuleCase{"4r2k/8/8/8/8/8/8/R3K2R w KQ - 0 1", "e1", "D1 F1 D2 E2 F2"},
-        // A knight on H3 attacks G1.
-        RuleCase{"7k/8/8/8/8/7n/8/R3K2R w KQ - 0 1", "e1", "D1 F1 D2 E2 F2 C1"},
-        // B1 must be empty but may be attacked.
-        RuleCase{"1r5k/8/8/8/8/8/8/R3K2R w KQ - 0 1", "e1", "D1 F1 D2 E2 F2 C1 G1"},
-        RuleCase{"7k/8/8/8/8/8/8/RN2K1NR w KQ - 0 1", "e1", "D1 F1 D2 E2 F2"},
-        // Pawns attack diagonally: a black pawn on E2 covers D1 and F1 (and gives no check).
-        RuleCase{"7k/8/8/8/8/8/4p3/R3K2R w KQ - 0 1", "e1", "D1 F1 D2 E2 F2"},
-        RuleCase{"7k/8/8/8/8/8/7p/R3K2R w KQ - 0 1", "e1", "D1 F1 D2 E2 F2 C1"},
-        RuleCase{"7k/8/8/8/8/8/1p6/R3K2R w KQ - 0 1", "e1", "D1 F1 D2 E2 F2 G1"},
-        RuleCase{"r3k2r/6P1/8/8/8/8/8/7K b kq - 0 1", "e8", "D7 E7 F7 D8 F8 C8"},
-        // No rights, or a king off its home square, or no rook: steps only.
-        RuleCase{"4k3/8/8/8/8/8/8/R3K2R w - - 0 1", "e1", "D1 F1 D2 E2 F2"},
-        RuleCase{"4k3/8/8/8/8/8/8/R2K3R w KQ - 0 1", "d1", "C1 E1 C2 D2 E2"},
-        RuleCase{"4k3/8/8/8/8/8/8/4K2B w KQ - 0 1", "e1", "D1 F1 D2 E2 F2"},
-        RuleCase{"4k3/8/8/8/8/8/8/r3K2r w KQ - 0 1", "e1", "D1 F1 D2 E2 F2"}));
+    testing::Values(RuleCase{"4k3/8/8/8/8/8/8/R3K2R w KQ - 0 1", "e1", "D1 F1 D2 E2 F2 C1 G1"},
+                    RuleCase{"r3k2r/8/8/8/8/8/8/4K3 b kq - 0 1", "e8", "D7 E7 F7 D8 F8 C8 G8"},
+                    // In check: no castling, the steps remain.
+                    RuleCase{"4r2k/8/8/8/8/8/8/R3K2R w KQ - 0 1", "e1", "D1 F1 D2 E2 F2"},
+                    // A knight on H3 attacks G1.
+                    RuleCase{"7k/8/8/8/8/7n/8/R3K2R w KQ - 0 1", "e1", "D1 F1 D2 E2 F2 C1"},
+                    // B1 must be empty but may be attacked.
+                    RuleCase{"1r5k/8/8/8/8/8/8/R3K2R w KQ - 0 1", "e1", "D1 F1 D2 E2 F2 C1 G1"},
+                    RuleCase{"7k/8/8/8/8/8/8/RN2K1NR w KQ - 0 1", "e1", "D1 F1 D2 E2 F2"},
+                    // Pawns attack diagonally: a black pawn on E2 covers D1 and F1 (and gives no check).
+                    RuleCase{"7k/8/8/8/8/8/4p3/R3K2R w KQ - 0 1", "e1", "D1 F1 D2 E2 F2"},
+                    RuleCase{"7k/8/8/8/8/8/7p/R3K2R w KQ - 0 1", "e1", "D1 F1 D2 E2 F2 C1"},
+                    RuleCase{"7k/8/8/8/8/8/1p6/R3K2R w KQ - 0 1", "e1", "D1 F1 D2 E2 F2 G1"},
+                    RuleCase{"r3k2r/6P1/8/8/8/8/8/7K b kq - 0 1", "e8", "D7 E7 F7 D8 F8 C8"},
+                    // No rights, or a king off its home square, or no rook: steps only.
+                    RuleCase{"4k3/8/8/8/8/8/8/R3K2R w - - 0 1", "e1", "D1 F1 D2 E2 F2"},
+                    RuleCase{"4k3/8/8/8/8/8/8/R2K3R w KQ - 0 1", "d1", "C1 E1 C2 D2 E2"},
+                    RuleCase{"4k3/8/8/8/8/8/8/4K2B w KQ - 0 1", "e1", "D1 F1 D2 E2 F2"},
+                    RuleCase{"4k3/8/8/8/8/8/8/r3K2r w KQ - 0 1", "e1", "D1 F1 D2 E2 F2"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Pieces, MovementRule,
@@ -69,8 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"k7/8/8/8/8/8/8/N6K w - - 0 1", "a1", "C2 B3"},
         RuleCase{"k7/8/3P4/8/3R1n2/8/8/7K w - - 0 1", "d4", "E4 F4 C4 B4 A4 D5 D3 D2 D1"},
         RuleCase{"k7/8/8/8/3B4/8/5p2/7K w - - 0 1", "d4", "E5 F6 G7 H8 C3 B2 A1 E3 F2 C5 B6 A7"},
-        RuleCase{"k7/8/8/2p5/1Q6/8/8/7K w - - 0 1",
-                 "b4", "C4 D4 E4 F4 G4 H4 A4 B5 B6 B7 B8 B3 B2 B1 C5 A3 C3 D2 E1 A5"},
+        RuleCase{"k7/8/8/2p5/1Q6/8/8/7K w - - 0 1", "b4",
+                 "C4 D4 E4 F4 G4 H4 A4 B5 B6 B7 B8 B3 B2 B1 C5 A3 C3 D2 E1 A5"},
         // A king may step onto an attacked square; the board refuses the move afterwards.
         RuleCase{"k7/8/8/8/8/8/3r4/4K3 w - - 0 1", "e1", "D1 F1 D2 E2 F2"},
         RuleCase{"k7/8/8/8/8/p7/P7/7K w - - 0 1", "a2", ""},
@@ -98,7 +98,8 @@ TEST_P(EnPassantRule, ListsTheFlaggedSquare) {
     BoardVM board;
     Load(board, c.Fen);
     const TileVM& tile = board.At(Sq(c.Square));
-    const TileList targets = PawnPieceModel::GetTilesPieceCanMove(board, tile.Coordinates, tile.Piece->IsBlack);
+    const TileList targets =
+        PawnPieceModel::GetTilesPieceCanMove(board, tile.Coordinates, tile.Piece->IsBlack);
     bool listed = false;
     for (const TileVM* target : targets)
         listed |= target->EnPassant;

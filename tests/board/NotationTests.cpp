@@ -27,7 +27,9 @@ struct SanCase {
     const char* San;
 };
 
-std::ostream& operator<<(std::ostream& os, const SanCase& c) { return os << c.San << " in " << c.Fen; }
+std::ostream& operator<<(std::ostream& os, const SanCase& c) {
+    return os << c.San << " in " << c.Fen;
+}
 
 class San : public testing::TestWithParam<SanCase> {};
 
@@ -114,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
 // is well formed, names exactly this move among the legal ones, is no longer than it has to be,
 // carries the right sign, and plays this move when read back.
 class SanOfEveryMove : public testing::TestWithParam<const char*> {
-protected:
+  protected:
     static int Matching(const std::vector<Movement>& legal, BoardVM& board, const PgnMoveModel& san,
                         bool useColumn, bool useRow) {
         int count = 0;
@@ -122,14 +124,15 @@ protected:
             const OptionalPiece& piece = board.At(m.Source).Piece;
             count += piece->Piece == san.Piece->Piece && m.Destination == *san.DestinationTile &&
                      (!useColumn || !san.SourceColumn || m.Source.ColEnum == *san.SourceColumn) &&
-                     (!useRow || !san.SourceRow || m.Source.Row == *san.SourceRow) && m.Promotion == san.PromotesTo;
+                     (!useRow || !san.SourceRow || m.Source.Row == *san.SourceRow) &&
+                     m.Promotion == san.PromotesTo;
         }
         return count;
     }
 
     void CheckAllMoves(BoardVM& board) {
-        static const std::regex form(
-            R"((O-O|O-O-O|[KQRBN][a-h]?[1-8]?x?[a-h][1-8]|[a-h][1-8](=[QRBN])?|[a-h]x[a-h][1-8](=[QRBN])?)[+#]?)");
+        static const std::regex form(R"((O-O|O-O-O|[KQRBN][a-h]?[1-8]?x?[a-h][1-8]|)"
+                                     R"([a-h][1-8](=[QRBN])?|[a-h]x[a-h][1-8](=[QRBN])?)[+#]?)");
         const std::vector<Movement> legal = MateAI::GetAvailableMovements(board);
         const bool black = board.ActivePlayer == PgnPlayer::Black;
         for (const Movement& m : legal) {
@@ -186,21 +189,21 @@ TEST_P(SanOfEveryMove, AgreesWithTheLegalMoves) {
         MateAI::Play(*child, m);
         child->SwitchActivePlayer();
         CheckAllMoves(*child);
-        if (HasFatalFailure())
-            return;
+        if (HasFatalFailure()) return;
     }
     EXPECT_GT(checked, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Positions, SanOfEveryMove,
-                         testing::Values("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
-                                         "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
-                                         "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1",
-                                         "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1",
-                                         "rnbq1k1r/pp1Pbppp/2p5/8/2B5/8/PPP1NnPP/RNBQK2R w KQ - 1 8",
-                                         "1k6/8/8/8/4Q2Q/8/8/K6Q w - - 0 1", "1N3N1k/8/1N6/8/8/8/8/4K3 w - - 0 1",
-                                         "nb6/Ppp2ppp/brp5/prP5/1p1P4/1P2PPPP/B6R/2k1K2R w K - 0 1",
-                                         "6qN/4kPPB/P2PPprb/Pp1pRpp1/1B2p3/8/3P1P2/4K2R w K - 0 1"));
+INSTANTIATE_TEST_SUITE_P(
+    Positions, SanOfEveryMove,
+    testing::Values("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
+                    "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
+                    "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1",
+                    "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1",
+                    "rnbq1k1r/pp1Pbppp/2p5/8/2B5/8/PPP1NnPP/RNBQK2R w KQ - 1 8",
+                    "1k6/8/8/8/4Q2Q/8/8/K6Q w - - 0 1", "1N3N1k/8/1N6/8/8/8/8/4K3 w - - 0 1",
+                    "nb6/Ppp2ppp/brp5/prP5/1p1P4/1P2PPPP/B6R/2k1K2R w K - 0 1",
+                    "6qN/4kPPB/P2PPprb/Pp1pRpp1/1B2p3/8/3P1P2/4K2R w K - 0 1"));
 
 } // namespace
 } // namespace zodi

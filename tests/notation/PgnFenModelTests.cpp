@@ -14,8 +14,7 @@ constexpr const char* kStart = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQ
 
 const PgnChessPieceModel* KingOf(const PgnFenModel& fen, bool black) {
     for (const auto& [coordinate, piece] : fen.Pieces)
-        if (piece.Piece == PgnChessPiece::King && piece.IsBlack == black)
-            return &piece;
+        if (piece.Piece == PgnChessPiece::King && piece.IsBlack == black) return &piece;
     return nullptr;
 }
 
@@ -139,7 +138,8 @@ INSTANTIATE_TEST_SUITE_P(Fields, EnPassantField,
                                          EnPassantCase{"d6x", PgnCoordinate(6, PgnColumns::D)},
                                          EnPassantCase{"-", std::nullopt}, EnPassantCase{"e9", std::nullopt},
                                          EnPassantCase{"e0", std::nullopt}, EnPassantCase{"x3", std::nullopt},
-                                         EnPassantCase{"e", std::nullopt}, EnPassantCase{"3e", std::nullopt}));
+                                         EnPassantCase{"e", std::nullopt},
+                                         EnPassantCase{"3e", std::nullopt}));
 
 class BadPlacement : public testing::TestWithParam<const char*> {};
 

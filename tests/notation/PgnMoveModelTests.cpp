@@ -29,7 +29,9 @@ struct SanCase {
     const char* Reply = nullptr;
 };
 
-std::ostream& operator<<(std::ostream& os, const SanCase& c) { return os << '"' << c.Chunk << '"'; }
+std::ostream& operator<<(std::ostream& os, const SanCase& c) {
+    return os << '"' << c.Chunk << '"';
+}
 
 constexpr auto K = PgnChessPiece::King;
 constexpr auto Q = PgnChessPiece::Queen;
@@ -38,7 +40,9 @@ constexpr auto B = PgnChessPiece::Bishop;
 constexpr auto N = PgnChessPiece::Knight;
 constexpr auto P = PgnChessPiece::Pawn;
 
-PgnCoordinate At(const char* square) { return PgnCoordinate(square[1] - '0', square[0] - 'a' + 1); }
+PgnCoordinate At(const char* square) {
+    return PgnCoordinate(square[1] - '0', square[0] - 'a' + 1);
+}
 
 class SanChunk : public testing::TestWithParam<SanCase> {};
 
@@ -76,6 +80,7 @@ TEST_P(SanChunk, ReadsEveryField) {
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Chunks, SanChunk,
     testing::Values(
@@ -133,6 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                 .Destination = At("e7"), .Result = PgnPlayer::Black},
         SanCase{.Chunk = "1. e4 e5 ", .Command = "e4", .MovementIndex = 1, .Piece = P, .Destination = At("e4"),
                 .Reply = "e5"}));
+// clang-format on
 
 TEST(PgnMoveModelTest, ReplyCarriesItsOwnFields) {
     const PgnMoveModel move("1. Qe2 O-O-O+");

@@ -79,7 +79,9 @@ struct PerftCase {
     long long Nodes;
 };
 
-std::ostream& operator<<(std::ostream& os, const PerftCase& c) { return os << c.Fen << " depth " << c.Depth; }
+std::ostream& operator<<(std::ostream& os, const PerftCase& c) {
+    return os << c.Fen << " depth " << c.Depth;
+}
 
 class Perft : public testing::TestWithParam<PerftCase> {};
 
@@ -156,7 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadInput{{"perft", "", "1"}, "FEN"}, BadInput{{"moves"}, "FEN position"},
                     BadInput{{"moves", kStart, kStart}, "FEN position"},
                     BadInput{{"moves", "rnbqkbnr/pppppppp w KQkq - 0 1"}, "FEN pieces error"},
-                    BadInput{{"defence", "nonsense"}, "FEN"}, BadInput{{"solve", "8/8/8/8/8/8/8/9 w - - 0 1"}, "FEN"},
+                    BadInput{{"defence", "nonsense"}, "FEN"},
+                    BadInput{{"solve", "8/8/8/8/8/8/8/9 w - - 0 1"}, "FEN"},
                     BadInput{{"castle"}, "unknown command 'castle'"}));
 
 // Moves
@@ -191,19 +194,18 @@ TEST_P(DefenceCommand, ChoosesTheFirstMoveThatAvoidsMateInOne) {
     EXPECT_EQ(result.Out, std::string(GetParam().Answer) + "\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Positions, DefenceCommand,
-    testing::Values(
-        // The only legal move, though Rh8# follows.
-        DefenceCase{"k7/8/1K6/8/8/8/8/7R b - - 0 1", "Kb8"},
-        // Stalemated: no move at all.
-        DefenceCase{"k7/8/1Q6/8/8/8/8/K7 b - - 0 1", "none"},
-        // a6, a5 and Kg8 all allow Rb8#: the first in generation order.
-        DefenceCase{"7k/p7/6K1/8/8/8/8/1R6 b - - 0 1", "a6"},
-        // Only Nd7 and Nc8 stop Rb8#: the knight's earlier target wins.
-        DefenceCase{"7k/7B/1n4K1/8/8/8/8/1R6 b - - 0 1", "Nd7"},
-        // The same with colours swapped: White's knight reaches C1 before D2.
-        DefenceCase{"1r6/8/8/8/8/1N4k1/7b/7K w - - 0 1", "Nc1"}));
+INSTANTIATE_TEST_SUITE_P(Positions, DefenceCommand,
+                         testing::Values(
+                             // The only legal move, though Rh8# follows.
+                             DefenceCase{"k7/8/1K6/8/8/8/8/7R b - - 0 1", "Kb8"},
+                             // Stalemated: no move at all.
+                             DefenceCase{"k7/8/1Q6/8/8/8/8/K7 b - - 0 1", "none"},
+                             // a6, a5 and Kg8 all allow Rb8#: the first in generation order.
+                             DefenceCase{"7k/p7/6K1/8/8/8/8/1R6 b - - 0 1", "a6"},
+                             // Only Nd7 and Nc8 stop Rb8#: the knight's earlier target wins.
+                             DefenceCase{"7k/7B/1n4K1/8/8/8/8/1R6 b - - 0 1", "Nd7"},
+                             // The same with colours swapped: White's knight reaches C1 before D2.
+                             DefenceCase{"1r6/8/8/8/8/1N4k1/7b/7K w - - 0 1", "Nc1"}));
 
 // Solve
 
@@ -222,20 +224,24 @@ TEST_P(SolveCommand, ReportsMatesAndTheMainLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Positions, SolveCommand,
-    testing::Values(SolveCase{"6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1", "mate in 1: Ra8#\n"},
-                    SolveCase{"nb6/Ppp2ppp/brp5/prP5/1p1P4/1P2PPPP/B6R/2k1K2R w K - 0 1", "mate in 1: O-O#\n"},
-                    SolveCase{"8/7k/8/5K2/8/3R4/8/1B6 w - - 0 1",
-                              "mate in 2\nkeys: Kf6\nline: 1. Kf6 Kh6 2. Rh3# 1-0\n"},
-                    // Lichess puzzle 000Zo: the key gives check.
-                    SolveCase{"6k1/1p4pp/p1r2p2/3r1P2/1B5P/PP3p2/1K6/4R3 w - - 0 35",
-                              "mate in 2\nkeys: Re8+\nline: 1. Re8+ Kf7 2. Rf8# 1-0\n"},
-                    SolveCase{"4k3/8/8/8/8/8/8/4K3 w - - 0 1", "no mate in 2\n"},
-                    SolveCase{"4k3/1p2P2p/2N1P1N1/2PpKpP1/3PpP2/4P3/4P3/8 w - - 0 1", "no mate in 2\n"}));
+    testing::Values(
+        SolveCase{"6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1", "mate in 1: Ra8#\n"},
+        SolveCase{"nb6/Ppp2ppp/brp5/prP5/1p1P4/1P2PPPP/B6R/2k1K2R w K - 0 1", "mate in 1: O-O#\n"},
+        SolveCase{"8/7k/8/5K2/8/3R4/8/1B6 w - - 0 1", "mate in 2\nkeys: Kf6\nline: 1. Kf6 Kh6 2. Rh3# 1-0\n"},
+        // Lichess puzzle 000Zo: the key gives check.
+        SolveCase{"6k1/1p4pp/p1r2p2/3r1P2/1B5P/PP3p2/1K6/4R3 w - - 0 35",
+                  "mate in 2\nkeys: Re8+\nline: 1. Re8+ Kf7 2. Rf8# 1-0\n"},
+        // The same problem with colours swapped: Black's line is numbered 1... and ends 0-1.
+        SolveCase{"1b6/8/3r4/8/5k2/8/7K/8 b - - 0 1",
+                  "mate in 2\nkeys: Kf3\nline: 1... Kf3 Kg1 2... Rd1# 0-1\n"},
+        SolveCase{"4k3/8/8/8/8/8/8/4K3 w - - 0 1", "no mate in 2\n"},
+        SolveCase{"4k3/1p2P2p/2N1P1N1/2PpKpP1/3PpP2/4P3/4P3/8 w - - 0 1", "no mate in 2\n"}));
 
 // The main line is stored as the solution of a problem: it reads back and plays to mate.
 TEST(SolveCommandLine, ReadsBackAndPlaysToMate) {
-    for (const char* fen : {"8/7k/8/5K2/8/3R4/8/1B6 w - - 0 1", "3N1K2/B7/4P3/1Nrpk1P1/1Qn1P3/6P1/2P2P2/8 w - - 0 1",
-                            "6k1/1p4pp/p1r2p2/3r1P2/1B5P/PP3p2/1K6/4R3 w - - 0 35"}) {
+    for (const char* fen :
+         {"8/7k/8/5K2/8/3R4/8/1B6 w - - 0 1", "3N1K2/B7/4P3/1Nrpk1P1/1Qn1P3/6P1/2P2P2/8 w - - 0 1",
+          "6k1/1p4pp/p1r2p2/3r1P2/1B5P/PP3p2/1K6/4R3 w - - 0 35", "1b6/8/3r4/8/5k2/8/7K/8 b - - 0 1"}) {
         const ToolResult result = RunTool({"solve", fen});
         const size_t at = result.Out.find("line: ");
         ASSERT_NE(at, std::string::npos) << fen << ": " << result.Out;
@@ -255,7 +261,8 @@ TEST(SolveCommandLine, ReadsBackAndPlaysToMate) {
             EXPECT_EQ(entry->PgnCommand, move->Command());
         }
         EXPECT_TRUE(model.Moves[1].IsCheckMate);
-        EXPECT_EQ(model.Moves[1].Result, PgnPlayer::White);
+        EXPECT_EQ(model.Moves[1].Result,
+                  board.History.front()->IsBlack ? PgnPlayer::Black : PgnPlayer::White);
     }
 }
 
