@@ -92,6 +92,10 @@ struct PawnTargetCase {
     const char* Expected;
 };
 
+std::ostream& operator<<(std::ostream& os, const PawnTargetCase& c) {
+    return os << c.Fen << " " << c.Destination << (c.IsBlack ? " black" : " white");
+}
+
 class PawnTargeting : public testing::TestWithParam<PawnTargetCase> {};
 
 // Pawns "target" the squares they could move to: forward onto empty squares, diagonally onto pieces.
@@ -132,6 +136,10 @@ struct AttackCase {
     bool ByBlack;
     bool Attacked;
 };
+
+std::ostream& operator<<(std::ostream& os, const AttackCase& c) {
+    return os << c.Fen << " " << c.Square << (c.ByBlack ? " by black" : " by white");
+}
 
 class ChessAttacks : public testing::TestWithParam<AttackCase> {};
 
@@ -198,6 +206,10 @@ struct ColorCase {
     bool UnderAttack, EnPassant, Selected, CanMoveTo, Hilighted;
     Argb Expected;
 };
+
+std::ostream& operator<<(std::ostream& os, const ColorCase& c) {
+    return os << c.UnderAttack << c.EnPassant << c.Selected << c.CanMoveTo << c.Hilighted;
+}
 
 class StateColor : public testing::TestWithParam<ColorCase> {};
 

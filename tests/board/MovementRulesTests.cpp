@@ -90,6 +90,10 @@ struct EnPassantCase {
     bool Listed;
 };
 
+std::ostream& operator<<(std::ostream& os, const EnPassantCase& c) {
+    return os << c.Fen << " " << c.Square;
+}
+
 class EnPassantRule : public testing::TestWithParam<EnPassantCase> {};
 
 // Only a pawn of the other colour, beside the pawn that made the double step, takes en passant.

@@ -58,6 +58,10 @@ struct LetterCase {
     bool IsBlack;
 };
 
+std::ostream& operator<<(std::ostream& os, const LetterCase& c) {
+    return os << "char " << static_cast<int>(static_cast<unsigned char>(c.Letter));
+}
+
 class CaseSensitiveLetter : public testing::TestWithParam<LetterCase> {};
 
 TEST_P(CaseSensitiveLetter, GivesKindAndColourOrNoPiece) {

@@ -92,6 +92,10 @@ struct CastlingCase {
     bool BlackKingMoved;
 };
 
+std::ostream& operator<<(std::ostream& os, const CastlingCase& c) {
+    return os << c.Fen;
+}
+
 class CastlingField : public testing::TestWithParam<CastlingCase> {};
 
 // Rights are per colour, and only for a king on its home square.
@@ -122,6 +126,10 @@ struct EnPassantCase {
     const char* Field;
     std::optional<PgnCoordinate> Square;
 };
+
+std::ostream& operator<<(std::ostream& os, const EnPassantCase& c) {
+    return os << c.Field;
+}
 
 class EnPassantField : public testing::TestWithParam<EnPassantCase> {};
 

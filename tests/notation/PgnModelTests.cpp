@@ -55,6 +55,10 @@ struct MovetextCase {
     std::vector<int> Numbers;
 };
 
+std::ostream& operator<<(std::ostream& os, const MovetextCase& c) {
+    return os << '"' << c.Movetext << '"';
+}
+
 class Movetext : public testing::TestWithParam<MovetextCase> {};
 
 TEST_P(Movetext, ResolvesIntoNumberedChunksWithReplies) {

@@ -130,6 +130,12 @@ struct BadInput {
     const char* Message; // part of the message on stderr
 };
 
+std::ostream& operator<<(std::ostream& os, const BadInput& c) {
+    for (const std::string& arg : c.Args)
+        os << "'" << arg << "' ";
+    return os;
+}
+
 class BadToolInput : public testing::TestWithParam<BadInput> {};
 
 TEST_P(BadToolInput, FailsWithStatusTwoAndAMessage) {
@@ -186,6 +192,10 @@ struct DefenceCase {
     const char* Answer;
 };
 
+std::ostream& operator<<(std::ostream& os, const DefenceCase& c) {
+    return os << c.Fen;
+}
+
 class DefenceCommand : public testing::TestWithParam<DefenceCase> {};
 
 TEST_P(DefenceCommand, ChoosesTheFirstMoveThatAvoidsMateInOne) {
@@ -213,6 +223,10 @@ struct SolveCase {
     const char* Fen;
     const char* Output;
 };
+
+std::ostream& operator<<(std::ostream& os, const SolveCase& c) {
+    return os << c.Fen;
+}
 
 class SolveCommand : public testing::TestWithParam<SolveCase> {};
 
