@@ -96,9 +96,10 @@ void BoardVM::ResolveNormalGameTileTap(TileVM& tileVm) {
         if (selected->Piece && selected->Piece->Piece == PgnChessPiece::Pawn &&
             (tileVm.Coordinates.Row == 1 || tileVm.Coordinates.Row == 8)) {
             ClearStates();
+            // The colour first, so that the chooser shows the promoting side's pieces.
+            PromotionIsBlack = selected->Piece->IsBlack;
             if (PromotionChooserVisible)
                 PromotionChooserVisible(true);
-            PromotionIsBlack = selected->Piece->IsBlack;
             tileVm.IsHilighted = true;
             // A promotion left pending (the chooser closed by an undo) must not be the one played.
             for (TileVM& tile : _tiles)
