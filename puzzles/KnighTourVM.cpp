@@ -5,12 +5,11 @@
 
 #include "board/BoardVMExtensions.h"
 #include "core/AnalyticsService.h"
-#include "core/AppLinks.h"
-#include "core/CrossService.h"
 #include "core/NavigationService.h"
 #include "core/Scheduler.h"
 #include "core/Task.h"
 #include "notation/PgnFenModel.h"
+#include "puzzles/RiddleRatingPrompt.h"
 
 namespace zodi {
 
@@ -34,16 +33,6 @@ constexpr const char* kHint =
 
 PgnChessPieceModel NewKnight() {
     return PgnChessPieceModel(PgnChessPiece::Knight, false);
-}
-
-// The rating prompt, 250 ms after a tour; skipped when the riddle has been left meanwhile.
-Task<> OfferRating(LifetimeWatch alive) {
-    co_await Delay(250);
-    if (!alive) co_return;
-    const bool accepted = co_await CrossService::RateActionPrompt(
-        "Congratulations!", "You have solved this puzzle. Would you like to rate this game?",
-        AppLinks::WindowsStoreReviewLink);
-    AnalyticsService::Event("RatePrompted", kAction, accepted ? "accepted" : "denied");
 }
 
 } // namespace
@@ -74,7 +63,7 @@ void KnighTourVM::UpdateChessboard() {
     if (Solved.Value() && !Solving.Value() && !_ratePromptedOnce) {
         _ratePromptedOnce = true;
         AnalyticsService::Event("Solved", kAction, "");
-        OfferRating(_lifetime.Watch()).Detach();
+        OfferRiddleRating(_lifetime.Watch(), kAction).Detach();
     }
 }
 

@@ -4,11 +4,10 @@
 
 #include "board/BoardVMExtensions.h"
 #include "core/AnalyticsService.h"
-#include "core/AppLinks.h"
-#include "core/CrossService.h"
 #include "core/NavigationService.h"
 #include "core/Scheduler.h"
 #include "core/Task.h"
+#include "puzzles/RiddleRatingPrompt.h"
 
 namespace zodi {
 
@@ -21,16 +20,6 @@ constexpr std::pair<int, int> kSolution[8] = {{1, 5}, {2, 7}, {3, 1}, {4, 3}, {5
 
 OptionalPiece NewQueen() {
     return PgnChessPieceModel::FromPgnChessPiece(PgnChessPiece::Queen, true);
-}
-
-// The rating prompt, 250 ms after a solution; skipped when the riddle has been left meanwhile.
-Task<> OfferRating(LifetimeWatch alive) {
-    co_await Delay(250);
-    if (!alive) co_return;
-    const bool accepted = co_await CrossService::RateActionPrompt(
-        "Congratulations!", "You have solved this puzzle. Would you like to rate this game?",
-        AppLinks::WindowsStoreReviewLink);
-    AnalyticsService::Event("RatePrompted", kAction, accepted ? "accepted" : "denied");
 }
 
 } // namespace
@@ -87,7 +76,7 @@ void QueensRiddleVM::ValidateTiles() {
     if (Solved.Value() && !Solving.Value() && !_ratePromptedOnce) {
         _ratePromptedOnce = true;
         AnalyticsService::Event("Solved", kAction, "");
-        OfferRating(_lifetime.Watch()).Detach();
+        OfferRiddleRating(_lifetime.Watch(), kAction).Detach();
     }
 }
 

@@ -3,11 +3,10 @@
 #include <string>
 
 #include "core/AnalyticsService.h"
-#include "core/AppLinks.h"
-#include "core/CrossService.h"
 #include "core/NavigationService.h"
 #include "core/Scheduler.h"
 #include "notation/PgnModel.h"
+#include "puzzles/RiddleRatingPrompt.h"
 
 namespace zodi {
 
@@ -30,16 +29,6 @@ const char* HintText(int index) {
     default:
         return "";
     }
-}
-
-// The rating prompt, 250 ms after a solution; skipped when the riddle has been left meanwhile.
-Task<> OfferRating(LifetimeWatch alive) {
-    co_await Delay(250);
-    if (!alive) co_return;
-    const bool accepted = co_await CrossService::RateActionPrompt(
-        "Congratulations!", "You have solved this puzzle. Would you like to rate this game?",
-        AppLinks::WindowsStoreReviewLink);
-    AnalyticsService::Event("RatePrompted", kAction, accepted ? "accepted" : "denied");
 }
 
 } // namespace
@@ -84,7 +73,7 @@ void WhiteAndKnightMove5RiddleVM::OnMovement(const HistoryEntry& entry) {
     if (Solved.Value() && !Solving.Value() && !_ratePromptedOnce) {
         _ratePromptedOnce = true;
         AnalyticsService::Event("Solved", kAction, "");
-        OfferRating(_lifetime.Watch()).Detach();
+        OfferRiddleRating(_lifetime.Watch(), kAction).Detach();
     }
 }
 
