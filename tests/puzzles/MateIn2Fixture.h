@@ -23,45 +23,12 @@
 #include "core/Scheduler.h"
 #include "database/DatabaseService.h"
 #include "notation/PgnModel.h"
+#include "tests/puzzles/RiddleFakes.h"
 
 namespace zodi::testing {
 
-class RecordingAnalytics : public AnalyticsService {
-public:
-    std::vector<std::string> Pages;
-    std::vector<std::string> Events; // "category|action|label"
-
-protected:
-    void _page(const std::string& page) override { Pages.push_back(page); }
-    void _event(const std::string& c, const std::string& a, const std::string& l) override {
-        Events.push_back(c + "|" + a + "|" + l);
-    }
-    void _exception(const std::string&, bool) override {}
-    void _initialize(const std::string&, const std::string&, const std::string&) override {}
-};
-
-// The rating prompt stays open until the test answers it.
-class FakeCross : public CrossService {
-public:
-    int Prompts = 0;
-    std::vector<Completion<bool>> Open;
-
-    void Answer(bool accepted) {
-        auto pending = Open.front();
-        Open.erase(Open.begin());
-        pending.SetResult(accepted);
-    }
-
-protected:
-    Task<bool> _rateActionPrompt(std::string, std::string, std::string) override {
-        ++Prompts;
-        Open.emplace_back();
-        return Open.back().Wait();
-    }
-    Task<bool> _postImageToFacebook(std::any, std::string, std::string) override {
-        return Task<bool>::FromResult(false);
-    }
-};
+using fakes::PromptingCross;
+using fakes::RecordingAnalytics;
 
 class TestDatabase : public DatabaseService {
 public:
@@ -101,7 +68,7 @@ protected:
         Scheduler::Register(Clock);
         Analytics = std::make_shared<RecordingAnalytics>();
         AnalyticsService::Instance = Analytics;
-        Cross = std::make_shared<FakeCross>();
+        Cross = std::make_shared<PromptingCross>();
         CrossService::Initialize(Cross);
         NavigationService::Fill({
             .NavigateToMateIn2 = nullptr,
@@ -125,6 +92,7 @@ protected:
 
     void TearDown() override {
         World.reset();
+        Cross->Prompts.CloseAll();
         Clock->Advance(10000); // let every pending wait finish
         Scheduler::Register(nullptr);
         AnalyticsService::Instance.reset();
@@ -147,7 +115,7 @@ protected:
 
     std::shared_ptr<ManualClock> Clock;
     std::shared_ptr<RecordingAnalytics> Analytics;
-    std::shared_ptr<FakeCross> Cross;
+    std::shared_ptr<PromptingCross> Cross;
     std::vector<std::string> Alerts;
     std::map<std::string, std::string> Settings;
     int Saves = 0;
@@ -158,10 +126,14 @@ private:
 };
 
 // Taps a square as the board view does: only a selectable square reacts.
-inline void Tap(BoardVM& board, const std::string& square) {
-    TileVM& tile = board.At(PgnCoordinate(square[1] - '0', square[0] - 'a' + 1));
-    if (tile.CanBeSelected && tile.Tapped)
-        tile.Tapped(tile);
+inline void Tap(BoardVM& board, const std::string& square) { fakes::Click(board, square); }
+
+// The recorded events as "category|action|label".
+inline std::vector<std::string> EventTexts(const RecordingAnalytics& analytics) {
+    std::vector<std::string> texts;
+    for (const auto& e : analytics.Events)
+        texts.push_back(e.Category + "|" + e.Action + "|" + e.Label);
+    return texts;
 }
 
 inline int SelectableCount(const BoardVM& board) {

@@ -31,7 +31,8 @@ protected:
     }
 
     int CountEvents(const std::string& event) const {
-        return static_cast<int>(std::count(Analytics->Events.begin(), Analytics->Events.end(), event));
+        const auto texts = EventTexts(*Analytics);
+        return static_cast<int>(std::count(texts.begin(), texts.end(), event));
     }
 };
 
@@ -166,9 +167,10 @@ TEST_F(MateIn2RiddleTest, SolutionShownHalfMoveByHalfMove) {
     EXPECT_TRUE(riddle->Board.At(Square("h3")).Piece.has_value());
     EXPECT_EQ(DatabaseService::GetSolvedProblemsCount(1), 1) << "showing the solution to its end counts";
 
-    const auto solving = std::find(Analytics->Events.begin(), Analytics->Events.end(), "Solving|MateIn2|Problem1001");
-    const auto solved = std::find(Analytics->Events.begin(), Analytics->Events.end(), "Solved|MateIn2|Problem1001");
-    ASSERT_NE(solving, Analytics->Events.end());
+    const auto texts = EventTexts(*Analytics);
+    const auto solving = std::find(texts.begin(), texts.end(), "Solving|MateIn2|Problem1001");
+    const auto solved = std::find(texts.begin(), texts.end(), "Solved|MateIn2|Problem1001");
+    ASSERT_NE(solving, texts.end());
     EXPECT_LT(solving, solved);
     EXPECT_EQ(CountEvents("Solving|MateIn2|Problem1001"), 1);
 
@@ -247,14 +249,14 @@ TEST_F(MateIn2RiddleTest, RatingPromptAtTheThresholdsUntilAccepted) {
             riddle->SolveNextMoveCommand(*riddle);
         ASSERT_TRUE(riddle->Solved.Value());
         Clock->Advance(249);
-        EXPECT_EQ(Cross->Prompts, 0);
+        EXPECT_EQ(Cross->Prompts.Asked.size(), 0u);
         Clock->Advance(1);
 
-        EXPECT_EQ(Cross->Prompts, c.Answer ? 1 : 0);
+        EXPECT_EQ(Cross->Prompts.Asked.size(), c.Answer ? 1u : 0u);
         if (!c.Answer)
             continue;
         EXPECT_FALSE(riddle->Pgn->Solved) << "set once the prompt has finished";
-        Cross->Answer(*c.Answer);
+        Cross->Prompts.Answer(*c.Answer);
         EXPECT_TRUE(riddle->Pgn->Solved);
         EXPECT_EQ(CountEvents(c.Event), 1);
         EXPECT_EQ(Settings.count("RateAccepted"), *c.Answer ? 1u : 0u);
@@ -301,8 +303,8 @@ TEST_F(MateIn2RiddleTest, LeavingWhileWaitingNeverTouchesTheRiddle) {
     Clock->Advance(100);
     riddle.reset();
     Clock->Advance(200);
-    ASSERT_EQ(Cross->Prompts, 1);
-    Cross->Answer(true);
+    ASSERT_EQ(Cross->Prompts.Asked.size(), 1u);
+    Cross->Prompts.Answer(true);
     EXPECT_EQ(Settings.count("RateAccepted"), 1u);
     EXPECT_EQ(DatabaseService::GetSolvedProblemsCount(1), 8);
 }
