@@ -1,0 +1,155 @@
+#include "presentation/AppHost.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QImage>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QTimer>
+
+#include <iostream>
+
+#include "core/Global.h"
+#include "core/NavigationService.h"
+#include "database/DatabaseService.h"
+#include "presentation/GlobalScript.h"
+#include "presentation/Navigation.h"
+
+namespace zodi {
+
+namespace {
+
+// Started with the program's static objects, just before main.
+const QElapsedTimer& ProcessClock() {
+    static const QElapsedTimer clock = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return clock;
+}
+const QElapsedTimer& processClockAtStart = ProcessClock();
+
+} // namespace
+
+AppHost::AppHost() = default;
+
+AppHost::~AppHost() {
+    // The root and its pages go before the engine.
+    _engine.reset();
+}
+
+bool AppHost::Load() {
+    _engine = std::make_unique<QQmlApplicationEngine>();
+    _engine->addImportPath(QStringLiteral("qrc:/"));
+    _engine->load(QUrl(QStringLiteral("qrc:/Zodi/Main.qml")));
+    const auto roots = _engine->rootObjects();
+    _window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());
+    if (!_window) {
+        qWarning() << "The main window did not load";
+        return false;
+    }
+    return true;
+}
+
+GlobalScript* AppHost::Root() const { return GlobalScript::I.data(); }
+
+QString AppHost::Open(const QString& page) {
+    GlobalScript* root = GlobalScript::I.data();
+    Navigation* navigation = root ? root->GetNavigation() : nullptr;
+    if (!navigation)
+        return "the application has not started";
+    if (page == "menu") {
+        navigation->ToMainMenu();
+        return {};
+    }
+    if (page == "packs") {
+        navigation->ToMateIn2Groups();
+        return {};
+    }
+    const auto openPack = [](int pack) -> QString {
+        if (!Global::Instance || pack < 1 || pack > static_cast<int>(Global::Instance->PackRows.size()))
+            return "there is no pack " + QString::number(pack);
+        PackRow& row = *Global::Instance->PackRows[pack - 1];
+        row.SelectCommand(row);
+        return {};
+    };
+    try {
+        if (page.startsWith("pack:"))
+            return openPack(page.mid(5).toInt());
+        if (page.startsWith("problem:")) {
+            const int id = page.mid(8).toInt();
+            auto model = std::make_shared<PgnModel>(DatabaseService::GetRandom(id));
+            if (QString error = openPack(id / 1000); !error.isEmpty())
+                return error;
+            NavigationService::NavigateToMateIn2(model, id / 1000).Detach();
+            return {};
+        }
+    } catch (const std::exception& e) {
+        return QString::fromStdString(e.what());
+    }
+    return "unknown page " + page;
+}
+
+bool AppHost::SaveScreenshot(const QString& file) const {
+    if (!_window)
+        return false;
+    const QImage image = _window->grabWindow();
+    const QFileInfo info(file);
+    if (image.isNull() || !QDir().mkpath(info.absolutePath()) || !image.save(file, "PNG")) {
+        qWarning().noquote() << "Cannot write the screenshot" << file;
+        return false;
+    }
+    return true;
+}
+
+int AppHost::Run(const CommandLine& line) {
+    GlobalScript::StartOptions options;
+    options.DataDir = QString::fromStdString(line.DataDir);
+    if (!options.DataDir.isEmpty())
+        options.DataDir = QDir(options.DataDir).absolutePath();
+    GlobalScript::Configure(options);
+
+    AppHost host;
+    if (!host.Load())
+        return 1;
+    QQuickWindow* window = host.Window();
+    if (line.Width > 0 && line.Height > 0)
+        window->resize(line.Width, line.Height);
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [] {
+        qDebug().noquote() << "First frame" << ProcessClock().elapsed() << "ms after the start";
+    }, Qt::SingleShotConnection);
+
+    const QString page = QString::fromStdString(line.Open);
+    const QString screenshot = QString::fromStdString(line.Screenshot);
+    int exitCode = 0;
+    if (!page.isEmpty() || !screenshot.isEmpty()) {
+        GlobalScript* root = host.Root();
+        QObject::connect(root, &GlobalScript::started, root, [&host, root, page, screenshot, &exitCode] {
+            // The navigator shows the main menu in the first frame; the page follows at its end.
+            root->RunOnMain([&host, page, screenshot, &exitCode] {
+                if (!page.isEmpty()) {
+                    if (const QString error = AppHost::Open(page); !error.isEmpty()) {
+                        std::cerr << "zodi: cannot open " << page.toStdString() << ": " << error.toStdString() << '\n';
+                        exitCode = 1;
+                    }
+                }
+                if (screenshot.isEmpty())
+                    return;
+                // Let the page lay out and draw before taking its picture.
+                QTimer::singleShot(400, [&host, screenshot, &exitCode] {
+                    if (!host.SaveScreenshot(screenshot))
+                        exitCode = 1;
+                    QCoreApplication::exit(exitCode);
+                });
+            });
+        }, Qt::SingleShotConnection);
+    }
+    const int code = QCoreApplication::exec();
+    return code != 0 ? code : exitCode;
+}
+
+} // namespace zodi

@@ -1,0 +1,86 @@
+#pragma once
+// One board square bound to one TileVM: the piece or the marker, the state colour and shape, the hover
+// border, and the click forwarded to the board.
+
+#include <QColor>
+#include <QQuickItem>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+#include "board/TileVM.h"
+
+namespace zodi {
+
+class ChessBoardTileView : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool dark READ Dark NOTIFY renderChanged)
+    Q_PROPERTY(QString coordinate READ Coordinate NOTIFY renderChanged)
+    Q_PROPERTY(QUrl pieceSource READ PieceSource NOTIFY renderChanged)
+    Q_PROPERTY(bool pieceVisible READ PieceVisible NOTIFY renderChanged)
+    Q_PROPERTY(bool markerShown READ MarkerShown NOTIFY renderChanged)
+    Q_PROPERTY(QColor stateColor READ StateColor NOTIFY renderChanged)
+    Q_PROPERTY(bool selectable READ Selectable NOTIFY renderChanged)
+    Q_PROPERTY(bool targetDot READ TargetDot NOTIFY renderChanged)
+    Q_PROPERTY(bool captureRing READ CaptureRing NOTIFY renderChanged)
+    Q_PROPERTY(bool outline READ Outline NOTIFY renderChanged)
+    Q_PROPERTY(bool borderVisible READ BorderVisible NOTIFY borderVisibleChanged)
+    Q_PROPERTY(QString accessibleName READ AccessibleName NOTIFY renderChanged)
+    Q_PROPERTY(QString accessibleDescription READ AccessibleDescription NOTIFY renderChanged)
+
+public:
+    explicit ChessBoardTileView(QQuickItem* parent = nullptr);
+
+    // Binds the square to model, installs its render action as the model's UpdateRender and runs it.
+    void SetPiece(TileVM* model);
+    [[nodiscard]] TileVM* Model() const { return _model; }
+
+    // The status colour of the bound model: the first state that holds wins.
+    [[nodiscard]] static QColor StateHexColor(const TileVM& tile);
+
+    Q_INVOKABLE void Clicked();
+    Q_INVOKABLE void PointerEnter();
+    Q_INVOKABLE void PointerExit();
+
+    [[nodiscard]] bool Dark() const { return _dark; }
+    [[nodiscard]] QString Coordinate() const { return _coordinate; }
+    [[nodiscard]] QUrl PieceSource() const { return _pieceSource; }
+    [[nodiscard]] bool PieceVisible() const { return _pieceVisible; }
+    [[nodiscard]] bool MarkerShown() const { return _markerShown; }
+    [[nodiscard]] QColor StateColor() const { return _stateColor; }
+    [[nodiscard]] bool Selectable() const { return _selectable; }
+    [[nodiscard]] bool TargetDot() const { return _targetDot; }
+    [[nodiscard]] bool CaptureRing() const { return _captureRing; }
+    [[nodiscard]] bool Outline() const { return _outline; }
+    [[nodiscard]] bool BorderVisible() const { return _borderVisible; }
+    [[nodiscard]] QString AccessibleName() const { return _accessibleName; }
+    [[nodiscard]] QString AccessibleDescription() const { return _accessibleDescription; }
+
+signals:
+    void renderChanged();
+    void borderVisibleChanged();
+
+private:
+    void Render();
+    void SetBorderVisible(bool visible);
+
+    TileVM* _model = nullptr;
+    bool _dark = false;
+    QString _coordinate;
+    QUrl _pieceSource;
+    bool _pieceVisible = false;
+    bool _markerShown = false;
+    QColor _stateColor = Qt::transparent;
+    bool _selectable = false;
+    bool _targetDot = false;
+    bool _captureRing = false;
+    bool _outline = false;
+    bool _borderVisible = false;
+    QString _accessibleName;
+    QString _accessibleDescription;
+};
+
+// "white knight", "black pawn".
+QString PieceDisplayName(const PgnChessPieceModel& piece);
+
+} // namespace zodi

@@ -1,0 +1,30 @@
+#pragma once
+// The application's command line and the check for a display, both before any Qt object exists.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zodi {
+
+struct CommandLine {
+    bool Help = false;
+    std::string DataDir;    // --data-dir DIR
+    std::string Screenshot; // --screenshot FILE
+    std::string Open;       // --open PAGE
+    int Width = 0;          // --size WIDTHxHEIGHT
+    int Height = 0;
+    std::string Error; // what was wrong with the arguments
+};
+
+// args without the program name.
+CommandLine ParseCommandLine(const std::vector<std::string>& args);
+std::string UsageText(const std::string& program);
+
+// Why no window can be opened, or nothing when a display (or a Qt platform) is configured. getEnv
+// reads the environment; exists tells whether a local socket file exists.
+std::optional<std::string> MissingDisplay(const std::function<const char*(const char*)>& getEnv,
+                                          const std::function<bool(const std::string&)>& exists);
+
+} // namespace zodi

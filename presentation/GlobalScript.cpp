@@ -1,0 +1,395 @@
+#include "presentation/GlobalScript.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDesktopServices>
+#include <QDir>
+#include <QKeyEvent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QStandardPaths>
+
+#include "core/AnalyticsService.h"
+#include "core/AppSettings.h"
+#include "core/Completion.h"
+#include "core/CrossService.h"
+#include "core/Global.h"
+#include "core/NavigationService.h"
+#include "database/DatabaseService.h"
+#include "presentation/AlertBehaviour.h"
+#include "presentation/ConfirmBehaviour.h"
+#include "presentation/MateIn2GroupItem.h"
+#include "presentation/Navigation.h"
+#include "presentation/QtScheduler.h"
+#include "presentation/host/AnalyticsTracker.h"
+#include "presentation/host/HostAnalyticsService.h"
+#include "presentation/host/HostCrossService.h"
+#include "presentation/host/HostDatabaseService.h"
+#include "presentation/host/HostSettings.h"
+#include "presentation/host/Platform.h"
+#include "puzzles/GroupContentsVM.h"
+#include "puzzles/PgnMateRiddleVM.h"
+
+namespace zodi {
+
+namespace {
+
+constexpr int kFirstSecondFrameMs = 16; // about 60 frames per second until the rate is set
+constexpr int kFrameMs = 40;            // 25 frames per second
+
+GlobalScript::StartOptions& StoredOptions() {
+    static GlobalScript::StartOptions options;
+    return options;
+}
+
+std::function<void(const QString&)>& LinkOpener() {
+    static std::function<void(const QString&)> opener = [](const QString& url) {
+        QDesktopServices::openUrl(QUrl(url));
+    };
+    return opener;
+}
+
+std::function<void()>& QuitHandler() {
+    static std::function<void()> handler = [] { QCoreApplication::quit(); };
+    return handler;
+}
+
+Task<> WaitForAlert(Completion<bool> answer) { co_await answer; }
+
+Task<bool> WaitForConfirm(Completion<bool> answer) { co_return co_await answer; }
+
+QString DataDir() {
+    if (!StoredOptions().DataDir.isEmpty())
+        return StoredOptions().DataDir;
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+} // namespace
+
+// Options and platform
+
+void GlobalScript::Configure(StartOptions options) { StoredOptions() = std::move(options); }
+
+const GlobalScript::StartOptions& GlobalScript::Options() { return StoredOptions(); }
+
+bool GlobalScript::OnDesktop() { return IsDesktop(CurrentPlatform()); }
+
+void GlobalScript::OpenLink(const std::string& url) {
+    if (LinkOpener())
+        LinkOpener()(QString::fromStdString(url));
+}
+
+void GlobalScript::SetLinkOpener(std::function<void(const QString&)> opener) { LinkOpener() = std::move(opener); }
+
+void GlobalScript::Quit() {
+    if (QuitHandler())
+        QuitHandler()();
+}
+
+void GlobalScript::SetQuitHandler(std::function<void()> handler) { QuitHandler() = std::move(handler); }
+
+void GlobalScript::Guard(const char* what, const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        qWarning().noquote() << what << "failed:" << e.what();
+        AnalyticsService::Exception(std::string(what) + ": " + e.what(), false);
+        NavigationService::DisplayAlert("Zodi vi 2", "Error", "OK").Detach();
+    }
+}
+
+// Construction
+
+GlobalScript::GlobalScript(QQuickItem* parent) : QQuickItem(parent) {
+    I = this;
+    _xImage = QUrl("qrc:/zodi/marker.svg");
+    _solvedImage = QUrl("qrc:/zodi/solved.svg");
+    for (const char* name : {"KW", "QW", "RW", "BW", "NW", "PW", "KB", "QB", "RB", "BB", "NB", "PB"})
+        _pieces.emplace_back(QString("qrc:/zodi/pieces/%1.svg").arg(name));
+    _frameTimer.setTimerType(Qt::PreciseTimer);
+    _frameTimer.setInterval(kFirstSecondFrameMs);
+    connect(&_frameTimer, &QTimer::timeout, this, &GlobalScript::Frame);
+}
+
+GlobalScript::~GlobalScript() {
+    _frameTimer.stop();
+    if (_watchedWindow)
+        _watchedWindow->removeEventFilter(this);
+    // The bindings capture this root and its settings store.
+    NavigationService::Fill({});
+    AppSettings::Fill({});
+    Navigation::CurrentGroup.reset();
+    AnalyticsService::Instance.reset();
+    CrossService::Initialize(nullptr);
+    _global.reset();
+    if (I == this)
+        I = nullptr;
+}
+
+void GlobalScript::SetNavigation(Navigation* navigation) {
+    if (_navigation == navigation)
+        return;
+    _navigation = navigation;
+    emit navigationChanged();
+}
+
+void GlobalScript::componentComplete() {
+    QQuickItem::componentComplete();
+    qDebug().noquote() << "Initializing Global Script";
+    if (!Scheduler::IsRegistered())
+        Scheduler::Register(std::make_shared<QtScheduler>());
+    InitNavService();
+    // Qt Quick sizes items in device-independent pixels: the desktop's constant pixel size is its default.
+    StartServices();
+    BuildPackRows();
+    _frameTimer.start();
+}
+
+void GlobalScript::InitNavService() {
+    const QString dataDir = DataDir();
+    QDir().mkpath(dataDir);
+    _settings = std::make_unique<HostSettings>(StoredOptions().DataDir);
+    _settings->LoadLinks();
+    AppSettings::Fill(_settings->Table());
+
+    NavigationService::Table table;
+    table.NavigateToMateIn2 = [this](std::shared_ptr<PgnModel> model, int groupId) -> Task<> {
+        qDebug().noquote() << "NavigateToMateIn2" << groupId << model->Id;
+        Guard("Opening a problem", [&] {
+            // The riddle gets its own copy: the pack page's model is marked solved when the riddle is
+            // solved, and the riddle must still see that this was the problem's first solution.
+            auto vm = std::make_shared<PgnMateRiddleVM>(std::make_shared<PgnModel>(*model), groupId);
+            if (_navigation)
+                _navigation->ToMateIn2Puzzle(std::move(vm));
+        });
+        return Task<>::Completed();
+    };
+    table.DisplayAlert = [](std::string title, std::string message, std::string okText) -> Task<> {
+        Completion<bool> answer;
+        if (AlertBehaviour::I)
+            AlertBehaviour::I->Display(title, message, okText, answer);
+        else
+            answer.SetResult(true);
+        return WaitForAlert(answer);
+    };
+    table.ConfirmAlert = [](std::string title, std::string message, std::string okText,
+                            std::string cancelText) -> Task<bool> {
+        Completion<bool> answer;
+        if (ConfirmBehaviour::I)
+            ConfirmBehaviour::I->Display(title, message, okText, cancelText, answer);
+        else
+            answer.SetResult(false);
+        return WaitForConfirm(answer);
+    };
+    table.ShowGroupContents = [this](std::shared_ptr<GroupContentsVM> vm) {
+        if (_navigation)
+            _navigation->ToMateIn2GroupPuzzles(std::move(vm));
+    };
+    NavigationService::Fill(std::move(table));
+}
+
+void GlobalScript::StartServices() {
+    const QString dataDir = DataDir();
+    auto alert = [](const std::string& title, const std::string& message, const std::string& button) {
+        NavigationService::DisplayAlert(title, message, button).Detach();
+    };
+    DatabaseService::Initialise(std::make_shared<HostDatabaseService>(alert, dataDir.toStdString(),
+                                                                      StoredOptions().AssetDir.toStdString()));
+
+    CrossService::Initialize(std::make_shared<HostCrossService>([](const std::string& url) { OpenLink(url); }));
+    _tracker = std::make_shared<AnalyticsTracker>(QDir(dataDir).filePath("analytics.jsonl"));
+    AnalyticsService::Instance = std::make_shared<HostAnalyticsService>(_tracker);
+
+    try {
+        _global = std::make_unique<Global>();
+    } catch (const std::exception& e) {
+        // The constructor names itself the instance before it reads the packs: a failure leaves that dangling.
+        Global::Instance = nullptr;
+        qWarning().noquote() << "Cannot read the puzzle database" << QString::fromStdString(DatabaseService::GetPath())
+                             << "-" << e.what();
+        AnalyticsService::Exception(std::string("Start-up: ") + e.what(), false);
+        NavigationService::DisplayAlert("Zodi vi 2", "Error", "OK").Detach();
+        return;
+    }
+    for (const auto& row : _global->PackRows) {
+        const int first = row->Index * 1000 + 1;
+        try {
+            _groupPreviews.push_back({QString::number(first), DatabaseService::GetRandom(first).FEN->ToString()});
+        } catch (const std::exception& e) {
+            qWarning().noquote() << "No preview for pack" << row->Index << "-" << e.what();
+        }
+    }
+}
+
+void GlobalScript::BuildPackRows() {
+    if (!Global::Instance || !_mateIn2GroupsContainer)
+        return;
+    for (const auto& row : Global::Instance->PackRows) {
+        PackRow* model = row.get();
+        QQuickItem* item = CreateItem(_packRowTemplate, _mateIn2GroupsContainer, [model](QQuickItem* created) {
+            if (auto* view = qobject_cast<MateIn2GroupItem*>(created))
+                view->WireModel(model);
+        });
+        if (item && OnDesktop())
+            item->setScale(0.9);
+    }
+}
+
+QQuickItem* GlobalScript::CreateItem(QQmlComponent* component, QQuickItem* parent,
+                                     const std::function<void(QQuickItem*)>& beforeComplete) {
+    if (!component || !parent)
+        return nullptr;
+    QQmlContext* context = component->creationContext();
+    if (!context)
+        context = qmlContext(parent);
+    QObject* object = component->beginCreate(context);
+    auto* item = qobject_cast<QQuickItem*>(object);
+    if (!item) {
+        qWarning() << "Cannot create an item from" << component->url() << component->errorString();
+        delete object;
+        return nullptr;
+    }
+    QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
+    item->setParent(parent);
+    item->setParentItem(parent);
+    if (beforeComplete)
+        beforeComplete(item);
+    component->completeCreate();
+    return item;
+}
+
+QUrl GlobalScript::PieceImage(const PgnChessPieceModel& piece) const {
+    const QString text = QString::fromStdString(piece.ToString());
+    for (const QUrl& url : _pieces)
+        if (url.fileName().startsWith(text))
+            return url;
+    return {};
+}
+
+// Frames
+
+void GlobalScript::AddFrameListener(QObject* owner, std::function<void()> action) {
+    if (!owner || !action)
+        return;
+    RemoveFrameListener(owner);
+    _frameListeners.push_back({owner, std::move(action), _frameCount + 1});
+}
+
+void GlobalScript::RemoveFrameListener(QObject* owner) {
+    for (FrameListener& listener : _frameListeners)
+        if (listener.Owner == owner)
+            listener.Owner = nullptr;
+}
+
+bool GlobalScript::DialogOpen() {
+    return (AlertBehaviour::I && AlertBehaviour::I->IsShown()) ||
+           (ConfirmBehaviour::I && ConfirmBehaviour::I->IsShown());
+}
+
+void GlobalScript::RunOnMain(std::function<void()> task) {
+    if (task)
+        _endOfFrame.push_back(std::move(task));
+}
+
+int GlobalScript::CurrentScreenWidth() const {
+    const QQuickWindow* w = window();
+    return w ? qRound(w->width() * w->devicePixelRatio()) : 0;
+}
+
+void GlobalScript::Frame() {
+    ++_frameCount;
+    _keysUp = std::exchange(_keysPending, {});
+    if (!_firstFrameDone) {
+        _firstFrameDone = true;
+        // Lower the frame rate one second after the start.
+        QTimer::singleShot(1000, this, [this] {
+            _frameTimer.setInterval(kFrameMs);
+            emit frameIntervalChanged();
+        });
+        _screenWidth = CurrentScreenWidth();
+        emit started();
+    }
+
+    const int width = CurrentScreenWidth();
+    if (width != _screenWidth) {
+        _screenWidth = width;
+        if (const auto handlers = WidthHandlers().load())
+            for (const WidthEntry& entry : *handlers)
+                entry.Handler(this, width);
+    }
+
+    // Listeners added meanwhile start with the next frame; removed ones are dropped.
+    const qint64 frame = _frameCount;
+    for (std::size_t i = 0; i < _frameListeners.size(); ++i) {
+        if (_frameListeners[i].Owner && _frameListeners[i].FromFrame <= frame) {
+            const auto action = _frameListeners[i].Action;
+            action();
+        }
+    }
+    std::erase_if(_frameListeners, [](const FrameListener& l) { return !l.Owner; });
+
+    _keysUp.clear();
+    const auto tasks = std::exchange(_endOfFrame, {});
+    for (const auto& task : tasks)
+        task();
+}
+
+void GlobalScript::itemChange(ItemChange change, const ItemChangeData& value) {
+    QQuickItem::itemChange(change, value);
+    if (change != ItemSceneChange)
+        return;
+    if (_watchedWindow)
+        _watchedWindow->removeEventFilter(this);
+    _watchedWindow = value.window;
+    if (_watchedWindow)
+        _watchedWindow->installEventFilter(this);
+}
+
+bool GlobalScript::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == _watchedWindow && event->type() == QEvent::KeyRelease) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->isAutoRepeat())
+            _keysPending.insert(key->key());
+    }
+    return QQuickItem::eventFilter(watched, event);
+}
+
+// Screen width event
+
+std::atomic<std::shared_ptr<const GlobalScript::WidthList>>& GlobalScript::WidthHandlers() {
+    static std::atomic<std::shared_ptr<const WidthList>> handlers;
+    return handlers;
+}
+
+void GlobalScript::SubscribeScreenWidthChanged(const void* owner, ScreenWidthHandler handler) {
+    if (!owner || !handler)
+        return;
+    auto& handlers = WidthHandlers();
+    auto current = handlers.load();
+    for (;;) {
+        auto next = current ? std::make_shared<WidthList>(*current) : std::make_shared<WidthList>();
+        std::erase_if(*next, [&](const WidthEntry& e) { return e.Owner == owner; });
+        next->push_back({owner, handler});
+        if (handlers.compare_exchange_weak(current, std::shared_ptr<const WidthList>(std::move(next))))
+            return;
+    }
+}
+
+void GlobalScript::UnsubscribeScreenWidthChanged(const void* owner) {
+    auto& handlers = WidthHandlers();
+    auto current = handlers.load();
+    for (;;) {
+        if (!current)
+            return;
+        auto next = std::make_shared<WidthList>(*current);
+        std::erase_if(*next, [&](const WidthEntry& e) { return e.Owner == owner; });
+        std::shared_ptr<const WidthList> replacement;
+        if (!next->empty())
+            replacement = std::move(next);
+        if (handlers.compare_exchange_weak(current, replacement))
+            return;
+    }
+}
+
+} // namespace zodi

@@ -1,0 +1,77 @@
+#include "presentation/GroupProblemsComponent.h"
+
+#include "core/Global.h"
+#include "presentation/GlobalScript.h"
+#include "presentation/MateIn2PreviewItem.h"
+#include "presentation/Navigation.h"
+#include "puzzles/GroupContentsVM.h"
+
+namespace zodi {
+
+GroupProblemsComponent::GroupProblemsComponent(QQuickItem* parent) : QQuickItem(parent) {}
+
+void GroupProblemsComponent::componentComplete() {
+    QQuickItem::componentComplete();
+    I = this;
+}
+
+void GroupProblemsComponent::WireModel(std::shared_ptr<GroupContentsVM> model) {
+    _vm = std::move(model);
+    if (!_vm)
+        return;
+    if (_vm->PackRow)
+        _title = QString::fromStdString(_vm->PackRow->SelectTitle + " " + _vm->PackRow->Description);
+    std::weak_ptr<int> alive = _alive;
+    _vm->RenderProblems = [alive, this](std::vector<std::shared_ptr<PgnModel>> problems) {
+        if (!alive.expired())
+            Draw(problems);
+    };
+    emit changed();
+}
+
+void GroupProblemsComponent::RenderProblems() {
+    if (_vm && _vm->RenderProblems)
+        _vm->RenderProblems(std::vector<std::shared_ptr<PgnModel>>(_vm->VisibleProblems));
+}
+
+void GroupProblemsComponent::Draw(const std::vector<std::shared_ptr<PgnModel>>& problems) {
+    if (_tilesContainer) {
+        const auto old = _tilesContainer->childItems();
+        for (QQuickItem* tile : old) {
+            tile->setVisible(false);
+            tile->setParentItem(nullptr);
+            tile->deleteLater();
+        }
+        QQmlComponent* tileTemplate = GlobalScript::I ? GlobalScript::I->ProblemTileTemplate() : nullptr;
+        const int groupId = _vm->GroupId;
+        for (const auto& problem : problems) {
+            GlobalScript::CreateItem(tileTemplate, _tilesContainer, [&](QQuickItem* created) {
+                if (auto* tile = qobject_cast<MateIn2PreviewItem*>(created))
+                    tile->WireModel(problem, groupId);
+            });
+        }
+    }
+    const int index = _vm->Index.Value();
+    const int pages = _vm->TotalPages.Value();
+    _pageText = QString::number(index) + " of " + QString::number(pages);
+    _previousUsable = index > 1;
+    _nextUsable = index < pages;
+    emit changed();
+}
+
+void GroupProblemsComponent::NextPage() {
+    if (_vm && _vm->NextCommand)
+        GlobalScript::Guard("Turning the page", [this] { _vm->NextCommand(*_vm); });
+}
+
+void GroupProblemsComponent::PreviousPage() {
+    if (_vm && _vm->PreviousCommand)
+        GlobalScript::Guard("Turning the page", [this] { _vm->PreviousCommand(*_vm); });
+}
+
+void GroupProblemsComponent::BackCommand() {
+    if (GlobalScript::I && GlobalScript::I->GetNavigation())
+        GlobalScript::I->GetNavigation()->ToMateIn2Groups();
+}
+
+} // namespace zodi

@@ -1,0 +1,67 @@
+#pragma once
+// The pack contents page: a page of problem tiles with the page line and the previous and next
+// buttons.
+
+#include <QPointer>
+#include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+#include <vector>
+
+namespace zodi {
+
+class GroupContentsVM;
+class PgnModel;
+
+class GroupProblemsComponent : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QQuickItem* tilesContainer MEMBER _tilesContainer NOTIFY containersChanged)
+    Q_PROPERTY(QString title READ Title NOTIFY changed)
+    Q_PROPERTY(QString pageText READ PageText NOTIFY changed)
+    Q_PROPERTY(bool previousUsable READ PreviousUsable NOTIFY changed)
+    Q_PROPERTY(bool nextUsable READ NextUsable NOTIFY changed)
+
+public:
+    explicit GroupProblemsComponent(QQuickItem* parent = nullptr);
+
+    // Set when the page is ready; nothing reads it.
+    static inline QPointer<GroupProblemsComponent> I;
+
+    // Binds the page to model, sets the title and installs the drawing callback.
+    void WireModel(std::shared_ptr<GroupContentsVM> model);
+    [[nodiscard]] const std::shared_ptr<GroupContentsVM>& VM() const { return _vm; }
+    // Draws the browser's current page.
+    void RenderProblems();
+
+    Q_INVOKABLE void NextPage();
+    Q_INVOKABLE void PreviousPage();
+    Q_INVOKABLE void BackCommand();
+
+    [[nodiscard]] QString Title() const { return _title; }
+    [[nodiscard]] QString PageText() const { return _pageText; }
+    [[nodiscard]] bool PreviousUsable() const { return _previousUsable; }
+    [[nodiscard]] bool NextUsable() const { return _nextUsable; }
+
+signals:
+    void containersChanged();
+    void changed();
+
+protected:
+    void componentComplete() override;
+
+private:
+    void Draw(const std::vector<std::shared_ptr<PgnModel>>& problems);
+
+    std::shared_ptr<GroupContentsVM> _vm;
+    // The drawing callback outlives no page: it holds this only weakly.
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    QQuickItem* _tilesContainer = nullptr;
+    QString _title;
+    QString _pageText;
+    bool _previousUsable = false;
+    bool _nextUsable = false;
+};
+
+} // namespace zodi

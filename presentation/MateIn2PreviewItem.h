@@ -1,0 +1,53 @@
+#pragma once
+// One problem tile of a pack page: "No. " and the Id, the piece count, the solved mark and the
+// miniature board; a click opens the problem.
+
+#include <QQuickItem>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <memory>
+
+namespace zodi {
+
+class PgnModel;
+
+class MateIn2PreviewItem : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString title READ Title NOTIFY wired)
+    Q_PROPERTY(QString pieces READ Pieces NOTIFY wired)
+    Q_PROPERTY(bool solvedShown READ SolvedShown NOTIFY wired)
+    Q_PROPERTY(bool previewShown READ PreviewShown NOTIFY wired)
+    Q_PROPERTY(QVariantList miniature READ Miniature NOTIFY wired)
+
+public:
+    explicit MateIn2PreviewItem(QQuickItem* parent = nullptr);
+    ~MateIn2PreviewItem() override;
+
+    void WireModel(std::shared_ptr<PgnModel> model, int groupId);
+    [[nodiscard]] const std::shared_ptr<PgnModel>& Model() const { return _model; }
+
+    Q_INVOKABLE void Clicked();
+
+    [[nodiscard]] QString Title() const { return _title; }
+    [[nodiscard]] QString Pieces() const { return _pieces; }
+    [[nodiscard]] bool SolvedShown() const { return _solvedShown; }
+    [[nodiscard]] bool PreviewShown() const { return _previewShown; }
+    [[nodiscard]] QVariantList Miniature() const { return _miniature; }
+
+signals:
+    void wired();
+
+private:
+    std::shared_ptr<PgnModel> _model;
+    std::function<void()> _clickHandler;
+    QString _title;
+    QString _pieces;
+    bool _solvedShown = false;
+    bool _previewShown = false;
+    QVariantList _miniature;
+};
+
+} // namespace zodi

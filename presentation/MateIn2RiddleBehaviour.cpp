@@ -1,0 +1,161 @@
+#include "presentation/MateIn2RiddleBehaviour.h"
+
+#include "database/DatabaseService.h"
+#include "presentation/ChessBoardView.h"
+#include "presentation/GlobalScript.h"
+#include "presentation/Navigation.h"
+#include "puzzles/PgnMateRiddleVM.h"
+
+namespace zodi {
+
+MateIn2RiddleBehaviour::MateIn2RiddleBehaviour(QQuickItem* parent) : QQuickItem(parent) {}
+
+MateIn2RiddleBehaviour::~MateIn2RiddleBehaviour() { ClearModelSubscriptions(); }
+
+void MateIn2RiddleBehaviour::componentComplete() {
+    QQuickItem::componentComplete();
+    if (GlobalScript::I)
+        GlobalScript::I->AddFrameListener(this, [this] { Update(); });
+}
+
+void MateIn2RiddleBehaviour::ClearModelSubscriptions() {
+    if (!_model)
+        return;
+    _model->Working.ClearSubscriptions();
+    _model->Solved.ClearSubscriptions();
+    _model->NoMoves.ClearSubscriptions();
+    _model->Draw.ClearSubscriptions();
+}
+
+void MateIn2RiddleBehaviour::WireModel(std::shared_ptr<PgnMateRiddleVM> model) {
+    ClearModelSubscriptions();
+    _model = std::move(model);
+    if (!_model)
+        return;
+    SetTitle();
+    if (_chessboard)
+        _chessboard->WireModel(&_model->Board, _model);
+    ClearModelSubscriptions();
+    _model->Working.Subscribe(this, [this](const bool& working) {
+        if (_working != working) {
+            _working = working;
+            emit statesChanged();
+        }
+        CheckStates();
+    });
+    const auto check = [this](const bool&) { CheckStates(); };
+    _model->Solved.Subscribe(this, check);
+    _model->NoMoves.Subscribe(this, check);
+    _model->Draw.Subscribe(this, check);
+}
+
+void MateIn2RiddleBehaviour::SetTitle() {
+    const int id = _model->Pgn->Id;
+    _title = "Zodi vi 2 | #" + QString::number(id);
+    _credit.clear();
+    try {
+        if (const auto origin = DatabaseService::GetProblemOrigin(id))
+            _credit = QString::fromStdString(origin->Credit());
+    } catch (const std::exception&) {
+        // A problem that is not in the database has no origin to credit.
+    }
+    emit titleChanged();
+}
+
+MateIn2RiddleBehaviour::States MateIn2RiddleBehaviour::ComputeStates(bool working, bool solving, bool solved,
+                                                                     bool draw, bool noMoves, bool movesMade) {
+    States s;
+    s.UndoUsable = !working && movesMade && !solving;
+    s.ResetUsable = (!working && movesMade) || solving;
+    s.SolutionUsable = !working && !movesMade;
+    s.ShareUsable = !working && !movesMade;
+    s.HintUsable = !solving && !working;
+    // Loading another problem while Black thinks would drop the answer half-way.
+    s.NextUsable = !working;
+    s.SolutionAndHintShown = !solved && !draw && !noMoves;
+    s.UndoShown = !solved;
+    s.DrawPanelShown = draw;
+    s.NoMovesPanelShown = noMoves;
+    s.CorrectPanelShown = solved;
+    return s;
+}
+
+void MateIn2RiddleBehaviour::CheckStates() {
+    if (!_model)
+        return;
+    const PgnMateRiddleVM& vm = *_model;
+    const States states = ComputeStates(vm.Working.Value(), vm.Solving.Value(), vm.Solved.Value(), vm.Draw.Value(),
+                                        vm.NoMoves.Value(), !vm.Board.History.empty());
+    if (states == _states)
+        return;
+    _states = states;
+    emit statesChanged();
+}
+
+void MateIn2RiddleBehaviour::UndoCommand() {
+    if (_model && _model->UndoCommand)
+        GlobalScript::Guard("Undo", [this] { _model->UndoCommand(*_model); });
+    CheckStates();
+}
+
+void MateIn2RiddleBehaviour::ResetCommand() {
+    if (_model && _model->ResetCommand)
+        GlobalScript::Guard("Reset", [this] { _model->ResetCommand(*_model); });
+    CheckStates();
+}
+
+void MateIn2RiddleBehaviour::SolutionCommand() {
+    if (_model && _model->SolveNextMoveCommand)
+        GlobalScript::Guard("Solution", [this] { _model->SolveNextMoveCommand(*_model); });
+    CheckStates();
+}
+
+void MateIn2RiddleBehaviour::HintCommand() {
+    if (_model)
+        GlobalScript::Guard("Hint", [this] {
+            if (const auto hint = _model->HintCommand())
+                hint();
+        });
+    CheckStates();
+}
+
+void MateIn2RiddleBehaviour::NextProblemCommand() {
+    if (!_model)
+        return;
+    if (_model->NextProblemCommand)
+        GlobalScript::Guard("Next problem", [this] { _model->NextProblemCommand(*_model); });
+    SetTitle();
+    CheckStates();
+}
+
+void MateIn2RiddleBehaviour::BackCommand() {
+    if (GlobalScript::I && GlobalScript::I->GetNavigation() && Navigation::CurrentGroup)
+        GlobalScript::I->GetNavigation()->ToMateIn2GroupPuzzles(Navigation::CurrentGroup);
+    else if (GlobalScript::I && GlobalScript::I->GetNavigation())
+        GlobalScript::I->GetNavigation()->ToMateIn2Groups();
+}
+
+void MateIn2RiddleBehaviour::ShareCommand() {
+    // Sharing a screenshot of the problem comes with its own change; the button already follows its state.
+}
+
+void MateIn2RiddleBehaviour::Update() {
+    if (!isVisible() || GlobalScript::DialogOpen() || !GlobalScript::I)
+        return;
+    const GlobalScript& root = *GlobalScript::I;
+    // A shortcut does what its button does, and only when the button could be pressed.
+    if (root.KeyUp(Qt::Key_R) && _states.ResetUsable)
+        ResetCommand();
+    if (root.KeyUp(Qt::Key_U) && _states.UndoUsable && _states.UndoShown)
+        UndoCommand();
+    if (root.KeyUp(Qt::Key_H) && _states.HintUsable && _states.SolutionAndHintShown)
+        HintCommand();
+    if (GlobalScript::DialogOpen())
+        return;
+    if (root.KeyUp(Qt::Key_S) && _states.SolutionUsable && _states.SolutionAndHintShown)
+        SolutionCommand();
+    if (root.KeyUp(Qt::Key_B))
+        BackCommand();
+}
+
+} // namespace zodi

@@ -1,0 +1,98 @@
+#pragma once
+// The mate-in-2 puzzle page: the board, the busy indicator, the controls with their usable and shown
+// states, the result panels, and the R, U, H, S and B shortcuts.
+
+#include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+#include "presentation/ChessBoardView.h"
+
+namespace zodi {
+
+class PgnMateRiddleVM;
+
+class MateIn2RiddleBehaviour : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(zodi::ChessBoardView* mateIn2RiddleChessboard MEMBER _chessboard NOTIFY chessboardChanged)
+    Q_PROPERTY(QString title READ Title NOTIFY titleChanged)
+    Q_PROPERTY(QString credit READ Credit NOTIFY titleChanged)
+    Q_PROPERTY(bool working READ Working NOTIFY statesChanged)
+    Q_PROPERTY(bool undoUsable READ UndoUsable NOTIFY statesChanged)
+    Q_PROPERTY(bool resetUsable READ ResetUsable NOTIFY statesChanged)
+    Q_PROPERTY(bool solutionUsable READ SolutionUsable NOTIFY statesChanged)
+    Q_PROPERTY(bool shareUsable READ ShareUsable NOTIFY statesChanged)
+    Q_PROPERTY(bool hintUsable READ HintUsable NOTIFY statesChanged)
+    Q_PROPERTY(bool nextUsable READ NextUsable NOTIFY statesChanged)
+    Q_PROPERTY(bool solutionAndHintShown READ SolutionAndHintShown NOTIFY statesChanged)
+    Q_PROPERTY(bool undoShown READ UndoShown NOTIFY statesChanged)
+    Q_PROPERTY(bool drawPanelShown READ DrawPanelShown NOTIFY statesChanged)
+    Q_PROPERTY(bool noMovesPanelShown READ NoMovesPanelShown NOTIFY statesChanged)
+    Q_PROPERTY(bool correctPanelShown READ CorrectPanelShown NOTIFY statesChanged)
+
+public:
+    explicit MateIn2RiddleBehaviour(QQuickItem* parent = nullptr);
+    ~MateIn2RiddleBehaviour() override;
+
+    // Binds the page to a riddle: title, board, and the subscriptions that keep the controls right.
+    void WireModel(std::shared_ptr<PgnMateRiddleVM> model);
+    [[nodiscard]] const std::shared_ptr<PgnMateRiddleVM>& Model() const { return _model; }
+
+    Q_INVOKABLE void UndoCommand();
+    Q_INVOKABLE void ResetCommand();
+    Q_INVOKABLE void SolutionCommand();
+    Q_INVOKABLE void HintCommand();
+    Q_INVOKABLE void NextProblemCommand();
+    Q_INVOKABLE void BackCommand();
+    Q_INVOKABLE void ShareCommand();
+
+    // The controls' states from the riddle's flags.
+    struct States {
+        bool UndoUsable = false, ResetUsable = false, SolutionUsable = false, ShareUsable = false;
+        bool HintUsable = false, NextUsable = false, SolutionAndHintShown = false, UndoShown = false;
+        bool DrawPanelShown = false, NoMovesPanelShown = false, CorrectPanelShown = false;
+        friend bool operator==(const States&, const States&) = default;
+    };
+    [[nodiscard]] static States ComputeStates(bool working, bool solving, bool solved, bool draw, bool noMoves,
+                                              bool movesMade);
+    void CheckStates();
+
+    [[nodiscard]] QString Title() const { return _title; }
+    [[nodiscard]] QString Credit() const { return _credit; }
+    [[nodiscard]] bool Working() const { return _working; }
+    [[nodiscard]] bool UndoUsable() const { return _states.UndoUsable; }
+    [[nodiscard]] bool ResetUsable() const { return _states.ResetUsable; }
+    [[nodiscard]] bool SolutionUsable() const { return _states.SolutionUsable; }
+    [[nodiscard]] bool ShareUsable() const { return _states.ShareUsable; }
+    [[nodiscard]] bool HintUsable() const { return _states.HintUsable; }
+    [[nodiscard]] bool NextUsable() const { return _states.NextUsable; }
+    [[nodiscard]] bool SolutionAndHintShown() const { return _states.SolutionAndHintShown; }
+    [[nodiscard]] bool UndoShown() const { return _states.UndoShown; }
+    [[nodiscard]] bool DrawPanelShown() const { return _states.DrawPanelShown; }
+    [[nodiscard]] bool NoMovesPanelShown() const { return _states.NoMovesPanelShown; }
+    [[nodiscard]] bool CorrectPanelShown() const { return _states.CorrectPanelShown; }
+
+signals:
+    void chessboardChanged();
+    void titleChanged();
+    void statesChanged();
+
+protected:
+    void componentComplete() override;
+
+private:
+    void Update();
+    void SetTitle();
+    void ClearModelSubscriptions();
+
+    std::shared_ptr<PgnMateRiddleVM> _model;
+    ChessBoardView* _chessboard = nullptr;
+    QString _title;
+    QString _credit;
+    bool _working = false;
+    States _states;
+};
+
+} // namespace zodi

@@ -1,0 +1,122 @@
+#include "presentation/Navigation.h"
+
+#include "presentation/GlobalScript.h"
+#include "presentation/GroupProblemsComponent.h"
+#include "presentation/MateIn2RiddleBehaviour.h"
+#include "puzzles/GroupContentsVM.h"
+#include "puzzles/PgnMateRiddleVM.h"
+
+namespace zodi {
+
+namespace {
+
+// The page's root when it is of type T, else the first such object among its children.
+template <typename T> T* FindInPage(QQuickItem* page) {
+    if (!page)
+        return nullptr;
+    if (auto* root = qobject_cast<T*>(page))
+        return root;
+    return page->findChild<T*>();
+}
+
+} // namespace
+
+Navigation::Navigation(QObject* parent) : QObject(parent) {}
+
+void Navigation::componentComplete() {
+    // The first frame makes the page container visible and shows the main menu.
+    auto* root = GlobalScript::I.data();
+    if (!root)
+        return;
+    connect(root, &GlobalScript::started, this, [this] {
+        if (_activePageContainer)
+            _activePageContainer->setVisible(true);
+        ToMainMenu();
+    }, Qt::SingleShotConnection);
+}
+
+QQuickItem* Navigation::CurrentPage() const {
+    if (_page)
+        return _page;
+    if (_mateIn2Groups && _mateIn2Groups->isVisible())
+        return _mateIn2Groups;
+    return nullptr;
+}
+
+void Navigation::CloseAll() {
+    if (_activePageContainer) {
+        const auto pages = _activePageContainer->childItems();
+        for (QQuickItem* page : pages) {
+            // Destroyed once the current event is handled: the page may be running the click that left it.
+            page->setVisible(false);
+            page->setParentItem(nullptr);
+            page->deleteLater();
+        }
+    }
+    _page = nullptr;
+    if (_mateIn2Groups)
+        _mateIn2Groups->setVisible(false);
+}
+
+QQuickItem* Navigation::CreatePage(QQmlComponent* component) {
+    QQuickItem* page = GlobalScript::CreateItem(component, _activePageContainer);
+    _page = page;
+    return page;
+}
+
+void Navigation::ToMainMenu() {
+    CloseAll();
+    CreatePage(_mainMenuTemplate);
+    emit currentPageChanged();
+}
+
+void Navigation::ToMateIn2Groups() {
+    CloseAll();
+    if (_mateIn2Groups)
+        _mateIn2Groups->setVisible(true);
+    emit currentPageChanged();
+}
+
+void Navigation::ToMateIn2GroupPuzzles(std::shared_ptr<GroupContentsVM> vm) {
+    CurrentGroup = vm;
+    CloseAll();
+    QQuickItem* page = CreatePage(_groupPuzzlesTemplate);
+    if (auto* component = FindInPage<GroupProblemsComponent>(page); component && vm) {
+        component->WireModel(vm);
+        component->RenderProblems();
+    }
+    emit currentPageChanged();
+}
+
+void Navigation::ToMateIn2Puzzle(std::shared_ptr<PgnMateRiddleVM> model) {
+    CloseAll();
+    QQuickItem* page = GlobalScript::CreateItem(_mateIn2PuzzleTemplate, _activePageContainer, [&](QQuickItem* created) {
+        created->setVisible(false);
+    });
+    if (auto* behaviour = FindInPage<MateIn2RiddleBehaviour>(page))
+        behaviour->WireModel(std::move(model));
+    if (page)
+        page->setVisible(true);
+    _page = page;
+    emit currentPageChanged();
+}
+
+void Navigation::Το8QueensPuzzle() {
+    CloseAll();
+    CreatePage(_queensTemplate);
+    emit currentPageChanged();
+}
+
+void Navigation::ΤοKnightTourRiddle() {
+    CloseAll();
+    CreatePage(_knightTourTemplate);
+    emit currentPageChanged();
+}
+
+void Navigation::ΤοKnightCheckmateRiddle() {
+    CloseAll();
+    CreatePage(_knightCheckmateTemplate);
+    emit currentPageChanged();
+}
+
+} // namespace zodi

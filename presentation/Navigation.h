@@ -1,0 +1,73 @@
+#pragma once
+// The screen navigator: exactly one page at a time in the page container, created from its template
+// and destroyed when left; the packs screen is created once and only shown and hidden.
+
+#include <QObject>
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlParserStatus>
+#include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+namespace zodi {
+
+class GroupContentsVM;
+class PgnMateRiddleVM;
+
+class Navigation : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+    Q_PROPERTY(QQuickItem* activePageContainer MEMBER _activePageContainer NOTIFY templatesChanged)
+    Q_PROPERTY(QQuickItem* mateIn2Groups MEMBER _mateIn2Groups NOTIFY templatesChanged)
+    Q_PROPERTY(QQmlComponent* mainMenuTemplate MEMBER _mainMenuTemplate NOTIFY templatesChanged)
+    Q_PROPERTY(QQmlComponent* groupPuzzlesTemplate MEMBER _groupPuzzlesTemplate NOTIFY templatesChanged)
+    Q_PROPERTY(QQmlComponent* mateIn2PuzzleTemplate MEMBER _mateIn2PuzzleTemplate NOTIFY templatesChanged)
+    Q_PROPERTY(QQmlComponent* queensTemplate MEMBER _queensTemplate NOTIFY templatesChanged)
+    Q_PROPERTY(QQmlComponent* knightTourTemplate MEMBER _knightTourTemplate NOTIFY templatesChanged)
+    Q_PROPERTY(QQmlComponent* knightCheckmateTemplate MEMBER _knightCheckmateTemplate NOTIFY templatesChanged)
+    Q_PROPERTY(QQuickItem* currentPage READ CurrentPage NOTIFY currentPageChanged)
+
+public:
+    explicit Navigation(QObject* parent = nullptr);
+
+    // The pack whose contents page was shown last; the puzzle page returns to it.
+    static inline std::shared_ptr<GroupContentsVM> CurrentGroup;
+
+    Q_INVOKABLE void ToMainMenu();
+    Q_INVOKABLE void ToMateIn2Groups();
+    void ToMateIn2GroupPuzzles(std::shared_ptr<GroupContentsVM> vm);
+    void ToMateIn2Puzzle(std::shared_ptr<PgnMateRiddleVM> model);
+    void Το8QueensPuzzle();
+    void ΤοKnightTourRiddle();
+    void ΤοKnightCheckmateRiddle();
+    // Destroys every page of the container and hides the packs screen.
+    Q_INVOKABLE void CloseAll();
+
+    // The page in the container, or the packs screen while it is shown; null before the first frame.
+    [[nodiscard]] QQuickItem* CurrentPage() const;
+
+    void classBegin() override {}
+    void componentComplete() override;
+
+signals:
+    void templatesChanged();
+    void currentPageChanged();
+
+private:
+    QQuickItem* CreatePage(QQmlComponent* component);
+
+    QQuickItem* _activePageContainer = nullptr;
+    QQuickItem* _mateIn2Groups = nullptr;
+    QQmlComponent* _mainMenuTemplate = nullptr;
+    QQmlComponent* _groupPuzzlesTemplate = nullptr;
+    QQmlComponent* _mateIn2PuzzleTemplate = nullptr;
+    QQmlComponent* _queensTemplate = nullptr;
+    QQmlComponent* _knightTourTemplate = nullptr;
+    QQmlComponent* _knightCheckmateTemplate = nullptr;
+    QPointer<QQuickItem> _page;
+};
+
+} // namespace zodi

@@ -1,0 +1,42 @@
+// zodi: the Qt Quick application.
+
+#include <QGuiApplication>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+#include "presentation/AppHost.h"
+#include "presentation/CommandLine.h"
+
+Q_IMPORT_QML_PLUGIN(ZodiPlugin)
+
+int main(int argc, char* argv[]) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const zodi::CommandLine line = zodi::ParseCommandLine(args);
+    if (line.Help) {
+        std::cout << zodi::UsageText("zodi");
+        return 0;
+    }
+    if (!line.Error.empty()) {
+        std::cerr << "zodi: " << line.Error << "\nTry 'zodi --help'.\n";
+        return 2;
+    }
+    const auto missing = zodi::MissingDisplay([](const char* name) { return std::getenv(name); },
+                                              [](const std::string& path) { return std::filesystem::exists(path); });
+    if (missing) {
+        if (line.Screenshot.empty()) {
+            std::cerr << "zodi: cannot open a window: " << *missing
+                      << "\nStart it in a desktop session, under xvfb-run, or with QT_QPA_PLATFORM=offscreen.\n";
+            return 3;
+        }
+        // A screenshot needs no screen.
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    }
+
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName("zodi");
+    QGuiApplication::setApplicationDisplayName("Zodi vi 2");
+    return zodi::AppHost::Run(line);
+}

@@ -1,0 +1,69 @@
+import QtQuick
+import Zodi
+
+// One square: base colour, state colour, and beside the colour a shape for each state (a dot on an
+// empty target, a ring on a capture, an outline on the selected and the last-move squares).
+ChessBoardTileView {
+    id: square
+    Accessible.role: Accessible.Button
+    Accessible.name: square.accessibleName
+    Accessible.description: square.accessibleDescription
+    Accessible.onPressAction: square.Clicked()
+
+    Rectangle {
+        anchors.fill: parent
+        color: square.dark ? Theme.darkSquare : Theme.lightSquare
+    }
+    Rectangle {
+        anchors.fill: parent
+        color: square.stateColor
+    }
+    Rectangle {
+        visible: square.outline
+        anchors.fill: parent
+        color: "transparent"
+        border.width: Math.max(2, square.width * 0.055)
+        border.color: "#2d5f8f"
+    }
+    Image {
+        visible: square.pieceVisible
+        anchors.fill: parent
+        anchors.margins: square.markerShown ? square.width * 0.2 : square.width * 0.03
+        source: square.pieceSource
+        sourceSize: Qt.size(Math.ceil(width * 2), Math.ceil(height * 2))
+        smooth: true
+        mipmap: true
+    }
+    Rectangle {
+        visible: square.targetDot
+        anchors.centerIn: parent
+        width: square.width * 0.3
+        height: width
+        radius: width / 2
+        color: "#a62d5f8f"
+    }
+    Rectangle {
+        visible: square.captureRing
+        anchors.fill: parent
+        anchors.margins: square.width * 0.04
+        radius: width / 2
+        color: "transparent"
+        border.width: Math.max(2, square.width * 0.075)
+        border.color: "#c8b22a2a"
+    }
+    Rectangle {
+        visible: square.borderVisible
+        anchors.fill: parent
+        color: "transparent"
+        border.width: Math.max(2, square.width * 0.04)
+        border.color: "#fff6d0"
+    }
+    MouseArea {
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: square.selectable ? Qt.PointingHandCursor : Qt.ArrowCursor
+        onClicked: square.Clicked()
+        onEntered: square.PointerEnter()
+        onExited: square.PointerExit()
+    }
+}

@@ -1,0 +1,147 @@
+import QtQuick
+import Zodi
+
+// The board area: a square frame with the coordinates, the 64 squares and the promotion chooser.
+ChessBoardView {
+    id: view
+    tilesContainer: grid
+    promotionChooserContainer: chooser
+    promotionPiecesContainer: choices
+
+    readonly property real margin: (side - 8 * cellSize) / 2
+
+    Rectangle {
+        id: frame
+        width: view.side
+        height: view.side
+        anchors.centerIn: parent
+        radius: 4
+        color: Theme.boardFrame
+    }
+
+    Grid {
+        id: grid
+        objectName: "boardSquares"
+        columns: 8
+        x: frame.x + view.margin + view.tilesOffset.x
+        y: frame.y + view.margin + view.tilesOffset.y
+    }
+
+    Repeater {
+        model: 8
+        Text {
+            x: grid.x + index * view.cellSize
+            y: grid.y + 8 * view.cellSize
+            width: view.cellSize
+            height: view.margin
+            text: "abcdefgh"[index]
+            color: Theme.coordinate
+            font.family: Theme.fontFamily
+            font.pixelSize: Math.max(8, view.margin * 0.7)
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            Accessible.ignored: true
+        }
+    }
+    Repeater {
+        model: 8
+        Text {
+            x: frame.x
+            y: grid.y + index * view.cellSize
+            width: view.margin
+            height: view.cellSize
+            text: 8 - index
+            color: Theme.coordinate
+            font.family: Theme.fontFamily
+            font.pixelSize: Math.max(8, view.margin * 0.7)
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            Accessible.ignored: true
+        }
+    }
+
+    Item {
+        id: chooser
+        objectName: "promotionChooser"
+        x: frame.x
+        y: frame.y
+        visible: false
+
+        Rectangle {
+            anchors.fill: parent
+            radius: 4
+            color: "#c8201c18"
+        }
+        MouseArea {
+            anchors.fill: parent
+        }
+        Text {
+            anchors.bottom: choices.top
+            anchors.bottomMargin: view.cellSize * 0.2
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "Promote to"
+            color: Theme.text
+            font.family: Theme.fontFamily
+            font.pixelSize: Math.max(12, view.cellSize * 0.35)
+        }
+        Grid {
+            id: choices
+            anchors.centerIn: parent
+            columns: 2
+            spacing: view.cellSize * 0.1
+
+            Repeater {
+                model: [
+                    { name: "Queen", index: 0 },
+                    { name: "Rook", index: 1 },
+                    { name: "Knight", index: 2 },
+                    { name: "Bishop", index: 3 }
+                ]
+                Rectangle {
+                    width: view.promotionCellSize
+                    height: view.promotionCellSize
+                    radius: 8
+                    color: pick.pressed ? Theme.darkSquare : (pick.containsMouse ? "#f6e6c8" : Theme.lightSquare)
+                    border.color: Theme.boardFrame
+                    border.width: 2
+                    Accessible.role: Accessible.Button
+                    Accessible.name: modelData.name
+                    Accessible.onPressAction: pick.clicked(null)
+
+                    Image {
+                        anchors.fill: parent
+                        anchors.margins: parent.width * 0.12
+                        anchors.bottomMargin: parent.width * 0.24
+                        source: view.promotionImages[modelData.index] || ""
+                        sourceSize: Qt.size(width * 2, height * 2)
+                        smooth: true
+                        mipmap: true
+                    }
+                    Text {
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: parent.height * 0.04
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: modelData.name
+                        color: "#2b2016"
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Math.max(10, parent.height * 0.14)
+                    }
+                    MouseArea {
+                        id: pick
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: {
+                            switch (modelData.index) {
+                            case 0: view.PromoteToQueen(); break
+                            case 1: view.PromoteToRook(); break
+                            case 2: view.PromoteToKnight(); break
+                            case 3: view.PromoteToBishop(); break
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,65 @@
+import QtQuick
+import QtQuick.Window
+import Zodi
+
+Window {
+    id: window
+    width: 1000
+    height: 720
+    minimumWidth: 320
+    minimumHeight: 420
+    visible: true
+    title: "Zodi vi 2"
+    color: Theme.background
+
+
+    GlobalScript {
+        id: root
+        anchors.fill: parent
+        navigation: navigator
+        mateIn2GroupsContainer: packs.rowsContainer
+        packRowTemplate: Component { PackRow {} }
+        problemTileTemplate: Component { ProblemTile {} }
+        squareTemplate: Component { BoardSquare {} }
+
+        MainScale {
+            id: ui
+
+            Item {
+                id: pageContainer
+                objectName: "pageContainer"
+                anchors.fill: parent
+                visible: false
+            }
+
+            PacksScreen {
+                id: packs
+                objectName: "packsScreen"
+                anchors.fill: parent
+                visible: false
+            }
+
+            AlertDialog {
+                anchors.fill: parent
+                z: 100
+            }
+
+            ConfirmDialog {
+                anchors.fill: parent
+                z: 101
+            }
+        }
+
+        Navigation {
+            id: navigator
+            activePageContainer: pageContainer
+            mateIn2Groups: packs
+            mainMenuTemplate: Component { MainMenuPage {} }
+            groupPuzzlesTemplate: Component { GroupPuzzlesPage {} }
+            mateIn2PuzzleTemplate: Component { MateIn2RiddlePage {} }
+            queensTemplate: Component { RiddlePlaceholderPage { title: "Eight Queens" } }
+            knightTourTemplate: Component { RiddlePlaceholderPage { title: "Knight's Tour" } }
+            knightCheckmateTemplate: Component { RiddlePlaceholderPage { title: "Knight Checkmate" } }
+        }
+    }
+}

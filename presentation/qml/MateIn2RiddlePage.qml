@@ -1,0 +1,218 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Zodi
+
+// The mate-in-2 puzzle page. Landscape: the board on the left, title, panels and controls on the
+// right. Portrait: title above, the board, then panels and controls below.
+MateIn2RiddleBehaviour {
+    id: page
+    objectName: "mateIn2RiddlePage"
+    anchors.fill: parent
+    mateIn2RiddleChessboard: board
+
+    readonly property real pad: 14
+    readonly property bool landscape: width > height * 1.05
+    readonly property real sideWidth: landscape ? Math.min(420, Math.max(250, width * 0.34)) : width - 2 * pad
+
+    ColumnLayout {
+        id: header
+        x: page.landscape ? boardArea.x + boardArea.width + page.pad : page.pad
+        y: page.pad
+        width: page.sideWidth
+        spacing: 2
+
+        Text {
+            objectName: "titleText"
+            Layout.fillWidth: true
+            text: page.title
+            Accessible.name: text
+            color: Theme.text
+            font.family: Theme.fontFamily
+            font.pixelSize: 24
+            font.bold: true
+            elide: Text.ElideRight
+        }
+        Text {
+            objectName: "creditText"
+            Layout.fillWidth: true
+            visible: text.length > 0
+            text: page.credit
+            Accessible.name: text
+            color: Theme.muted
+            font.family: Theme.fontFamily
+            font.pixelSize: 15
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+        }
+    }
+
+    Item {
+        id: boardArea
+        x: page.pad
+        y: page.landscape ? page.pad : header.y + header.height + 8
+        width: page.landscape ? page.width - page.sideWidth - 3 * page.pad : page.width - 2 * page.pad
+        height: page.landscape ? page.height - 2 * page.pad : page.height - y - controls.height - 2 * page.pad
+
+        ChessBoard {
+            id: board
+            objectName: "chessboard"
+            anchors.fill: parent
+        }
+    }
+
+    ColumnLayout {
+        id: controls
+        x: page.landscape ? header.x : page.pad
+        y: page.landscape ? header.y + header.height + 18 : page.height - height - page.pad
+        width: page.sideWidth
+        spacing: 12
+
+        Rectangle {
+            id: status
+            Layout.fillWidth: true
+            Layout.preferredHeight: 78
+            radius: 10
+            color: page.correctPanelShown ? "#3d5a2a" : (page.drawPanelShown || page.noMovesPanelShown) ? "#5a3f24"
+                                                                                                   : Theme.surface
+            border.color: Theme.line
+
+            RowLayout {
+                anchors.fill: parent
+                anchors.margins: 12
+                spacing: 12
+
+                BusyIndicator {
+                    objectName: "workingImage"
+                    Layout.preferredWidth: 40
+                    Layout.preferredHeight: 40
+                    visible: page.working
+                    running: page.working
+                    Accessible.name: "Black is thinking"
+                }
+                Image {
+                    visible: page.correctPanelShown
+                    Layout.preferredWidth: 44
+                    Layout.preferredHeight: 44
+                    source: "qrc:/zodi/solved.svg"
+                    sourceSize: Qt.size(88, 88)
+                    smooth: true
+                }
+
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 2
+
+                    Text {
+                        Layout.fillWidth: true
+                        text: page.correctPanelShown ? "Correct!"
+                            : page.drawPanelShown ? "Stalemate"
+                            : page.noMovesPanelShown ? "No mate"
+                            : page.working ? "Black is thinking…" : "White to move"
+                        color: Theme.text
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 19
+                        font.bold: true
+                    }
+                    Text {
+                        Layout.fillWidth: true
+                        text: page.correctPanelShown ? "Mate! The problem is solved."
+                            : page.drawPanelShown ? "Black cannot move: a draw. Undo and try another move."
+                            : page.noMovesPanelShown ? "White's second move did not mate. Undo and try again."
+                            : page.working ? "" : "Mate in 2 moves."
+                        color: Theme.muted
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 14
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 2
+                        elide: Text.ElideRight
+                    }
+                }
+            }
+
+            // The three result panels, named for the tests and for assistive technology.
+            Item {
+                objectName: "correctPanel"
+                visible: page.correctPanelShown
+                Accessible.role: Accessible.StaticText
+                Accessible.name: "Correct!"
+            }
+            Item {
+                objectName: "drawPanel"
+                visible: page.drawPanelShown
+                Accessible.role: Accessible.StaticText
+                Accessible.name: "Stalemate"
+            }
+            Item {
+                objectName: "noMovesPanel"
+                visible: page.noMovesPanelShown
+                Accessible.role: Accessible.StaticText
+                Accessible.name: "No mate"
+            }
+        }
+
+        GridLayout {
+            Layout.fillWidth: true
+            columns: page.landscape ? 2 : 4
+            columnSpacing: 8
+            rowSpacing: 8
+
+            ZButton {
+                Layout.fillWidth: true
+                text: "Undo"
+                visible: page.undoShown
+                enabled: page.undoUsable
+                onClicked: page.UndoCommand()
+            }
+            ZButton {
+                Layout.fillWidth: true
+                text: "Reset"
+                enabled: page.resetUsable
+                onClicked: page.ResetCommand()
+            }
+            ZButton {
+                Layout.fillWidth: true
+                text: "Hint"
+                visible: page.solutionAndHintShown
+                enabled: page.hintUsable
+                onClicked: page.HintCommand()
+            }
+            ZButton {
+                Layout.fillWidth: true
+                text: "Solution"
+                visible: page.solutionAndHintShown
+                enabled: page.solutionUsable
+                onClicked: page.SolutionCommand()
+            }
+            ZButton {
+                Layout.fillWidth: true
+                text: "Next"
+                primary: page.correctPanelShown
+                enabled: page.nextUsable
+                onClicked: page.NextProblemCommand()
+            }
+            ZButton {
+                Layout.fillWidth: true
+                text: "Share"
+                enabled: page.shareUsable
+                onClicked: page.ShareCommand()
+            }
+            ZButton {
+                Layout.fillWidth: true
+                text: "Back"
+                onClicked: page.BackCommand()
+            }
+        }
+
+        Text {
+            Layout.fillWidth: true
+            visible: page.landscape
+            text: "Keys: R reset · U undo · H hint · S solution · B back"
+            color: Theme.muted
+            font.family: Theme.fontFamily
+            font.pixelSize: 13
+            wrapMode: Text.Wrap
+        }
+    }
+}

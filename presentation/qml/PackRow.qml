@@ -1,0 +1,78 @@
+import QtQuick
+import QtQuick.Layouts
+import Zodi
+
+// One pack on the packs screen; the whole row opens the pack.
+MateIn2GroupItem {
+    id: row
+    width: parent ? parent.width : 0
+    height: 132
+    Accessible.role: Accessible.Button
+    Accessible.name: row.title
+    Accessible.description: row.pieces + ", " + row.solved
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 10
+        color: area.containsMouse ? Qt.lighter(Theme.surface, 1.12) : Theme.surface
+        border.color: Theme.line
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.margins: 10
+        spacing: 16
+
+        MiniBoard {
+            Layout.preferredWidth: parent.height
+            Layout.preferredHeight: parent.height
+            visible: row.previewShown
+            pieces: row.previewPieces
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 2
+            Text {
+                Layout.fillWidth: true
+                text: row.title
+                color: Theme.text
+                font.family: Theme.fontFamily
+                font.pixelSize: 22
+                font.bold: true
+            }
+            Text {
+                Layout.fillWidth: true
+                text: row.pieces
+                color: Theme.muted
+                font.family: Theme.fontFamily
+                font.pixelSize: 16
+            }
+            Text {
+                Layout.fillWidth: true
+                text: row.noOfProblems
+                color: Theme.muted
+                font.family: Theme.fontFamily
+                font.pixelSize: 15
+            }
+        }
+
+        Text {
+            objectName: "solvedText"
+            Layout.alignment: Qt.AlignVCenter | Qt.AlignRight
+            text: row.solved
+            color: Theme.gold
+            font.family: Theme.fontFamily
+            font.pixelSize: 18
+            font.bold: true
+        }
+    }
+
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: row.Clicked()
+    }
+}

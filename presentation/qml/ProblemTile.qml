@@ -1,0 +1,81 @@
+import QtQuick
+import Zodi
+
+// One problem on a pack page: its number, the miniature of its position, its piece count and the
+// solved mark.
+MateIn2PreviewItem {
+    id: tile
+    width: parent && parent.tileSize ? parent.tileSize : 120
+    height: width
+    Accessible.role: Accessible.Button
+    Accessible.name: tile.title
+    Accessible.description: tile.pieces + (tile.solvedShown ? ", solved" : "")
+
+    readonly property real band: Math.max(14, height * 0.14)
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 8
+        color: area.containsMouse ? Qt.lighter(Theme.surface, 1.15) : Theme.surface
+        border.color: tile.solvedShown ? Theme.gold : Theme.line
+        border.width: tile.solvedShown ? 2 : 1
+    }
+
+    Text {
+        id: titleText
+        x: 8
+        width: parent.width - 16
+        height: tile.band
+        text: tile.title
+        color: Theme.text
+        font.family: Theme.fontFamily
+        font.pixelSize: tile.band * 0.72
+        font.bold: true
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+    }
+
+    MiniBoard {
+        id: mini
+        visible: tile.previewShown
+        readonly property real side: Math.min(parent.width - 12, parent.height - 2 * tile.band - 4)
+        width: side
+        height: side
+        x: (parent.width - side) / 2
+        y: tile.band + 2
+        pieces: tile.miniature
+    }
+
+    Text {
+        x: 8
+        y: parent.height - tile.band
+        width: parent.width - 16
+        height: tile.band
+        text: tile.pieces
+        color: Theme.muted
+        font.family: Theme.fontFamily
+        font.pixelSize: tile.band * 0.62
+        verticalAlignment: Text.AlignVCenter
+    }
+
+    Image {
+        objectName: "solvedImage"
+        visible: tile.solvedShown
+        width: tile.band * 1.6
+        height: width
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 3
+        source: "qrc:/zodi/solved.svg"
+        sourceSize: Qt.size(width * 2, height * 2)
+        smooth: true
+    }
+
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: tile.Clicked()
+    }
+}

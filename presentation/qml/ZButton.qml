@@ -1,0 +1,34 @@
+import QtQuick
+import QtQuick.Controls.Basic
+
+// A button of the application: its visible text is its accessible name.
+Button {
+    id: control
+    property bool primary: false
+
+    font.family: Theme.fontFamily
+    font.pixelSize: 17
+    implicitHeight: 46
+    leftPadding: 16
+    rightPadding: 16
+    focusPolicy: Qt.NoFocus
+    Accessible.name: text
+
+    contentItem: Text {
+        text: control.text
+        font: control.font
+        color: !control.enabled ? "#857d72" : (control.primary ? Theme.accentText : Theme.text)
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+    }
+
+    background: Rectangle {
+        readonly property color base: control.primary ? Theme.accent : Theme.surfaceRaised
+        radius: 8
+        color: !control.enabled ? "#35312c" : control.down ? Qt.darker(base, 1.25)
+                                              : control.hovered ? Qt.lighter(base, 1.12) : base
+        border.width: 1
+        border.color: control.enabled ? Qt.lighter(base, 1.25) : "#3f3a34"
+    }
+}

@@ -1,0 +1,72 @@
+#pragma once
+// Starts the real application root in a window on a data folder and drives it as a player would:
+// by mouse clicks at the centres of what assistive technology sees, and by key presses.
+
+#include <QAccessible>
+#include <QPointer>
+#include <QQuickWindow>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+#include "presentation/AppHost.h"
+#include "presentation/GlobalScript.h"
+#include "presentation/MateIn2RiddleBehaviour.h"
+#include "presentation/Navigation.h"
+
+namespace zodi {
+
+class PgnMateRiddleVM;
+
+class AppDriver {
+public:
+    // A fresh data folder; the shipped database is copied into it by the application itself.
+    AppDriver();
+    ~AppDriver();
+
+    [[nodiscard]] QString DataDir() const { return _dataDir.path(); }
+
+    // Loads the root and waits until the main menu is on screen.
+    bool Start(QSize size = {1000, 720});
+    void Stop();
+    // Stop and start again on the same data folder.
+    bool Restart();
+
+    [[nodiscard]] QQuickWindow* Window() const { return _host ? _host->Window() : nullptr; }
+    [[nodiscard]] GlobalScript* Root() const { return GlobalScript::I.data(); }
+    [[nodiscard]] Navigation* Nav() const { return Root() ? Root()->GetNavigation() : nullptr; }
+    [[nodiscard]] QQuickItem* Page() const { return Nav() ? Nav()->CurrentPage() : nullptr; }
+    [[nodiscard]] QString PageName() const { return Page() ? Page()->objectName() : QString(); }
+    [[nodiscard]] MateIn2RiddleBehaviour* Puzzle() const { return qobject_cast<MateIn2RiddleBehaviour*>(Page()); }
+    [[nodiscard]] PgnMateRiddleVM* Riddle() const;
+
+    // The first visible accessible object with that name (or whose name starts with it).
+    [[nodiscard]] QAccessibleInterface* Find(const QString& name, bool prefix = false) const;
+    [[nodiscard]] bool Shows(const QString& name) const { return Find(name) != nullptr; }
+    [[nodiscard]] bool IsEnabled(const QString& name) const;
+    // Where the named object is on the screen; empty when it is not there.
+    [[nodiscard]] QRect RectOf(const QString& name, bool prefix = false) const;
+    // Names of the visible accessible objects with that role, in tree order.
+    [[nodiscard]] QStringList Names(QAccessible::Role role) const;
+    // Mouse click at the centre of the named object; false when it is not on screen.
+    bool Click(const QString& name, bool prefix = false);
+    // The square "e4" (its accessible name is the coordinate and what stands on it).
+    bool ClickSquare(const QString& coordinate) { return Click(coordinate + ' ', true); }
+    [[nodiscard]] QString SquareName(const QString& coordinate) const;
+    void Key(Qt::Key key);
+    // Lets the window lay out and draw what changed, so that positions are current.
+    void Settle();
+
+    // What the application opened and whether it asked to quit.
+    QStringList OpenedLinks;
+    int QuitRequests = 0;
+
+private:
+    QTemporaryDir _dataDir;
+    std::unique_ptr<AppHost> _host;
+    QSize _size;
+};
+
+} // namespace zodi

@@ -1,0 +1,770 @@
+// The application's screens on a real window (offscreen), started on a fresh data folder with the
+// shipped database and driven by mouse clicks and key presses at what assistive technology sees.
+
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QSettings>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <filesystem>
+
+#include "AppDriver.h"
+#include "board/MateAI.h"
+#include "core/AppLinks.h"
+#include "core/AppSettings.h"
+#include "core/Global.h"
+#include "core/NavigationService.h"
+#include "database/DatabaseService.h"
+#include "database/FileDatabaseService.h"
+#include "presentation/ChessBoardTileView.h"
+#include "presentation/ChessBoardView.h"
+#include "presentation/CommandLine.h"
+#include "presentation/MainMenuOptionScript.h"
+#include "presentation/MainScale.h"
+#include "puzzles/PgnMateRiddleVM.h"
+
+Q_IMPORT_QML_PLUGIN(ZodiPlugin)
+
+using namespace zodi;
+
+namespace {
+
+constexpr int kAnswerWaitMs = 5000; // Black answers about 800 ms after the move
+
+QString Sq(PgnCoordinate c) { return QString::fromStdString(c.ToSan()); }
+
+// Every legal move of the side to move on a scratch copy of board, with the notation it gets.
+struct LegalMove {
+    Movement Move;
+    std::string San;
+    bool OpponentCanMove = false;
+};
+
+std::vector<LegalMove> LegalMoves(const BoardVM& board) {
+    std::vector<LegalMove> moves;
+    auto scratch = MateAI::CopyBoard(board);
+    for (const Movement& m : MateAI::GetAvailableMovements(*scratch)) {
+        auto copy = MateAI::CopyBoard(board);
+        const HistoryEntry entry = MateAI::Play(*copy, m);
+        if (!entry)
+            continue;
+        copy->SwitchActivePlayer();
+        moves.push_back({m, entry->PgnCommand, !MateAI::GetAvailableMovements(*copy).empty()});
+    }
+    return moves;
+}
+
+const char* PromotionName(PgnChessPiece piece) { return EnumName(piece); }
+
+// The stored key move as squares to click (and the promotion to choose).
+Movement KeyMove(const PgnMateRiddleVM& vm) {
+    auto copy = MateAI::CopyBoard(vm.Board);
+    const PgnMoveModel& key = vm.Pgn->Moves.front();
+    const HistoryEntry entry = copy->MovePiece(key);
+    Movement m{*entry->SourceTile, *entry->DestinationTile, std::nullopt};
+    const OptionalPiece before = vm.Board.At(m.Source).Piece;
+    const OptionalPiece after = copy->At(m.Destination).Piece;
+    if (before && after && before->Piece == PgnChessPiece::Pawn && after->Piece != PgnChessPiece::Pawn)
+        m.Promotion = after->Piece;
+    return m;
+}
+
+bool Play(AppDriver& app, const Movement& m) {
+    if (!app.ClickSquare(Sq(m.Source)) || !app.ClickSquare(Sq(m.Destination)))
+        return false;
+    if (m.Promotion)
+        return app.Click(PromotionName(*m.Promotion));
+    return true;
+}
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+int TotalProblems() {
+    int total = 0;
+    for (const GroupRecord& group : DatabaseService::GetGroups())
+        total += group.ProblemsCount;
+    return total;
+}
+
+} // namespace
+
+class PresentationTests : public QObject {
+    Q_OBJECT
+
+    // Main menu, packs screen, pack 1, then the tile named title.
+    static bool OpenProblem(AppDriver& app, const QString& tile = "No. 1001") {
+        if (!app.Click("Mate in 2") || !QTest::qWaitFor([&] { return app.PageName() == "packsScreen"; }))
+            return false;
+        if (!app.Click("Pack 1") || !QTest::qWaitFor([&] { return app.PageName() == "groupPuzzlesPage"; }))
+            return false;
+        return app.Click(tile) && QTest::qWaitFor([&] { return app.Riddle() != nullptr; });
+    }
+
+    // The key, Black's answer, then a mating move found on the position.
+    static void SolveOpenProblem(AppDriver& app) {
+        PgnMateRiddleVM* vm = app.Riddle();
+        QVERIFY(vm);
+        QVERIFY(Play(app, KeyMove(*vm)));
+        if (vm->Solved.Value())
+            return;
+        QTRY_VERIFY_WITH_TIMEOUT(!vm->Working.Value() && vm->Board.History.size() == 2, kAnswerWaitMs);
+        const auto moves = LegalMoves(vm->Board);
+        const auto mate = std::find_if(moves.begin(), moves.end(), [](const LegalMove& m) {
+            return m.San.find('#') != std::string::npos;
+        });
+        QVERIFY2(mate != moves.end(), "no mate in one after Black's answer");
+        QVERIFY(Play(app, mate->Move));
+        QTRY_VERIFY(vm->Solved.Value());
+    }
+
+private slots:
+    // Menu and packs
+
+    void menuLeadsToPacksAndPacksScreenStays() {
+        AppDriver app;
+        QVERIFY(app.Start());
+        QCOMPARE(app.Names(QAccessible::Button),
+                 QStringList({"Mate in 2", "Eight Queens", "Knight's Tour", "Knight Checkmate", "Privacy Policy",
+                              "Facebook Page", "Exit"}));
+        QPointer<QQuickItem> menu = app.Page();
+
+        QVERIFY(app.Click("Mate in 2"));
+        QTRY_COMPARE(app.PageName(), QString("packsScreen"));
+        QTRY_VERIFY(!menu); // the menu page was destroyed when left
+        QQuickItem* packs = app.Page();
+        QVERIFY(app.Shows("0  /  " + QString::number(TotalProblems()) + " problems solved"));
+        for (int pack = 1; pack <= 5; ++pack) {
+            QAccessibleInterface* row = app.Find("Pack " + QString::number(pack));
+            QVERIFY(row);
+            QCOMPARE(row->text(QAccessible::Description),
+                     QString::fromStdString(Global::Instance->PackRows[pack - 1]->Description) + ", 0 solved");
+        }
+
+        // The packs screen is only hidden and shown again, never rebuilt.
+        QVERIFY(app.Click("Back"));
+        QTRY_COMPARE(app.PageName(), QString("mainMenu"));
+        QVERIFY(!packs->isVisible());
+        QVERIFY(app.Click("Mate in 2"));
+        QTRY_COMPARE(app.Page(), packs);
+    }
+
+    void riddleEntriesOpenTheirPlaceholderPages() {
+        AppDriver app;
+        QVERIFY(app.Start());
+        for (const QString entry : {"Eight Queens", "Knight's Tour", "Knight Checkmate"}) {
+            QVERIFY(app.Click(entry));
+            QTRY_COMPARE(app.PageName(), QString("riddlePlaceholderPage"));
+            QVERIFY(app.Shows(entry));
+            QVERIFY(app.Click("Back"));
+            QTRY_COMPARE(app.PageName(), QString("mainMenu"));
+        }
+        QVERIFY(app.Click("Eight Queens"));
+        QTRY_COMPARE(app.PageName(), QString("riddlePlaceholderPage"));
+        app.Key(Qt::Key_B);
+        QTRY_COMPARE(app.PageName(), QString("mainMenu"));
+    }
+
+    void menuShortcutsOpenLinksAndQuit() {
+        AppDriver app;
+        QVERIFY(app.Start());
+        app.Key(Qt::Key_P);
+        QTRY_COMPARE(app.OpenedLinks, QStringList({QString::fromStdString(AppLinks::PrivacyPolicyLink)}));
+        app.Key(Qt::Key_F);
+        QTRY_COMPARE(app.OpenedLinks.size(), 2);
+        QCOMPARE(app.OpenedLinks.last(), QString::fromStdString(AppLinks::SocialPageLink));
+        QVERIFY(ReadFile(app.DataDir() + "/analytics.jsonl").contains(R"("hit":"social","network":"Facebook")"));
+        QCOMPARE(app.QuitRequests, 0);
+        app.Key(Qt::Key_E);
+        QTRY_COMPARE(app.QuitRequests, 1);
+
+        // The links are settings: an edited link is used after a restart.
+        app.Stop();
+        {
+            QSettings settings(app.DataDir() + "/settings.ini", QSettings::IniFormat);
+            QVERIFY(settings.contains("Links/PrivacyPolicyLink"));
+            settings.setValue("Links/PrivacyPolicyLink", "https://example.org/edited");
+        }
+        QVERIFY(app.Start());
+        QVERIFY(app.Click("Privacy Policy"));
+        QTRY_COMPARE(app.OpenedLinks.last(), QString("https://example.org/edited"));
+    }
+
+    void packPageTurnsPages() {
+        AppDriver app;
+        QVERIFY(app.Start());
+        QVERIFY(app.Click("Mate in 2"));
+        QVERIFY(QTest::qWaitFor([&] { return app.PageName() == "packsScreen"; }));
+        QVERIFY(app.Click("Pack 1"));
+        QTRY_COMPARE(app.PageName(), QString("groupPuzzlesPage"));
+        const int pages = DatabaseService::GetGroup(1).ProblemsCount / 18 + 1;
+        const auto tiles = [&] { return app.Names(QAccessible::Button).filter(QRegularExpression("^No\\. ")); };
+
+        QVERIFY(app.Shows("Pack 1 (4-5 pieces)"));
+        QVERIFY(app.Shows("1 of " + QString::number(pages)));
+        QCOMPARE(tiles().size(), 18);
+        QCOMPARE(tiles().first(), QString("No. 1001"));
+        QVERIFY(!app.IsEnabled("Previous"));
+        QVERIFY(app.IsEnabled("Next"));
+
+        QVERIFY(app.Click("Next"));
+        QTRY_VERIFY(app.Shows("2 of " + QString::number(pages)));
+        QTRY_COMPARE(tiles().first(), QString("No. 1019"));
+        QCOMPARE(tiles().size(), 18);
+        QVERIFY(app.IsEnabled("Previous"));
+        QVERIFY(app.Click("Previous"));
+        QTRY_VERIFY(app.Shows("1 of " + QString::number(pages)));
+        QTRY_COMPARE(tiles().first(), QString("No. 1001"));
+    }
+
+    // Solving
+
+    void solvingMarksThePackAndSurvivesARestart() {
+        AppDriver app;
+        QVERIFY(app.Start());
+        QVERIFY(OpenProblem(app));
+        PgnMateRiddleVM* vm = app.Riddle();
+        QVERIFY(app.Shows("Zodi vi 2 | #1001"));
+        const auto origin = DatabaseService::GetProblemOrigin(1001);
+        if (origin && !origin->Credit().empty())
+            QVERIFY(app.Shows(QString::fromStdString(origin->Credit())));
+        QVERIFY(!app.IsEnabled("Undo"));
+        QVERIFY(app.IsEnabled("Solution"));
+        QVERIFY(app.IsEnabled("Share"));
+
+        // The key: Black thinks, then its answer is shown on the board.
+        QVERIFY(Play(app, KeyMove(*vm)));
+        QVERIFY(vm->Working.Value());
+        QVERIFY(app.Shows("Black is thinking"));
+        QVERIFY(!app.IsEnabled("Undo"));
+        QVERIFY(!app.IsEnabled("Hint"));
+        QVERIFY(!app.IsEnabled("Next"));
+        QTRY_VERIFY_WITH_TIMEOUT(!vm->Working.Value() && vm->Board.History.size() == 2, kAnswerWaitMs);
+        QTRY_VERIFY(!app.Shows("Black is thinking"));
+        const HistoryEntry answer = vm->Board.History.back();
+        QAccessibleInterface* from = app.Find(Sq(*answer->SourceTile) + ' ', true);
+        QAccessibleInterface* to = app.Find(Sq(*answer->DestinationTile) + ' ', true);
+        QVERIFY(from && to);
+        QVERIFY(from->text(QAccessible::Description).contains("last move from here"));
+        QVERIFY(to->text(QAccessible::Description).contains("selected"));
+        QVERIFY(app.IsEnabled("Undo"));
+        QVERIFY(!app.IsEnabled("Share"));
+        QVERIFY(!app.IsEnabled("Solution"));
+
+        const auto moves = LegalMoves(vm->Board);
+        const auto mate = std::find_if(moves.begin(), moves.end(), [](const LegalMove& m) {
+            return m.San.find('#') != std::string::npos;
+        });
+        QVERIFY(mate != moves.end());
+        QVERIFY(Play(app, mate->Move));
+        QTRY_VERIFY(app.Shows("Correct!"));
+        QVERIFY(!app.Shows("Undo"));
+        QVERIFY(!app.Shows("Hint"));
+        QVERIFY(!app.Shows("Solution"));
+        QVERIFY(app.Shows("Reset"));
+
+        // The pack page, the packs screen, the database, the analytics.
+        QVERIFY(app.Click("Back"));
+        QTRY_COMPARE(app.PageName(), QString("groupPuzzlesPage"));
+        QTRY_VERIFY(app.Find("No. 1001"));
+        QCOMPARE(app.Find("No. 1001")->text(QAccessible::Description), QString("4 pieces, solved"));
+        QVERIFY(!app.Find("No. 1002")->text(QAccessible::Description).contains("solved"));
+        QVERIFY(app.Click("Back"));
+        QTRY_COMPARE(app.PageName(), QString("packsScreen"));
+        const QString progress = "1  /  " + QString::number(TotalProblems()) + " problems solved";
+        QVERIFY(app.Shows(progress));
+        QVERIFY(app.Find("Pack 1")->text(QAccessible::Description).endsWith(", 1 solved"));
+        QVERIFY(app.Find("Pack 2")->text(QAccessible::Description).endsWith(", 0 solved"));
+        const QByteArray analytics = ReadFile(app.DataDir() + "/analytics.jsonl");
+        QVERIFY(analytics.contains(R"("hit":"screenview","screen":"MateIn2Problem1001")"));
+        QVERIFY(analytics.contains(R"("action":"MateIn2","category":"Solved","hit":"event","label":"Problem1001")"));
+
+        QVERIFY(app.Restart());
+        QVERIFY(DatabaseService::GetRandom(1001).Solved);
+        QVERIFY(app.Click("Mate in 2"));
+        QTRY_VERIFY(app.Shows(progress));
+        QVERIFY(app.Click("Pack 1"));
+        QTRY_VERIFY(app.Find("No. 1001"));
+        QVERIFY(app.Find("No. 1001")->text(QAccessible::Description).endsWith("solved"));
+    }
+
+    void wrongKeyRunsOutOfMovesAndUndoes() {
+        AppDriver app;
+        QVERIFY(app.Start());
+        QVERIFY(OpenProblem(app));
+        PgnMateRiddleVM* vm = app.Riddle();
+        const Movement key = KeyMove(*vm);
+
+        // A first move that is not the key and leaves Black a move, then a second that does not mate.
+        const auto pick = [&](const std::vector<LegalMove>& moves, bool notKey) {
+            return std::find_if(moves.begin(), moves.end(), [&](const LegalMove& m) {
+                return (!notKey || !(m.Move == key)) && m.San.find('#') == std::string::npos && m.OpponentCanMove;
+            });
+        };
+        const auto first = LegalMoves(vm->Board);
+        const auto wrong = pick(first, true);
+        QVERIFY(wrong != first.end());
+        QVERIFY(Play(app, wrong->Move));
+        QTRY_VERIFY_WITH_TIMEOUT(!vm->Working.Value() && vm->Board.History.size() == 2, kAnswerWaitMs);
+        const auto second = LegalMoves(vm->Board);
+        const auto miss = pick(second, false);
+        QVERIFY(miss != second.end());
+        QVERIFY(Play(app, miss->Move));
+        QTRY_VERIFY_WITH_TIMEOUT(app.Shows("No mate"), kAnswerWaitMs);
+        QCOMPARE(vm->Board.History.size(), std::size_t(4));
+        QVERIFY(!app.Shows("Hint"));
+        QVERIFY(!app.Shows("Solution"));
+        QVERIFY(app.IsEnabled("Undo"));
+        for (const TileVM& tile : vm->Board.Tiles())
+            QVERIFY(!tile.CanBeSelected);
+
+        QVERIFY(app.Click("Undo"));
+        QTRY_VERIFY(!app.Shows("No mate"));
+        QCOMPARE(vm->Board.History.size(), std::size_t(2));
+        QVERIFY(app.Shows("Hint"));
+        QVERIFY(vm->Board.At(miss->Move.Source).CanBeSelected);
+        QVERIFY(!vm->Solved.Value());
+    }
+
+    void promotionThroughTheChooser() {
+        AppDriver app;
+        QVERIFY(app.Start());
+        auto model = std::make_shared<PgnModel>();
+        model->Id = 99001;
+        model->FEN.emplace("k7/2P5/1K6/8/8/8/8/8 w - - 0 1");
+        model->Movetext = "1. c8=Q# 1-0";
+        NavigationService::NavigateToMateIn2(model, 1).Get();
+        QTRY_VERIFY(app.Riddle());
+        QCOMPARE(app.SquareName("c7"), QString("c7 white pawn"));
+
+        QVERIFY(app.ClickSquare("c7"));
+        QVERIFY(app.ClickSquare("c8"));
+        QTRY_VERIFY(app.Shows("Queen"));
+        for (const char* piece : {"Queen", "Rook", "Knight", "Bishop"})
+            QVERIFY2(app.Find(piece) && app.Find(piece)->role() == QAccessible::Button, piece);
+        QVERIFY(app.Click("Queen"));
+        QTRY_VERIFY(app.Shows("Correct!"));
+        QVERIFY(!app.Shows("Rook"));
+        QCOMPARE(app.SquareName("c8"), QString("c8 white queen"));
+        QCOMPARE(app.SquareName("c7"), QString("c7 empty"));
+    }
+
+    // Dialogs
+
+    void hintDialogIsModal() {
+        AppDriver app;
+        QVERIFY(app.Start());
+        QVERIFY(OpenProblem(app));
+        PgnMateRiddleVM* vm = app.Riddle();
+        const PgnMoveModel& key = vm->Pgn->Moves.front();
+        const QString expected = key.Piece ? QString("Begin by moving %1 (%2).")
+                                                 .arg(EnumName(key.Piece->Piece),
+                                                      QString::fromStdString(Global::ToString(key.Piece->Piece)))
+                                           : QString("Begin by moving King.");
+        QVERIFY(app.Click("Hint"));
+        QTRY_VERIFY(app.Shows(expected));
+        QVERIFY(app.Shows("Hint"));
+
+        // Nothing below the dialog answers: neither the board nor the shortcuts.
+        const PgnCoordinate source = KeyMove(*vm).Source;
+        QVERIFY(app.ClickSquare(Sq(source)));
+        app.Key(Qt::Key_S);
+        QTest::qWait(200);
+        QVERIFY(!vm->Board.At(source).IsSelected);
+        QVERIFY(!vm->Solving.Value());
+
+        QVERIFY(app.Click("ok"));
+        QTRY_VERIFY(!app.Shows(expected));
+        QVERIFY(app.ClickSquare(Sq(source)));
+        QTRY_VERIFY(vm->Board.At(source).IsSelected);
+    }
+
+    void confirmDialogAnswersBothWays() {
+        AppDriver app;
+        QVERIFY(app.Start());
+        for (const bool ok : {false, true}) {
+            Task<bool> answer = NavigationService::ConfirmAlert("Question", "Go on?", "yes", "no");
+            QTRY_VERIFY(app.Shows("Go on?"));
+            QVERIFY(!answer.IsCompleted());
+            QVERIFY(app.Click(ok ? "yes" : "no"));
+            QTRY_VERIFY(answer.IsCompleted());
+            QCOMPARE(answer.Get(), ok);
+            QTRY_VERIFY(!app.Shows("Go on?"));
+        }
+    }
+
+    void ratingPromptAcceptedIsRememberedAfterRestart() {
+        AppDriver app;
+        // Seven problems of pack 2 already solved: the next solution is the eighth.
+        const std::string db = (app.DataDir() + "/database.1.0.db").toStdString();
+        std::filesystem::copy_file(ZODI_ASSET_DIR "/database.1.0.db", db);
+        DatabaseService::Initialise(std::make_shared<FileDatabaseService>(db));
+        for (int id = 2001; id <= 2007; ++id)
+            DatabaseService::SetProblemAsSolved(id, true);
+
+        QVERIFY(app.Start());
+        QVERIFY(OpenProblem(app));
+        SolveOpenProblem(app);
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY(app.Shows("Congratulations!"));
+        QVERIFY(app.Shows("It seems that you enjoy this game! Would you like to rate it now?"));
+        QVERIFY(!AppSettings::ContainsKey("RateAccepted"));
+        QVERIFY(app.Click("yes"));
+        QTRY_VERIFY(!app.Shows("Congratulations!"));
+        QTRY_VERIFY(AppSettings::ContainsKey("RateAccepted"));
+        QVERIFY(app.OpenedLinks.isEmpty()); // no store page on this platform
+        QVERIFY(ReadFile(app.DataDir() + "/analytics.jsonl").contains(R"("category":"RatePrompted","hit":"event","label":"accepted")"));
+
+        QVERIFY(app.Restart());
+        QVERIFY(AppSettings::ContainsKey("RateAccepted"));
+    }
+
+    // The puzzle page
+
+    void puzzleShortcutsDoWhatTheirButtonsDo() {
+        AppDriver app;
+        QVERIFY(app.Start());
+        QVERIFY(OpenProblem(app));
+        PgnMateRiddleVM* vm = app.Riddle();
+
+        app.Key(Qt::Key_U); // nothing to undo yet
+        app.Key(Qt::Key_S); // first half-move of the solution
+        QTRY_VERIFY(vm->Solving.Value());
+        QCOMPARE(vm->MoveIndex(), 1);
+        QVERIFY(!app.IsEnabled("Undo"));
+        QVERIFY(app.IsEnabled("Reset"));
+
+        app.Key(Qt::Key_R);
+        QTRY_VERIFY(!vm->Solving.Value());
+        QCOMPARE(vm->MoveIndex(), 0);
+
+        QVERIFY(Play(app, KeyMove(*vm)));
+        app.Key(Qt::Key_U); // ignored while Black thinks
+        QTRY_VERIFY_WITH_TIMEOUT(!vm->Working.Value() && vm->Board.History.size() == 2, kAnswerWaitMs);
+        app.Key(Qt::Key_U);
+        QTRY_VERIFY(vm->Board.History.empty());
+
+        app.Key(Qt::Key_H);
+        QTRY_VERIFY(app.Shows("Hint") && app.Find("ok"));
+        app.Key(Qt::Key_B); // the dialog is modal
+        QTest::qWait(200);
+        QCOMPARE(app.PageName(), QString("mateIn2RiddlePage"));
+        QVERIFY(app.Click("ok"));
+        QTRY_VERIFY(!app.Find("ok"));
+
+        app.Key(Qt::Key_B);
+        QTRY_COMPARE(app.PageName(), QString("groupPuzzlesPage"));
+    }
+
+    void leavingWhileBlackThinks() {
+        AppDriver app;
+        QVERIFY(app.Start());
+        QVERIFY(OpenProblem(app));
+        QPointer<QQuickItem> page = app.Page();
+        QVERIFY(Play(app, KeyMove(*app.Riddle())));
+        QVERIFY(app.Riddle()->Working.Value());
+        QVERIFY(app.Click("Back"));
+        QTRY_COMPARE(app.PageName(), QString("groupPuzzlesPage"));
+        QTRY_VERIFY(!page);
+        // Black's answer would have come by now; the page and its riddle are gone.
+        QTest::qWait(1200);
+        QCOMPARE(app.PageName(), QString("groupPuzzlesPage"));
+        QVERIFY(!DatabaseService::GetRandom(1001).Solved);
+
+        QVERIFY(app.Click("No. 1001"));
+        QTRY_VERIFY(app.Riddle());
+        QVERIFY(app.Riddle()->Board.History.empty());
+        QVERIFY(!app.Riddle()->Working.Value());
+        QVERIFY(app.IsEnabled("Solution"));
+    }
+
+    void squaresNameWhatStandsOnThem() {
+        AppDriver app;
+        QVERIFY(app.Start());
+        QVERIFY(OpenProblem(app));
+        PgnMateRiddleVM* vm = app.Riddle();
+        // Every square says its coordinate and its piece, read from the position.
+        for (const TileVM& tile : vm->Board.Tiles()) {
+            const QString name = Sq(tile.Coordinates) + ' ' + (tile.Piece ? PieceDisplayName(*tile.Piece) : "empty");
+            QCOMPARE(app.SquareName(Sq(tile.Coordinates)), name);
+        }
+        // White at the bottom: a8 top left, h1 bottom right, squares as large as the board's cells.
+        const QRect a8 = app.Find("a8 ", true)->rect();
+        const QRect h1 = app.Find("h1 ", true)->rect();
+        const QRect a1 = app.Find("a1 ", true)->rect();
+        QVERIFY(a8.top() < a1.top() && a8.left() == a1.left());
+        QVERIFY(h1.left() > a1.left() && h1.top() == a1.top());
+        auto* board = app.Page()->findChild<ChessBoardView*>();
+        QVERIFY(board);
+        const qreal cell = ChessBoardView::CellFor(std::min(board->width(), board->height()));
+        QVERIFY(qAbs(board->CellSize() - cell) < 1e-9);
+
+        // A selected piece: its square outlined, its targets with a dot (empty) or a ring (capture).
+        const Movement key = KeyMove(*vm);
+        QVERIFY(app.ClickSquare(Sq(key.Source)));
+        QTRY_VERIFY(app.Find(Sq(key.Source) + ' ', true)->text(QAccessible::Description).contains("selected"));
+        QVERIFY(app.Find(Sq(key.Destination) + ' ', true)->text(QAccessible::Description).startsWith("can "));
+        const auto squares = board->findChildren<ChessBoardTileView*>();
+        QCOMPARE(squares.size(), 64);
+        for (const ChessBoardTileView* square : squares) {
+            const TileVM& tile = *square->Model();
+            QCOMPARE(square->Outline(), tile.IsSelected || tile.IsHilighted || tile.Marked);
+            QCOMPARE(square->TargetDot(), tile.CanMoveTo && !tile.Piece);
+            QCOMPARE(square->CaptureRing(), tile.CanMoveTo && tile.Piece.has_value());
+            QCOMPARE(square->StateColor(), ChessBoardTileView::StateHexColor(tile));
+        }
+    }
+
+    void layoutFollowsTheWindow() {
+        AppDriver app;
+        QVERIFY(app.Start({480, 860}));
+        QVERIFY(OpenProblem(app));
+        const auto inside = [&](const QString& name, bool prefix = false) {
+            const QRect window(app.Window()->mapToGlobal(QPoint(0, 0)), app.Window()->size());
+            const QRect r = app.RectOf(name, prefix);
+            return !r.isEmpty() && window.contains(r);
+        };
+        // Portrait: the board above the controls, all of it in the window.
+        QTRY_VERIFY(inside("h1 ", true));
+        QVERIFY(inside("a8 ", true) && inside("Undo") && inside("Back"));
+        QVERIFY(app.RectOf("h1 ", true).bottom() < app.RectOf("Undo").top());
+
+        // Landscape: the controls beside the board.
+        app.Window()->resize(1200, 700);
+        QTRY_VERIFY(app.RectOf("h1 ", true).right() < app.RectOf("Undo").left());
+        QVERIFY(inside("a8 ", true) && inside("h1 ", true) && inside("Back"));
+    }
+
+    void idleWindowDrawsNothing() {
+        AppDriver app;
+        QVERIFY(app.Start());
+        QVERIFY(OpenProblem(app));
+        QTRY_COMPARE(app.Root()->FrameInterval(), 40); // 25 frames per second after the first second
+        QTest::qWait(300);
+        int frames = 0;
+        connect(app.Window(), &QQuickWindow::frameSwapped, this, [&] { ++frames; });
+        QTest::qWait(1000);
+        QCOMPARE(frames, 0);
+    }
+
+    // Failures
+
+    void brokenDatabaseShowsTheErrorAndKeepsRunning() {
+        AppDriver app;
+        QFile broken(app.DataDir() + "/database.1.0.db");
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("this is not a database");
+        broken.close();
+
+        QVERIFY(app.Start());
+        QTRY_VERIFY(app.Shows("Error"));
+        QVERIFY(app.Shows("Zodi vi 2"));
+        QVERIFY(app.Click("OK"));
+        QTRY_VERIFY(!app.Shows("Error"));
+        QVERIFY(app.Click("Mate in 2"));
+        QTRY_VERIFY(app.Shows("0  /  0 problems solved"));
+        QVERIFY(!app.Find("Pack 1"));
+        QCOMPARE(ReadFile(app.DataDir() + "/database.1.0.db"), QByteArray("this is not a database"));
+    }
+
+    void malformedProblemIsRefusedWithAnAlert() {
+        AppDriver app;
+        QVERIFY(app.Start());
+        auto model = std::make_shared<PgnModel>();
+        model->Id = 99002;
+        model->FEN.emplace("this/is/no/position w - - 0 1");
+        NavigationService::NavigateToMateIn2(model, 1).Get();
+        QTRY_VERIFY(app.Shows("Error"));
+        QCOMPARE(app.PageName(), QString("mainMenu"));
+        QVERIFY(app.Click("OK"));
+        QTRY_VERIFY(!app.Shows("Error"));
+    }
+
+    // The program
+
+    void screenshotOfAPage() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("pack.png");
+        QProcess zodi;
+        zodi.start(ZODI_APP_PATH, {"--data-dir", dir.path(), "--open", "pack:1", "--size", "800x600", "--screenshot", file});
+        QVERIFY(zodi.waitForFinished(30000));
+        QCOMPARE(zodi.exitCode(), 0);
+        const QImage image(file);
+        QCOMPARE(image.size(), QSize(800, 600));
+        // Not a blank picture: the page's background and its light squares are both in it.
+        QSet<QRgb> colours;
+        for (int y = 0; y < image.height(); y += 7)
+            for (int x = 0; x < image.width(); x += 7)
+                colours.insert(image.pixel(x, y));
+        QVERIFY(colours.size() > 20);
+    }
+
+    void withoutDisplayItSaysSo() {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            env.remove(name);
+        QProcess zodi;
+        zodi.setProcessEnvironment(env);
+        zodi.start(ZODI_APP_PATH, {});
+        QVERIFY(zodi.waitForFinished(30000));
+        QCOMPARE(zodi.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(zodi.exitCode(), 3);
+        QVERIFY(zodi.readAllStandardError().contains("cannot open a window: no display"));
+
+        zodi.start(ZODI_APP_PATH, {"--help"});
+        QVERIFY(zodi.waitForFinished(30000));
+        QCOMPARE(zodi.exitCode(), 0);
+        QVERIFY(zodi.readAllStandardOutput().contains("--data-dir DIR"));
+    }
+
+    // Rules of the screens, case by case
+
+    void controlStates_data() {
+        QTest::addColumn<bool>("working");
+        QTest::addColumn<bool>("solving");
+        QTest::addColumn<bool>("solved");
+        QTest::addColumn<bool>("draw");
+        QTest::addColumn<bool>("noMoves");
+        QTest::addColumn<bool>("moves");
+        // undo, reset, solution, share, hint usable; hint and solution shown; undo shown; panels
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("start") << false << false << false << false << false << false << "--SSH-HU---";
+        QTest::newRow("black thinks") << true << false << false << false << false << true << "------HU---";
+        QTest::newRow("second move") << false << false << false << false << false << true << "UR--H-HU---";
+        QTest::newRow("showing solution") << false << true << false << false << false << false << "-RSS--HU---";
+        QTest::newRow("solved") << false << false << true << false << false << true << "UR--H-----C";
+        QTest::newRow("draw") << false << false << false << true << false << true << "UR--H--UD--";
+        QTest::newRow("out of moves") << false << false << false << false << true << true << "UR--H--U-N-";
+    }
+
+    void controlStates() {
+        QFETCH(bool, working);
+        QFETCH(bool, solving);
+        QFETCH(bool, solved);
+        QFETCH(bool, draw);
+        QFETCH(bool, noMoves);
+        QFETCH(bool, moves);
+        QFETCH(QString, expected);
+        const auto s = MateIn2RiddleBehaviour::ComputeStates(working, solving, solved, draw, noMoves, moves);
+        QString got;
+        got += s.UndoUsable ? 'U' : '-';
+        got += s.ResetUsable ? 'R' : '-';
+        got += s.SolutionUsable ? 'S' : '-';
+        got += s.ShareUsable ? 'S' : '-';
+        got += s.HintUsable ? 'H' : '-';
+        got += '-';
+        got += s.SolutionAndHintShown ? 'H' : '-';
+        got += s.UndoShown ? 'U' : '-';
+        got += s.DrawPanelShown ? 'D' : '-';
+        got += s.NoMovesPanelShown ? 'N' : '-';
+        got += s.CorrectPanelShown ? 'C' : '-';
+        QCOMPARE(got, expected);
+        QCOMPARE(s.NextUsable, !working);
+    }
+
+    void interfaceScale_data() {
+        QTest::addColumn<QSizeF>("pixels");
+        QTest::addColumn<qreal>("dpi");
+        QTest::addColumn<qreal>("dpr");
+        QTest::addColumn<qreal>("scale");
+        QTest::addColumn<QSizeF>("size");
+        // 12 cm wide: one unit per pixel, the screen's own size.
+        QTest::newRow("12 cm") << QSizeF(472.44, 800) << 100.0 << 1.0 << 1.0 << QSizeF(472.44, 800);
+        // 25 cm wide: 800 units span 20 cm, and the interface fills the window at that scale.
+        QTest::newRow("25 cm") << QSizeF(984.25, 600) << 100.0 << 1.0 << 100.0 / 101.6
+                               << QSizeF(984.25 * 1.016, 600 * 1.016);
+        // Turned to portrait: 15 cm wide, back to scale 1.
+        QTest::newRow("turned") << QSizeF(600, 984.25) << 100.0 << 1.0 << 1.0 << QSizeF(600, 984.25);
+        // A high-density screen of the same physical size scales the same.
+        QTest::newRow("dpr 2") << QSizeF(1968.5, 1200) << 200.0 << 2.0 << 100.0 / 101.6
+                               << QSizeF(984.25 * 1.016, 600 * 1.016);
+    }
+
+    void interfaceScale() {
+        QFETCH(QSizeF, pixels);
+        QFETCH(qreal, dpi);
+        QFETCH(qreal, dpr);
+        QFETCH(qreal, scale);
+        QFETCH(QSizeF, size);
+        const MainScale::Adjustment a = MainScale::Compute(pixels, dpi, dpr);
+        QCOMPARE(a.Scale, scale);
+        QVERIFY(qAbs(a.Size.width() - size.width()) < 0.01 && qAbs(a.Size.height() - size.height()) < 0.01);
+        QCOMPARE(a.PhysicalCm.width(), pixels.width() / dpi * 2.54);
+    }
+
+    void sizesFromTheScreen() {
+        QCOMPARE(MainMenuOptionScript::WidthFor(500), 480.0);
+        QCOMPARE(MainMenuOptionScript::WidthFor(1000), 650.0);
+        QVERIFY(qAbs(ChessBoardView::CellFor(400) - 46.34) < 1e-9);
+    }
+
+    void commandLine_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("dataDir");
+        QTest::addColumn<QString>("open");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("none") << QStringList() << "" << "" << "";
+        QTest::newRow("all") << QStringList({"--data-dir", "/tmp/z", "--open", "problem:2017", "--screenshot", "a.png"})
+                             << "/tmp/z" << "problem:2017" << "";
+        QTest::newRow("missing value") << QStringList({"--data-dir"}) << "" << "" << "option --data-dir needs a value";
+        QTest::newRow("unknown page") << QStringList({"--open", "pack:9"}) << "" << "pack:9"
+                                      << "unknown page 'pack:9' (menu, packs, pack:N, problem:ID)";
+        QTest::newRow("bad size") << QStringList({"--size", "big"}) << "" << "" << "size 'big' is not WIDTHxHEIGHT";
+        QTest::newRow("unknown") << QStringList({"--fast"}) << "" << "" << "unknown argument '--fast'";
+    }
+
+    void commandLine() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, dataDir);
+        QFETCH(QString, open);
+        QFETCH(QString, error);
+        std::vector<std::string> list;
+        for (const QString& a : args)
+            list.push_back(a.toStdString());
+        const CommandLine line = ParseCommandLine(list);
+        QCOMPARE(QString::fromStdString(line.Error), error);
+        QCOMPARE(QString::fromStdString(line.DataDir), dataDir);
+        QCOMPARE(QString::fromStdString(line.Open), open);
+    }
+
+    void missingDisplay_data() {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("wayland");
+        QTest::addColumn<bool>("socketExists");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("nothing") << "" << "" << "" << false << "no display: neither DISPLAY nor WAYLAND_DISPLAY is set.";
+        QTest::newRow("platform") << "offscreen" << "" << "" << false << "";
+        QTest::newRow("x server up") << "" << ":0" << "" << true << "";
+        QTest::newRow("x server down") << "" << ":7" << "" << false << "no X server answers on display :7.";
+        QTest::newRow("remote x") << "" << "host:0" << "" << false << "";
+        QTest::newRow("wayland") << "" << "" << "wayland-0" << true << "";
+    }
+
+    void missingDisplay() {
+        QFETCH(QString, platform);
+        QFETCH(QString, display);
+        QFETCH(QString, wayland);
+        QFETCH(bool, socketExists);
+        QFETCH(QString, problem);
+        const std::map<std::string, std::string> env = {{"QT_QPA_PLATFORM", platform.toStdString()},
+                                                        {"DISPLAY", display.toStdString()},
+                                                        {"WAYLAND_DISPLAY", wayland.toStdString()},
+                                                        {"XDG_RUNTIME_DIR", "/run/user/1000"}};
+        const auto result = MissingDisplay(
+            [&](const char* name) -> const char* {
+                const auto it = env.find(name);
+                return it == env.end() ? nullptr : it->second.c_str();
+            },
+            [&](const std::string&) { return socketExists; });
+        QCOMPARE(QString::fromStdString(result.value_or("")), problem);
+    }
+};
+
+QTEST_MAIN(PresentationTests)
+#include "PresentationTests.moc"
