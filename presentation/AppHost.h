@@ -30,8 +30,9 @@ public:
     [[nodiscard]] QQuickWindow* Window() const { return _window; }
     [[nodiscard]] GlobalScript* Root() const;
 
-    // Shows a screen by name: "menu", "packs", "pack:N" or "problem:ID" (opened from its pack's page, so
-    // that Back leads there). Empty on success, else what went wrong.
+    // Shows a screen by name: "menu", "packs", "pack:N", "problem:ID" (opened from its pack's page, so
+    // that Back leads there), "queens", "knight-tour" or "knight-checkmate". Empty on success, else what
+    // went wrong.
     static QString Open(const QString& page);
 
     // Saves the window's current picture as PNG; false with a log line when it cannot.

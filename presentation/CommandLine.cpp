@@ -23,9 +23,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             value(line.Screenshot);
         } else if (arg == "--open") {
             value(line.Open);
-            static const std::regex page(R"(menu|packs|pack:[1-5]|problem:[0-9]{1,9})");
+            static const std::regex page(
+                R"(menu|packs|pack:[1-5]|problem:[0-9]{1,9}|queens|knight-tour|knight-checkmate)");
             if (line.Error.empty() && !std::regex_match(line.Open, page))
-                line.Error = "unknown page '" + line.Open + "' (menu, packs, pack:N, problem:ID)";
+                line.Error = "unknown page '" + line.Open +
+                             "' (menu, packs, pack:N, problem:ID, queens, knight-tour, knight-checkmate)";
         } else if (arg == "--size") {
             std::string size;
             value(size);
@@ -54,7 +56,8 @@ std::string UsageText(const std::string& program) {
            "  --data-dir DIR         keep the working database, settings and analytics in DIR\n"
            "                         (default: the user's application data folder)\n"
            "  --screenshot FILE      draw the first screen, save it to FILE as PNG and quit\n"
-           "  --open PAGE            start on PAGE: menu, packs, pack:N (1-5) or problem:ID\n"
+           "  --open PAGE            start on PAGE: menu, packs, pack:N (1-5), problem:ID, queens,\n"
+           "                         knight-tour or knight-checkmate\n"
            "  --size WIDTHxHEIGHT    the window's size in pixels\n"
            "  -h, --help             show this text\n";
 }

@@ -57,9 +57,9 @@ Window {
             mainMenuTemplate: Component { MainMenuPage {} }
             groupPuzzlesTemplate: Component { GroupPuzzlesPage {} }
             mateIn2PuzzleTemplate: Component { MateIn2RiddlePage {} }
-            queensTemplate: Component { RiddlePlaceholderPage { title: "Eight Queens" } }
-            knightTourTemplate: Component { RiddlePlaceholderPage { title: "Knight's Tour" } }
-            knightCheckmateTemplate: Component { RiddlePlaceholderPage { title: "Knight Checkmate" } }
+            queensTemplate: Component { EightQueensRiddlePage {} }
+            knightTourTemplate: Component { KnightTourRiddlePage {} }
+            knightCheckmateTemplate: Component { KnightCheckmateRiddlePage {} }
         }
     }
 }

@@ -153,18 +153,21 @@ private slots:
         QTRY_COMPARE(app.Page(), packs);
     }
 
-    void riddleEntriesOpenTheirPlaceholderPages() {
+    void riddleEntriesOpenTheirPages() {
         AppDriver app;
         QVERIFY(app.Start());
-        for (const QString entry : {"Eight Queens", "Knight's Tour", "Knight Checkmate"}) {
+        const std::pair<QString, QString> riddles[] = {{"Eight Queens", "eightQueensRiddlePage"},
+                                                       {"Knight's Tour", "knightTourRiddlePage"},
+                                                       {"Knight Checkmate", "knightCheckmateRiddlePage"}};
+        for (const auto& [entry, page] : riddles) {
             QVERIFY(app.Click(entry));
-            QTRY_COMPARE(app.PageName(), QString("riddlePlaceholderPage"));
+            QTRY_COMPARE(app.PageName(), page);
             QVERIFY(app.Shows(entry));
             QVERIFY(app.Click("Back"));
             QTRY_COMPARE(app.PageName(), QString("mainMenu"));
         }
         QVERIFY(app.Click("Eight Queens"));
-        QTRY_COMPARE(app.PageName(), QString("riddlePlaceholderPage"));
+        QTRY_COMPARE(app.PageName(), QString("eightQueensRiddlePage"));
         app.Key(Qt::Key_B);
         QTRY_COMPARE(app.PageName(), QString("mainMenu"));
     }
@@ -713,7 +716,9 @@ private slots:
                              << "/tmp/z" << "problem:2017" << "";
         QTest::newRow("missing value") << QStringList({"--data-dir"}) << "" << "" << "option --data-dir needs a value";
         QTest::newRow("unknown page") << QStringList({"--open", "pack:9"}) << "" << "pack:9"
-                                      << "unknown page 'pack:9' (menu, packs, pack:N, problem:ID)";
+                                      << "unknown page 'pack:9' (menu, packs, pack:N, problem:ID, queens, knight-tour, "
+                                         "knight-checkmate)";
+        QTest::newRow("riddle page") << QStringList({"--open", "knight-checkmate"}) << "" << "knight-checkmate" << "";
         QTest::newRow("bad size") << QStringList({"--size", "big"}) << "" << "" << "size 'big' is not WIDTHxHEIGHT";
         QTest::newRow("unknown") << QStringList({"--fast"}) << "" << "" << "unknown argument '--fast'";
     }

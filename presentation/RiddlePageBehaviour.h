@@ -1,0 +1,77 @@
+#pragma once
+// What the three riddle pages share: the board view, the counter line, which buttons are shown and
+// usable, the correct panel, and the R, U, H, S and B shortcuts acted on in the frame.
+
+#include <QQuickItem>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <memory>
+
+#include "presentation/ChessBoardView.h"
+
+namespace zodi {
+
+class BoardVM;
+
+class RiddlePageBehaviour : public QQuickItem {
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(zodi::ChessBoardView* chessboard MEMBER _chessboard NOTIFY chessboardChanged)
+    Q_PROPERTY(QString counterText READ CounterText NOTIFY counterTextChanged)
+    Q_PROPERTY(bool resetUsable READ ResetUsable NOTIFY statesChanged)
+    Q_PROPERTY(bool undoUsable READ UndoUsable NOTIFY statesChanged)
+    Q_PROPERTY(bool solutionAndHintShown READ SolutionAndHintShown NOTIFY statesChanged)
+    Q_PROPERTY(bool correctPanelShown READ CorrectPanelShown NOTIFY statesChanged)
+
+public:
+    Q_INVOKABLE void ResetCommand();
+    Q_INVOKABLE void HintCommand();
+    Q_INVOKABLE void SolutionCommand();
+    Q_INVOKABLE void BackCommand();
+
+    [[nodiscard]] QString CounterText() const { return _counterText; }
+    [[nodiscard]] bool ResetUsable() const { return _resetUsable; }
+    [[nodiscard]] bool UndoUsable() const { return _undoUsable; }
+    [[nodiscard]] bool SolutionAndHintShown() const { return !_solved; }
+    [[nodiscard]] bool CorrectPanelShown() const { return _solved; }
+
+signals:
+    void chessboardChanged();
+    void counterTextChanged();
+    void statesChanged();
+
+protected:
+    // The view-model operations behind the page's commands; Undo is empty on a page without undo.
+    struct Operations {
+        std::function<void()> Reset;
+        std::function<void()> Undo;
+        std::function<void()> Hint;
+        std::function<void()> Solution;
+    };
+
+    RiddlePageBehaviour(QQuickItem* parent, Operations operations);
+
+    void componentComplete() override;
+    // Binds the board view; owner keeps the board alive as long as the view.
+    void WireBoard(BoardVM& board, std::shared_ptr<void> owner);
+    void RunUndo();
+
+    // Setters for the subscriptions of the pages.
+    void SetCounter(const char* prefix, int value);
+    void SetResetAndUndoUsable(bool usable);
+    void SetSolved(bool solved);
+
+private:
+    void Update();
+
+    Operations _operations;
+    ChessBoardView* _chessboard = nullptr;
+    QString _counterText;
+    bool _resetUsable = true;
+    bool _undoUsable = true;
+    bool _solved = false;
+};
+
+} // namespace zodi

@@ -1,0 +1,19 @@
+import QtQuick
+import Zodi
+
+// The eight queens page.
+EightQueensRiddleBehaviour {
+    id: page
+    objectName: "eightQueensRiddlePage"
+    anchors.fill: parent
+    chessboard: layout.board
+
+    RiddlePageLayout {
+        id: layout
+        riddle: page
+        title: "Eight Queens"
+        instruction: "Place eight queens on the board so that no two attack each other. Tap a queen to take it away."
+        counterText: page.remainingQueensText
+        solvedText: "Eight queens stand and none attacks another."
+    }
+}

@@ -1,0 +1,20 @@
+import QtQuick
+import Zodi
+
+// The knight checkmate page.
+KnightCheckmateRiddleBehaviour {
+    id: page
+    objectName: "knightCheckmateRiddlePage"
+    anchors.fill: parent
+    chessboard: layout.board
+
+    RiddlePageLayout {
+        id: layout
+        riddle: page
+        title: "Knight Checkmate"
+        instruction: "After 1. e4, play both sides, Black first, and mate with a black knight on Black's fifth move."
+        counterText: page.remainingTilesText
+        solvedText: "Mate by the black knight on Black's fifth move."
+        hasUndo: true
+    }
+}

@@ -1,0 +1,20 @@
+import QtQuick
+import Zodi
+
+// The knight's tour page.
+KnightTourRiddleBehaviour {
+    id: page
+    objectName: "knightTourRiddlePage"
+    anchors.fill: parent
+    chessboard: layout.board
+
+    RiddlePageLayout {
+        id: layout
+        riddle: page
+        title: "Knight's Tour"
+        instruction: "Move the knight from a1 so that it visits every square of the board exactly once."
+        counterText: page.remainingTilesText
+        solvedText: "The knight has visited all 64 squares."
+        hasUndo: true
+    }
+}
