@@ -20,6 +20,7 @@
 #include "presentation/AlertBehaviour.h"
 #include "presentation/ConfirmBehaviour.h"
 #include "presentation/MateIn2GroupItem.h"
+#include "presentation/MateIn2GroupsBehavior.h"
 #include "presentation/Navigation.h"
 #include "presentation/QtScheduler.h"
 #include "presentation/host/AnalyticsTracker.h"
@@ -232,7 +233,7 @@ void GlobalScript::BuildPackRows() {
                 view->WireModel(model);
         });
         if (item && OnDesktop())
-            item->setScale(0.9);
+            item->setScale(MateIn2GroupsBehavior::RowScale());
     }
 }
 

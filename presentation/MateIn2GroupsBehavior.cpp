@@ -36,6 +36,8 @@ void MateIn2GroupsBehavior::Start() {
     });
 }
 
+qreal MateIn2GroupsBehavior::RowScale() { return GlobalScript::OnDesktop() ? 0.9 : 1.0; }
+
 void MateIn2GroupsBehavior::BackCommand() {
     if (GlobalScript::I && GlobalScript::I->GetNavigation())
         GlobalScript::I->GetNavigation()->ToMainMenu();

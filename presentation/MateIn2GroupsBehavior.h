@@ -10,12 +10,15 @@ class MateIn2GroupsBehavior : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString problemsSolvedText READ ProblemsSolvedText NOTIFY problemsSolvedTextChanged)
+    // The scale of the pack rows: 0.9 on the desktop build, so that the header lines up with them.
+    Q_PROPERTY(qreal rowScale READ RowScale CONSTANT)
 
 public:
     explicit MateIn2GroupsBehavior(QQuickItem* parent = nullptr);
     ~MateIn2GroupsBehavior() override;
 
     [[nodiscard]] QString ProblemsSolvedText() const { return _problemsSolvedText; }
+    [[nodiscard]] static qreal RowScale();
     // solved, "  /  ", total, " problems solved".
     [[nodiscard]] static QString ProgressLine(int solved, int total);
 

@@ -1,6 +1,7 @@
 // zodi: the Qt Quick application.
 
 #include <QGuiApplication>
+#include <QIcon>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdlib>
@@ -38,5 +39,6 @@ int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName("zodi");
     QGuiApplication::setApplicationDisplayName("Zodi vi 2");
+    QGuiApplication::setWindowIcon(QIcon(":/zodi/icon.svg"));
     return zodi::AppHost::Run(line);
 }

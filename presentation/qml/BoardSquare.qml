@@ -18,11 +18,13 @@ ChessBoardTileView {
         anchors.fill: parent
         color: square.stateColor
     }
+    readonly property real outlineWidth: Math.max(2, square.width * 0.055)
+
     Rectangle {
         visible: square.outline
         anchors.fill: parent
         color: "transparent"
-        border.width: Math.max(2, square.width * 0.055)
+        border.width: square.outlineWidth
         border.color: "#2d5f8f"
     }
     Image {
@@ -36,17 +38,20 @@ ChessBoardTileView {
     }
     Rectangle {
         visible: square.targetDot
-        anchors.centerIn: parent
-        width: square.width * 0.3
+        width: Math.round(square.width * 0.3)
         height: width
+        x: Math.round((square.width - width) / 2)
+        y: Math.round((square.height - height) / 2)
         radius: width / 2
+        antialiasing: true
         color: "#a62d5f8f"
     }
     Rectangle {
         visible: square.captureRing
         anchors.fill: parent
-        anchors.margins: square.width * 0.04
+        anchors.margins: Math.round(square.width * 0.04)
         radius: width / 2
+        antialiasing: true
         color: "transparent"
         border.width: Math.max(2, square.width * 0.075)
         border.color: "#c8b22a2a"
@@ -54,6 +59,7 @@ ChessBoardTileView {
     Rectangle {
         visible: square.borderVisible
         anchors.fill: parent
+        anchors.margins: square.outline ? square.outlineWidth : 0
         color: "transparent"
         border.width: Math.max(2, square.width * 0.04)
         border.color: "#fff6d0"

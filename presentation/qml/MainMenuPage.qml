@@ -32,6 +32,15 @@ MainMenuBehaviour {
             anchors.centerIn: parent
             spacing: 12
 
+            Image {
+                Layout.alignment: Qt.AlignHCenter
+                Layout.preferredWidth: 96
+                Layout.preferredHeight: 96
+                source: "qrc:/zodi/icon.svg"
+                sourceSize: Qt.size(192, 192)
+                smooth: true
+                Accessible.ignored: true
+            }
             Text {
                 Layout.alignment: Qt.AlignHCenter
                 text: "Zodi vi 2"

@@ -48,12 +48,16 @@ MateIn2RiddleBehaviour {
         }
     }
 
+    // Portrait: the board as large as the width allows, the controls right below it.
+    readonly property real portraitBoard: Math.min(width - 2 * pad,
+                                                   height - header.height - controls.height - 5 * pad)
+
     Item {
         id: boardArea
         x: page.pad
-        y: page.landscape ? page.pad : header.y + header.height + 8
+        y: page.landscape ? page.pad : header.y + header.height + page.pad
         width: page.landscape ? page.width - page.sideWidth - 3 * page.pad : page.width - 2 * page.pad
-        height: page.landscape ? page.height - 2 * page.pad : page.height - y - controls.height - 2 * page.pad
+        height: page.landscape ? page.height - 2 * page.pad : Math.max(0, page.portraitBoard)
 
         ChessBoard {
             id: board
@@ -65,7 +69,7 @@ MateIn2RiddleBehaviour {
     ColumnLayout {
         id: controls
         x: page.landscape ? header.x : page.pad
-        y: page.landscape ? header.y + header.height + 18 : page.height - height - page.pad
+        y: page.landscape ? header.y + header.height + 18 : boardArea.y + boardArea.height + page.pad
         width: page.sideWidth
         spacing: 12
 
@@ -89,6 +93,7 @@ MateIn2RiddleBehaviour {
                     Layout.preferredHeight: 40
                     visible: page.working
                     running: page.working
+                    palette.dark: Theme.text
                     Accessible.name: "Black is thinking"
                 }
                 Image {

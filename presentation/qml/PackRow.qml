@@ -6,7 +6,7 @@ import Zodi
 MateIn2GroupItem {
     id: row
     width: parent ? parent.width : 0
-    height: 132
+    height: parent && parent.rowHeight ? parent.rowHeight : 132
     Accessible.role: Accessible.Button
     Accessible.name: row.title
     Accessible.description: row.pieces + ", " + row.solved
@@ -14,6 +14,7 @@ MateIn2GroupItem {
     Rectangle {
         anchors.fill: parent
         radius: 10
+        antialiasing: true
         color: area.containsMouse ? Qt.lighter(Theme.surface, 1.12) : Theme.surface
         border.color: Theme.line
     }
@@ -24,8 +25,8 @@ MateIn2GroupItem {
         spacing: 16
 
         MiniBoard {
-            Layout.preferredWidth: parent.height
-            Layout.preferredHeight: parent.height
+            Layout.preferredWidth: row.height - 20
+            Layout.preferredHeight: row.height - 20
             visible: row.previewShown
             pieces: row.previewPieces
         }

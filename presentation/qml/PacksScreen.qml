@@ -8,12 +8,17 @@ MateIn2GroupsBehavior {
     property alias rowsContainer: rows
 
     ColumnLayout {
-        anchors.fill: parent
-        anchors.margins: 16
+        id: column
+        width: Math.min(parent.width - 32, 760)
+        height: parent.height - 32
+        anchors.centerIn: parent
         spacing: 12
+        readonly property real inset: width * (1 - screen.rowScale) / 2
 
         RowLayout {
             Layout.fillWidth: true
+            Layout.leftMargin: column.inset
+            Layout.rightMargin: column.inset
             spacing: 12
             ZButton { text: "Back"; onClicked: screen.BackCommand() }
             Text {
@@ -31,6 +36,7 @@ MateIn2GroupsBehavior {
         Text {
             objectName: "problemsSolvedText"
             Layout.fillWidth: true
+            Layout.leftMargin: column.inset
             text: screen.problemsSolvedText
             Accessible.name: text
             color: Theme.muted
@@ -39,6 +45,7 @@ MateIn2GroupsBehavior {
         }
 
         Flickable {
+            id: flick
             Layout.fillWidth: true
             Layout.fillHeight: true
             contentWidth: width
@@ -49,9 +56,10 @@ MateIn2GroupsBehavior {
             Column {
                 id: rows
                 objectName: "packRows"
-                width: Math.min(parent.width, 760)
-                anchors.horizontalCenter: parent.horizontalCenter
-                spacing: 6
+                width: parent.width
+                spacing: 8
+                // Five rows fill the height while they can, within limits.
+                property real rowHeight: Math.floor(Math.max(96, Math.min(160, (flick.height - 4 * spacing) / 5)))
             }
         }
     }
