@@ -11,19 +11,20 @@ MateIn2PreviewItem {
     Accessible.name: tile.title
     Accessible.description: tile.pieces + (tile.solvedShown ? ", solved" : "")
 
-    readonly property real band: Math.max(14, height * 0.14)
+    readonly property real band: Math.max(14, height * 0.13)
 
     Rectangle {
         anchors.fill: parent
         radius: 8
+        antialiasing: true
         color: area.containsMouse ? Qt.lighter(Theme.surface, 1.15) : Theme.surface
         border.color: tile.solvedShown ? Theme.gold : Theme.line
         border.width: tile.solvedShown ? 2 : 1
     }
 
     Text {
-        id: titleText
         x: 8
+        y: 3
         width: parent.width - 16
         height: tile.band
         text: tile.title
@@ -34,38 +35,39 @@ MateIn2PreviewItem {
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
     }
-
-    MiniBoard {
-        id: mini
-        visible: tile.previewShown
-        readonly property real side: Math.min(parent.width - 12, parent.height - 2 * tile.band - 4)
-        width: side
-        height: side
-        x: (parent.width - side) / 2
-        y: tile.band + 2
-        pieces: tile.miniature
-    }
-
     Text {
         x: 8
-        y: parent.height - tile.band
+        y: 3
         width: parent.width - 16
         height: tile.band
         text: tile.pieces
         color: Theme.muted
         font.family: Theme.fontFamily
-        font.pixelSize: tile.band * 0.62
+        font.pixelSize: tile.band * 0.58
+        horizontalAlignment: Text.AlignRight
         verticalAlignment: Text.AlignVCenter
+        visible: tile.width > tile.band * 6
+    }
+
+    MiniBoard {
+        id: mini
+        visible: tile.previewShown
+        readonly property real side: Math.floor(Math.min(parent.width - 12, parent.height - tile.band - 12))
+        width: side
+        height: side
+        x: Math.round((parent.width - side) / 2)
+        y: Math.round(tile.band + 6)
+        pieces: tile.miniature
     }
 
     Image {
         objectName: "solvedImage"
         visible: tile.solvedShown
-        width: tile.band * 1.6
+        width: tile.band * 1.7
         height: width
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.margins: 3
+        anchors.right: mini.right
+        anchors.bottom: mini.bottom
+        anchors.margins: 2
         source: "qrc:/zodi/solved.svg"
         sourceSize: Qt.size(width * 2, height * 2)
         smooth: true
