@@ -13,6 +13,8 @@ Button {
     rightPadding: 16
     focusPolicy: Qt.NoFocus
     Accessible.name: text
+    // Qt 6.4 does not pass a disabled control's state on to assistive technology.
+    Accessible.description: enabled ? "" : "unavailable"
 
     contentItem: Text {
         text: control.text

@@ -58,17 +58,36 @@ std::vector<LegalMove> LegalMoves(const BoardVM& board) {
 
 const char* PromotionName(PgnChessPiece piece) { return EnumName(piece); }
 
-// The stored key move as squares to click (and the promotion to choose).
-Movement KeyMove(const PgnMateRiddleVM& vm) {
-    auto copy = MateAI::CopyBoard(vm.Board);
-    const PgnMoveModel& key = vm.Pgn->Moves.front();
-    const HistoryEntry entry = copy->MovePiece(key);
+// A stored move as the squares to click (and the promotion to choose) on board; none when it cannot
+// be played there.
+std::optional<Movement> AsClicks(const BoardVM& board, const PgnMoveModel& move) {
+    auto copy = MateAI::CopyBoard(board);
+    const HistoryEntry entry = copy->MovePiece(move);
+    if (!entry)
+        return std::nullopt;
     Movement m{*entry->SourceTile, *entry->DestinationTile, std::nullopt};
-    const OptionalPiece before = vm.Board.At(m.Source).Piece;
+    const OptionalPiece before = board.At(m.Source).Piece;
     const OptionalPiece after = copy->At(m.Destination).Piece;
     if (before && after && before->Piece == PgnChessPiece::Pawn && after->Piece != PgnChessPiece::Pawn)
         m.Promotion = after->Piece;
     return m;
+}
+
+Movement KeyMove(const PgnMateRiddleVM& vm) { return AsClicks(vm.Board, vm.Pgn->Moves.front()).value(); }
+
+// White's mate after Black's answer: the stored second move when Black answered as the stored line
+// does, otherwise a mate in one found on the position.
+std::optional<Movement> MatingMove(const PgnMateRiddleVM& vm) {
+    const auto& stored = vm.Pgn->Moves;
+    const HistoryList& played = vm.Board.History;
+    if (stored.size() >= 2 && stored[0].CounterMove && played.size() == 2 &&
+        played[1]->PgnCommand == stored[0].CounterMove->Command())
+        if (const auto m = AsClicks(vm.Board, stored[1]))
+            return m;
+    for (const LegalMove& m : LegalMoves(vm.Board))
+        if (m.San.find('#') != std::string::npos)
+            return m.Move;
+    return std::nullopt;
 }
 
 bool Play(AppDriver& app, const Movement& m) {
@@ -105,7 +124,7 @@ class PresentationTests : public QObject {
         return app.Click(tile) && QTest::qWaitFor([&] { return app.Riddle() != nullptr; });
     }
 
-    // The key, Black's answer, then a mating move found on the position.
+    // The stored key, Black's answer, then White's mate.
     static void SolveOpenProblem(AppDriver& app) {
         PgnMateRiddleVM* vm = app.Riddle();
         QVERIFY(vm);
@@ -113,12 +132,9 @@ class PresentationTests : public QObject {
         if (vm->Solved.Value())
             return;
         QTRY_VERIFY_WITH_TIMEOUT(!vm->Working.Value() && vm->Board.History.size() == 2, kAnswerWaitMs);
-        const auto moves = LegalMoves(vm->Board);
-        const auto mate = std::find_if(moves.begin(), moves.end(), [](const LegalMove& m) {
-            return m.San.find('#') != std::string::npos;
-        });
-        QVERIFY2(mate != moves.end(), "no mate in one after Black's answer");
-        QVERIFY(Play(app, mate->Move));
+        const auto mate = MatingMove(*vm);
+        QVERIFY2(mate, "no mate in one after Black's answer");
+        QVERIFY(Play(app, *mate));
         QTRY_VERIFY(vm->Solved.Value());
     }
 
@@ -258,12 +274,9 @@ private slots:
         QVERIFY(!app.IsEnabled("Share"));
         QVERIFY(!app.IsEnabled("Solution"));
 
-        const auto moves = LegalMoves(vm->Board);
-        const auto mate = std::find_if(moves.begin(), moves.end(), [](const LegalMove& m) {
-            return m.San.find('#') != std::string::npos;
-        });
-        QVERIFY(mate != moves.end());
-        QVERIFY(Play(app, mate->Move));
+        const auto mate = MatingMove(*vm);
+        QVERIFY(mate);
+        QVERIFY(Play(app, *mate));
         QTRY_VERIFY(app.Shows("Correct!"));
         QVERIFY(!app.Shows("Undo"));
         QVERIFY(!app.Shows("Hint"));
