@@ -14,6 +14,7 @@
 #include "board/MateAI.h"
 #include "core/AppLinks.h"
 #include "core/AppSettings.h"
+#include "core/CrossService.h"
 #include "core/Global.h"
 #include "core/NavigationService.h"
 #include "database/DatabaseService.h"
@@ -23,6 +24,7 @@
 #include "presentation/CommandLine.h"
 #include "presentation/MainMenuOptionScript.h"
 #include "presentation/MainScale.h"
+#include "presentation/host/HostCrossService.h"
 #include "puzzles/PgnMateRiddleVM.h"
 
 Q_IMPORT_QML_PLUGIN(ZodiPlugin)
@@ -597,6 +599,7 @@ private slots:
         NavigationService::NavigateToMateIn2(model, 1).Get();
         QTRY_VERIFY(app.Shows("Error"));
         QCOMPARE(app.PageName(), QString("mainMenu"));
+        QVERIFY(ReadFile(app.DataDir() + "/analytics.jsonl").contains(R"("fatal":false,"hit":"exception")"));
         QVERIFY(app.Click("OK"));
         QTRY_VERIFY(!app.Shows("Error"));
     }
@@ -639,6 +642,43 @@ private slots:
     }
 
     // Rules of the screens, case by case
+
+    void ratingPromptOpensTheStorePage_data() {
+        QTest::addColumn<int>("platform");
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<QString>("opened");
+        const QString android = QString::fromStdString(AppLinks::AndroidStoreDetailsAddress + AppLinks::ApplicationId);
+        const QString windows = QString::fromStdString(AppLinks::WindowsStoreReviewLink);
+        QTest::newRow("no") << int(PlatformKind::Android) << false << "";
+        QTest::newRow("yes, Android") << int(PlatformKind::Android) << true << android;
+        QTest::newRow("yes, Windows store ARM") << int(PlatformKind::WindowsStoreArm) << true << windows;
+        QTest::newRow("yes, Windows store x64") << int(PlatformKind::WindowsStoreX64) << true << windows;
+        QTest::newRow("yes, Linux") << int(PlatformKind::LinuxDesktop) << true << "";
+    }
+
+    void ratingPromptOpensTheStorePage() {
+        QFETCH(int, platform);
+        QFETCH(bool, answer);
+        QFETCH(QString, opened);
+        QStringList buttons;
+        NavigationService::Table table;
+        table.ConfirmAlert = [&](std::string, std::string, std::string ok, std::string cancel) {
+            buttons << QString::fromStdString(ok) << QString::fromStdString(cancel);
+            return Task<bool>::FromResult(answer);
+        };
+        NavigationService::Fill(table);
+        QStringList links;
+        CrossService::Initialize(std::make_shared<HostCrossService>(
+            [&](const std::string& url) { links << QString::fromStdString(url); }, PlatformKind(platform)));
+        Task<bool> result = CrossService::RateActionPrompt("Congratulations!", "Rate it?", "review link");
+        NavigationService::Fill({});
+        QVERIFY(result.IsCompleted());
+        QCOMPARE(result.Get(), answer);
+        QCOMPARE(buttons, QStringList({"yes", "no"}));
+        QCOMPARE(links, opened.isEmpty() ? QStringList() : QStringList({opened}));
+        QVERIFY(!CrossService::PostImageToFacebook({}, "t", "d").Get());
+        CrossService::Initialize(nullptr);
+    }
 
     void controlStates_data() {
         QTest::addColumn<bool>("working");
