@@ -2,9 +2,9 @@ import QtQuick
 import QtQuick.Layouts
 import Zodi
 
-// The layout the three riddle pages share, as the mate-in-2 puzzle page has it. Landscape: the board on
-// the left, title, counter, correct panel and buttons on the right. Portrait: title above, the board,
-// then the rest below. The riddle page (its behaviour) holds the states and the commands.
+// The layout the three riddle pages share, as the mate-in-2 puzzle page has it. Landscape: the board
+// on the left; title, counter with the correct panel, and buttons on the right. Portrait: title above,
+// the board, then the rest below. The riddle page (its behaviour) holds the states and the commands.
 Item {
     id: layout
     anchors.fill: parent
@@ -52,12 +52,20 @@ Item {
         }
     }
 
+    // Portrait: the board as large as the width allows, the controls right below it. The room kept for
+    // them holds every button, so that the board keeps its size when buttons come and go.
+    readonly property int buttonColumns: landscape ? 2 : Math.max(2, Math.min(5, Math.floor(sideWidth / 120)))
+    readonly property int buttonRows: Math.ceil((hasUndo ? 5 : 4) / buttonColumns)
+    readonly property real controlsRoom: statusPanel.Layout.preferredHeight + controls.spacing
+                                         + buttonRows * 46 + (buttonRows - 1) * buttons.rowSpacing
+    readonly property real portraitBoard: Math.min(width - 2 * pad, height - header.height - controlsRoom - 5 * pad)
+
     Item {
         id: boardArea
         x: layout.pad
-        y: layout.landscape ? layout.pad : header.y + header.height + 8
+        y: layout.landscape ? layout.pad : header.y + header.height + layout.pad
         width: layout.landscape ? layout.width - layout.sideWidth - 3 * layout.pad : layout.width - 2 * layout.pad
-        height: layout.landscape ? layout.height - 2 * layout.pad : layout.height - y - controls.height - 2 * layout.pad
+        height: layout.landscape ? layout.height - 2 * layout.pad : Math.max(0, layout.portraitBoard)
 
         ChessBoard {
             id: board
@@ -69,45 +77,18 @@ Item {
     ColumnLayout {
         id: controls
         x: layout.landscape ? header.x : layout.pad
-        y: layout.landscape ? header.y + header.height + 18 : layout.height - height - layout.pad
+        y: layout.landscape ? header.y + header.height + 18 : boardArea.y + boardArea.height + layout.pad
         width: layout.sideWidth
         spacing: 12
 
+        // The counter, and while the riddle is solved the correct panel beside it.
         Rectangle {
-            Layout.fillWidth: true
-            Layout.preferredHeight: 56
-            radius: 10
-            color: Theme.surface
-            border.color: Theme.line
-
-            Text {
-                objectName: "counterText"
-                anchors.fill: parent
-                anchors.leftMargin: 14
-                anchors.rightMargin: 14
-                verticalAlignment: Text.AlignVCenter
-                text: layout.counterText
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
-                color: Theme.text
-                font.family: Theme.fontFamily
-                font.pixelSize: 19
-                font.bold: true
-                elide: Text.ElideRight
-            }
-        }
-
-        Rectangle {
-            objectName: "correctPanel"
+            id: statusPanel
             Layout.fillWidth: true
             Layout.preferredHeight: 78
-            visible: layout.riddle.correctPanelShown
             radius: 10
-            color: "#3d5a2a"
-            border.color: Qt.lighter(color, 1.3)
-            Accessible.role: Accessible.StaticText
-            Accessible.name: "Correct!"
-            Accessible.description: layout.solvedText
+            color: layout.riddle.correctPanelShown ? "#3d5a2a" : Theme.surface
+            border.color: layout.riddle.correctPanelShown ? Qt.lighter(color, 1.3) : Theme.line
 
             RowLayout {
                 anchors.fill: parent
@@ -115,6 +96,7 @@ Item {
                 spacing: 12
 
                 Image {
+                    visible: layout.riddle.correctPanelShown
                     Layout.preferredWidth: 44
                     Layout.preferredHeight: 44
                     source: "qrc:/zodi/solved.svg"
@@ -126,18 +108,26 @@ Item {
                     spacing: 2
 
                     Text {
+                        objectName: "counterText"
                         Layout.fillWidth: true
-                        text: "Correct!"
-                        Accessible.ignored: true
+                        text: layout.counterText
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         color: Theme.text
                         font.family: Theme.fontFamily
                         font.pixelSize: 19
                         font.bold: true
+                        elide: Text.ElideRight
                     }
                     Text {
+                        objectName: "correctPanel"
                         Layout.fillWidth: true
-                        text: layout.solvedText
-                        Accessible.ignored: true
+                        visible: layout.riddle.correctPanelShown
+                        text: "<b>Correct!</b> " + layout.solvedText
+                        textFormat: Text.StyledText
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: "Correct!"
+                        Accessible.description: layout.solvedText
                         color: Theme.text
                         font.family: Theme.fontFamily
                         font.pixelSize: 14
@@ -150,8 +140,9 @@ Item {
         }
 
         GridLayout {
+            id: buttons
             Layout.fillWidth: true
-            columns: layout.landscape ? 2 : Math.max(2, Math.min(5, Math.floor(layout.sideWidth / 120)))
+            columns: layout.buttonColumns
             columnSpacing: 8
             rowSpacing: 8
 

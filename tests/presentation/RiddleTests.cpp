@@ -47,6 +47,15 @@ QStringList Buttons(const AppDriver& app) {
     return buttons;
 }
 
+// Presses key and lets the frame clock run past it, so that a key that should do nothing has had its
+// chance before the next step.
+void KeyThroughFrame(AppDriver& app, Qt::Key key) {
+    app.Key(key);
+    const qint64 pressed = app.Root()->FrameCount();
+    QTRY_VERIFY(app.Root()->FrameCount() >= pressed + 2);
+    app.Settle();
+}
+
 // What the square's description says of its state.
 QString State(const AppDriver& app, const QString& square) {
     QAccessibleInterface* a = app.Find(square + ' ', true);
@@ -95,8 +104,7 @@ private slots:
             QVERIFY(app.ClickSquare(solution[i]));
             QTRY_VERIFY(app.Shows("Remaining Queens: " + QString::number(7 - i)));
             if (i == 0) {
-                app.Key(Qt::Key_U); // no undo on this page
-                app.Settle();
+                KeyThroughFrame(app, Qt::Key_U); // no undo on this page
                 QCOMPARE(app.SquareName("e1"), QString("e1 black queen"));
             }
         }
@@ -125,8 +133,7 @@ private slots:
         app.Key(Qt::Key_R);
         QTRY_VERIFY(app.Click("Hint"));
         QTRY_VERIFY(app.Find("Place 7 Queens on chessboard", true));
-        app.Key(Qt::Key_B); // the dialog is modal
-        QTest::qWait(200);
+        KeyThroughFrame(app, Qt::Key_B); // the dialog is modal
         QCOMPARE(app.Page(), page);
         QVERIFY(app.Click("ok"));
         QTRY_VERIFY(!app.Find("Place 7 Queens on chessboard", true));
@@ -214,8 +221,7 @@ private slots:
         QVERIFY(app.Click("Undo"));
         QTRY_VERIFY(app.Shows("Remaining Black's Moves: 5"));
         QVERIFY(!app.IsEnabled("Undo") && !app.IsEnabled("Reset"));
-        app.Key(Qt::Key_R); // not usable: changes nothing
-        app.Settle();
+        KeyThroughFrame(app, Qt::Key_R); // not usable: changes nothing
         QVERIFY(app.Shows("Remaining Black's Moves: 5"));
 
         QVERIFY(Play(app, kCheckmateLine));
