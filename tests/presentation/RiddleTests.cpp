@@ -318,6 +318,17 @@ private slots:
         QVERIFY(!shot.hasAlphaChannel());
         const QImage window = app.Window()->grabWindow().convertToFormat(QImage::Format_RGB888);
         QCOMPARE(shot.convertToFormat(QImage::Format_RGB888), window.copy(drawn.toRect()));
+
+        // A folder that cannot be written to is reported, and the application runs on.
+        const GlobalScript::StartOptions options = GlobalScript::Options();
+        const auto restore = qScopeGuard([&] { GlobalScript::Configure(options); });
+        GlobalScript::Configure({app.DataDir() + "/missing/folder/", options.AssetDir});
+        QSignalSpy failed(&script, &ScreenshotScript::failed);
+        script.TakeScreenShot();
+        QVERIFY(failed.wait(2000));
+        QVERIFY(failed.first().first().toString().contains(app.DataDir() + "/missing/folder/ScreenShot.png"));
+        QVERIFY(!QFile::exists(app.DataDir() + "/missing"));
+        QCOMPARE(saved.size(), 1);
     }
 };
 
