@@ -9,11 +9,16 @@ namespace zodi {
 
 Global::Global() {
     Instance = this;
-    AddRow(1, "Pack 1", "(4-5 pieces)");
-    AddRow(2, "Pack 2", "(6-7 pieces)");
-    AddRow(3, "Pack 3", "(7-8 pieces)");
-    AddRow(4, "Pack 4", "(9-16 pieces)");
-    AddRow(5, "Pack 5", "(17 pieces+)");
+    try {
+        AddRow(1, "Pack 1", "(4-5 pieces)");
+        AddRow(2, "Pack 2", "(6-7 pieces)");
+        AddRow(3, "Pack 3", "(7-8 pieces)");
+        AddRow(4, "Pack 4", "(9-16 pieces)");
+        AddRow(5, "Pack 5", "(17 pieces+)");
+    } catch (...) {
+        Instance = nullptr; // no half-built globals
+        throw;
+    }
     int solved = 0;
     int total = 0;
     for (const auto& row : PackRows) {

@@ -120,14 +120,24 @@ Task<> PgnMateRiddleVM::OnMovement(HistoryEntry historyModel) {
         co_return;
     const LifetimeWatch alive = _lifetime.Watch();
     const int generation = _loadGeneration;
+    const int answerId = ++_answers;
+    // An answer dropped because another position was loaded meanwhile ends the thinking it started.
+    const auto dropped = [this, answerId] {
+        if (answerId == _answers)
+            Working.SetValue(false);
+    };
 
     Working.SetValue(true);
     Board.ClearStates();
     const std::int64_t start = Clock::Now();
 
     co_await Delay(kThinkDelayMs);
-    if (!alive || generation != _loadGeneration)
+    if (!alive)
         co_return;
+    if (generation != _loadGeneration) {
+        dropped();
+        co_return;
+    }
     const std::optional<Movement> answer = MateAI::GetDefenceMove(*MateAI::CopyBoard(Board));
 
     const std::int64_t elapsed = Clock::ElapsedSince(start);
@@ -136,8 +146,10 @@ Task<> PgnMateRiddleVM::OnMovement(HistoryEntry historyModel) {
         if (!alive)
             co_return;
     }
-    if (generation != _loadGeneration)
-        co_return; // another position was loaded meanwhile
+    if (generation != _loadGeneration) {
+        dropped();
+        co_return;
+    }
     Working.SetValue(false);
 
     if (!answer) {
@@ -160,14 +172,16 @@ Task<> PgnMateRiddleVM::OnMovement(HistoryEntry historyModel) {
 
 Task<> PgnMateRiddleVM::SetSolved() {
     const std::shared_ptr<PgnModel> model = Pgn;
+    // Read before the pack page marks its problem: the page may hold this very model.
+    const bool firstSolution = !model->Solved;
     if (GroupContentsVM::Instance)
         GroupContentsVM::Instance->TrySetSolved(model->Id);
     Solved.SetValue(true);
-    DatabaseService::SetProblemAsSolved(model->Id, true);
     Board.ClearStates();
     Board.UpdateLayout();
+    DatabaseService::SetProblemAsSolved(model->Id, true);
 
-    if (!model->Solved) {
+    if (firstSolution) {
         int total = 0;
         if (Global::Instance) {
             Global::Instance->CountSolution(GroupId);

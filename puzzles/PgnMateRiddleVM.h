@@ -66,6 +66,8 @@ private:
     std::vector<PgnMoveModel> _allMoves;
     // Bumped by every load, so that an answer computed for an earlier position is dropped.
     int _loadGeneration = 0;
+    // Counts Black's answers, so that only the latest one ends the thinking.
+    int _answers = 0;
     LifetimeToken _lifetime;
 };
 

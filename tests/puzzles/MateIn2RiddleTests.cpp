@@ -84,6 +84,30 @@ TEST_F(MateIn2RiddleTest, SolvedByTapsThroughTheComputedDefenceAndRecordedOnce) 
     EXPECT_EQ(World->PackRows[0]->SolvedProblemsCount.Value(), 1);
 }
 
+TEST_F(MateIn2RiddleTest, AProblemOpenedWithThePagesOwnModelIsCountedOnce) {
+    MakePacks({{Problem(kKingWalk)}});
+    GroupContentsVM page(*World->PackRows[0], 1);
+    PgnMateRiddleVM riddle(page.VisibleProblems.front(), 1); // the page's model itself
+    for (int i = 0; i < 3; ++i)
+        riddle.SolveNextMoveCommand(riddle);
+    EXPECT_TRUE(page.VisibleProblems.front()->Solved);
+    EXPECT_EQ(World->PackRows[0]->SolvedProblemsCount.Value(), 1);
+    EXPECT_EQ(World->TotalProblemsSolved.Value(), 1);
+}
+
+TEST_F(MateIn2RiddleTest, LoadingAnotherProblemWhileBlackThinksDropsTheAnswer) {
+    MakePacks({{Problem(kKingWalk), Problem(kKingWalk)}});
+    auto riddle = Open(1001);
+    Tap(riddle->Board, "f5");
+    Tap(riddle->Board, "f6");
+    ASSERT_TRUE(riddle->Working.Value());
+    riddle->NextProblemCommand(*riddle);
+    Clock->Advance(800);
+    EXPECT_FALSE(riddle->Working.Value());
+    EXPECT_TRUE(riddle->Board.History.empty()) << "no answer lands on the new problem";
+    EXPECT_TRUE(riddle->Board.At(Square("f5")).CanBeSelected);
+}
+
 TEST_F(MateIn2RiddleTest, WrongKeyMeetsASavingDefenceThenNoMovesAndUndo) {
     MakePacks({{Problem(kKingWalk)}});
     auto riddle = Open(1001);
