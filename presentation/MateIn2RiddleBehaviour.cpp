@@ -1,9 +1,12 @@
 #include "presentation/MateIn2RiddleBehaviour.h"
 
+#include <QStandardPaths>
+
 #include "database/DatabaseService.h"
 #include "presentation/ChessBoardView.h"
 #include "presentation/GlobalScript.h"
 #include "presentation/Navigation.h"
+#include "presentation/ShareRoutine.h"
 #include "puzzles/PgnMateRiddleVM.h"
 
 namespace zodi {
@@ -136,7 +139,28 @@ void MateIn2RiddleBehaviour::BackCommand() {
 }
 
 void MateIn2RiddleBehaviour::ShareCommand() {
-    // Sharing a screenshot of the problem comes with its own change; the button already follows its state.
+    if (_sharing || !_model || !window())
+        return;
+    SetSharing(true, _shareNotice);
+    AdjustBoard();
+    ShareRoutine::Start(this);
+}
+
+QString MateIn2RiddleBehaviour::SharePath() {
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/screenshot.jpeg";
+}
+
+void MateIn2RiddleBehaviour::SetSharing(bool sharing, const QString& notice) {
+    if (_sharing == sharing && _shareNotice == notice)
+        return;
+    _sharing = sharing;
+    _shareNotice = notice;
+    emit sharingChanged();
+}
+
+void MateIn2RiddleBehaviour::AdjustBoard() {
+    if (_chessboard)
+        _chessboard->AdjustScale();
 }
 
 void MateIn2RiddleBehaviour::Update() {

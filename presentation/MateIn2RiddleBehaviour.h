@@ -31,6 +31,10 @@ class MateIn2RiddleBehaviour : public QQuickItem {
     Q_PROPERTY(bool drawPanelShown READ DrawPanelShown NOTIFY statesChanged)
     Q_PROPERTY(bool noMovesPanelShown READ NoMovesPanelShown NOTIFY statesChanged)
     Q_PROPERTY(bool correctPanelShown READ CorrectPanelShown NOTIFY statesChanged)
+    // While a screenshot is taken the button bar gives way to the share footer.
+    Q_PROPERTY(bool sharing READ Sharing NOTIFY sharingChanged)
+    // One line telling where the last shared screenshot went.
+    Q_PROPERTY(QString shareNotice READ ShareNotice NOTIFY sharingChanged)
 
 public:
     explicit MateIn2RiddleBehaviour(QQuickItem* parent = nullptr);
@@ -47,6 +51,8 @@ public:
     Q_INVOKABLE void NextProblemCommand();
     Q_INVOKABLE void BackCommand();
     Q_INVOKABLE void ShareCommand();
+    // The screenshot file of a shared problem, in the cache folder.
+    [[nodiscard]] static QString SharePath();
 
     // The controls' states from the riddle's flags.
     struct States {
@@ -73,11 +79,16 @@ public:
     [[nodiscard]] bool DrawPanelShown() const { return _states.DrawPanelShown; }
     [[nodiscard]] bool NoMovesPanelShown() const { return _states.NoMovesPanelShown; }
     [[nodiscard]] bool CorrectPanelShown() const { return _states.CorrectPanelShown; }
+    [[nodiscard]] bool Sharing() const { return _sharing; }
+    [[nodiscard]] QString ShareNotice() const { return _shareNotice; }
 
 signals:
     void chessboardChanged();
     void titleChanged();
     void statesChanged();
+    void sharingChanged();
+    // The screenshot of a share has been written (desktop) or captured.
+    void shared(const QString& path);
 
 protected:
     void componentComplete() override;
@@ -86,12 +97,17 @@ private:
     void Update();
     void SetTitle();
     void ClearModelSubscriptions();
+    void SetSharing(bool sharing, const QString& notice);
+    void AdjustBoard();
+    friend class ShareRoutine;
 
     std::shared_ptr<PgnMateRiddleVM> _model;
     ChessBoardView* _chessboard = nullptr;
     QString _title;
     QString _credit;
     bool _working = false;
+    bool _sharing = false;
+    QString _shareNotice;
     States _states;
 };
 

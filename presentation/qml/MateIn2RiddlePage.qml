@@ -157,7 +157,20 @@ MateIn2RiddleBehaviour {
             }
         }
 
+        // The share footer, while a screenshot is taken.
+        Text {
+            objectName: "shareFooter"
+            Layout.fillWidth: true
+            visible: page.sharing
+            text: "Taking a screenshot…"
+            Accessible.name: text
+            color: Theme.text
+            font.family: Theme.fontFamily
+            font.pixelSize: 16
+        }
+
         GridLayout {
+            visible: !page.sharing
             Layout.fillWidth: true
             columns: page.landscape ? 2 : 4
             columnSpacing: 8
@@ -208,6 +221,18 @@ MateIn2RiddleBehaviour {
                 text: "Back"
                 onClicked: page.BackCommand()
             }
+        }
+
+        Text {
+            objectName: "shareNotice"
+            Layout.fillWidth: true
+            visible: text.length > 0 && !page.sharing
+            text: page.shareNotice
+            Accessible.name: text
+            color: Theme.muted
+            font.family: Theme.fontFamily
+            font.pixelSize: 13
+            wrapMode: Text.Wrap
         }
 
         Text {

@@ -1,10 +1,14 @@
 // The application's screens on a real window (offscreen), started on a fresh data folder with the
 // shipped database and driven by mouse clicks and key presses at what assistive technology sees.
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
 #include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -499,6 +503,45 @@ private slots:
         QVERIFY(app.Riddle()->Board.History.empty());
         QVERIFY(!app.Riddle()->Working.Value());
         QVERIFY(app.IsEnabled("Solution"));
+    }
+
+    void sharingWritesTheBoardAndLeavesThePage() {
+        QTemporaryDir cache;
+        qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
+        AppDriver app;
+        QVERIFY(app.Start({1000, 720}));
+        QVERIFY(OpenProblem(app));
+        MateIn2RiddleBehaviour* page = app.Puzzle();
+        QSignalSpy shared(page, &MateIn2RiddleBehaviour::shared);
+        QVERIFY(app.Click("Share"));
+        QVERIFY(page->Sharing());
+        QTRY_VERIFY(app.Shows("Taking a screenshot…"));
+        QVERIFY2(!app.Shows("Hint"), "the share footer replaces the button bar");
+        QTRY_COMPARE_WITH_TIMEOUT(shared.count(), 1, 5000);
+
+        const QString path = MateIn2RiddleBehaviour::SharePath();
+        QVERIFY(path.startsWith(cache.path()));
+        const QImage shot(path);
+        QVERIFY(!shot.isNull());
+        QCOMPARE(shot.size(), app.Window()->size() * app.Window()->devicePixelRatio());
+        // The board is in the picture: the light and dark squares' colours, at the centres of a1 and b1.
+        const QRect a1 = app.RectOf("a1 ", true);
+        const QRect b1 = app.RectOf("b1 ", true);
+        QVERIFY(!a1.isEmpty() && !b1.isEmpty());
+        const QColor dark = shot.pixelColor(a1.center().x(), a1.bottom() - 3);
+        const QColor light = shot.pixelColor(b1.center().x(), b1.bottom() - 3);
+        QVERIFY2(light.lightness() > dark.lightness() + 30, "light and dark squares differ in the picture");
+        QVERIFY(!QGuiApplication::clipboard()->image().isNull());
+        QVERIFY(ReadFile(app.DataDir() + "/analytics.jsonl").contains(R"("category":"Share")"));
+
+        // The page is as it was, with one line saying where the picture went.
+        QTRY_VERIFY(!page->Sharing());
+        QVERIFY(app.Shows("Hint"));
+        QVERIFY(app.IsEnabled("Share"));
+        QVERIFY(app.IsEnabled("Solution"));
+        QVERIFY(app.Riddle()->Board.History.empty());
+        QVERIFY(page->ShareNotice().contains(path));
+        qunsetenv("XDG_CACHE_HOME");
     }
 
     void squaresNameWhatStandsOnThem() {

@@ -1,0 +1,110 @@
+#include "presentation/ShareRoutine.h"
+
+#include <QClipboard>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QSysInfo>
+
+#include <coroutine>
+
+#include "core/AnalyticsService.h"
+#include "core/AppLinks.h"
+#include "core/Scheduler.h"
+#include "presentation/GlobalScript.h"
+#include "presentation/MateIn2RiddleBehaviour.h"
+#include "presentation/host/Platform.h"
+#include "puzzles/PgnMateRiddleVM.h"
+#ifdef Q_OS_ANDROID
+#include "presentation/AndroidShare.h"
+#endif
+
+namespace zodi {
+
+namespace {
+
+// Resumes after the end of the current frame (the next tick of the frame clock).
+class EndOfFrame {
+public:
+    EndOfFrame() = default;
+    [[nodiscard]] bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> waiting) const {
+        if (GlobalScript::I)
+            GlobalScript::I->RunOnMain([waiting] { waiting.resume(); });
+        else
+            Scheduler::Current()->Post(0, [waiting] { waiting.resume(); });
+    }
+    void await_resume() const noexcept {}
+};
+
+} // namespace
+
+QString ShareRoutine::Subject(int id) { return QStringLiteral("Can you solve this Zodi vi 2 puzzle (%1)?").arg(id); }
+
+QString ShareRoutine::Message() {
+    return QStringLiteral("I found it really challenging. \nGet the Tessaline and try to find the solution.\n\n ") +
+           QString::fromStdString(AppLinks::SharedLink);
+}
+
+void ShareRoutine::Start(MateIn2RiddleBehaviour* page) {
+    Run(QPointer<MateIn2RiddleBehaviour>(page), page->Model()->Pgn->Id).Detach();
+}
+
+// Every wait may outlive the page: after each one, stop if it is gone.
+Task<> ShareRoutine::Run(QPointer<MateIn2RiddleBehaviour> page, int id) {
+    const QString path = MateIn2RiddleBehaviour::SharePath();
+    const QString subject = Subject(id);
+    const QString message = Message();
+    page->AdjustBoard();
+    co_await EndOfFrame();
+    if (!page)
+        co_return;
+    page->AdjustBoard();
+    co_await Delay(250);
+    if (!page)
+        co_return;
+    co_await EndOfFrame();
+    if (!page || !page->window())
+        co_return;
+
+    QImage shot;
+    QString notice;
+    if constexpr (CurrentPlatform() == PlatformKind::Android) {
+        shot = page->window()->grabWindow();
+    } else if constexpr (IsDesktop(CurrentPlatform())) {
+        qDebug().noquote() << "Writing screenshot to " + path;
+        shot = page->window()->grabWindow();
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        if (!shot.isNull() && shot.save(path, "JPEG", 92)) {
+            QGuiApplication::clipboard()->setImage(shot);
+            notice = QStringLiteral("Screenshot saved to %1 and copied to the clipboard.").arg(path);
+        } else {
+            notice = QStringLiteral("The screenshot could not be saved to %1.").arg(path);
+        }
+    }
+    co_await EndOfFrame();
+    if (!page)
+        co_return;
+    co_await Delay(250);
+    if (!page)
+        co_return;
+
+    page->SetSharing(false, notice);
+    page->AdjustBoard();
+    co_await EndOfFrame();
+    if (!page)
+        co_return;
+    page->AdjustBoard();
+#ifdef Q_OS_ANDROID
+    AndroidShare::Open(shot, QStringLiteral("Zodi vi 2 #%1").arg(id), subject, message, page->Title());
+#else
+    Q_UNUSED(subject);
+    Q_UNUSED(message);
+#endif
+    AnalyticsService::Event("Share", QSysInfo::productType().toStdString(), "Zodi vi 2 #" + std::to_string(id));
+    emit page->shared(path);
+}
+
+} // namespace zodi
