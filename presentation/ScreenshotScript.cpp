@@ -1,5 +1,7 @@
 #include "presentation/ScreenshotScript.h"
 
+#include <QDir>
+
 #include <QBuffer>
 #include <QDebug>
 #include <QImage>
@@ -40,7 +42,8 @@ QString ScreenshotScript::FilePath() {
     QString folder = GlobalScript::Options().DataDir;
     if (folder.isEmpty())
         folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    return folder + QStringLiteral("ScreenShot.png");
+    // Inside the data folder: the name run straight onto the folder's path would land beside it.
+    return QDir(folder).filePath(QStringLiteral("ScreenShot.png"));
 }
 
 QRect ScreenshotScript::CaptureRect(QPointF position, QSizeF size, int windowHeight) {

@@ -296,7 +296,7 @@ private slots:
 
         // Beside the data folder, not in it: the name runs on from the folder's.
         const QString path = ScreenshotScript::FilePath();
-        QCOMPARE(path, app.DataDir() + "ScreenShot.png");
+        QCOMPARE(path, app.DataDir() + "/ScreenShot.png");
         const auto removeShot = qScopeGuard([&] { QFile::remove(path); });
         {
             QFile earlier(path);
