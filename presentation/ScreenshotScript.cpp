@@ -1,9 +1,8 @@
 #include "presentation/ScreenshotScript.h"
 
-#include <QDir>
-
 #include <QBuffer>
 #include <QDebug>
+#include <QDir>
 #include <QImage>
 #include <QQuickWindow>
 #include <QSaveFile>
