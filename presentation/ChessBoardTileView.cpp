@@ -31,6 +31,14 @@ void ChessBoardTileView::SetPiece(TileVM* model) {
     Render();
 }
 
+void ChessBoardTileView::SetMarkSelectable(bool mark) {
+    if (_markSelectable == mark)
+        return;
+    _markSelectable = mark;
+    if (_model)
+        Render();
+}
+
 void ChessBoardTileView::Render() {
     if (!_model)
         return;
@@ -65,16 +73,18 @@ void ChessBoardTileView::Render() {
     if (tile.EnPassant)
         states << QStringLiteral("en passant square");
 
-    const bool targetDot = tile.CanMoveTo && !tile.Piece;
-    const bool captureRing = tile.CanMoveTo && tile.Piece.has_value();
+    const bool targetDot = !tile.Piece && (tile.CanMoveTo || (_markSelectable && tile.CanBeSelected));
+    const bool captureRing = tile.Piece.has_value() && (tile.CanMoveTo || tile.IsUnderAttack);
     const bool outline = tile.IsSelected || tile.IsHilighted || tile.Marked;
+    const bool thinOutline = outline && !tile.IsSelected && !tile.Marked;
     const QColor color = StateHexColor(tile);
     const QString description = states.join(QStringLiteral(", "));
 
     // Redraw only what changed: an idle board draws nothing new.
     if (_dark == tile.IsEven && _coordinate == coordinate && _pieceSource == source && _pieceVisible == pieceVisible &&
         _markerShown == markerShown && _stateColor == color && _selectable == tile.CanBeSelected &&
-        _targetDot == targetDot && _captureRing == captureRing && _outline == outline && _accessibleName == name &&
+        _targetDot == targetDot && _captureRing == captureRing && _outline == outline && _thinOutline == thinOutline &&
+        _accessibleName == name &&
         _accessibleDescription == description)
         return;
     _dark = tile.IsEven;
@@ -87,6 +97,7 @@ void ChessBoardTileView::Render() {
     _targetDot = targetDot;
     _captureRing = captureRing;
     _outline = outline;
+    _thinOutline = thinOutline;
     _accessibleName = name;
     _accessibleDescription = description;
     if (!_selectable)

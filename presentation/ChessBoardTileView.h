@@ -24,6 +24,8 @@ class ChessBoardTileView : public QQuickItem {
     Q_PROPERTY(bool targetDot READ TargetDot NOTIFY renderChanged)
     Q_PROPERTY(bool captureRing READ CaptureRing NOTIFY renderChanged)
     Q_PROPERTY(bool outline READ Outline NOTIFY renderChanged)
+    // A highlight alone gets a thinner outline than a selection or a marked square.
+    Q_PROPERTY(bool thinOutline READ ThinOutline NOTIFY renderChanged)
     Q_PROPERTY(bool borderVisible READ BorderVisible NOTIFY borderVisibleChanged)
     Q_PROPERTY(QString accessibleName READ AccessibleName NOTIFY renderChanged)
     Q_PROPERTY(QString accessibleDescription READ AccessibleDescription NOTIFY renderChanged)
@@ -33,6 +35,9 @@ public:
 
     // Binds the square to model, installs its render action as the model's UpdateRender and runs it.
     void SetPiece(TileVM* model);
+    // Boards whose selectable empty squares are the player's only targets (the knight's tour) show a
+    // dot on each of them.
+    void SetMarkSelectable(bool mark);
     [[nodiscard]] TileVM* Model() const { return _model; }
 
     // The status colour of the bound model: the first state that holds wins.
@@ -52,6 +57,7 @@ public:
     [[nodiscard]] bool TargetDot() const { return _targetDot; }
     [[nodiscard]] bool CaptureRing() const { return _captureRing; }
     [[nodiscard]] bool Outline() const { return _outline; }
+    [[nodiscard]] bool ThinOutline() const { return _thinOutline; }
     [[nodiscard]] bool BorderVisible() const { return _borderVisible; }
     [[nodiscard]] QString AccessibleName() const { return _accessibleName; }
     [[nodiscard]] QString AccessibleDescription() const { return _accessibleDescription; }
@@ -65,6 +71,8 @@ private:
     void SetBorderVisible(bool visible);
 
     TileVM* _model = nullptr;
+    bool _markSelectable = false;
+    bool _thinOutline = false;
     bool _dark = false;
     QString _coordinate;
     QUrl _pieceSource;

@@ -61,10 +61,23 @@ void ChessBoardView::WireModel(BoardVM* board, std::shared_ptr<void> owner) {
         if (!item)
             continue;
         item->setScale(1);
-        if (auto* view = qobject_cast<ChessBoardTileView*>(item))
+        if (auto* view = qobject_cast<ChessBoardTileView*>(item)) {
+            view->SetMarkSelectable(_markSelectable);
             view->SetPiece(tile);
+        }
     }
     AdjustScale();
+}
+
+void ChessBoardView::SetMarkSelectableSquares(bool mark) {
+    if (_markSelectable == mark)
+        return;
+    _markSelectable = mark;
+    if (_tilesContainer)
+        for (QQuickItem* item : _tilesContainer->childItems())
+            if (auto* view = qobject_cast<ChessBoardTileView*>(item))
+                view->SetMarkSelectable(mark);
+    emit markSelectableSquaresChanged();
 }
 
 void ChessBoardView::AdjustScale() {

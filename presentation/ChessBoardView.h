@@ -29,6 +29,9 @@ class ChessBoardView : public QQuickItem {
     Q_PROPERTY(bool promotionChooserVisible READ PromotionChooserVisible NOTIFY promotionChanged)
     // Queen, rook, knight and bishop of the promoting side.
     Q_PROPERTY(QVariantList promotionImages READ PromotionImages NOTIFY promotionChanged)
+    // Show a dot on every selectable empty square (boards whose taps are the player's only moves).
+    Q_PROPERTY(bool markSelectableSquares READ MarkSelectableSquares WRITE SetMarkSelectableSquares NOTIFY
+                   markSelectableSquaresChanged)
 
 public:
     explicit ChessBoardView(QQuickItem* parent = nullptr);
@@ -53,6 +56,8 @@ public:
     [[nodiscard]] QPointF TilesOffset() const { return {_cell / 125, _cell / 75}; }
     [[nodiscard]] bool PromotionChooserVisible() const { return _promotionChooserVisible; }
     [[nodiscard]] QVariantList PromotionImages() const;
+    [[nodiscard]] bool MarkSelectableSquares() const { return _markSelectable; }
+    void SetMarkSelectableSquares(bool mark);
 
     // side x 0.125 x 0.9268: the squares leave a margin for the coordinates.
     [[nodiscard]] static qreal CellFor(qreal side) { return side * 0.125 * 0.9268; }
@@ -61,6 +66,7 @@ signals:
     void containersChanged();
     void layoutChanged();
     void promotionChanged();
+    void markSelectableSquaresChanged();
 
 protected:
     void componentComplete() override;
@@ -81,6 +87,7 @@ private:
     qreal _cell = 0;
     bool _promotionChooserVisible = false;
     bool _promotionIsBlack = false;
+    bool _markSelectable = false;
 };
 
 } // namespace zodi

@@ -18,7 +18,8 @@ ChessBoardTileView {
         anchors.fill: parent
         color: square.stateColor
     }
-    readonly property real outlineWidth: Math.max(2, square.width * 0.055)
+    readonly property real outlineWidth: square.thinOutline ? Math.max(1, square.width * 0.025)
+                                                            : Math.max(2, square.width * 0.055)
 
     Rectangle {
         visible: square.outline

@@ -16,5 +16,6 @@ KnightTourRiddleBehaviour {
         counterText: page.remainingTilesText
         solvedText: "The knight has visited all 64 squares."
         hasUndo: true
+        markSelectableSquares: true
     }
 }

@@ -15,6 +15,7 @@ Item {
     property string counterText
     property string solvedText
     property bool hasUndo: false
+    property bool markSelectableSquares: false
     readonly property alias board: board
 
     readonly property real pad: 14
@@ -71,6 +72,7 @@ Item {
             id: board
             objectName: "chessboard"
             anchors.fill: parent
+            markSelectableSquares: layout.markSelectableSquares
         }
     }
 
