@@ -38,6 +38,11 @@ AppDriver::AppDriver() {
     GlobalScript::SetQuitHandler([this] { ++QuitRequests; });
 }
 
+AppDriver::AppDriver(QString dataDir, QString assetDir) : AppDriver() {
+    _dataPath = std::move(dataDir);
+    _assetDir = std::move(assetDir);
+}
+
 AppDriver::~AppDriver() {
     Stop();
     GlobalScript::SetLinkOpener(nullptr);
@@ -46,7 +51,7 @@ AppDriver::~AppDriver() {
 
 bool AppDriver::Start(QSize size) {
     _size = size;
-    GlobalScript::Configure({_dataDir.path(), QStringLiteral(ZODI_ASSET_DIR)});
+    GlobalScript::Configure({_dataPath, _assetDir});
     _host = std::make_unique<AppHost>();
     if (!_host->Load())
         return false;

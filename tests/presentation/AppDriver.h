@@ -24,9 +24,11 @@ class AppDriver {
 public:
     // A fresh data folder; the shipped database is copied into it by the application itself.
     AppDriver();
+    // A given data folder and read-only assets folder (an installed application's).
+    AppDriver(QString dataDir, QString assetDir);
     ~AppDriver();
 
-    [[nodiscard]] QString DataDir() const { return _dataDir.path(); }
+    [[nodiscard]] QString DataDir() const { return _dataPath; }
 
     // Loads the root and waits until the main menu is on screen.
     bool Start(QSize size = {1000, 720});
@@ -65,6 +67,8 @@ public:
 
 private:
     QTemporaryDir _dataDir;
+    QString _dataPath = _dataDir.path();
+    QString _assetDir = QStringLiteral(ZODI_ASSET_DIR);
     std::unique_ptr<AppHost> _host;
     QSize _size;
 };

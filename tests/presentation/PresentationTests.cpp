@@ -666,6 +666,44 @@ private slots:
         QVERIFY(colours.size() > 20);
     }
 
+    void freshInstallRunsAndKeepsASolvedProblem() {
+        QTemporaryDir prefix;
+        QTemporaryDir data;
+        QProcess install;
+        install.start("cmake", {"--install", ZODI_BUILD_DIR, "--prefix", prefix.path()});
+        QVERIFY(install.waitForFinished(120000));
+        QVERIFY2(install.exitCode() == 0, install.readAllStandardError().constData());
+        const QString app = prefix.filePath("bin/zodi");
+        const QString assets = prefix.filePath("share/zodi");
+        for (const QString& file : {app, assets + "/database.1.0.db", prefix.filePath("share/applications/zodi.desktop"),
+                                    prefix.filePath("share/icons/hicolor/256x256/apps/zodi.png")})
+            QVERIFY2(QFile::exists(file), qPrintable(file));
+
+        // The installed program shows the main menu, on a copy of its own database.
+        QProcess zodi;
+        zodi.start(app, {"--data-dir", data.path(), "--size", "800x600", "--screenshot", data.filePath("menu.png")});
+        QVERIFY(zodi.waitForFinished(30000));
+        QCOMPARE(zodi.exitCode(), 0);
+        QVERIFY(zodi.readAllStandardError().contains(("Copying db from $" + assets + "/database.1.0.db").toUtf8()));
+        QCOMPARE(QImage(data.filePath("menu.png")).size(), QSize(800, 600));
+
+        // A problem solved on the installed database stays solved when the program starts again.
+        {
+            AppDriver driver(data.path(), assets);
+            QVERIFY(driver.Start());
+            QVERIFY(OpenProblem(driver));
+            SolveOpenProblem(driver);
+        }
+        zodi.start(app, {"--data-dir", data.path(), "--open", "pack:1", "--screenshot", data.filePath("pack.png")});
+        QVERIFY(zodi.waitForFinished(30000));
+        QCOMPARE(zodi.exitCode(), 0);
+        QVERIFY(zodi.readAllStandardError().contains("Database exists on target path"));
+        DatabaseService::Initialise(std::make_shared<FileDatabaseService>(data.filePath("database.1.0.db").toStdString()));
+        QVERIFY(DatabaseService::GetRandom(1001).Solved);
+        QCOMPARE(DatabaseService::GetSolvedProblemsCount(1), 1);
+        DatabaseService::Initialise(nullptr);
+    }
+
     void withoutDisplayItSaysSo() {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
