@@ -112,11 +112,7 @@ void BoardVM::ResolveNormalGameTileTap(TileVM& tileVm) {
         HistoryEntry entry = MovePiece(selected->Coordinates, tileVm.Coordinates, std::nullopt);
         if (!entry)
             return;
-        ClearStates();
-        SwitchActivePlayer();
-        MakePlayerTilesSelectable(ActivePlayer);
-        if (OnMovement)
-            OnMovement(entry);
+        HandOver(entry);
     } else {
         SelectPieceForMovingIt(tileVm);
     }
@@ -428,12 +424,16 @@ void BoardVM::PromoteToCommand(PgnChessPiece pgnChessPiece) {
         UpdateLayout();
         return;
     }
+    HandOver(entry);
+    UpdateLayout();
+}
+
+void BoardVM::HandOver(const HistoryEntry& entry) {
     ClearStates();
     SwitchActivePlayer();
     MakePlayerTilesSelectable(ActivePlayer);
     if (OnMovement)
         OnMovement(entry);
-    UpdateLayout();
 }
 
 } // namespace zodi

@@ -86,6 +86,8 @@ public:
 
 private:
     void AddHistoryItem(const HistoryEntry& history);
+    // After a move by the side to move: the other side's turn, its pieces selectable, the owner told.
+    void HandOver(const HistoryEntry& entry);
     std::string AddCheckToCommand(std::string command, bool checkBlackKing);
     [[nodiscard]] int FindKing(bool black) const;
     [[nodiscard]] int FirstEnPassant() const;
