@@ -13,22 +13,21 @@
 namespace zodi {
 namespace {
 
-PgnCoordinate Square(const char* name) {
-    return PgnCoordinate(name[1] - '0', name[0] - 'a' + 1);
-}
+PgnCoordinate Square(const char* name) { return PgnCoordinate(name[1] - '0', name[0] - 'a' + 1); }
 
 // The position after White's first move: the key when from and to are empty, otherwise that move.
-std::unique_ptr<BoardVM> AfterFirstMove(const std::string& fen, const char* from = nullptr,
-                                        const char* to = nullptr) {
+std::unique_ptr<BoardVM> AfterFirstMove(const std::string& fen, const char* from = nullptr, const char* to = nullptr) {
     auto board = std::make_unique<BoardVM>();
     LoadPosition(*board, fen);
     Movement move{Square(from ? from : "a1"), Square(to ? to : "a1"), std::nullopt};
     if (!from) {
         const MateSolution solution = MateSolver::Solve(*board, 1);
-        if (solution.Keys.empty()) throw std::runtime_error("no key in " + fen);
+        if (solution.Keys.empty())
+            throw std::runtime_error("no key in " + fen);
         move = solution.Keys.front().Move;
     }
-    if (!MateAI::Play(*board, move)) throw std::runtime_error("move refused in " + fen);
+    if (!MateAI::Play(*board, move))
+        throw std::runtime_error("move refused in " + fen);
     board->SwitchActivePlayer();
     return board;
 }

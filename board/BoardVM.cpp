@@ -183,8 +183,7 @@ HistoryEntry BoardVM::MovePiece(PgnCoordinate sourceCoordinates, PgnCoordinate d
     if (source.Piece->Piece == PgnChessPiece::Pawn) {
         // En passant is a diagonal move onto the empty flagged square. A step straight onto it, or a
         // capture of a piece standing on it (positions that cannot arise in play), takes nothing more.
-        const bool enPassant =
-            dest.EnPassant && !dest.Piece && sourceCoordinates.Col() != destinationCoordinates.Col();
+        const bool enPassant = dest.EnPassant && !dest.Piece && sourceCoordinates.Col() != destinationCoordinates.Col();
         if (std::abs(sourceCoordinates.Row - destinationCoordinates.Row) == 2) {
             const PgnCoordinate passed(moverBlack ? destinationCoordinates.Row + 1 : destinationCoordinates.Row - 1,
                                        sourceCoordinates.Col());

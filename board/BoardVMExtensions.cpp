@@ -122,8 +122,7 @@ TileList BoardVMExtensions::GetPawnTilesThatTargetTile(BoardVM& board, PgnCoordi
     return result;
 }
 
-TileList BoardVMExtensions::GetAllOpponentPieceTilesTargeting(BoardVM& board, PgnCoordinate destination,
-                                                              bool isBlack) {
+TileList BoardVMExtensions::GetAllOpponentPieceTilesTargeting(BoardVM& board, PgnCoordinate destination, bool isBlack) {
     TileList result;
     const TileVM* self = board.TileAt(destination.Row, destination.Col());
     for (PgnChessPiece kind : {PgnChessPiece::King, PgnChessPiece::Queen, PgnChessPiece::Rook, PgnChessPiece::Bishop,

@@ -35,7 +35,9 @@ class BoardVMExtensions {
 public:
     // Lookups
     static TileVM* GetTile(BoardVM& board, int row, int col);
-    static TileVM* GetTile(BoardVM& board, int row, PgnColumns col) { return GetTile(board, row, static_cast<int>(col)); }
+    static TileVM* GetTile(BoardVM& board, int row, PgnColumns col) {
+        return GetTile(board, row, static_cast<int>(col));
+    }
     static TileVM* GetTile(BoardVM& board, PgnCoordinate coordinates);
 
     // Rays

@@ -6,9 +6,7 @@ namespace zodi {
 
 namespace {
 
-bool IsWhiteSpace(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
+bool IsWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9')
@@ -46,10 +44,8 @@ std::optional<std::string> ColorManager::ToRgbaHex(std::string_view hex) {
     if (!hex.empty() && hex.front() == '#')
         hex.remove_prefix(1);
     switch (hex.size()) {
-    case 8:
-        return std::string(hex);
-    case 6:
-        return std::string(hex) + "FF";
+    case 8: return std::string(hex);
+    case 6: return std::string(hex) + "FF";
     case 3:
     case 4: {
         std::string doubled;
@@ -59,13 +55,11 @@ std::optional<std::string> ColorManager::ToRgbaHex(std::string_view hex) {
             doubled += "FF";
         return doubled;
     }
-    default:
-        return std::nullopt;
+    default: return std::nullopt;
     }
 }
 
-void ColorManager::FromHex(std::string_view hex, std::uint8_t& a, std::uint8_t& r, std::uint8_t& g,
-                           std::uint8_t& b) {
+void ColorManager::FromHex(std::string_view hex, std::uint8_t& a, std::uint8_t& r, std::uint8_t& g, std::uint8_t& b) {
     const auto rgba = ToRgbaHex(hex);
     const auto v = rgba ? ParseHex32(*rgba) : std::nullopt;
     if (!v)

@@ -17,8 +17,7 @@ struct ArgbColor {
 
     // 0xAARRGGBB.
     [[nodiscard]] constexpr std::uint32_t ToUInt32() const {
-        return (std::uint32_t{A} << 24) | (std::uint32_t{R} << 16) | (std::uint32_t{G} << 8) |
-               std::uint32_t{B};
+        return (std::uint32_t{A} << 24) | (std::uint32_t{R} << 16) | (std::uint32_t{G} << 8) | std::uint32_t{B};
     }
 
     friend constexpr bool operator==(const ArgbColor&, const ArgbColor&) = default;
@@ -32,8 +31,7 @@ public:
 
     // Throws InvalidArgumentException (parameter "hex") when the text is not a colour; the outputs are
     // then left untouched.
-    static void FromHex(std::string_view hex, std::uint8_t& a, std::uint8_t& r, std::uint8_t& g,
-                        std::uint8_t& b);
+    static void FromHex(std::string_view hex, std::uint8_t& a, std::uint8_t& r, std::uint8_t& g, std::uint8_t& b);
     [[nodiscard]] static ArgbColor FromHex(std::string_view hex);
 };
 

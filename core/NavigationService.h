@@ -17,8 +17,8 @@ class NavigationService {
 public:
     using NavigateToMateIn2Delegate = std::function<Task<>(std::shared_ptr<PgnModel> model, int groupId)>;
     using DisplayAlertDelegate = std::function<Task<>(std::string title, std::string message, std::string okText)>;
-    using ConfirmAlertDelegate = std::function<Task<bool>(std::string title, std::string message, std::string okText,
-                                                          std::string cancelText)>;
+    using ConfirmAlertDelegate =
+        std::function<Task<bool>(std::string title, std::string message, std::string okText, std::string cancelText)>;
     using ShowGroupContentsDelegate = std::function<void(std::shared_ptr<GroupContentsVM> vm)>;
 
     struct Table {

@@ -118,8 +118,7 @@ public:
 
     [[nodiscard]] bool IsSubscribed(const void* owner) const {
         const auto list = _render.load();
-        return list &&
-               std::any_of(list->begin(), list->end(), [&](const Entry& e) { return e.Owner == owner; });
+        return list && std::any_of(list->begin(), list->end(), [&](const Entry& e) { return e.Owner == owner; });
     }
 
     // The value's own text; no text for an empty reference.
@@ -152,8 +151,7 @@ private:
     }
 
     static void Remove(List& list, const void* owner) {
-        const auto it =
-            std::find_if(list.rbegin(), list.rend(), [&](const Entry& e) { return e.Owner == owner; });
+        const auto it = std::find_if(list.rbegin(), list.rend(), [&](const Entry& e) { return e.Owner == owner; });
         if (it != list.rend())
             list.erase(std::next(it).base());
     }

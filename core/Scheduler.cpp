@@ -15,13 +15,9 @@ std::shared_ptr<IScheduler>& Registered() {
 
 } // namespace
 
-void Scheduler::Register(std::shared_ptr<IScheduler> scheduler) {
-    Registered() = std::move(scheduler);
-}
+void Scheduler::Register(std::shared_ptr<IScheduler> scheduler) { Registered() = std::move(scheduler); }
 
-bool Scheduler::IsRegistered() {
-    return Registered() != nullptr;
-}
+bool Scheduler::IsRegistered() { return Registered() != nullptr; }
 
 std::shared_ptr<IScheduler> Scheduler::Current() {
     auto scheduler = Registered();
@@ -30,13 +26,9 @@ std::shared_ptr<IScheduler> Scheduler::Current() {
     return scheduler;
 }
 
-std::int64_t Clock::Now() {
-    return Scheduler::Current()->Now();
-}
+std::int64_t Clock::Now() { return Scheduler::Current()->Now(); }
 
-std::int64_t Clock::ElapsedSince(std::int64_t startMs) {
-    return Now() - startMs;
-}
+std::int64_t Clock::ElapsedSince(std::int64_t startMs) { return Now() - startMs; }
 
 DelayAwaiter Delay(std::int64_t delayMs) {
     return DelayAwaiter(Scheduler::Current(), std::max<std::int64_t>(0, delayMs));

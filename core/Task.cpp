@@ -23,9 +23,7 @@ void LogUnhandled(std::exception_ptr exception) {
 
 } // namespace
 
-void SetUnhandledTaskExceptionHandler(UnhandledTaskExceptionHandler handler) {
-    Handler() = std::move(handler);
-}
+void SetUnhandledTaskExceptionHandler(UnhandledTaskExceptionHandler handler) { Handler() = std::move(handler); }
 
 void ReportUnhandledTaskException(std::exception_ptr exception) noexcept {
     try {

@@ -51,21 +51,14 @@ const char* const kDescription = "Zodi vi 2";
 
 bool SameName(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
            });
 }
 
 // Values as the records read them: NULL is zero, false or empty; a flag is true only for 1.
-int ReadInt(const SQLite::Column& column) {
-    return column.isNull() ? 0 : column.getInt();
-}
-bool ReadBool(const SQLite::Column& column) {
-    return column.isInteger() && column.getInt64() == 1;
-}
-std::string ReadText(const SQLite::Column& column) {
-    return column.isNull() ? std::string() : column.getText();
-}
+int ReadInt(const SQLite::Column& column) { return column.isNull() ? 0 : column.getInt(); }
+bool ReadBool(const SQLite::Column& column) { return column.isInteger() && column.getInt64() == 1; }
+std::string ReadText(const SQLite::Column& column) { return column.isNull() ? std::string() : column.getText(); }
 
 PgnRecord ReadProblem(const SQLite::Statement& row) {
     PgnRecord record;
@@ -148,29 +141,32 @@ void BindText(SQLite::Statement& statement, int index, const std::string& text) 
 std::optional<GroupRecord> FindGroup(SQLite::Database& db, int groupId) {
     SQLite::Statement query(db, R"(SELECT * FROM "GroupRecord" WHERE "Id" = ? ORDER BY "Id" LIMIT 1)");
     query.bind(1, groupId);
-    if (!query.executeStep()) return std::nullopt;
+    if (!query.executeStep())
+        return std::nullopt;
     return ReadGroup(query);
 }
 
 GroupRecord FirstGroup(SQLite::Database& db, int groupId) {
     auto group = FindGroup(db, groupId);
-    if (!group) NoMatch("no GroupRecord with Id " + std::to_string(groupId));
+    if (!group)
+        NoMatch("no GroupRecord with Id " + std::to_string(groupId));
     return *group;
 }
 
 std::optional<GroupRecord> FindGroupByName(SQLite::Database& db, const std::string& name) {
     // Exact, case-sensitive comparison.
-    SQLite::Statement query(
-        db, R"(SELECT * FROM "GroupRecord" WHERE "Name" = ? COLLATE BINARY ORDER BY "Id" LIMIT 1)");
+    SQLite::Statement query(db, R"(SELECT * FROM "GroupRecord" WHERE "Name" = ? COLLATE BINARY ORDER BY "Id" LIMIT 1)");
     query.bind(1, name);
-    if (!query.executeStep()) return std::nullopt;
+    if (!query.executeStep())
+        return std::nullopt;
     return ReadGroup(query);
 }
 
 PgnRecord FirstProblem(SQLite::Database& db, int id) {
     SQLite::Statement query(db, R"(SELECT * FROM "PgnRecord" WHERE "Id" = ? ORDER BY "Id" LIMIT 1)");
     query.bind(1, id);
-    if (!query.executeStep()) NoMatch("no PgnRecord with Id " + std::to_string(id));
+    if (!query.executeStep())
+        NoMatch("no PgnRecord with Id " + std::to_string(id));
     return ReadProblem(query);
 }
 
@@ -198,17 +194,14 @@ PgnRecord DrawUnsolved(SQLite::Database& db) {
     count.executeStep();
     const int unsolved = count.getColumn(0).getInt();
     if (unsolved <= 0)
-        throw ArgumentOutOfRangeException("count", std::to_string(unsolved),
-                                          "No unsolved problem to draw from.");
+        throw ArgumentOutOfRangeException("count", std::to_string(unsolved), "No unsolved problem to draw from.");
     static std::mt19937 generator{std::random_device{}()};
     const int r = std::uniform_int_distribution<int>(0, unsolved - 1)(generator);
 
-    SQLite::Statement query(db,
-                            R"(SELECT * FROM "PgnRecord" WHERE NOT "Solved" ORDER BY "Id" LIMIT 1 OFFSET ?)");
+    SQLite::Statement query(db, R"(SELECT * FROM "PgnRecord" WHERE NOT "Solved" ORDER BY "Id" LIMIT 1 OFFSET ?)");
     query.bind(1, r);
     if (!query.executeStep())
-        throw ArgumentOutOfRangeException("index", std::to_string(r),
-                                          "No unsolved problem at the drawn index.");
+        throw ArgumentOutOfRangeException("index", std::to_string(r), "No unsolved problem at the drawn index.");
     return ReadProblem(query);
 }
 
@@ -244,18 +237,18 @@ void CreateTable(SQLite::Database& db, const char* table, const auto& columns) {
 
 // Connection
 
-void DatabaseService::Initialise(std::shared_ptr<DatabaseService> instance) {
-    _instance = std::move(instance);
-}
+void DatabaseService::Initialise(std::shared_ptr<DatabaseService> instance) { _instance = std::move(instance); }
 
 std::string DatabaseService::GetPath() {
-    if (!_instance) throw ArgumentNullException("_instance is null. DatabaseService not initialized.");
+    if (!_instance)
+        throw ArgumentNullException("_instance is null. DatabaseService not initialized.");
     return _instance->Path();
 }
 
 SQLite::Database DatabaseService::NewConnection(bool create) {
     const std::string path = GetPath();
-    if (create) return SQLite::Database(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    if (create)
+        return SQLite::Database(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     // A missing working copy is an error, not a new empty database.
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error))
@@ -270,7 +263,8 @@ std::vector<PgnModel> DatabaseService::GetGroupProblems(int groupId, std::option
     SQLite::Database db = NewConnection();
     const GroupRecord group = FirstGroup(db, groupId);
     std::string sql = R"(SELECT * FROM "PgnRecord" WHERE "GroupId" = ? ORDER BY "Id" ASC)";
-    if (pagination) sql += " LIMIT ? OFFSET ?";
+    if (pagination)
+        sql += " LIMIT ? OFFSET ?";
     SQLite::Statement query(db, sql);
     query.bind(1, groupId);
     if (pagination) {
@@ -297,10 +291,10 @@ int DatabaseService::GetFirstUnsolvedPaginationIndex(int groupId, int pagination
                                           "The page size must be positive.");
     SQLite::Database db = NewConnection();
     SQLite::Statement query(
-        db,
-        R"(SELECT "Id" FROM "PgnRecord" WHERE "GroupId" = ? AND "Solved" IS NOT 1 ORDER BY "Id" LIMIT 1)");
+        db, R"(SELECT "Id" FROM "PgnRecord" WHERE "GroupId" = ? AND "Solved" IS NOT 1 ORDER BY "Id" LIMIT 1)");
     query.bind(1, groupId);
-    if (!query.executeStep()) return 0;
+    if (!query.executeStep())
+        return 0;
     // Id mod 1000 is the position in the pack plus one.
     const int position = query.getColumn(0).getInt() % 1000 - 1;
     return std::max(0, position) / paginationSize;
@@ -343,7 +337,8 @@ std::optional<ProblemOrigin> DatabaseService::GetProblemOrigin(int id) {
     SQLite::Database db = NewConnection();
     SQLite::Statement query(db, R"(SELECT * FROM "PgnRecord" WHERE "Id" = ? LIMIT 1)");
     query.bind(1, id);
-    if (!query.executeStep()) return std::nullopt;
+    if (!query.executeStep())
+        return std::nullopt;
     return ReadOrigin(query);
 }
 
@@ -365,8 +360,7 @@ void DatabaseService::AddProblem(const std::string& groupName, const std::vector
                                        "origins");
     for (std::size_t i = 0; i < pgns.size(); ++i)
         if (!pgns[i].FEN)
-            throw InvalidArgumentException("AddProblem: problem " + std::to_string(i + 1) + " has no FEN",
-                                           "pgns");
+            throw InvalidArgumentException("AddProblem: problem " + std::to_string(i + 1) + " has no FEN", "pgns");
 
     SQLite::Database db = NewConnection();
     SQLite::Transaction transaction(db, SQLite::TransactionBehavior::IMMEDIATE);
@@ -374,9 +368,9 @@ void DatabaseService::AddProblem(const std::string& groupName, const std::vector
     std::optional<GroupRecord> group = FindGroupByName(db, groupName);
     const int existing = group ? CountProblems(db, group->Id) : 0;
     if (static_cast<std::size_t>(existing) + pgns.size() > static_cast<std::size_t>(MaxProblemsPerGroup))
-        throw InvalidOperationException(
-            "Pack '" + groupName + "' would hold " + std::to_string(existing + pgns.size()) +
-            " problems; a pack holds at most " + std::to_string(MaxProblemsPerGroup));
+        throw InvalidOperationException("Pack '" + groupName + "' would hold " +
+                                        std::to_string(existing + pgns.size()) + " problems; a pack holds at most " +
+                                        std::to_string(MaxProblemsPerGroup));
     if (!group) {
         SQLite::Statement insert(db, R"(INSERT INTO "GroupRecord" ("Name", "ProblemsCount") VALUES (?, 0))");
         insert.bind(1, groupName);
@@ -384,14 +378,11 @@ void DatabaseService::AddProblem(const std::string& groupName, const std::vector
         group = FindGroupByName(db, groupName);
     }
 
-    std::string sql =
-        R"(INSERT INTO "PgnRecord" ("GroupId", "Solved", "FEN", "Moves", "Description", "Solution",)"
-        R"( "WhiteMoves", "PiecesCount", "Validated")";
-    sql +=
-        origins
-            ? R"(, "Composer", "Source", "Year", "PuzzleId", "Rating") VALUES (?, 0, ?, 2, ?, ?, 1, ?, NULL,)"
-              R"( ?, ?, ?, ?, ?))"
-            : R"() VALUES (?, 0, ?, 2, ?, ?, 1, ?, NULL))";
+    std::string sql = R"(INSERT INTO "PgnRecord" ("GroupId", "Solved", "FEN", "Moves", "Description", "Solution",)"
+                      R"( "WhiteMoves", "PiecesCount", "Validated")";
+    sql += origins ? R"(, "Composer", "Source", "Year", "PuzzleId", "Rating") VALUES (?, 0, ?, 2, ?, ?, 1, ?, NULL,)"
+                     R"( ?, ?, ?, ?, ?))"
+                   : R"() VALUES (?, 0, ?, 2, ?, ?, 1, ?, NULL))";
     SQLite::Statement insert(db, sql);
     for (std::size_t i = 0; i < pgns.size(); ++i) {
         const PgnModel& model = pgns[i];
@@ -408,7 +399,8 @@ void DatabaseService::AddProblem(const std::string& groupName, const std::vector
             BindText(insert, 7, origin.Source);
             BindText(insert, 8, origin.Year);
             BindText(insert, 9, origin.PuzzleId);
-            if (origin.Rating) insert.bind(10, origin.Rating);
+            if (origin.Rating)
+                insert.bind(10, origin.Rating);
         }
         insert.exec();
     }
@@ -472,10 +464,9 @@ void DatabaseService::FixCountsAndIndexes() {
     // Refuse before writing anything: ids past 999 would belong to the next pack.
     for (const GroupRecord& group : groups)
         if (members[group.Id].size() > static_cast<std::size_t>(MaxProblemsPerGroup))
-            throw InvalidOperationException("Pack '" + group.Name + "' (Id " + std::to_string(group.Id) +
-                                            ") holds " + std::to_string(members[group.Id].size()) +
-                                            " problems; a pack holds at most " +
-                                            std::to_string(MaxProblemsPerGroup));
+            throw InvalidOperationException("Pack '" + group.Name + "' (Id " + std::to_string(group.Id) + ") holds " +
+                                            std::to_string(members[group.Id].size()) +
+                                            " problems; a pack holds at most " + std::to_string(MaxProblemsPerGroup));
 
     SQLite::Statement remove(db, R"(DELETE FROM "PgnRecord" WHERE "Id" = ?)");
     for (const int64_t id : orphans) {
@@ -490,8 +481,7 @@ void DatabaseService::FixCountsAndIndexes() {
     for (const GroupRecord& group : groups) {
         const std::vector<int64_t>& ids = members[group.Id];
         for (std::size_t p = 0; p < ids.size(); ++p)
-            renumbering.emplace_back(ids[p],
-                                     static_cast<int64_t>(group.Id) * 1000 + static_cast<int64_t>(p) + 1);
+            renumbering.emplace_back(ids[p], static_cast<int64_t>(group.Id) * 1000 + static_cast<int64_t>(p) + 1);
     }
     SQLite::Statement move(db, R"(UPDATE "PgnRecord" SET "Id" = ? WHERE "Id" = ?)");
     auto moveRow = [&](int64_t from, int64_t to) {

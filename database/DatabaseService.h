@@ -19,7 +19,7 @@ class Database;
 namespace zodi {
 
 class DatabaseService {
-  public:
+public:
     virtual ~DatabaseService() = default;
 
     // Full path of the working copy.
@@ -64,10 +64,10 @@ class DatabaseService {
     [[nodiscard]] static std::vector<GroupRecord> GetGroups();
     [[nodiscard]] static std::vector<PgnRecord> GetProblemRecords();
 
-  protected:
+protected:
     DatabaseService() = default;
 
-  private:
+private:
     // Opens the registered file read-write; creates it only when asked to.
     static SQLite::Database NewConnection(bool create = false);
 

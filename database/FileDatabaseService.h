@@ -8,11 +8,11 @@
 namespace zodi {
 
 class FileDatabaseService : public DatabaseService {
-  public:
+public:
     explicit FileDatabaseService(std::string path);
     [[nodiscard]] std::string Path() const override;
 
-  private:
+private:
     std::string _path;
 };
 

@@ -16,7 +16,9 @@ struct PgnCoordinate {
     PgnCoordinate(int row, int col) : ColEnum(static_cast<PgnColumns>(col)), Row(row) { Validate(); }
 
     // The square of board index 0 ... 63 (A1, B1, ..., H8); never fails for such an index.
-    static constexpr PgnCoordinate FromIndex(int index) { return PgnCoordinate(index / 8 + 1, index % 8 + 1, Unchecked{}); }
+    static constexpr PgnCoordinate FromIndex(int index) {
+        return PgnCoordinate(index / 8 + 1, index % 8 + 1, Unchecked{});
+    }
 
     [[nodiscard]] int Col() const { return static_cast<int>(ColEnum); }
     [[nodiscard]] bool IsOnBoard() const { return Col() >= 1 && Col() <= 8; }

@@ -113,8 +113,7 @@ PgnMoveModel::PgnMoveModel(const std::string& data2) {
         destCol = static_cast<int>(GetPgnColumn(squares[2]));
         destRow = RowDigit(squares[3]);
         break;
-    default:
-        break;
+    default: break;
     }
     if (!Castling)
         DestinationTile = PgnCoordinate(destRow, destCol);

@@ -42,10 +42,10 @@ void AndroidShare::Open(const QImage& image, const QString& name, const QString&
     intent.callObjectMethod("putExtra", "(Ljava/lang/String;Landroid/os/Parcelable;)Landroid/content/Intent;",
                             QJniObject::fromString("android.intent.extra.STREAM").object<jstring>(), uri.object());
     intent.callObjectMethod("addFlags", "(I)Landroid/content/Intent;", 1 /* FLAG_GRANT_READ_URI_PERMISSION */);
-    const QJniObject chooser = QJniObject::callStaticObjectMethod(
-        "android/content/Intent", "createChooser",
-        "(Landroid/content/Intent;Ljava/lang/CharSequence;)Landroid/content/Intent;", intent.object(),
-        QJniObject::fromString(title).object<jstring>());
+    const QJniObject chooser =
+        QJniObject::callStaticObjectMethod("android/content/Intent", "createChooser",
+                                           "(Landroid/content/Intent;Ljava/lang/CharSequence;)Landroid/content/Intent;",
+                                           intent.object(), QJniObject::fromString(title).object<jstring>());
     activity.callMethod<void>("startActivity", "(Landroid/content/Intent;)V", chooser.object());
 }
 

@@ -131,34 +131,39 @@ int AppHost::Run(const CommandLine& line) {
     QQuickWindow* window = host.Window();
     if (line.Width > 0 && line.Height > 0)
         window->resize(line.Width, line.Height);
-    QObject::connect(window, &QQuickWindow::frameSwapped, window, [] {
-        qDebug().noquote() << "First frame" << ProcessClock().elapsed() << "ms after the start";
-    }, Qt::SingleShotConnection);
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [] { qDebug().noquote() << "First frame" << ProcessClock().elapsed() << "ms after the start"; },
+        Qt::SingleShotConnection);
 
     const QString page = QString::fromStdString(line.Open);
     const QString screenshot = QString::fromStdString(line.Screenshot);
     int exitCode = 0;
     if (!page.isEmpty() || !screenshot.isEmpty()) {
         GlobalScript* root = host.Root();
-        QObject::connect(root, &GlobalScript::started, root, [&host, root, page, screenshot, &exitCode] {
-            // The navigator shows the main menu in the first frame; the page follows at its end.
-            root->RunOnMain([&host, page, screenshot, &exitCode] {
-                if (!page.isEmpty()) {
-                    if (const QString error = AppHost::Open(page); !error.isEmpty()) {
-                        std::cerr << "zodi: cannot open " << page.toStdString() << ": " << error.toStdString() << '\n';
-                        exitCode = 1;
+        QObject::connect(
+            root, &GlobalScript::started, root,
+            [&host, root, page, screenshot, &exitCode] {
+                // The navigator shows the main menu in the first frame; the page follows at its end.
+                root->RunOnMain([&host, page, screenshot, &exitCode] {
+                    if (!page.isEmpty()) {
+                        if (const QString error = AppHost::Open(page); !error.isEmpty()) {
+                            std::cerr << "zodi: cannot open " << page.toStdString() << ": " << error.toStdString()
+                                      << '\n';
+                            exitCode = 1;
+                        }
                     }
-                }
-                if (screenshot.isEmpty())
-                    return;
-                // Let the page lay out and draw before taking its picture.
-                QTimer::singleShot(400, [&host, screenshot, &exitCode] {
-                    if (!host.SaveScreenshot(screenshot))
-                        exitCode = 1;
-                    QCoreApplication::exit(exitCode);
+                    if (screenshot.isEmpty())
+                        return;
+                    // Let the page lay out and draw before taking its picture.
+                    QTimer::singleShot(400, [&host, screenshot, &exitCode] {
+                        if (!host.SaveScreenshot(screenshot))
+                            exitCode = 1;
+                        QCoreApplication::exit(exitCode);
+                    });
                 });
-            });
-        }, Qt::SingleShotConnection);
+            },
+            Qt::SingleShotConnection);
     }
     const int code = QCoreApplication::exec();
     return code != 0 ? code : exitCode;

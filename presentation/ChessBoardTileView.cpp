@@ -84,8 +84,7 @@ void ChessBoardTileView::Render() {
     if (_dark == tile.IsEven && _coordinate == coordinate && _pieceSource == source && _pieceVisible == pieceVisible &&
         _markerShown == markerShown && _stateColor == color && _selectable == tile.CanBeSelected &&
         _targetDot == targetDot && _captureRing == captureRing && _outline == outline && _thinOutline == thinOutline &&
-        _accessibleName == name &&
-        _accessibleDescription == description)
+        _accessibleName == name && _accessibleDescription == description)
         return;
     _dark = tile.IsEven;
     _coordinate = coordinate;

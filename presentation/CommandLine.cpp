@@ -49,7 +49,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string UsageText(const std::string& program) {
-    return "Usage: " + program + " [OPTIONS]\n"
+    return "Usage: " + program +
+           " [OPTIONS]\n"
            "Zodi vi 2: mate-in-2 problems, the eight queens, the knight's tour and a knight checkmate.\n"
            "\n"
            "Options:\n"

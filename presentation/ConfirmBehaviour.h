@@ -28,8 +28,8 @@ public:
     static inline QPointer<ConfirmBehaviour> I;
 
     // Sets the texts, keeps callback and shows the dialog. A confirmation still open is cancelled first.
-    void Display(const std::string& title, const std::string& message, const std::string& ok,
-                 const std::string& cancel, Completion<bool> callback);
+    void Display(const std::string& title, const std::string& message, const std::string& ok, const std::string& cancel,
+                 Completion<bool> callback);
     // Hide the dialog, then complete the pending confirmation with true or false.
     Q_INVOKABLE void OkCallback();
     Q_INVOKABLE void CancelCallback();

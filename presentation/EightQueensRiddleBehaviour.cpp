@@ -5,8 +5,8 @@
 namespace zodi {
 
 EightQueensRiddleBehaviour::EightQueensRiddleBehaviour(QQuickItem* parent)
-    : RiddlePageBehaviour(parent, {[this] { _vm->Reset(); }, {}, [this] { _vm->HintCommand(); },
-                                   [this] { _vm->ShowSolution(); }}),
+    : RiddlePageBehaviour(
+          parent, {[this] { _vm->Reset(); }, {}, [this] { _vm->HintCommand(); }, [this] { _vm->ShowSolution(); }}),
       _vm(std::make_shared<QueensRiddleVM>()) {}
 
 void EightQueensRiddleBehaviour::componentComplete() {

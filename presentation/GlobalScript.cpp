@@ -195,8 +195,8 @@ void GlobalScript::StartServices() {
     auto alert = [](const std::string& title, const std::string& message, const std::string& button) {
         NavigationService::DisplayAlert(title, message, button).Detach();
     };
-    DatabaseService::Initialise(std::make_shared<HostDatabaseService>(alert, dataDir.toStdString(),
-                                                                      StoredOptions().AssetDir.toStdString()));
+    DatabaseService::Initialise(
+        std::make_shared<HostDatabaseService>(alert, dataDir.toStdString(), StoredOptions().AssetDir.toStdString()));
 
     CrossService::Initialize(std::make_shared<HostCrossService>([](const std::string& url) { OpenLink(url); }));
     _tracker = std::make_shared<AnalyticsTracker>(QDir(dataDir).filePath("analytics.jsonl"));

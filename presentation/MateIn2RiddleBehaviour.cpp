@@ -65,8 +65,8 @@ void MateIn2RiddleBehaviour::SetTitle() {
     emit titleChanged();
 }
 
-MateIn2RiddleBehaviour::States MateIn2RiddleBehaviour::ComputeStates(bool working, bool solving, bool solved,
-                                                                     bool draw, bool noMoves, bool movesMade) {
+MateIn2RiddleBehaviour::States MateIn2RiddleBehaviour::ComputeStates(bool working, bool solving, bool solved, bool draw,
+                                                                     bool noMoves, bool movesMade) {
     States s;
     s.UndoUsable = !working && movesMade && !solving;
     s.ResetUsable = (!working && movesMade) || solving;

@@ -28,11 +28,14 @@ void Navigation::componentComplete() {
     auto* root = GlobalScript::I.data();
     if (!root)
         return;
-    connect(root, &GlobalScript::started, this, [this] {
-        if (_activePageContainer)
-            _activePageContainer->setVisible(true);
-        ToMainMenu();
-    }, Qt::SingleShotConnection);
+    connect(
+        root, &GlobalScript::started, this,
+        [this] {
+            if (_activePageContainer)
+                _activePageContainer->setVisible(true);
+            ToMainMenu();
+        },
+        Qt::SingleShotConnection);
 }
 
 QQuickItem* Navigation::CurrentPage() const {
@@ -90,9 +93,8 @@ void Navigation::ToMateIn2GroupPuzzles(std::shared_ptr<GroupContentsVM> vm) {
 
 void Navigation::ToMateIn2Puzzle(std::shared_ptr<PgnMateRiddleVM> model) {
     CloseAll();
-    QQuickItem* page = GlobalScript::CreateItem(_mateIn2PuzzleTemplate, _activePageContainer, [&](QQuickItem* created) {
-        created->setVisible(false);
-    });
+    QQuickItem* page = GlobalScript::CreateItem(_mateIn2PuzzleTemplate, _activePageContainer,
+                                                [&](QQuickItem* created) { created->setVisible(false); });
     if (auto* behaviour = FindInPage<MateIn2RiddleBehaviour>(page))
         behaviour->WireModel(std::move(model));
     if (page)

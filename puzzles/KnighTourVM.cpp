@@ -31,9 +31,7 @@ constexpr const char* kHint =
     "the "
     "piece.";
 
-PgnChessPieceModel NewKnight() {
-    return PgnChessPieceModel(PgnChessPiece::Knight, false);
-}
+PgnChessPieceModel NewKnight() { return PgnChessPieceModel(PgnChessPiece::Knight, false); }
 
 } // namespace
 
@@ -51,13 +49,13 @@ void KnighTourVM::UpdateChessboard() {
         tile.CanBeSelected = false;
     // While the stored tour is shown, nothing is selectable.
     if (_solutionIndex == -1) {
-        const TileList targets =
-            BoardVMExtensions::GetTilesPieceCanMove(Board, NewKnight(), _currentTile->Coordinates);
+        const TileList targets = BoardVMExtensions::GetTilesPieceCanMove(Board, NewKnight(), _currentTile->Coordinates);
         for (TileVM* target : targets)
-            if (!target->IsHilighted) target->CanBeSelected = true;
+            if (!target->IsHilighted)
+                target->CanBeSelected = true;
     }
-    Solved.SetValue(std::all_of(Board.Tiles().begin(), Board.Tiles().end(),
-                                [](const TileVM& tile) { return tile.IsHilighted; }));
+    Solved.SetValue(
+        std::all_of(Board.Tiles().begin(), Board.Tiles().end(), [](const TileVM& tile) { return tile.IsHilighted; }));
     Board.UpdateLayout();
 
     if (Solved.Value() && !Solving.Value() && !_ratePromptedOnce) {
@@ -79,7 +77,8 @@ void KnighTourVM::TileTapped(TileVM& tileVm) {
 }
 
 void KnighTourVM::UndoCommand() {
-    if (History.empty()) return;
+    if (History.empty())
+        return;
     TileVM* previous = History.back();
     _currentTile->IsHilighted = false;
     _currentTile->Piece.reset();
@@ -88,7 +87,8 @@ void KnighTourVM::UndoCommand() {
     History.pop_back();
     UpdateChessboard();
     TilesRemaining.SetValue(TilesRemaining.Value() + 1);
-    if (_solutionIndex >= 0) --_solutionIndex;
+    if (_solutionIndex >= 0)
+        --_solutionIndex;
 }
 
 void KnighTourVM::Reset() {
@@ -115,14 +115,16 @@ void KnighTourVM::Solution() {
             _solutionTiles.push_back(BoardVMExtensions::GetTile(Board, row, col));
         }
     }
-    if (_solutionIndex == -1) Reset();
+    if (_solutionIndex == -1)
+        Reset();
     // The index stops at the last square of the tour, so that an undo after extra requests is shown
     // again by the next request.
     if (_solutionIndex + 1 < static_cast<int>(_solutionTiles.size())) {
         ++_solutionIndex;
         TileTapped(*_solutionTiles[_solutionIndex]);
     }
-    if (!Solving.Value()) AnalyticsService::Event("Solving", kAction, "");
+    if (!Solving.Value())
+        AnalyticsService::Event("Solving", kAction, "");
     Solving.SetValue(true);
 }
 

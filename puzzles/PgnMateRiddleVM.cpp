@@ -225,8 +225,7 @@ void PgnMateRiddleVM::MakeMovement() {
     if (!entry)
         return;
     if (entry->PgnCommand != move.Command())
-        std::clog << "Command missmatch: " << Pgn->Id << ", " << entry->PgnCommand << " != " << move.Command()
-                  << '\n';
+        std::clog << "Command missmatch: " << Pgn->Id << ", " << entry->PgnCommand << " != " << move.Command() << '\n';
     Board.ClearStates();
     Board.At(*entry->SourceTile).Marked = true;
     Board.At(*entry->DestinationTile).IsHilighted = true;

@@ -18,9 +18,7 @@ constexpr const char* kAction = "QueensRiddle";
 // Placing order of the fixed solution, as (row, column).
 constexpr std::pair<int, int> kSolution[8] = {{1, 5}, {2, 7}, {3, 1}, {4, 3}, {5, 8}, {6, 6}, {7, 4}, {8, 2}};
 
-OptionalPiece NewQueen() {
-    return PgnChessPieceModel::FromPgnChessPiece(PgnChessPiece::Queen, true);
-}
+OptionalPiece NewQueen() { return PgnChessPieceModel::FromPgnChessPiece(PgnChessPiece::Queen, true); }
 
 } // namespace
 
@@ -34,7 +32,8 @@ QueensRiddleVM::QueensRiddleVM() : QueensRemaining(0), Solved(false), Solving(fa
 void QueensRiddleVM::TileTapped(TileVM& tileVm) {
     int change;
     if (!tileVm.Piece) {
-        if (QueensRemaining.Value() == 0) return;
+        if (QueensRemaining.Value() == 0)
+            return;
         tileVm.Piece = NewQueen();
         change = -1;
     } else {
@@ -53,8 +52,10 @@ void QueensRiddleVM::ValidateTiles() {
     }
     // Queens do not shield one another: every ray runs to the edge of the board.
     for (TileVM& queen : Board.Tiles()) {
-        if (!queen.Piece) continue;
-        if (!queen.IsUnderAttack) queen.IsHilighted = true;
+        if (!queen.Piece)
+            continue;
+        if (!queen.IsUnderAttack)
+            queen.IsHilighted = true;
         for (const auto& [direction, ray] : BoardVMExtensions::GetAllDirections(Board, queen.Coordinates)) {
             for (TileVM* square : ray) {
                 if (!square->Piece) {
@@ -69,7 +70,8 @@ void QueensRiddleVM::ValidateTiles() {
     }
     int safeQueens = 0;
     for (const TileVM& tile : Board.Tiles())
-        if (tile.Piece && !tile.IsUnderAttack) ++safeQueens;
+        if (tile.Piece && !tile.IsUnderAttack)
+            ++safeQueens;
     Solved.SetValue(safeQueens == 8);
     Board.UpdateLayout();
 
@@ -94,11 +96,10 @@ void QueensRiddleVM::Reset() {
 
 void QueensRiddleVM::HintCommand() {
     AnalyticsService::Event("Hint", kAction, "");
-    NavigationService::DisplayAlert(
-        "Hint",
-        "Place 7 Queens on chessboard and start moving them around until an empty "
-        "tile appears. Pay attention to finding the Queen that can reveal that tile.",
-        "ok")
+    NavigationService::DisplayAlert("Hint",
+                                    "Place 7 Queens on chessboard and start moving them around until an empty "
+                                    "tile appears. Pay attention to finding the Queen that can reveal that tile.",
+                                    "ok")
         .Detach();
 }
 

@@ -14,27 +14,21 @@ namespace {
 
 constexpr const char* kAction = "PawnAndKnight";
 constexpr const char* kStartFen = "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1";
-constexpr const char* kSolutionMovetext =
-    "1... Nf6 f3 2... Nxe4 Qe2 3... Ng3 Qxe7+ 4... Qxe7+ Kf2 5... Nxh1# 0-1";
+constexpr const char* kSolutionMovetext = "1... Nf6 f3 2... Nxe4 Qe2 3... Ng3 Qxe7+ 4... Qxe7+ Kf2 5... Nxh1# 0-1";
 constexpr const char* kWinningMove = "Nxh1#";
 
 const char* HintText(int index) {
     switch (index) {
-    case 1:
-        return "Checkmate is performed by a black knight.";
-    case 2:
-        return "White does not move his Rook.";
-    case 3:
-        return "White Queen actually helps black to perform the checkmate.";
-    default:
-        return "";
+    case 1: return "Checkmate is performed by a black knight.";
+    case 2: return "White does not move his Rook.";
+    case 3: return "White Queen actually helps black to perform the checkmate.";
+    default: return "";
     }
 }
 
 } // namespace
 
-WhiteAndKnightMove5RiddleVM::WhiteAndKnightMove5RiddleVM()
-    : Solved(false), Solving(false), MovesRemaining(0) {
+WhiteAndKnightMove5RiddleVM::WhiteAndKnightMove5RiddleVM() : Solved(false), Solving(false), MovesRemaining(0) {
     PgnModel record;
     record.FEN.emplace(kStartFen);
     record.FEN->AnalyzePieces();
@@ -46,7 +40,8 @@ WhiteAndKnightMove5RiddleVM::WhiteAndKnightMove5RiddleVM()
 
     for (const PgnMoveModel& move : record.Moves) {
         _allMoves.push_back(move);
-        if (move.CounterMove) _allMoves.push_back(*move.CounterMove);
+        if (move.CounterMove)
+            _allMoves.push_back(*move.CounterMove);
     }
 
     Board.TileTapped = [this](TileVM& tile) { TileTapped(tile); };
@@ -56,18 +51,16 @@ WhiteAndKnightMove5RiddleVM::WhiteAndKnightMove5RiddleVM()
     MovesRemaining.SetValue(5);
 }
 
-void WhiteAndKnightMove5RiddleVM::TileTapped(TileVM& tileVm) {
-    Board.ResolveNormalGameTileTap(tileVm);
-}
+void WhiteAndKnightMove5RiddleVM::TileTapped(TileVM& tileVm) { Board.ResolveNormalGameTileTap(tileVm); }
 
 void WhiteAndKnightMove5RiddleVM::OnMovement(const HistoryEntry& entry) {
     if (entry->IsBlack) {
         MovesRemaining.SetValue(MovesRemaining.Value() - 1);
         // Out of moves: nothing can be selected any more.
-        if (MovesRemaining.Value() == 0) Board.ClearStates();
+        if (MovesRemaining.Value() == 0)
+            Board.ClearStates();
     }
-    Solved.SetValue(Board.History.size() == _allMoves.size() &&
-                    Board.History.back()->PgnCommand == kWinningMove);
+    Solved.SetValue(Board.History.size() == _allMoves.size() && Board.History.back()->PgnCommand == kWinningMove);
     Board.UpdateLayout();
 
     if (Solved.Value() && !Solving.Value() && !_ratePromptedOnce) {
@@ -77,26 +70,28 @@ void WhiteAndKnightMove5RiddleVM::OnMovement(const HistoryEntry& entry) {
     }
 }
 
-void WhiteAndKnightMove5RiddleVM::HintCommand() {
-    ShowHints().Detach();
-}
+void WhiteAndKnightMove5RiddleVM::HintCommand() { ShowHints().Detach(); }
 
 Task<> WhiteAndKnightMove5RiddleVM::ShowHints() {
     const auto alive = _lifetime.Watch();
     for (;;) {
         const std::string number = std::to_string(_hintIndex);
         AnalyticsService::Event("Hint#" + number, kAction, "");
-        const bool next = co_await NavigationService::ConfirmAlert("Hint #" + number, HintText(_hintIndex),
-                                                                   "next", "close");
-        if (!alive || !next) co_return;
+        const bool next =
+            co_await NavigationService::ConfirmAlert("Hint #" + number, HintText(_hintIndex), "next", "close");
+        if (!alive || !next)
+            co_return;
         _hintIndex = _hintIndex >= 3 ? 1 : _hintIndex + 1;
     }
 }
 
 void WhiteAndKnightMove5RiddleVM::SolveNextMoveCommand() {
-    if (_solutionIndex >= static_cast<int>(_allMoves.size())) return;
-    if (_solutionIndex == 0) Reset();
-    if (!Solving.Value()) AnalyticsService::Event("Solving", kAction, "");
+    if (_solutionIndex >= static_cast<int>(_allMoves.size()))
+        return;
+    if (_solutionIndex == 0)
+        Reset();
+    if (!Solving.Value())
+        AnalyticsService::Event("Solving", kAction, "");
     Solving.SetValue(true);
 
     const HistoryEntry entry = Board.MovePiece(_allMoves[_solutionIndex]);
@@ -113,7 +108,8 @@ void WhiteAndKnightMove5RiddleVM::Undo() {
     if (!Board.History.empty()) {
         const bool black = Board.History.back()->IsBlack;
         BoardVM::UndoCommand(Board);
-        if (black) MovesRemaining.SetValue(MovesRemaining.Value() + 1);
+        if (black)
+            MovesRemaining.SetValue(MovesRemaining.Value() + 1);
     }
     if (_solutionIndex > 0) {
         --_solutionIndex;

@@ -188,9 +188,7 @@ void ReadSource(const fs::path& path, std::vector<SourceProblem>& out) {
                 throw BuildError(where + ": rating is not a whole number: '" + field("rating") + "'");
             }
             break;
-        case Kind::Generated:
-            try {
-                ParseInt(field("candidate"));
+        case Kind::Generated: try { ParseInt(field("candidate"));
             } catch (const std::exception&) {
                 // Candidates beyond 32 bits are fine; only the digits matter.
                 const std::string c = Trim(field("candidate"));
@@ -391,8 +389,8 @@ std::vector<SourceProblem> ReadSources(const fs::path& data) {
 
 struct Selection {
     std::array<std::vector<const SourceProblem*>, kPacks + 1> Packs; // index 1 ... 5
-    std::map<std::string, int> Rejections;                          // reason -> count
-    std::map<std::string, int> Unused;                              // sound but not shipped
+    std::map<std::string, int> Rejections;                           // reason -> count
+    std::map<std::string, int> Unused;                               // sound but not shipped
 };
 
 Selection Select(const std::vector<SourceProblem>& problems) {
@@ -461,8 +459,8 @@ std::vector<std::string> Validate(int threads) {
         if (fault.empty())
             fault = Playback(model.FEN->Raw(), model.Movetext);
         if (!fault.empty())
-            faults[i] = "problem " + std::to_string(model.Id) + " (" + model.FEN->Raw() + ", " + model.Movetext +
-                        "): " + fault;
+            faults[i] =
+                "problem " + std::to_string(model.Id) + " (" + model.FEN->Raw() + ", " + model.Movetext + "): " + fault;
     });
     std::vector<std::string> failures;
     for (std::size_t i = 0; i < stored.size(); ++i) {
@@ -548,8 +546,8 @@ void Build(const Options& options) {
             int composed = 0, game = 0, generated = 0;
             for (const SourceProblem* problem : selection.Packs[pack])
                 (problem->Type == Kind::Composed ? composed : problem->Type == Kind::Game ? game : generated)++;
-            std::cout << "  Pack " << pack << ": " << sizes[pack] << " problems (" << composed << " composed, "
-                      << game << " from games, " << generated << " generated)\n";
+            std::cout << "  Pack " << pack << ": " << sizes[pack] << " problems (" << composed << " composed, " << game
+                      << " from games, " << generated << " generated)\n";
         }
         for (const auto* group : {&selection.Rejections, &selection.Unused}) {
             if (!group->empty())

@@ -25,9 +25,7 @@ struct InputError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-bool IsBlank(const std::string& line) {
-    return Trim(line).empty();
-}
+bool IsBlank(const std::string& line) { return Trim(line).empty(); }
 
 // One game of a PGN file, as the parser delimits it: header lines, a blank line, movetext lines and
 // a blank line.
@@ -45,7 +43,8 @@ std::vector<PgnChunk> SplitGames(const std::string& data) {
     std::size_t pos = 0;
     while (pos < data.size()) {
         std::size_t end = data.find_first_of("\r\n", pos);
-        if (end == std::string::npos) end = data.size();
+        if (end == std::string::npos)
+            end = data.size();
         const std::string line = data.substr(pos, end - pos);
         ++lineNumber;
         if (!hasContent && !IsBlank(line)) {
@@ -55,26 +54,31 @@ std::vector<PgnChunk> SplitGames(const std::string& data) {
         current.Text += line + "\n";
         if (IsBlank(line)) {
             if (inMovetext) {
-                if (hasContent) chunks.push_back(std::move(current));
+                if (hasContent)
+                    chunks.push_back(std::move(current));
                 current = PgnChunk();
                 hasContent = false;
             }
             inMovetext = !inMovetext;
         }
         pos = end + 1;
-        if (end < data.size() && data[end] == '\r' && pos < data.size() && data[pos] == '\n') ++pos;
+        if (end < data.size() && data[end] == '\r' && pos < data.size() && data[pos] == '\n')
+            ++pos;
     }
-    if (hasContent) chunks.push_back(std::move(current));
+    if (hasContent)
+        chunks.push_back(std::move(current));
     return chunks;
 }
 
 std::string ReadTextFile(const std::string& path) {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) throw InputError(path + ": no such file");
+    if (!std::filesystem::is_regular_file(path, error))
+        throw InputError(path + ": no such file");
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
-    if (!in && !in.eof()) throw InputError(path + ": cannot be read");
+    if (!in && !in.eof())
+        throw InputError(path + ": cannot be read");
     return text.str();
 }
 
@@ -88,10 +92,12 @@ std::vector<PgnModel> ReadProblems(const std::string& path) {
             path + ": record " + std::to_string(index) + " (line " + std::to_string(chunk.FirstLine) + "): ";
         try {
             PgnModel model = PGNParser::Parse(chunk.Text).front();
-            if (!model.FEN) throw InputError("no FEN tag");
+            if (!model.FEN)
+                throw InputError("no FEN tag");
             model.FEN->AnalyzePieces();
             model.PiecesCount = static_cast<int>(model.FEN->Pieces.size());
-            if (IsBlank(model.Movetext)) throw InputError("no solution movetext");
+            if (IsBlank(model.Movetext))
+                throw InputError("no solution movetext");
             PgnModel moves = model;
             moves.ResolveMoveText();
             if (moves.Moves.empty())
@@ -101,7 +107,8 @@ std::vector<PgnModel> ReadProblems(const std::string& path) {
             throw InputError(where + e.what());
         }
     }
-    if (problems.empty()) throw InputError(path + ": holds no problem");
+    if (problems.empty())
+        throw InputError(path + ": holds no problem");
     return problems;
 }
 
@@ -113,8 +120,10 @@ std::string ValidationFailure(const PgnRecord& record) {
         PgnFenModel fen(record.FEN);
         LoadPosition(board, fen);
         const MateSolution solution = MateSolver::Solve(board, 2, true);
-        if (!solution.MatesInOne.empty()) return "mate in one: " + solution.MatesInOne.front().Command;
-        if (solution.Keys.empty()) return "no mate in two";
+        if (!solution.MatesInOne.empty())
+            return "mate in one: " + solution.MatesInOne.front().Command;
+        if (solution.Keys.empty())
+            return "no mate in two";
         if (solution.Keys.size() > 1)
             return "more than one key: " + solution.Keys[0].Command + ", " + solution.Keys[1].Command;
 
@@ -124,20 +133,23 @@ std::string ValidationFailure(const PgnRecord& record) {
         std::vector<const PgnMoveModel*> line;
         for (const PgnMoveModel& move : model.Moves) {
             line.push_back(&move);
-            if (move.CounterMove) line.push_back(move.CounterMove.get());
+            if (move.CounterMove)
+                line.push_back(move.CounterMove.get());
         }
-        if (line.empty()) return "no solution moves in '" + record.Solution + "'";
+        if (line.empty())
+            return "no solution moves in '" + record.Solution + "'";
         for (const PgnMoveModel* move : line) {
             HistoryEntry entry = board.MovePiece(*move);
-            if (!entry) return "stored move " + move->Command() + " cannot be played";
+            if (!entry)
+                return "stored move " + move->Command() + " cannot be played";
             if (entry->PgnCommand != move->Command())
-                return "stored move " + move->Command() + " is written " + entry->PgnCommand +
-                       " by the board";
+                return "stored move " + move->Command() + " is written " + entry->PgnCommand + " by the board";
         }
         if (line.front()->Command() != solution.Keys.front().Command)
             return "the solution starts with " + line.front()->Command() + ", the key is " +
                    solution.Keys.front().Command;
-        if (line.back()->Command().back() != '#') return "the solution does not end in mate";
+        if (line.back()->Command().back() != '#')
+            return "the solution does not end in mate";
         return {};
     } catch (const std::exception& e) {
         return e.what();
@@ -145,12 +157,14 @@ std::string ValidationFailure(const PgnRecord& record) {
 }
 
 void RequireArgs(const std::vector<std::string>& args, std::size_t count, const char* usage) {
-    if (args.size() != count) throw UsageError(std::string("usage: zodi-tool db ") + usage);
+    if (args.size() != count)
+        throw UsageError(std::string("usage: zodi-tool db ") + usage);
 }
 
 void RequireDatabaseFile(const std::string& file) {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) throw InputError(file + ": no such database file");
+    if (!std::filesystem::is_regular_file(file, error))
+        throw InputError(file + ": no such database file");
 }
 
 int Import(const std::string& packName, const std::string& pgnFile) {
@@ -179,7 +193,8 @@ int Validate() {
     int checked = 0;
     int failed = 0;
     for (const PgnRecord& record : DatabaseService::GetProblemRecords()) {
-        if (record.Validated == true) continue;
+        if (record.Validated == true)
+            continue;
         ++checked;
         const std::string failure = ValidationFailure(record);
         DatabaseService::SetProblemAsValidated(record.Id, failure.empty());
@@ -211,11 +226,13 @@ int Stats() {
         const Counts c = counts[group.Id];
         orphans -= c.Problems;
         std::cout << "pack " << group.Id << " '" << group.Name << "': " << group.ProblemsCount << " problems";
-        if (c.Problems != group.ProblemsCount) std::cout << " (" << c.Problems << " rows)";
+        if (c.Problems != group.ProblemsCount)
+            std::cout << " (" << c.Problems << " rows)";
         std::cout << ", " << c.Solved << " solved, " << c.Validated << " validated, " << c.Failed
                   << " failed validation\n";
     }
-    if (orphans) std::cout << orphans << " problems belong to no pack\n";
+    if (orphans)
+        std::cout << orphans << " problems belong to no pack\n";
     return 0;
 }
 
@@ -241,10 +258,14 @@ int Db(const std::vector<std::string>& args) {
             return 0;
         }
         RequireDatabaseFile(file);
-        if (command == "import") return Import(args[2], args[3]);
-        if (command == "cleanup") return CleanUp();
-        if (command == "renumber") return Renumber();
-        if (command == "validate") return Validate();
+        if (command == "import")
+            return Import(args[2], args[3]);
+        if (command == "cleanup")
+            return CleanUp();
+        if (command == "renumber")
+            return Renumber();
+        if (command == "validate")
+            return Validate();
         return Stats();
     } catch (const InputError&) {
         throw;

@@ -66,7 +66,8 @@ int Generate(const std::vector<std::string>& args) {
         const auto seconds =
             std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count();
         std::cerr << "generate: " << seconds << " s, " << progress.Candidates << " candidates, " << progress.Screened
-                  << " screened, " << progress.Confirmed << " confirmed, " << progress.Accepted << "/" << settings.Count << " found\n";
+                  << " screened, " << progress.Confirmed << " confirmed, " << progress.Accepted << "/" << settings.Count
+                  << " found\n";
     });
 
     std::cout << "# zodi-tool generate --pieces " << settings.MinPieces << '-' << settings.MaxPieces << " --count "

@@ -143,8 +143,8 @@ std::optional<QuickBoard> DrawPosition(Random& random, int pieces) {
                 // Two bishops of one side stand on squares of different colours.
                 bool clash = false;
                 for (int t = 0; t < 64; ++t)
-                    clash |= t != s && board.Squares[t] == (isBlack ? -Bishop : Bishop) &&
-                             LightSquare(t) == LightSquare(s);
+                    clash |=
+                        t != s && board.Squares[t] == (isBlack ? -Bishop : Bishop) && LightSquare(t) == LightSquare(s);
                 if (clash)
                     continue;
             }
@@ -243,7 +243,7 @@ std::vector<GeneratedProblem> Generator::Run(const std::function<void(const Gene
     std::atomic<bool> done{false};
     std::mutex mutex;
     std::map<std::uint64_t, std::vector<GeneratedProblem>> finished; // blocks not yet merged
-    std::uint64_t merged = 0;                                         // blocks merged, in order
+    std::uint64_t merged = 0;                                        // blocks merged, in order
     std::set<std::string> positions, solutions;
     std::vector<GeneratedProblem> result;
     GeneratorProgress counts;

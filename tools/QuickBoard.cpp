@@ -87,7 +87,8 @@ bool QuickBoard::LoadFen(const std::string& fen) {
         } else if (c >= '1' && c <= '8') {
             col += c - '0';
         } else if (const int kind = PieceCode(c); kind && col < 8) {
-            Squares[row * 8 + col] = static_cast<std::int8_t>(std::isupper(static_cast<unsigned char>(c)) ? kind : -kind);
+            Squares[row * 8 + col] =
+                static_cast<std::int8_t>(std::isupper(static_cast<unsigned char>(c)) ? kind : -kind);
             ++col;
         } else {
             return false;
@@ -271,7 +272,8 @@ void QuickBoard::Make(QuickMove& move) {
         Squares[taken] = 0;
         move.EnPassantCapture = true;
     }
-    Squares[move.To] = static_cast<std::int8_t>(move.Promotion ? (piece > 0 ? move.Promotion : -move.Promotion) : piece);
+    Squares[move.To] =
+        static_cast<std::int8_t>(move.Promotion ? (piece > 0 ? move.Promotion : -move.Promotion) : piece);
     Squares[move.From] = 0;
     EnPassant = std::abs(piece) == Pawn && std::abs(move.To - move.From) == 16 ? (move.From + move.To) / 2 : -1;
     BlackToMove = !BlackToMove;

@@ -70,9 +70,9 @@ private:
 
 struct QuickSolution {
     bool MateInOne = false;
-    int Keys = 0;     // keys found, up to the limit asked for
-    QuickMove Key;    // the first key
-    int Replies = 0;  // legal replies to the first key
+    int Keys = 0;    // keys found, up to the limit asked for
+    QuickMove Key;   // the first key
+    int Replies = 0; // legal replies to the first key
 };
 
 // Mate-in-two search for the side to move, stopping at a mate in one or at keyLimit keys.

@@ -14,7 +14,6 @@ public:
     explicit BishopPieceModel(bool isBlack) : PgnChessPieceModel(PgnChessPiece::Bishop, isBlack) {}
 
     static TileList GetTilesPieceCanMove(BoardVM& board, PgnCoordinate source, bool isBlack);
-
 };
 
 } // namespace zodi

@@ -16,8 +16,8 @@ public:
     static TileList GetTilesPieceCanMove(BoardVM& board, PgnCoordinate source, bool isBlack, bool includeCastling);
 
 private:
-    static bool CheckCastlingRange(BoardVM& board, bool isBlack, int row, int rookCol, std::initializer_list<int> emptyCols,
-                                   std::initializer_list<int> notTargetingCols);
+    static bool CheckCastlingRange(BoardVM& board, bool isBlack, int row, int rookCol,
+                                   std::initializer_list<int> emptyCols, std::initializer_list<int> notTargetingCols);
 };
 
 } // namespace zodi

@@ -14,7 +14,6 @@ public:
     explicit KnightPieceModel(bool isBlack) : PgnChessPieceModel(PgnChessPiece::Knight, isBlack) {}
 
     static TileList GetTilesPieceCanMove(BoardVM& board, PgnCoordinate source, bool isBlack);
-
 };
 
 } // namespace zodi

@@ -14,7 +14,6 @@ public:
     explicit PawnPieceModel(bool isBlack) : PgnChessPieceModel(PgnChessPiece::Pawn, isBlack) {}
 
     static TileList GetTilesPieceCanMove(BoardVM& board, PgnCoordinate source, bool isBlack);
-
 };
 
 } // namespace zodi

@@ -14,7 +14,6 @@ public:
     explicit QueenPieceModel(bool isBlack) : PgnChessPieceModel(PgnChessPiece::Queen, isBlack) {}
 
     static TileList GetTilesPieceCanMove(BoardVM& board, PgnCoordinate source, bool isBlack);
-
 };
 
 } // namespace zodi

@@ -14,7 +14,6 @@ public:
     explicit RookPieceModel(bool isBlack) : PgnChessPieceModel(PgnChessPiece::Rook, isBlack) {}
 
     static TileList GetTilesPieceCanMove(BoardVM& board, PgnCoordinate source, bool isBlack);
-
 };
 
 } // namespace zodi

@@ -10,12 +10,9 @@ namespace zodi {
 
 AnalyticsTracker::AnalyticsTracker(QString filePath) : _filePath(std::move(filePath)) {}
 
-void AnalyticsTracker::LogScreen(const QString& screenName) {
-    Write({{"hit", "screenview"}, {"screen", screenName}});
-}
+void AnalyticsTracker::LogScreen(const QString& screenName) { Write({{"hit", "screenview"}, {"screen", screenName}}); }
 
-void AnalyticsTracker::LogEvent(const QString& category, const QString& action, const QString& label,
-                                qint64 value) {
+void AnalyticsTracker::LogEvent(const QString& category, const QString& action, const QString& label, qint64 value) {
     Write({{"hit", "event"}, {"category", category}, {"action", action}, {"label", label}, {"value", value}});
 }
 

@@ -10,8 +10,7 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 void HostAnalyticsService::_page(const std::string& page) { _tracker->LogScreen(Q(page)); }
 
-void HostAnalyticsService::_event(const std::string& category, const std::string& action,
-                                  const std::string& label) {
+void HostAnalyticsService::_event(const std::string& category, const std::string& action, const std::string& label) {
     _tracker->LogEvent(Q(category), Q(action), Q(label), 0);
 }
 

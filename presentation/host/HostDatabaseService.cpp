@@ -20,40 +20,39 @@ namespace zodi {
 
 namespace {
 
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
+QString Q(const std::string& text) { return QString::fromStdString(text); }
 
-void Log(const QString& line) {
-    qDebug().noquote() << line;
-}
+void Log(const QString& line) { qDebug().noquote() << line; }
 
-std::string FileName() {
-    return "database." + DatabaseService::Version + ".db";
-}
+std::string FileName() { return "database." + DatabaseService::Version + ".db"; }
 
-[[noreturn]] void Fail(const QString& message) {
-    throw std::runtime_error(message.toStdString());
-}
+[[noreturn]] void Fail(const QString& message) { throw std::runtime_error(message.toStdString()); }
 
 // Copies source to target through a temporary file in the target's folder that is renamed into
 // place only once complete, so that target is either the whole file or absent.
 void CopyWhole(const QString& source, const QString& target) {
     QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) Fail("Cannot open " + source + ": " + in.errorString());
+    if (!in.open(QIODevice::ReadOnly))
+        Fail("Cannot open " + source + ": " + in.errorString());
     QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly)) Fail("Cannot write " + target + ": " + out.errorString());
+    if (!out.open(QIODevice::WriteOnly))
+        Fail("Cannot write " + target + ": " + out.errorString());
     qint64 total = 0;
     char buffer[64 * 1024];
     for (;;) {
         const qint64 read = in.read(buffer, sizeof buffer);
-        if (read < 0) Fail("Cannot read " + source + ": " + in.errorString());
-        if (read == 0) break;
-        if (out.write(buffer, read) != read) Fail("Cannot write " + target + ": " + out.errorString());
+        if (read < 0)
+            Fail("Cannot read " + source + ": " + in.errorString());
+        if (read == 0)
+            break;
+        if (out.write(buffer, read) != read)
+            Fail("Cannot write " + target + ": " + out.errorString());
         total += read;
     }
-    if (total == 0) Fail("The database " + source + " is empty");
-    if (!out.commit()) Fail("Cannot write " + target + ": " + out.errorString());
+    if (total == 0)
+        Fail("The database " + source + " is empty");
+    if (!out.commit())
+        Fail("Cannot write " + target + ": " + out.errorString());
 }
 
 } // namespace
@@ -69,14 +68,13 @@ HostDatabaseService::HostDatabaseService(AlertCallback alert, std::string dataDi
     CopyDatabaseIfNotExists();
 }
 
-std::string HostDatabaseService::Path() const {
-    return _dataDir + "/" + FileName();
-}
+std::string HostDatabaseService::Path() const { return _dataDir + "/" + FileName(); }
 
 std::string HostDatabaseService::getStreamingPath() const {
 #ifdef Q_OS_ANDROID
     // Inside the package: read through Qt's asset file engine.
-    if (_assetDir.empty()) return "assets:/" + FileName();
+    if (_assetDir.empty())
+        return "assets:/" + FileName();
 #endif
     return _assetDir + "/" + FileName();
 }
@@ -86,13 +84,16 @@ std::optional<std::string> HostDatabaseService::getAndroidOldDbPath() {
     // The internal files folder of the activity, where earlier builds kept the database.
     QJniEnvironment env;
     QJniObject activity(QNativeInterface::QAndroidApplication::context());
-    if (!activity.isValid()) return std::nullopt;
+    if (!activity.isValid())
+        return std::nullopt;
     const QJniObject name = QJniObject::fromString(QStringLiteral("pFiles"));
-    const QJniObject dir = activity.callObjectMethod("getDir", "(Ljava/lang/String;I)Ljava/io/File;",
-                                                     name.object<jstring>(), jint(0));
-    if (env.checkAndClearExceptions() || !dir.isValid()) return std::nullopt;
+    const QJniObject dir =
+        activity.callObjectMethod("getDir", "(Ljava/lang/String;I)Ljava/io/File;", name.object<jstring>(), jint(0));
+    if (env.checkAndClearExceptions() || !dir.isValid())
+        return std::nullopt;
     const QJniObject path = dir.callObjectMethod("getAbsolutePath", "()Ljava/lang/String;");
-    if (env.checkAndClearExceptions() || !path.isValid()) return std::nullopt;
+    if (env.checkAndClearExceptions() || !path.isValid())
+        return std::nullopt;
     QString folder = path.toString();
     folder.replace(QStringLiteral("app_pFiles"), QStringLiteral("files"));
     folder.replace(QStringLiteral("pFiles"), QStringLiteral("files"));
@@ -105,16 +106,19 @@ std::optional<std::string> HostDatabaseService::getAndroidOldDbPath() {
 void HostDatabaseService::CopyDatabaseIfNotExists() {
     const QString target = Q(Path());
     try {
-        if (_dataDir.empty()) Fail("No persistent data folder");
+        if (_dataDir.empty())
+            Fail("No persistent data folder");
         const QFileInfo existing(target);
         if (existing.exists()) {
-            if (!existing.isFile()) Fail(target + " is not a file");
+            if (!existing.isFile())
+                Fail(target + " is not a file");
             if (existing.size() > 0) {
                 Log("Database exists on target path " + target);
                 return;
             }
             // A zero-length file is what a failed copy or a stray connection leaves: replace it.
-            if (!QFile::remove(target)) Fail("Cannot remove the empty file " + target);
+            if (!QFile::remove(target))
+                Fail("Cannot remove the empty file " + target);
         }
         if (!QDir().mkpath(existing.absolutePath()))
             Fail("Cannot create the folder " + existing.absolutePath());
@@ -136,7 +140,8 @@ void HostDatabaseService::CopyDatabaseIfNotExists() {
         CopyWhole(asset, target);
     } catch (const std::exception& e) {
         Log(QString::fromStdString(e.what()));
-        if (_alert) _alert("Zodi vi 2", "Error", "OK");
+        if (_alert)
+            _alert("Zodi vi 2", "Error", "OK");
     }
 }
 

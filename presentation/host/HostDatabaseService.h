@@ -11,7 +11,7 @@
 namespace zodi {
 
 class HostDatabaseService : public DatabaseService {
-  public:
+public:
     // title, message, button; shown without waiting.
     using AlertCallback = std::function<void(const std::string&, const std::string&, const std::string&)>;
 
@@ -25,7 +25,7 @@ class HostDatabaseService : public DatabaseService {
     // Makes sure that a complete file exists at Path; never fails to its caller.
     void CopyDatabaseIfNotExists();
 
-  private:
+private:
     [[nodiscard]] std::string getStreamingPath() const;
     [[nodiscard]] static std::optional<std::string> getAndroidOldDbPath();
 

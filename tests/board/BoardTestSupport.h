@@ -10,13 +10,9 @@
 namespace zodi::test {
 
 // "e4" -> E4.
-inline PgnCoordinate Sq(std::string_view name) {
-    return PgnCoordinate(name[1] - '0', name[0] - 'a' + 1);
-}
+inline PgnCoordinate Sq(std::string_view name) { return PgnCoordinate(name[1] - '0', name[0] - 'a' + 1); }
 
-inline TileVM& TileOf(BoardVM& board, std::string_view name) {
-    return board.At(Sq(name));
-}
+inline TileVM& TileOf(BoardVM& board, std::string_view name) { return board.At(Sq(name)); }
 
 // The piece on a square as text ("NW", "KB"), or "" when empty.
 inline std::string PieceOn(BoardVM& board, std::string_view name) {
@@ -36,7 +32,8 @@ template <class List> std::string Names(const List& tiles) {
 template <class Predicate> std::string SquaresWhere(BoardVM& board, Predicate predicate) {
     std::string text;
     for (const TileVM& tile : board.Tiles())
-        if (predicate(tile)) text += (text.empty() ? "" : " ") + tile.Coordinates.ToString();
+        if (predicate(tile))
+            text += (text.empty() ? "" : " ") + tile.Coordinates.ToString();
     return text;
 }
 
@@ -47,16 +44,16 @@ inline std::string Snapshot(const BoardVM& board) {
     for (const TileVM& tile : board.Tiles()) {
         if (tile.Piece) {
             text += tile.Coordinates.ToString() + tile.Piece->ToString();
-            if (tile.Piece->IsMoved() && tile.Piece->MovedOnce) text += '*';
+            if (tile.Piece->IsMoved() && tile.Piece->MovedOnce)
+                text += '*';
             text += ' ';
         }
-        if (tile.EnPassant) text += tile.Coordinates.ToString() + "ep ";
+        if (tile.EnPassant)
+            text += tile.Coordinates.ToString() + "ep ";
     }
     return text;
 }
 
-inline void Load(BoardVM& board, const std::string& fen) {
-    LoadPosition(board, fen);
-}
+inline void Load(BoardVM& board, const std::string& fen) { LoadPosition(board, fen); }
 
 } // namespace zodi::test

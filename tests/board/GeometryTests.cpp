@@ -16,8 +16,7 @@ using test::Names;
 using test::Sq;
 
 std::string RayText(const DirectionMap& map) {
-    static const char* names[] = {"Left",    "Top",      "Right",       "Bottom",
-                                  "LeftTop", "TopRight", "RightBottom", "BottomLeft"};
+    static const char* names[] = {"Left", "Top", "Right", "Bottom", "LeftTop", "TopRight", "RightBottom", "BottomLeft"};
     std::string text;
     for (const auto& [direction, tiles] : map)
         text += std::string(names[static_cast<int>(direction)]) + ":" + Names(tiles) + ";";
@@ -75,8 +74,8 @@ TEST(BoardVMExtensionsTest, TargetingFindsOnlyUnobstructedPiecesOfThatKindAndCol
     const PgnChessPieceModel blackRook(PgnChessPiece::Rook, true);
     EXPECT_EQ(Names(BoardVMExtensions::GetPieceTilesTargeting(board, Sq("a2"), blackRook)), "");
     EXPECT_EQ(Names(BoardVMExtensions::GetPieceTilesTargeting(board, Sq("a6"), blackRook)), "A8");
-    EXPECT_EQ(Names(BoardVMExtensions::GetPieceTilesTargeting(
-                  board, Sq("a2"), PgnChessPieceModel(PgnChessPiece::Rook, false))),
+    EXPECT_EQ(Names(BoardVMExtensions::GetPieceTilesTargeting(board, Sq("a2"),
+                                                              PgnChessPieceModel(PgnChessPiece::Rook, false))),
               "");
     test::TileOf(board, "a5").Piece.reset();
     EXPECT_EQ(Names(BoardVMExtensions::GetPieceTilesTargeting(board, Sq("a2"), blackRook)), "A8");
@@ -103,22 +102,20 @@ TEST_P(PawnTargeting, ListsPawnsThatCouldMoveThere) {
     const auto& c = GetParam();
     BoardVM board;
     Load(board, c.Fen);
-    EXPECT_EQ(Names(BoardVMExtensions::GetPawnTilesThatTargetTile(board, Sq(c.Destination), c.IsBlack)),
-              c.Expected)
+    EXPECT_EQ(Names(BoardVMExtensions::GetPawnTilesThatTargetTile(board, Sq(c.Destination), c.IsBlack)), c.Expected)
         << c.Fen << " " << c.Destination;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PawnTargeting,
-    testing::Values(PawnTargetCase{"k7/8/8/8/8/8/4P3/K7 w - - 0 1", "e3", false, "E2"},
-                    PawnTargetCase{"k7/8/8/8/8/8/4P3/K7 w - - 0 1", "e4", false, "E2"},
-                    PawnTargetCase{"k7/8/8/8/8/8/4P3/K7 w - - 0 1", "d3", false, ""},
-                    PawnTargetCase{"k7/8/8/8/8/3n4/4P3/K7 w - - 0 1", "d3", false, "E2"},
-                    PawnTargetCase{"k7/8/8/8/8/3n4/2P1P3/K7 w - - 0 1", "d3", false, "C2 E2"},
-                    PawnTargetCase{"k7/8/8/8/8/4n3/4P3/K7 w - - 0 1", "e4", false, ""},
-                    PawnTargetCase{"k7/8/8/8/8/3n4/4P3/K7 w - - 0 1", "d3", true, ""},
-                    PawnTargetCase{"k7/4p3/8/8/8/8/8/K7 b - - 0 1", "e5", true, "E7"},
-                    PawnTargetCase{"k7/8/8/3pP3/8/8/8/K7 w - d6 0 1", "d6", false, "E5"}));
+INSTANTIATE_TEST_SUITE_P(Cases, PawnTargeting,
+                         testing::Values(PawnTargetCase{"k7/8/8/8/8/8/4P3/K7 w - - 0 1", "e3", false, "E2"},
+                                         PawnTargetCase{"k7/8/8/8/8/8/4P3/K7 w - - 0 1", "e4", false, "E2"},
+                                         PawnTargetCase{"k7/8/8/8/8/8/4P3/K7 w - - 0 1", "d3", false, ""},
+                                         PawnTargetCase{"k7/8/8/8/8/3n4/4P3/K7 w - - 0 1", "d3", false, "E2"},
+                                         PawnTargetCase{"k7/8/8/8/8/3n4/2P1P3/K7 w - - 0 1", "d3", false, "C2 E2"},
+                                         PawnTargetCase{"k7/8/8/8/8/4n3/4P3/K7 w - - 0 1", "e4", false, ""},
+                                         PawnTargetCase{"k7/8/8/8/8/3n4/4P3/K7 w - - 0 1", "d3", true, ""},
+                                         PawnTargetCase{"k7/4p3/8/8/8/8/8/K7 b - - 0 1", "e5", true, "E7"},
+                                         PawnTargetCase{"k7/8/8/3pP3/8/8/8/K7 w - d6 0 1", "d6", false, "E5"}));
 
 TEST(BoardVMExtensionsTest, AllAttackersOfASquareByKindOrderNeverTheSquareItself) {
     BoardVM board;
@@ -188,8 +185,8 @@ TEST(TileVMTest, CopyTakesFlagsAndAFreshPieceButNotMarkOrCallbacks) {
     EXPECT_EQ(copy.Coordinates, tile.Coordinates);
     EXPECT_EQ(copy.IsEven, tile.IsEven);
     EXPECT_FALSE(copy.Marked);
-    EXPECT_TRUE(copy.EnPassant && copy.CanBeSelected && copy.CanMoveTo && copy.IsHilighted &&
-                copy.IsSelected && copy.IsUnderAttack);
+    EXPECT_TRUE(copy.EnPassant && copy.CanBeSelected && copy.CanMoveTo && copy.IsHilighted && copy.IsSelected &&
+                copy.IsUnderAttack);
     EXPECT_FALSE(copy.Tapped);
     EXPECT_FALSE(copy.UpdateRender);
     ASSERT_TRUE(copy.Piece);

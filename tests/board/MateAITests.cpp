@@ -18,7 +18,8 @@ std::string MovesText(const std::vector<Movement>& moves) {
     std::string text;
     for (const Movement& m : moves) {
         text += (text.empty() ? "" : " ") + m.Source.ToSan() + m.Destination.ToSan();
-        if (m.Promotion) text += Letter(*m.Promotion);
+        if (m.Promotion)
+            text += Letter(*m.Promotion);
     }
     return text;
 }

@@ -20,7 +20,8 @@ std::string TargetsOf(const std::string& fen, const char* square) {
     Load(board, fen);
     const TileVM& tile = board.At(Sq(square));
     EXPECT_TRUE(tile.Piece) << fen << " " << square;
-    if (!tile.Piece) return "?";
+    if (!tile.Piece)
+        return "?";
     return Names(BoardVMExtensions::GetTilesPieceCanMove(board, *tile.Piece, tile.Coordinates));
 }
 
@@ -30,9 +31,7 @@ struct RuleCase {
     const char* Targets;
 };
 
-std::ostream& operator<<(std::ostream& os, const RuleCase& c) {
-    return os << c.Fen << " " << c.Square;
-}
+std::ostream& operator<<(std::ostream& os, const RuleCase& c) { return os << c.Fen << " " << c.Square; }
 
 class MovementRule : public testing::TestWithParam<RuleCase> {};
 
@@ -65,24 +64,23 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Pieces, MovementRule,
-    testing::Values(
-        RuleCase{"k7/8/8/8/8/8/8/N6K w - - 0 1", "a1", "C2 B3"},
-        RuleCase{"k7/8/3P4/8/3R1n2/8/8/7K w - - 0 1", "d4", "E4 F4 C4 B4 A4 D5 D3 D2 D1"},
-        RuleCase{"k7/8/8/8/3B4/8/5p2/7K w - - 0 1", "d4", "E5 F6 G7 H8 C3 B2 A1 E3 F2 C5 B6 A7"},
-        RuleCase{"k7/8/8/2p5/1Q6/8/8/7K w - - 0 1", "b4",
-                 "C4 D4 E4 F4 G4 H4 A4 B5 B6 B7 B8 B3 B2 B1 C5 A3 C3 D2 E1 A5"},
-        // A king may step onto an attacked square; the board refuses the move afterwards.
-        RuleCase{"k7/8/8/8/8/8/3r4/4K3 w - - 0 1", "e1", "D1 F1 D2 E2 F2"},
-        RuleCase{"k7/8/8/8/8/p7/P7/7K w - - 0 1", "a2", ""},
-        RuleCase{"k7/8/8/8/P7/8/P7/7K w - - 0 1", "a2", "A3"},
-        RuleCase{"k7/8/8/8/8/8/P7/7K w - - 0 1", "a2", "A3 A4"},
-        RuleCase{"k7/8/8/8/8/1nrn4/2P5/7K w - - 0 1", "c2", "B3 D3"},
-        RuleCase{"k7/2p5/8/8/8/8/8/7K b - - 0 1", "c7", "C6 C5"},
-        RuleCase{"k7/8/8/8/8/8/2p5/1N1N3K b - - 0 1", "c2", "C1 B1 D1"},
-        // A flagged square that holds a piece is listed once, as a capture.
-        RuleCase{"4k3/8/3n4/4P3/8/8/8/4K3 w - d6 0 1", "e5", "E6 D6"},
-        // Only the first row of a side doubles: a white pawn on the seventh finds nothing two ahead.
-        RuleCase{"k7/4P3/8/8/8/8/8/7K w - - 0 1", "e7", "E8"}));
+    testing::Values(RuleCase{"k7/8/8/8/8/8/8/N6K w - - 0 1", "a1", "C2 B3"},
+                    RuleCase{"k7/8/3P4/8/3R1n2/8/8/7K w - - 0 1", "d4", "E4 F4 C4 B4 A4 D5 D3 D2 D1"},
+                    RuleCase{"k7/8/8/8/3B4/8/5p2/7K w - - 0 1", "d4", "E5 F6 G7 H8 C3 B2 A1 E3 F2 C5 B6 A7"},
+                    RuleCase{"k7/8/8/2p5/1Q6/8/8/7K w - - 0 1", "b4",
+                             "C4 D4 E4 F4 G4 H4 A4 B5 B6 B7 B8 B3 B2 B1 C5 A3 C3 D2 E1 A5"},
+                    // A king may step onto an attacked square; the board refuses the move afterwards.
+                    RuleCase{"k7/8/8/8/8/8/3r4/4K3 w - - 0 1", "e1", "D1 F1 D2 E2 F2"},
+                    RuleCase{"k7/8/8/8/8/p7/P7/7K w - - 0 1", "a2", ""},
+                    RuleCase{"k7/8/8/8/P7/8/P7/7K w - - 0 1", "a2", "A3"},
+                    RuleCase{"k7/8/8/8/8/8/P7/7K w - - 0 1", "a2", "A3 A4"},
+                    RuleCase{"k7/8/8/8/8/1nrn4/2P5/7K w - - 0 1", "c2", "B3 D3"},
+                    RuleCase{"k7/2p5/8/8/8/8/8/7K b - - 0 1", "c7", "C6 C5"},
+                    RuleCase{"k7/8/8/8/8/8/2p5/1N1N3K b - - 0 1", "c2", "C1 B1 D1"},
+                    // A flagged square that holds a piece is listed once, as a capture.
+                    RuleCase{"4k3/8/3n4/4P3/8/8/8/4K3 w - d6 0 1", "e5", "E6 D6"},
+                    // Only the first row of a side doubles: a white pawn on the seventh finds nothing two ahead.
+                    RuleCase{"k7/4P3/8/8/8/8/8/7K w - - 0 1", "e7", "E8"}));
 
 struct EnPassantCase {
     const char* Fen;
@@ -90,9 +88,7 @@ struct EnPassantCase {
     bool Listed;
 };
 
-std::ostream& operator<<(std::ostream& os, const EnPassantCase& c) {
-    return os << c.Fen << " " << c.Square;
-}
+std::ostream& operator<<(std::ostream& os, const EnPassantCase& c) { return os << c.Fen << " " << c.Square; }
 
 class EnPassantRule : public testing::TestWithParam<EnPassantCase> {};
 
@@ -102,8 +98,7 @@ TEST_P(EnPassantRule, ListsTheFlaggedSquare) {
     BoardVM board;
     Load(board, c.Fen);
     const TileVM& tile = board.At(Sq(c.Square));
-    const TileList targets =
-        PawnPieceModel::GetTilesPieceCanMove(board, tile.Coordinates, tile.Piece->IsBlack);
+    const TileList targets = PawnPieceModel::GetTilesPieceCanMove(board, tile.Coordinates, tile.Piece->IsBlack);
     bool listed = false;
     for (const TileVM* target : targets)
         listed |= target->EnPassant;

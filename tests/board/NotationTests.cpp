@@ -27,9 +27,7 @@ struct SanCase {
     const char* San;
 };
 
-std::ostream& operator<<(std::ostream& os, const SanCase& c) {
-    return os << c.San << " in " << c.Fen;
-}
+std::ostream& operator<<(std::ostream& os, const SanCase& c) { return os << c.San << " in " << c.Fen; }
 
 class San : public testing::TestWithParam<SanCase> {};
 
@@ -64,68 +62,66 @@ constexpr auto N = PgnChessPiece::Knight;
 
 INSTANTIATE_TEST_SUITE_P(
     Moves, San,
-    testing::Values(
-        SanCase{"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", "e2", "e4", {}, "e4"},
-        SanCase{"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", "g1", "f3", {}, "Nf3"},
-        // Disambiguation by file, by rank, by both; a pinned rival does not count.
-        SanCase{"1N5k/8/5N2/8/8/8/8/4K3 w - - 0 1", "b8", "d7", {}, "Nbd7"},
-        SanCase{"1N5k/8/5N2/8/8/8/8/4K3 w - - 0 1", "f6", "d7", {}, "Nfd7"},
-        SanCase{"1N5k/8/1N6/8/8/8/8/4K3 w - - 0 1", "b8", "d7", {}, "N8d7"},
-        SanCase{"1N5k/8/1N6/8/8/8/8/4K3 w - - 0 1", "b6", "d7", {}, "N6d7"},
-        SanCase{"1N3N1k/8/1N6/8/8/8/8/4K3 w - - 0 1", "b8", "d7", {}, "Nb8d7"},
-        SanCase{"1N3N1k/8/1N6/8/8/8/8/4K3 w - - 0 1", "f8", "d7", {}, "Nfd7"},
-        SanCase{"1N3N1k/8/1N6/8/8/8/8/4K3 w - - 0 1", "b6", "d7", {}, "N6d7"},
-        SanCase{"1N1b4/8/5N2/8/7K/8/8/k7 w - - 0 1", "b8", "d7", {}, "Nd7"},
-        SanCase{"1k6/8/8/8/4Q2Q/8/8/K6Q w - - 0 1", "h4", "e1", {}, "Qh4e1"},
-        SanCase{"1k6/8/8/8/4Q2Q/8/8/K6Q w - - 0 1", "e4", "e1", {}, "Qee1"},
-        SanCase{"1k6/8/8/8/4Q2Q/8/8/K6Q w - - 0 1", "h1", "e1", {}, "Q1e1"},
-        SanCase{"7k/8/8/8/8/4R3/8/K3R3 w - - 0 1", "e1", "e2", {}, "R1e2"},
-        SanCase{"7k/8/8/8/8/4R3/8/K3R3 w - - 0 1", "e3", "e2", {}, "R3e2"},
-        SanCase{"7k/8/8/8/8/4R3/8/K3R3 w - - 0 1", "e1", "d1", {}, "Rd1"},
-        SanCase{"r6r/8/8/8/8/8/6K1/2k5 b - - 0 1", "a8", "d8", {}, "Rad8"},
-        SanCase{"r6r/8/8/8/8/8/6K1/2k5 b - - 0 1", "h8", "d8", {}, "Rhd8"},
-        // Captures, en passant included.
-        SanCase{"1N5k/3r4/5N2/8/8/8/8/4K3 w - - 0 1", "b8", "d7", {}, "Nbxd7"},
-        SanCase{"4k3/8/8/8/8/8/3p4/4K3 w - - 0 1", "e1", "d2", {}, "Kxd2"},
-        SanCase{"4k3/8/8/3p4/4P3/8/8/4K3 w - - 0 1", "e4", "d5", {}, "exd5"},
-        SanCase{"4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1", "e5", "d6", {}, "exd6"},
-        SanCase{"8/2k5/8/3pP3/8/8/8/4K3 w - d6 0 1", "e5", "d6", {}, "exd6+"},
-        SanCase{"4k3/8/8/8/3pP3/8/8/4K3 b - e3 0 1", "d4", "e3", {}, "dxe3"},
-        // Promotions, with captures and checks.
-        SanCase{"k7/4P3/8/8/8/8/8/4K3 w - - 0 1", "e7", "e8", Q, "e8=Q+"},
-        SanCase{"k7/4P3/8/8/8/8/8/4K3 w - - 0 1", "e7", "e8", R, "e8=R+"},
-        SanCase{"k7/4P3/8/8/8/8/8/4K3 w - - 0 1", "e7", "e8", B, "e8=B"},
-        SanCase{"k7/4P3/8/8/8/8/8/4K3 w - - 0 1", "e7", "e8", N, "e8=N"},
-        SanCase{"k3r3/3P4/8/8/8/8/8/7K w - - 0 1", "d7", "e8", Q, "dxe8=Q+"},
-        SanCase{"k3r3/3P4/8/8/8/8/8/7K w - - 0 1", "d7", "e8", N, "dxe8=N"},
-        SanCase{"k3r3/3P4/8/8/8/8/8/7K w - - 0 1", "d7", "d8", Q, "d8=Q+"},
-        SanCase{"4k3/8/8/8/8/8/6p1/4K2R b - - 0 1", "g2", "h1", Q, "gxh1=Q+"},
-        // Castling on both sides, with check and with mate.
-        SanCase{"r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", "e1", "g1", {}, "O-O"},
-        SanCase{"r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", "e1", "c1", {}, "O-O-O"},
-        SanCase{"r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 0 1", "e8", "g8", {}, "O-O"},
-        SanCase{"r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 0 1", "e8", "c8", {}, "O-O-O"},
-        SanCase{"3k4/8/8/8/8/8/8/R3K3 w Q - 0 1", "e1", "c1", {}, "O-O-O+"},
-        SanCase{"nb6/Ppp2ppp/brp5/prP5/1p1P4/1P2PPPP/B6R/2k1K2R w K - 0 1", "e1", "g1", {}, "O-O#"},
-        // Check, mate, and stalemate without a sign.
-        SanCase{"6k1/8/8/8/8/8/8/R5K1 w - - 0 1", "a1", "a8", {}, "Ra8+"},
-        SanCase{"6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1", "a1", "a8", {}, "Ra8#"},
-        SanCase{"k7/8/2Q5/8/8/8/8/K7 w - - 0 1", "c6", "b6", {}, "Qb6"}));
+    testing::Values(SanCase{"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", "e2", "e4", {}, "e4"},
+                    SanCase{"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", "g1", "f3", {}, "Nf3"},
+                    // Disambiguation by file, by rank, by both; a pinned rival does not count.
+                    SanCase{"1N5k/8/5N2/8/8/8/8/4K3 w - - 0 1", "b8", "d7", {}, "Nbd7"},
+                    SanCase{"1N5k/8/5N2/8/8/8/8/4K3 w - - 0 1", "f6", "d7", {}, "Nfd7"},
+                    SanCase{"1N5k/8/1N6/8/8/8/8/4K3 w - - 0 1", "b8", "d7", {}, "N8d7"},
+                    SanCase{"1N5k/8/1N6/8/8/8/8/4K3 w - - 0 1", "b6", "d7", {}, "N6d7"},
+                    SanCase{"1N3N1k/8/1N6/8/8/8/8/4K3 w - - 0 1", "b8", "d7", {}, "Nb8d7"},
+                    SanCase{"1N3N1k/8/1N6/8/8/8/8/4K3 w - - 0 1", "f8", "d7", {}, "Nfd7"},
+                    SanCase{"1N3N1k/8/1N6/8/8/8/8/4K3 w - - 0 1", "b6", "d7", {}, "N6d7"},
+                    SanCase{"1N1b4/8/5N2/8/7K/8/8/k7 w - - 0 1", "b8", "d7", {}, "Nd7"},
+                    SanCase{"1k6/8/8/8/4Q2Q/8/8/K6Q w - - 0 1", "h4", "e1", {}, "Qh4e1"},
+                    SanCase{"1k6/8/8/8/4Q2Q/8/8/K6Q w - - 0 1", "e4", "e1", {}, "Qee1"},
+                    SanCase{"1k6/8/8/8/4Q2Q/8/8/K6Q w - - 0 1", "h1", "e1", {}, "Q1e1"},
+                    SanCase{"7k/8/8/8/8/4R3/8/K3R3 w - - 0 1", "e1", "e2", {}, "R1e2"},
+                    SanCase{"7k/8/8/8/8/4R3/8/K3R3 w - - 0 1", "e3", "e2", {}, "R3e2"},
+                    SanCase{"7k/8/8/8/8/4R3/8/K3R3 w - - 0 1", "e1", "d1", {}, "Rd1"},
+                    SanCase{"r6r/8/8/8/8/8/6K1/2k5 b - - 0 1", "a8", "d8", {}, "Rad8"},
+                    SanCase{"r6r/8/8/8/8/8/6K1/2k5 b - - 0 1", "h8", "d8", {}, "Rhd8"},
+                    // Captures, en passant included.
+                    SanCase{"1N5k/3r4/5N2/8/8/8/8/4K3 w - - 0 1", "b8", "d7", {}, "Nbxd7"},
+                    SanCase{"4k3/8/8/8/8/8/3p4/4K3 w - - 0 1", "e1", "d2", {}, "Kxd2"},
+                    SanCase{"4k3/8/8/3p4/4P3/8/8/4K3 w - - 0 1", "e4", "d5", {}, "exd5"},
+                    SanCase{"4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1", "e5", "d6", {}, "exd6"},
+                    SanCase{"8/2k5/8/3pP3/8/8/8/4K3 w - d6 0 1", "e5", "d6", {}, "exd6+"},
+                    SanCase{"4k3/8/8/8/3pP3/8/8/4K3 b - e3 0 1", "d4", "e3", {}, "dxe3"},
+                    // Promotions, with captures and checks.
+                    SanCase{"k7/4P3/8/8/8/8/8/4K3 w - - 0 1", "e7", "e8", Q, "e8=Q+"},
+                    SanCase{"k7/4P3/8/8/8/8/8/4K3 w - - 0 1", "e7", "e8", R, "e8=R+"},
+                    SanCase{"k7/4P3/8/8/8/8/8/4K3 w - - 0 1", "e7", "e8", B, "e8=B"},
+                    SanCase{"k7/4P3/8/8/8/8/8/4K3 w - - 0 1", "e7", "e8", N, "e8=N"},
+                    SanCase{"k3r3/3P4/8/8/8/8/8/7K w - - 0 1", "d7", "e8", Q, "dxe8=Q+"},
+                    SanCase{"k3r3/3P4/8/8/8/8/8/7K w - - 0 1", "d7", "e8", N, "dxe8=N"},
+                    SanCase{"k3r3/3P4/8/8/8/8/8/7K w - - 0 1", "d7", "d8", Q, "d8=Q+"},
+                    SanCase{"4k3/8/8/8/8/8/6p1/4K2R b - - 0 1", "g2", "h1", Q, "gxh1=Q+"},
+                    // Castling on both sides, with check and with mate.
+                    SanCase{"r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", "e1", "g1", {}, "O-O"},
+                    SanCase{"r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", "e1", "c1", {}, "O-O-O"},
+                    SanCase{"r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 0 1", "e8", "g8", {}, "O-O"},
+                    SanCase{"r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 0 1", "e8", "c8", {}, "O-O-O"},
+                    SanCase{"3k4/8/8/8/8/8/8/R3K3 w Q - 0 1", "e1", "c1", {}, "O-O-O+"},
+                    SanCase{"nb6/Ppp2ppp/brp5/prP5/1p1P4/1P2PPPP/B6R/2k1K2R w K - 0 1", "e1", "g1", {}, "O-O#"},
+                    // Check, mate, and stalemate without a sign.
+                    SanCase{"6k1/8/8/8/8/8/8/R5K1 w - - 0 1", "a1", "a8", {}, "Ra8+"},
+                    SanCase{"6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1", "a1", "a8", {}, "Ra8#"},
+                    SanCase{"k7/8/2Q5/8/8/8/8/K7 w - - 0 1", "c6", "b6", {}, "Qb6"}));
 
 // Every legal move of a set of positions and of the positions one move later: the text it gets
 // is well formed, names exactly this move among the legal ones, is no longer than it has to be,
 // carries the right sign, and plays this move when read back.
 class SanOfEveryMove : public testing::TestWithParam<const char*> {
-  protected:
-    static int Matching(const std::vector<Movement>& legal, BoardVM& board, const PgnMoveModel& san,
-                        bool useColumn, bool useRow) {
+protected:
+    static int Matching(const std::vector<Movement>& legal, BoardVM& board, const PgnMoveModel& san, bool useColumn,
+                        bool useRow) {
         int count = 0;
         for (const Movement& m : legal) {
             const OptionalPiece& piece = board.At(m.Source).Piece;
             count += piece->Piece == san.Piece->Piece && m.Destination == *san.DestinationTile &&
                      (!useColumn || !san.SourceColumn || m.Source.ColEnum == *san.SourceColumn) &&
-                     (!useRow || !san.SourceRow || m.Source.Row == *san.SourceRow) &&
-                     m.Promotion == san.PromotesTo;
+                     (!useRow || !san.SourceRow || m.Source.Row == *san.SourceRow) && m.Promotion == san.PromotesTo;
         }
         return count;
     }
@@ -189,21 +185,21 @@ TEST_P(SanOfEveryMove, AgreesWithTheLegalMoves) {
         MateAI::Play(*child, m);
         child->SwitchActivePlayer();
         CheckAllMoves(*child);
-        if (HasFatalFailure()) return;
+        if (HasFatalFailure())
+            return;
     }
     EXPECT_GT(checked, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Positions, SanOfEveryMove,
-    testing::Values("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
-                    "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
-                    "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1",
-                    "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1",
-                    "rnbq1k1r/pp1Pbppp/2p5/8/2B5/8/PPP1NnPP/RNBQK2R w KQ - 1 8",
-                    "1k6/8/8/8/4Q2Q/8/8/K6Q w - - 0 1", "1N3N1k/8/1N6/8/8/8/8/4K3 w - - 0 1",
-                    "nb6/Ppp2ppp/brp5/prP5/1p1P4/1P2PPPP/B6R/2k1K2R w K - 0 1",
-                    "6qN/4kPPB/P2PPprb/Pp1pRpp1/1B2p3/8/3P1P2/4K2R w K - 0 1"));
+INSTANTIATE_TEST_SUITE_P(Positions, SanOfEveryMove,
+                         testing::Values("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
+                                         "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
+                                         "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1",
+                                         "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1",
+                                         "rnbq1k1r/pp1Pbppp/2p5/8/2B5/8/PPP1NnPP/RNBQK2R w KQ - 1 8",
+                                         "1k6/8/8/8/4Q2Q/8/8/K6Q w - - 0 1", "1N3N1k/8/1N6/8/8/8/8/4K3 w - - 0 1",
+                                         "nb6/Ppp2ppp/brp5/prP5/1p1P4/1P2PPPP/B6R/2k1K2R w K - 0 1",
+                                         "6qN/4kPPB/P2PPprb/Pp1pRpp1/1B2p3/8/3P1P2/4K2R w K - 0 1"));
 
 } // namespace
 } // namespace zodi

@@ -20,7 +20,7 @@ constexpr const char* kBlackPieces = "A7 B7 C7 D7 E7 F7 G7 H7 A8 B8 C8 D8 E8 F8 
 
 // A board set up the way a puzzle does it, with its callbacks recorded.
 class TapFixture : public testing::Test {
-  protected:
+protected:
     void SetUpBoard(const std::string& fen) {
         Load(board, fen);
         board.MakePlayerTilesSelectable(board.ActivePlayer);

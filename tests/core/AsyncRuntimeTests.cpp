@@ -64,9 +64,7 @@ Task<int> FailAfter(std::int64_t ms) {
     throw std::runtime_error("boom");
 }
 
-Task<> Counted(FrameProbe, std::int64_t ms) {
-    co_await Delay(ms);
-}
+Task<> Counted(FrameProbe, std::int64_t ms) { co_await Delay(ms); }
 
 Task<> CountedFailing(FrameProbe, std::int64_t ms) {
     co_await Delay(ms);
@@ -149,9 +147,7 @@ Task<std::string> CatchChild() {
     co_return "nothing";
 }
 
-Task<int> RethrowChild() {
-    co_return co_await FailAfter(10);
-}
+Task<int> RethrowChild() { co_return co_await FailAfter(10); }
 
 TEST_F(AsyncTest, AwaitedTasksPassOnResultsAndExceptions) {
     auto sum = SumOfChildren();

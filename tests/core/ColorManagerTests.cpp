@@ -33,12 +33,12 @@ TEST_P(ColorManagerParses, IntoChannelsWithAlphaLast) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ColorManagerParses,
-    testing::Values(
-        ColorCase{"#3EAAD7", "3EAAD7FF", 255, 62, 170, 215}, ColorCase{"abc", "aabbccFF", 255, 170, 187, 204},
-        ColorCase{"1234", "11223344", 68, 17, 34, 51}, ColorCase{"#FF00FF80", "FF00FF80", 128, 255, 0, 255},
-        ColorCase{"#aBcD", "aaBBccDD", 221, 170, 187, 204}, ColorCase{"00000000", "00000000", 0, 0, 0, 0},
-        // White space around the digits is allowed when parsing; it counts towards the length.
-        ColorCase{" FF00FF ", " FF00FF ", 255, 0, 255, 0}));
+    testing::Values(ColorCase{"#3EAAD7", "3EAAD7FF", 255, 62, 170, 215},
+                    ColorCase{"abc", "aabbccFF", 255, 170, 187, 204}, ColorCase{"1234", "11223344", 68, 17, 34, 51},
+                    ColorCase{"#FF00FF80", "FF00FF80", 128, 255, 0, 255},
+                    ColorCase{"#aBcD", "aaBBccDD", 221, 170, 187, 204}, ColorCase{"00000000", "00000000", 0, 0, 0, 0},
+                    // White space around the digits is allowed when parsing; it counts towards the length.
+                    ColorCase{" FF00FF ", " FF00FF ", 255, 0, 255, 0}));
 
 TEST(ColorManagerTest, ColourValueIsAlphaRedGreenBlue) {
     EXPECT_EQ(ColorManager::FromHex("#3EAAD7").ToUInt32(), 0xFF3EAAD7u);
@@ -52,8 +52,7 @@ TEST(ColorManagerTest, NormalisingChecksOnlyTheLength) {
 }
 
 TEST(ColorManagerTest, TextsThatAreNotColoursFailAndLeaveTheOutputsAlone) {
-    for (const char* text :
-         {"#12345", "", "#", "123456789", "GGHHII", "#xyz", "0x12", "-abc", "##abc", "  "}) {
+    for (const char* text : {"#12345", "", "#", "123456789", "GGHHII", "#xyz", "0x12", "-abc", "##abc", "  "}) {
         std::uint8_t a = 1, r = 2, g = 3, b = 4;
         try {
             ColorManager::FromHex(text, a, r, g, b);

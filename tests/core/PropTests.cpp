@@ -143,8 +143,7 @@ TEST(PropTest, ChangesDuringNotificationApplyFromTheNextChange) {
 
     p.SetValue(1); // b is still in the list being notified; late is called once by Subscribe
     p.SetValue(2);
-    const std::vector<std::pair<std::string, int>> expected{
-        {"a", 1}, {"late", 1}, {"b", 1}, {"a", 2}, {"late", 2}};
+    const std::vector<std::pair<std::string, int>> expected{{"a", 1}, {"late", 1}, {"b", 1}, {"a", 2}, {"late", 2}};
     EXPECT_EQ(rec.Calls, expected);
 }
 
@@ -188,8 +187,7 @@ TEST(PropTest, ToStringGivesTheValuesOwnText) {
     EXPECT_EQ(Prop<bool>().ToString(), "false");
     EXPECT_EQ(Prop<int>(-42).ToString(), "-42");
     EXPECT_EQ(Prop<std::shared_ptr<Piece>>().ToString(), std::nullopt);
-    EXPECT_EQ(Prop<std::shared_ptr<Piece>>(std::make_shared<Piece>(Piece{"queen"})).ToString(),
-              "piece queen");
+    EXPECT_EQ(Prop<std::shared_ptr<Piece>>(std::make_shared<Piece>(Piece{"queen"})).ToString(), "piece queen");
 }
 
 TEST(PropTest, ConcurrentSubscriptionsAreNotLost) {

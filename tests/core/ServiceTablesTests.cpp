@@ -78,8 +78,12 @@ TEST(ServiceTables, CrossServiceNeedsAnImplementationAndHasDefaults) {
 
     class Minimal : public CrossService {
     protected:
-        Task<bool> _rateActionPrompt(std::string, std::string, std::string) override { return Task<bool>::FromResult(true); }
-        Task<bool> _postImageToFacebook(std::any, std::string, std::string) override { return Task<bool>::FromResult(false); }
+        Task<bool> _rateActionPrompt(std::string, std::string, std::string) override {
+            return Task<bool>::FromResult(true);
+        }
+        Task<bool> _postImageToFacebook(std::any, std::string, std::string) override {
+            return Task<bool>::FromResult(false);
+        }
     };
     CrossService::Initialize(std::make_shared<Minimal>());
     EXPECT_TRUE(CrossService::RateActionPrompt("t", "d", "link").Get());

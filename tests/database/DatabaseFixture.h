@@ -18,10 +18,11 @@ namespace zodi::testing {
 
 // A folder that is removed with everything in it.
 class TempFolder {
-  public:
+public:
     TempFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "zodi-db-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
+        if (!mkdtemp(pattern.data()))
+            throw std::runtime_error("cannot create a temporary folder");
         _path = pattern;
     }
     ~TempFolder() {
@@ -34,7 +35,7 @@ class TempFolder {
     [[nodiscard]] const std::filesystem::path& Path() const { return _path; }
     [[nodiscard]] std::string File(const std::string& name) const { return (_path / name).string(); }
 
-  private:
+private:
     std::filesystem::path _path;
 };
 
@@ -50,12 +51,15 @@ inline std::string Fen(int n, const std::string& rest = "w - - 0 1") {
                 ++empty;
                 continue;
             }
-            if (empty) placement += std::to_string(empty);
+            if (empty)
+                placement += std::to_string(empty);
             empty = 0;
             placement += piece;
         }
-        if (empty) placement += std::to_string(empty);
-        if (row) placement += '/';
+        if (empty)
+            placement += std::to_string(empty);
+        if (row)
+            placement += '/';
     }
     return placement + " " + rest;
 }
@@ -69,7 +73,7 @@ inline PgnModel Model(const std::string& fen, const std::string& movetext, int p
 }
 
 class DatabaseTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         DatabaseService::Initialise(std::make_shared<FileDatabaseService>(path));
         DatabaseService::CreateIfNotExists();
@@ -83,8 +87,7 @@ class DatabaseTest : public ::testing::Test {
 
     void AddPack(int id, const std::string& name, int count = 0) const {
         SQLite::Database db(path, SQLite::OPEN_READWRITE);
-        SQLite::Statement insert(
-            db, R"(INSERT INTO "GroupRecord" ("Id", "Name", "ProblemsCount") VALUES (?, ?, ?))");
+        SQLite::Statement insert(db, R"(INSERT INTO "GroupRecord" ("Id", "Name", "ProblemsCount") VALUES (?, ?, ?))");
         insert.bind(1, id);
         insert.bind(2, name);
         insert.bind(3, count);
@@ -112,8 +115,7 @@ class DatabaseTest : public ::testing::Test {
         while (query.executeStep()) {
             std::string row;
             for (int i = withId ? 0 : 1; i < query.getColumnCount(); ++i)
-                row += (query.getColumn(i).isNull() ? std::string("NULL") : query.getColumn(i).getString()) +
-                       "|";
+                row += (query.getColumn(i).isNull() ? std::string("NULL") : query.getColumn(i).getString()) + "|";
             rows.push_back(row);
         }
         return rows;

@@ -30,10 +30,10 @@ std::vector<std::string> Columns(const std::string& path, const std::string& tab
 }
 
 TEST_F(MaintenanceTest, CreateMakesTheTablesAndCompletesOlderOnes) {
-    EXPECT_EQ(Columns(path, "PgnRecord"),
-              (std::vector<std::string>{"Id", "GroupId", "Solved", "FEN", "Moves", "Description", "Solution",
-                                        "WhiteMoves", "PiecesCount", "Validated", "Composer", "Source",
-                                        "Year", "PuzzleId", "Rating"}));
+    EXPECT_EQ(
+        Columns(path, "PgnRecord"),
+        (std::vector<std::string>{"Id", "GroupId", "Solved", "FEN", "Moves", "Description", "Solution", "WhiteMoves",
+                                  "PiecesCount", "Validated", "Composer", "Source", "Year", "PuzzleId", "Rating"}));
     EXPECT_EQ(Columns(path, "GroupRecord"), (std::vector<std::string>{"Id", "Name", "ProblemsCount"}));
     const std::vector<std::string> schema = Schema(path);
     DatabaseService::CreateIfNotExists();
@@ -50,10 +50,10 @@ TEST_F(MaintenanceTest, CreateMakesTheTablesAndCompletesOlderOnes) {
     }
     DatabaseService::Initialise(std::make_shared<FileDatabaseService>(old));
     DatabaseService::CreateIfNotExists();
-    EXPECT_EQ(Columns(old, "PgnRecord"),
-              (std::vector<std::string>{"Id", "groupid", "Solved", "FEN", "Moves", "Description", "Solution",
-                                        "WhiteMoves", "PiecesCount", "Validated", "Composer", "Source",
-                                        "Year", "PuzzleId", "Rating"}));
+    EXPECT_EQ(
+        Columns(old, "PgnRecord"),
+        (std::vector<std::string>{"Id", "groupid", "Solved", "FEN", "Moves", "Description", "Solution", "WhiteMoves",
+                                  "PiecesCount", "Validated", "Composer", "Source", "Year", "PuzzleId", "Rating"}));
     EXPECT_EQ(Dump("PgnRecord").size(), 0u); // the fixture's file is untouched
     const std::vector<PgnRecord> rows = DatabaseService::GetProblemRecords();
     ASSERT_EQ(rows.size(), 1u);
@@ -64,8 +64,7 @@ TEST_F(MaintenanceTest, CreateMakesTheTablesAndCompletesOlderOnes) {
 
 TEST_F(MaintenanceTest, AddProblemFillsTheRowsAndCountsThePack) {
     const std::string fen = " " + Fen(3) + " ";
-    DatabaseService::AddProblem("Pack 1",
-                                {Model(fen, "1. Kd2 Kg7 2. Ke3 1-0", 6), Model(Fen(4), "1. Ke2", 5)});
+    DatabaseService::AddProblem("Pack 1", {Model(fen, "1. Kd2 Kg7 2. Ke3 1-0", 6), Model(Fen(4), "1. Ke2", 5)});
     ASSERT_EQ(DatabaseService::GetGroups().size(), 1u);
     const GroupRecord pack = DatabaseService::GetGroups().front();
     EXPECT_EQ(pack.Name, "Pack 1");
@@ -220,8 +219,7 @@ TEST_F(MaintenanceTest, RenumberingMovesRowsWholeIntoTheNumbering) {
     }
 
     DatabaseService::FixCountsAndIndexes();
-    const std::map<int, int> newToOld = {
-        {1001, 1003}, {1002, 1005}, {1003, 1010}, {2001, 1001}, {2002, 1002}};
+    const std::map<int, int> newToOld = {{1001, 1003}, {1002, 1005}, {1003, 1010}, {2001, 1001}, {2002, 1002}};
     EXPECT_EQ(ProblemIds(), (std::vector<int>{1001, 1002, 1003, 2001, 2002}));
     const std::vector<std::string> rows = Dump("PgnRecord", false);
     int i = 0;

@@ -14,7 +14,7 @@ using QueryTest = DatabaseTest;
 
 // Pack 1 holds 1001 ... 1040; pack 2 holds 2001 and 2002, added in between.
 class PackTest : public DatabaseTest {
-  protected:
+protected:
     void SetUp() override {
         DatabaseTest::SetUp();
         AddPack(1, "Pack 1", 40);
@@ -58,8 +58,7 @@ TEST_F(PackTest, PagesHoldThePackInIdOrder) {
         {std::nullopt, Range(1001, 1040)},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Ids(DatabaseService::GetGroupProblems(1, c.page, 18)), c.ids)
-            << "page " << c.page.value_or(-1);
+        EXPECT_EQ(Ids(DatabaseService::GetGroupProblems(1, c.page, 18)), c.ids) << "page " << c.page.value_or(-1);
 
     Exec(R"(UPDATE "PgnRecord" SET "Solved" = 1, "PiecesCount" = 7 WHERE "Id" = 1019)");
     const PgnModel model = DatabaseService::GetGroupProblems(1, 1, 18).front();
@@ -179,8 +178,7 @@ TEST_F(QueryTest, FlagsReadTrueOnlyForOne) {
 
 TEST_F(QueryTest, ExtraPackColumnIsIgnoredAndKept) {
     Exec(R"(ALTER TABLE "GroupRecord" ADD COLUMN "Preview" varchar)");
-    Exec(
-        R"(INSERT INTO "GroupRecord" ("Id", "Name", "ProblemsCount", "Preview") VALUES (1, 'Pack 1', 9, 'p.png'))");
+    Exec(R"(INSERT INTO "GroupRecord" ("Id", "Name", "ProblemsCount", "Preview") VALUES (1, 'Pack 1', 9, 'p.png'))");
     AddRow(1001, 1);
     const GroupRecord group = DatabaseService::GetGroup(1);
     EXPECT_EQ(group.Name, "Pack 1");
@@ -232,8 +230,7 @@ std::vector<Operation> PlayerOperations() {
     return {
         {"GetGroupProblems", [] { (void)DatabaseService::GetGroupProblems(1, 0, 18); }},
         {"GetSolvedProblemsCount", [] { (void)DatabaseService::GetSolvedProblemsCount(1); }},
-        {"GetFirstUnsolvedPaginationIndex",
-         [] { (void)DatabaseService::GetFirstUnsolvedPaginationIndex(1, 18); }},
+        {"GetFirstUnsolvedPaginationIndex", [] { (void)DatabaseService::GetFirstUnsolvedPaginationIndex(1, 18); }},
         {"GetGroup", [] { (void)DatabaseService::GetGroup(1); }},
         {"SetProblemAsSolved", [] { DatabaseService::SetProblemAsSolved(1001, true); }},
         {"GetRandom", [] { (void)DatabaseService::GetRandom(1001); }},
@@ -244,16 +241,15 @@ std::vector<Operation> PlayerOperations() {
 
 std::vector<Operation> AllOperations() {
     std::vector<Operation> all = PlayerOperations();
-    all.insert(all.end(),
-               {
-                   {"GetPath", [] { (void)DatabaseService::GetPath(); }},
-                   {"CreateIfNotExists", [] { DatabaseService::CreateIfNotExists(); }},
-                   {"AddProblem", [] { DatabaseService::AddProblem("Pack 1", {}); }},
-                   {"CleanUp", [] { DatabaseService::CleanUp(); }},
-                   {"FixCountsAndIndexes", [] { DatabaseService::FixCountsAndIndexes(); }},
-                   {"GetNonValidatedProblems", [] { (void)DatabaseService::GetNonValidatedProblems(); }},
-                   {"SetProblemAsValidated", [] { DatabaseService::SetProblemAsValidated(1001, true); }},
-               });
+    all.insert(all.end(), {
+                              {"GetPath", [] { (void)DatabaseService::GetPath(); }},
+                              {"CreateIfNotExists", [] { DatabaseService::CreateIfNotExists(); }},
+                              {"AddProblem", [] { DatabaseService::AddProblem("Pack 1", {}); }},
+                              {"CleanUp", [] { DatabaseService::CleanUp(); }},
+                              {"FixCountsAndIndexes", [] { DatabaseService::FixCountsAndIndexes(); }},
+                              {"GetNonValidatedProblems", [] { (void)DatabaseService::GetNonValidatedProblems(); }},
+                              {"SetProblemAsValidated", [] { DatabaseService::SetProblemAsValidated(1001, true); }},
+                          });
     return all;
 }
 

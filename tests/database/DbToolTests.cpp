@@ -19,7 +19,8 @@ ToolRun Tool(const std::string& arguments) {
     ToolRun run;
     const std::string command = std::string("'") + ZODI_TOOL_PATH + "' db " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
+    if (!pipe)
+        return run;
     char buffer[4096];
     for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
         run.output.append(buffer, n);
@@ -28,9 +29,7 @@ ToolRun Tool(const std::string& arguments) {
     return run;
 }
 
-std::string Quoted(const std::string& path) {
-    return "'" + path + "'";
-}
+std::string Quoted(const std::string& path) { return "'" + path + "'"; }
 
 // Two mate-in-2 problems; the second stores its mate without the "#" that the board writes.
 const char* const kTwoProblems = R"([Event "Pack 1"]
@@ -46,7 +45,7 @@ const char* const kTwoProblems = R"([Event "Pack 1"]
 )";
 
 class DbToolTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { DatabaseService::Initialise(std::make_shared<FileDatabaseService>(db)); }
     void TearDown() override { DatabaseService::Initialise(nullptr); }
 
@@ -82,8 +81,7 @@ TEST_F(DbToolTest, ImportRenumberStatsValidate) {
 
     run = Tool("validate " + Quoted(db));
     EXPECT_EQ(run.status, 1) << run.output;
-    EXPECT_NE(run.output.find("problem 1002: stored move Rh3 is written Rh3# by the board"),
-              std::string::npos)
+    EXPECT_NE(run.output.find("problem 1002: stored move Rh3 is written Rh3# by the board"), std::string::npos)
         << run.output;
     EXPECT_EQ(run.output.find("problem 1001"), std::string::npos) << run.output;
     EXPECT_EQ(DatabaseService::GetProblemRecords()[0].Validated, true);
@@ -96,8 +94,7 @@ TEST_F(DbToolTest, ImportRenumberStatsValidate) {
 TEST_F(DbToolTest, BadInputFailsNamingItAndAddsNothing) {
     ASSERT_EQ(Tool("create " + Quoted(db)).status, 0);
     const std::string good = Write("good.pgn", kTwoProblems);
-    const std::string text =
-        Write("text.db", "these are not the tables you are looking for, not at all.......\n");
+    const std::string text = Write("text.db", "these are not the tables you are looking for, not at all.......\n");
     const std::string badFen =
         Write("bad-fen.pgn", std::string(kTwoProblems) + "[FEN \"8/8/8 w - - 0 1\"]\n\n1. Ka2\n");
     const std::string noFen = Write("no-fen.pgn", std::string(kTwoProblems) + "[Event \"x\"]\n\n1. Ka2\n");
@@ -108,14 +105,12 @@ TEST_F(DbToolTest, BadInputFailsNamingItAndAddsNothing) {
         std::string arguments;
         std::string message;
     } cases[] = {
-        {"import " + Quoted(db) + " P " + Quoted(badFen),
-         badFen + ": record 3 (line 11): FEN pieces error: 8/8/8"},
+        {"import " + Quoted(db) + " P " + Quoted(badFen), badFen + ": record 3 (line 11): FEN pieces error: 8/8/8"},
         {"import " + Quoted(db) + " P " + Quoted(noFen), noFen + ": record 3 (line 11): no FEN tag"},
         {"import " + Quoted(db) + " P " + Quoted(shortFen), shortFen + ": record 1 (line 1): "},
         {"import " + Quoted(db) + " P " + Quoted(noMoves), noMoves + ": record 1 (line 1): no numbered move"},
         {"import " + Quoted(db) + " P " + Quoted(missing), missing + ": no such file"},
-        {"import " + Quoted(folder.File("absent.db")) + " P " + Quoted(good),
-         "absent.db: no such database file"},
+        {"import " + Quoted(folder.File("absent.db")) + " P " + Quoted(good), "absent.db: no such database file"},
         {"stats " + Quoted(text), text + ": file is not a database"},
         {"validate " + Quoted(folder.File("absent.db")), "absent.db: no such database file"},
         {"import " + Quoted(db) + " P", "usage: zodi-tool db import FILE PACKNAME PGNFILE"},

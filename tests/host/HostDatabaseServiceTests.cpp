@@ -25,9 +25,7 @@ namespace fs = std::filesystem;
 
 std::vector<std::string> logLines;
 
-void Record(QtMsgType, const QMessageLogContext&, const QString& message) {
-    logLines.push_back(message.toStdString());
-}
+void Record(QtMsgType, const QMessageLogContext&, const QString& message) { logLines.push_back(message.toStdString()); }
 
 std::string Bytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -48,7 +46,7 @@ struct Alert {
 };
 
 class HostDatabaseTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "zodi-host-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
@@ -74,7 +72,8 @@ class HostDatabaseTest : public ::testing::Test {
         qInstallMessageHandler(previous);
         DatabaseService::Initialise(nullptr);
         std::error_code error;
-        if (!root.empty()) fs::remove_all(root, error);
+        if (!root.empty())
+            fs::remove_all(root, error);
     }
 
     std::shared_ptr<HostDatabaseService> Start(const fs::path& dataDir) {
@@ -101,8 +100,7 @@ TEST_F(HostDatabaseTest, FirstStartCopiesAndLaterStartsKeepTheSolvedFlags) {
     EXPECT_EQ(host->Path(), target.string());
     EXPECT_EQ(Bytes(target), Bytes(asset));
     EXPECT_EQ(Names(data), std::vector<std::string>{"database.1.0.db"});
-    EXPECT_EQ(logLines,
-              std::vector<std::string>{"Copying db from $" + asset.string() + " to $" + target.string()});
+    EXPECT_EQ(logLines, std::vector<std::string>{"Copying db from $" + asset.string() + " to $" + target.string()});
     EXPECT_TRUE(alerts.empty());
 
     DatabaseService::Initialise(host);
@@ -140,8 +138,7 @@ TEST_F(HostDatabaseTest, FailedCopyLeavesNoFileAndRaisesOneAlert) {
              std::ofstream(d / "database.1.0.db").flush();
          },
          data},
-        {"asset empty", [](const fs::path& a, const fs::path&) { std::ofstream(a, std::ios::trunc).flush(); },
-         data},
+        {"asset empty", [](const fs::path& a, const fs::path&) { std::ofstream(a, std::ios::trunc).flush(); }, data},
         {"folder cannot be made",
          [](const fs::path&, const fs::path& d) {
              fs::create_directories(d.parent_path());

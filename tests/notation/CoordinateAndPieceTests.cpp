@@ -68,7 +68,8 @@ TEST_P(CaseSensitiveLetter, GivesKindAndColourOrNoPiece) {
     const auto& c = GetParam();
     const OptionalPiece piece = PgnChessPieceModel::FromCaseSensitiveChar(c.Letter);
     ASSERT_EQ(piece.has_value(), c.Kind.has_value());
-    if (!piece) return;
+    if (!piece)
+        return;
     EXPECT_EQ(piece->Piece, *c.Kind);
     EXPECT_EQ(piece->IsBlack, c.IsBlack);
     EXPECT_FALSE(piece->MovedOnce);
@@ -78,12 +79,10 @@ TEST_P(CaseSensitiveLetter, GivesKindAndColourOrNoPiece) {
 INSTANTIATE_TEST_SUITE_P(
     Letters, CaseSensitiveLetter,
     testing::Values(LetterCase{'K', PgnChessPiece::King, false}, LetterCase{'Q', PgnChessPiece::Queen, false},
-                    LetterCase{'R', PgnChessPiece::Rook, false},
-                    LetterCase{'B', PgnChessPiece::Bishop, false},
-                    LetterCase{'N', PgnChessPiece::Knight, false},
-                    LetterCase{'P', PgnChessPiece::Pawn, false}, LetterCase{'k', PgnChessPiece::King, true},
-                    LetterCase{'q', PgnChessPiece::Queen, true}, LetterCase{'r', PgnChessPiece::Rook, true},
-                    LetterCase{'b', PgnChessPiece::Bishop, true},
+                    LetterCase{'R', PgnChessPiece::Rook, false}, LetterCase{'B', PgnChessPiece::Bishop, false},
+                    LetterCase{'N', PgnChessPiece::Knight, false}, LetterCase{'P', PgnChessPiece::Pawn, false},
+                    LetterCase{'k', PgnChessPiece::King, true}, LetterCase{'q', PgnChessPiece::Queen, true},
+                    LetterCase{'r', PgnChessPiece::Rook, true}, LetterCase{'b', PgnChessPiece::Bishop, true},
                     LetterCase{'n', PgnChessPiece::Knight, true}, LetterCase{'p', PgnChessPiece::Pawn, true},
                     LetterCase{'x', std::nullopt, false}, LetterCase{'1', std::nullopt, false},
                     LetterCase{' ', std::nullopt, false}, LetterCase{'\0', std::nullopt, false},

@@ -14,7 +14,8 @@ constexpr const char* kStart = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQ
 
 const PgnChessPieceModel* KingOf(const PgnFenModel& fen, bool black) {
     for (const auto& [coordinate, piece] : fen.Pieces)
-        if (piece.Piece == PgnChessPiece::King && piece.IsBlack == black) return &piece;
+        if (piece.Piece == PgnChessPiece::King && piece.IsBlack == black)
+            return &piece;
     return nullptr;
 }
 
@@ -92,9 +93,7 @@ struct CastlingCase {
     bool BlackKingMoved;
 };
 
-std::ostream& operator<<(std::ostream& os, const CastlingCase& c) {
-    return os << c.Fen;
-}
+std::ostream& operator<<(std::ostream& os, const CastlingCase& c) { return os << c.Fen; }
 
 class CastlingField : public testing::TestWithParam<CastlingCase> {};
 
@@ -127,9 +126,7 @@ struct EnPassantCase {
     std::optional<PgnCoordinate> Square;
 };
 
-std::ostream& operator<<(std::ostream& os, const EnPassantCase& c) {
-    return os << c.Field;
-}
+std::ostream& operator<<(std::ostream& os, const EnPassantCase& c) { return os << c.Field; }
 
 class EnPassantField : public testing::TestWithParam<EnPassantCase> {};
 
@@ -146,8 +143,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, EnPassantField,
                                          EnPassantCase{"d6x", PgnCoordinate(6, PgnColumns::D)},
                                          EnPassantCase{"-", std::nullopt}, EnPassantCase{"e9", std::nullopt},
                                          EnPassantCase{"e0", std::nullopt}, EnPassantCase{"x3", std::nullopt},
-                                         EnPassantCase{"e", std::nullopt},
-                                         EnPassantCase{"3e", std::nullopt}));
+                                         EnPassantCase{"e", std::nullopt}, EnPassantCase{"3e", std::nullopt}));
 
 class BadPlacement : public testing::TestWithParam<const char*> {};
 
@@ -165,14 +161,13 @@ TEST_P(BadPlacement, IsRefusedNamingThePlacement) {
     EXPECT_TRUE(fen.Pieces.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Placements, BadPlacement,
-    testing::Values("8/8/8", "8/8/8/8/8/8/8", "8/8/8/8/8/8/8/8/8", "4k3/8/8/8/8/8/8/4K3/",
-                    // A character that is neither a digit nor a piece letter.
-                    "4k3/8/8/8/8/8/8/4X3", "4k3/8/8/8/8/8/8/4K2-", "4k3/8/8/8/8/8/8/4K2\t",
-                    // A rank of more than eight squares.
-                    "4k3/8/8/8/8/8/8/9", "4k3/8/8/8/8/8/8/4K4", "4k3/ppppppppp/8/8/8/8/8/4K3",
-                    "4k3/8/8/8/8/8/8/p7K", "4k3/8/8/8/8/8/8/K8", "4k3/8/8/8/8/8/8/44K"));
+INSTANTIATE_TEST_SUITE_P(Placements, BadPlacement,
+                         testing::Values("8/8/8", "8/8/8/8/8/8/8", "8/8/8/8/8/8/8/8/8", "4k3/8/8/8/8/8/8/4K3/",
+                                         // A character that is neither a digit nor a piece letter.
+                                         "4k3/8/8/8/8/8/8/4X3", "4k3/8/8/8/8/8/8/4K2-", "4k3/8/8/8/8/8/8/4K2\t",
+                                         // A rank of more than eight squares.
+                                         "4k3/8/8/8/8/8/8/9", "4k3/8/8/8/8/8/8/4K4", "4k3/ppppppppp/8/8/8/8/8/4K3",
+                                         "4k3/8/8/8/8/8/8/p7K", "4k3/8/8/8/8/8/8/K8", "4k3/8/8/8/8/8/8/44K"));
 
 TEST(PgnFenModelTest, ShortRanksAndZeroDigitsAreAccepted) {
     PgnFenModel fen("4k/8/8/8/8/8/8/0K07 w - - 0 1");

@@ -16,7 +16,8 @@ std::vector<std::string> Commands(const PgnModel& model) {
     std::vector<std::string> commands;
     for (const PgnMoveModel& move : model.Moves) {
         commands.push_back(move.Command());
-        if (move.CounterMove) commands.push_back(move.CounterMove->Command());
+        if (move.CounterMove)
+            commands.push_back(move.CounterMove->Command());
     }
     return commands;
 }
@@ -42,8 +43,7 @@ TEST(PgnModelTest, ChunksMatchTheMovetextExpression) {
           "9. Qe2 Kd7 10. Qe7# 1-0", "1.... e5 12.. x 123. y", "1. e4\n2. d4 d5\n", "no numbers here",
           "1. Rd8+ Re8 2. Rxe8# 1-0", "1. a1=Q 2. b8=N", "11.2.3. e4", "e4 5 6. x 7 ", "", "1."}) {
         std::vector<std::string> expected;
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), expression);
-             it != std::sregex_iterator(); ++it)
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), expression); it != std::sregex_iterator(); ++it)
             expected.push_back(it->str());
         EXPECT_EQ(SplitMovetext(text), expected) << text;
     }
@@ -55,9 +55,7 @@ struct MovetextCase {
     std::vector<int> Numbers;
 };
 
-std::ostream& operator<<(std::ostream& os, const MovetextCase& c) {
-    return os << '"' << c.Movetext << '"';
-}
+std::ostream& operator<<(std::ostream& os, const MovetextCase& c) { return os << '"' << c.Movetext << '"'; }
 
 class Movetext : public testing::TestWithParam<MovetextCase> {};
 

@@ -29,9 +29,7 @@ struct SanCase {
     const char* Reply = nullptr;
 };
 
-std::ostream& operator<<(std::ostream& os, const SanCase& c) {
-    return os << '"' << c.Chunk << '"';
-}
+std::ostream& operator<<(std::ostream& os, const SanCase& c) { return os << '"' << c.Chunk << '"'; }
 
 constexpr auto K = PgnChessPiece::King;
 constexpr auto Q = PgnChessPiece::Queen;
@@ -40,9 +38,7 @@ constexpr auto B = PgnChessPiece::Bishop;
 constexpr auto N = PgnChessPiece::Knight;
 constexpr auto P = PgnChessPiece::Pawn;
 
-PgnCoordinate At(const char* square) {
-    return PgnCoordinate(square[1] - '0', square[0] - 'a' + 1);
-}
+PgnCoordinate At(const char* square) { return PgnCoordinate(square[1] - '0', square[0] - 'a' + 1); }
 
 class SanChunk : public testing::TestWithParam<SanCase> {};
 

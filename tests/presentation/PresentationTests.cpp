@@ -383,10 +383,10 @@ private slots:
         QVERIFY(OpenProblem(app));
         PgnMateRiddleVM* vm = app.Riddle();
         const PgnMoveModel& key = vm->Pgn->Moves.front();
-        const QString expected = key.Piece ? QString("Begin by moving %1 (%2).")
-                                                 .arg(EnumName(key.Piece->Piece),
-                                                      QString::fromStdString(Global::ToString(key.Piece->Piece)))
-                                           : QString("Begin by moving King.");
+        const QString expected =
+            key.Piece ? QString("Begin by moving %1 (%2).")
+                            .arg(EnumName(key.Piece->Piece), QString::fromStdString(Global::ToString(key.Piece->Piece)))
+                      : QString("Begin by moving King.");
         QVERIFY(app.Click("Hint"));
         QTRY_VERIFY(app.Shows(expected));
         QVERIFY(app.Shows("Hint"));
@@ -440,7 +440,8 @@ private slots:
         QTRY_VERIFY(!app.Shows("Congratulations!"));
         QTRY_VERIFY(AppSettings::ContainsKey("RateAccepted"));
         QVERIFY(app.OpenedLinks.isEmpty()); // no store page on this platform
-        QVERIFY(ReadFile(app.DataDir() + "/analytics.jsonl").contains(R"("category":"RatePrompted","hit":"event","label":"accepted")"));
+        QVERIFY(ReadFile(app.DataDir() + "/analytics.jsonl")
+                    .contains(R"("category":"RatePrompted","hit":"event","label":"accepted")"));
 
         QVERIFY(app.Restart());
         QVERIFY(AppSettings::ContainsKey("RateAccepted"));
@@ -653,7 +654,8 @@ private slots:
         QTemporaryDir dir;
         const QString file = dir.filePath("pack.png");
         QProcess zodi;
-        zodi.start(ZODI_APP_PATH, {"--data-dir", dir.path(), "--open", "pack:1", "--size", "800x600", "--screenshot", file});
+        zodi.start(ZODI_APP_PATH,
+                   {"--data-dir", dir.path(), "--open", "pack:1", "--size", "800x600", "--screenshot", file});
         QVERIFY(zodi.waitForFinished(30000));
         QCOMPARE(zodi.exitCode(), 0);
         const QImage image(file);
@@ -675,8 +677,9 @@ private slots:
         QVERIFY2(install.exitCode() == 0, install.readAllStandardError().constData());
         const QString app = prefix.filePath("bin/zodi");
         const QString assets = prefix.filePath("share/zodi");
-        for (const QString& file : {app, assets + "/database.1.0.db", prefix.filePath("share/applications/zodi.desktop"),
-                                    prefix.filePath("share/icons/hicolor/256x256/apps/zodi.png")})
+        for (const QString& file :
+             {app, assets + "/database.1.0.db", prefix.filePath("share/applications/zodi.desktop"),
+              prefix.filePath("share/icons/hicolor/256x256/apps/zodi.png")})
             QVERIFY2(QFile::exists(file), qPrintable(file));
 
         // The installed program shows the main menu, on a copy of its own database.
@@ -698,7 +701,8 @@ private slots:
         QVERIFY(zodi.waitForFinished(30000));
         QCOMPARE(zodi.exitCode(), 0);
         QVERIFY(zodi.readAllStandardError().contains("Database exists on target path"));
-        DatabaseService::Initialise(std::make_shared<FileDatabaseService>(data.filePath("database.1.0.db").toStdString()));
+        DatabaseService::Initialise(
+            std::make_shared<FileDatabaseService>(data.filePath("database.1.0.db").toStdString()));
         QVERIFY(DatabaseService::GetRandom(1001).Solved);
         QCOMPARE(DatabaseService::GetSolvedProblemsCount(1), 1);
         DatabaseService::Initialise(nullptr);
@@ -845,16 +849,29 @@ private slots:
         QTest::addColumn<QString>("dataDir");
         QTest::addColumn<QString>("open");
         QTest::addColumn<QString>("error");
-        QTest::newRow("none") << QStringList() << "" << "" << "";
+        QTest::newRow("none") << QStringList() << ""
+                              << ""
+                              << "";
         QTest::newRow("all") << QStringList({"--data-dir", "/tmp/z", "--open", "problem:2017", "--screenshot", "a.png"})
-                             << "/tmp/z" << "problem:2017" << "";
-        QTest::newRow("missing value") << QStringList({"--data-dir"}) << "" << "" << "option --data-dir needs a value";
-        QTest::newRow("unknown page") << QStringList({"--open", "pack:9"}) << "" << "pack:9"
+                             << "/tmp/z"
+                             << "problem:2017"
+                             << "";
+        QTest::newRow("missing value") << QStringList({"--data-dir"}) << ""
+                                       << ""
+                                       << "option --data-dir needs a value";
+        QTest::newRow("unknown page") << QStringList({"--open", "pack:9"}) << ""
+                                      << "pack:9"
                                       << "unknown page 'pack:9' (menu, packs, pack:N, problem:ID, queens, knight-tour, "
                                          "knight-checkmate)";
-        QTest::newRow("riddle page") << QStringList({"--open", "knight-checkmate"}) << "" << "knight-checkmate" << "";
-        QTest::newRow("bad size") << QStringList({"--size", "big"}) << "" << "" << "size 'big' is not WIDTHxHEIGHT";
-        QTest::newRow("unknown") << QStringList({"--fast"}) << "" << "" << "unknown argument '--fast'";
+        QTest::newRow("riddle page") << QStringList({"--open", "knight-checkmate"}) << ""
+                                     << "knight-checkmate"
+                                     << "";
+        QTest::newRow("bad size") << QStringList({"--size", "big"}) << ""
+                                  << ""
+                                  << "size 'big' is not WIDTHxHEIGHT";
+        QTest::newRow("unknown") << QStringList({"--fast"}) << ""
+                                 << ""
+                                 << "unknown argument '--fast'";
     }
 
     void commandLine() {
@@ -877,12 +894,24 @@ private slots:
         QTest::addColumn<QString>("wayland");
         QTest::addColumn<bool>("socketExists");
         QTest::addColumn<QString>("problem");
-        QTest::newRow("nothing") << "" << "" << "" << false << "no display: neither DISPLAY nor WAYLAND_DISPLAY is set.";
-        QTest::newRow("platform") << "offscreen" << "" << "" << false << "";
-        QTest::newRow("x server up") << "" << ":0" << "" << true << "";
-        QTest::newRow("x server down") << "" << ":7" << "" << false << "no X server answers on display :7.";
-        QTest::newRow("remote x") << "" << "host:0" << "" << false << "";
-        QTest::newRow("wayland") << "" << "" << "wayland-0" << true << "";
+        QTest::newRow("nothing") << ""
+                                 << ""
+                                 << "" << false << "no display: neither DISPLAY nor WAYLAND_DISPLAY is set.";
+        QTest::newRow("platform") << "offscreen"
+                                  << ""
+                                  << "" << false << "";
+        QTest::newRow("x server up") << ""
+                                     << ":0"
+                                     << "" << true << "";
+        QTest::newRow("x server down") << ""
+                                       << ":7"
+                                       << "" << false << "no X server answers on display :7.";
+        QTest::newRow("remote x") << ""
+                                  << "host:0"
+                                  << "" << false << "";
+        QTest::newRow("wayland") << ""
+                                 << ""
+                                 << "wayland-0" << true << "";
     }
 
     void missingDisplay() {

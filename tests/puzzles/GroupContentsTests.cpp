@@ -40,9 +40,9 @@ TEST_F(PackTest, PagesAndTheOpeningPage) {
         EXPECT_EQ(vm.Index.Value(), c.OpensOn);
         ASSERT_EQ(vm.VisibleProblems.size(), static_cast<size_t>(c.Shown));
         if (c.Shown && c.Solved < c.Size) {
-            EXPECT_TRUE(std::any_of(vm.VisibleProblems.begin(), vm.VisibleProblems.end(),
-                                    [](const auto& p) { return !p->Solved; }))
-                << "the opening page shows the first unsolved problem";
+            EXPECT_TRUE(std::any_of(vm.VisibleProblems.begin(), vm.VisibleProblems.end(), [](const auto& p) {
+                return !p->Solved;
+            })) << "the opening page shows the first unsolved problem";
         }
         EXPECT_EQ(GroupContentsVM::Instance, &vm);
     }
@@ -76,8 +76,8 @@ TEST_F(PackTest, TrySetSolvedMarksOnlyTheShownProblem) {
     MakePack(40, 0);
     GroupContentsVM vm(*World->PackRows[0], 1);
     vm.TrySetSolved(1030); // on page 2
-    EXPECT_TRUE(std::none_of(vm.VisibleProblems.begin(), vm.VisibleProblems.end(),
-                             [](const auto& p) { return p->Solved; }));
+    EXPECT_TRUE(
+        std::none_of(vm.VisibleProblems.begin(), vm.VisibleProblems.end(), [](const auto& p) { return p->Solved; }));
     vm.TrySetSolved(1005);
     EXPECT_TRUE(vm.VisibleProblems[4]->Solved);
     EXPECT_EQ(DatabaseService::GetSolvedProblemsCount(1), 0) << "the page mark is not a database write";

@@ -17,10 +17,9 @@ using fakes::Selectable;
 using fakes::Square;
 
 // The stored tour from a1, square by square.
-const char* const kTour =
-    "c2 e1 g2 h4 g6 h8 f7 d8 b7 a5 b3 c1 e2 g1 h3 g5 h7 f8 d7 b8 a6 b4 a2 c3 d1 f2 h1 g3 "
-    "h5 g7 e8 c7 a8 b6 a4 b2 c4 a3 b1 d2 f1 h2 g4 h6 g8 e7 c8 a7 b5 d6 f5 e3 d5 f6 e4 c5 "
-    "e6 f4 d3 e5 f3 d4 c6";
+const char* const kTour = "c2 e1 g2 h4 g6 h8 f7 d8 b7 a5 b3 c1 e2 g1 h3 g5 h7 f8 d7 b8 a6 b4 a2 c3 d1 f2 h1 g3 "
+                          "h5 g7 e8 c7 a8 b6 a4 b2 c4 a3 b1 d2 f1 h2 g4 h6 g8 e7 c8 a7 b5 d6 f5 e3 d5 f6 e4 c5 "
+                          "e6 f4 d3 e5 f3 d4 c6";
 
 std::vector<std::string> Words(const std::string& text) {
     std::istringstream in(text);
@@ -45,13 +44,15 @@ protected:
     // Where the knight stands, and the visited squares, in board order.
     static std::string Knight(const BoardVM& board) {
         for (const TileVM& t : board.Tiles())
-            if (t.Piece) return t.Coordinates.ToSan();
+            if (t.Piece)
+                return t.Coordinates.ToSan();
         return "none";
     }
     static std::string Visited(const BoardVM& board) {
         std::string text;
         for (const TileVM& t : board.Tiles())
-            if (t.IsHilighted) text += (text.empty() ? "" : " ") + t.Coordinates.ToSan();
+            if (t.IsHilighted)
+                text += (text.empty() ? "" : " ") + t.Coordinates.ToSan();
         return text;
     }
 
@@ -108,8 +109,7 @@ TEST_F(KnighTourTest, TourByHandSolvesAndPromptsOncePerRun) {
     Clock->Advance(1);
     ASSERT_EQ(Cross->Prompts.PendingCount(), 1u);
     EXPECT_EQ(Cross->Prompts.Last().Title, "Congratulations!");
-    EXPECT_EQ(Cross->Prompts.Last().Message,
-              "You have solved this puzzle. Would you like to rate this game?");
+    EXPECT_EQ(Cross->Prompts.Last().Message, "You have solved this puzzle. Would you like to rate this game?");
     EXPECT_EQ(Cross->LastData, AppLinks::WindowsStoreReviewLink);
     Cross->Prompts.Answer(false);
     EXPECT_EQ(Analytics->Events.back(), (AnalyticsEvent{"RatePrompted", "KnightTour", "denied"}));
@@ -183,12 +183,11 @@ TEST_F(KnighTourTest, HintExplainsWarnsdorffsRule) {
     ASSERT_EQ(Dialogs.PendingCount(), 1u);
     EXPECT_EQ(Dialogs.Last().Title, "Hint");
     EXPECT_EQ(Dialogs.Last().OkText, "ok");
-    EXPECT_EQ(
-        Dialogs.Last().Message,
-        "Warnsdorff\xE2\x80\x99s Rule: \n\nMove the knight to the successor square that itself has the least "
-        "number of successor squares, where a successor square is defined as any unvisited square to which "
-        "the knight can next move.\n\nA practical solution could be moving the knight as close to perimeter "
-        "as it can be, without trapping the piece.");
+    EXPECT_EQ(Dialogs.Last().Message,
+              "Warnsdorff\xE2\x80\x99s Rule: \n\nMove the knight to the successor square that itself has the least "
+              "number of successor squares, where a successor square is defined as any unvisited square to which "
+              "the knight can next move.\n\nA practical solution could be moving the knight as close to perimeter "
+              "as it can be, without trapping the piece.");
 }
 
 TEST_F(KnighTourTest, LeavingTheRiddleWhileThePromptWaitsTouchesNothing) {

@@ -56,8 +56,10 @@ protected:
     static std::string MarkedAndHilighted(const BoardVM& board) {
         std::string text;
         for (const TileVM& t : board.Tiles()) {
-            if (t.Marked) text += "marked " + t.Coordinates.ToSan() + " ";
-            if (t.IsHilighted) text += "hilighted " + t.Coordinates.ToSan() + " ";
+            if (t.Marked)
+                text += "marked " + t.Coordinates.ToSan() + " ";
+            if (t.IsHilighted)
+                text += "hilighted " + t.Coordinates.ToSan() + " ";
         }
         return text;
     }
@@ -83,8 +85,7 @@ TEST_F(KnightCheckmateTest, NineHalfMovesByTapsSolveAndPromptOncePerRun) {
     Clock->Advance(1);
     ASSERT_EQ(Cross->Prompts.PendingCount(), 1u);
     EXPECT_EQ(Cross->Prompts.Last().Title, "Congratulations!");
-    EXPECT_EQ(Cross->Prompts.Last().Message,
-              "You have solved this puzzle. Would you like to rate this game?");
+    EXPECT_EQ(Cross->Prompts.Last().Message, "You have solved this puzzle. Would you like to rate this game?");
     EXPECT_EQ(Cross->LastData, AppLinks::WindowsStoreReviewLink);
     Cross->Prompts.Answer(true);
     EXPECT_EQ(Analytics->Events.back(), (AnalyticsEvent{"RatePrompted", "PawnAndKnight", "accepted"}));
@@ -141,8 +142,7 @@ TEST_F(KnightCheckmateTest, HintsCycleOnNextAndResumeAfterClose) {
         EXPECT_EQ(Dialogs.Last().Message, texts[number - 1]);
         EXPECT_EQ(Dialogs.Last().OkText, "next");
         EXPECT_EQ(Dialogs.Last().CancelText, "close");
-        EXPECT_EQ(Analytics->Events.back(),
-                  (AnalyticsEvent{"Hint#" + std::to_string(number), "PawnAndKnight", ""}));
+        EXPECT_EQ(Analytics->Events.back(), (AnalyticsEvent{"Hint#" + std::to_string(number), "PawnAndKnight", ""}));
     };
 
     vm.HintCommand();

@@ -53,9 +53,9 @@ inline PgnModel Problem(const std::string& fen) {
 class MateIn2World : public ::testing::Test {
 protected:
     void SetUp() override {
-        _dir = std::filesystem::temp_directory_path() /
-               ("zodi-puzzles-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        _dir =
+            std::filesystem::temp_directory_path() / ("zodi-puzzles-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(_dir);
         std::filesystem::create_directories(_dir);
         DatabaseService::Initialise(std::make_shared<TestDatabase>((_dir / "database.1.0.db").string()));
@@ -83,10 +83,11 @@ protected:
         AppSettings::Fill({
             .ContainsKey = [this](const std::string& key) { return Settings.count(key) > 0; },
             .Add = [this](const std::string& key, const std::string& value) { Settings[key] = value; },
-            .SaveAsync = [this] {
-                ++Saves;
-                return Task<>::Completed();
-            },
+            .SaveAsync =
+                [this] {
+                    ++Saves;
+                    return Task<>::Completed();
+                },
         });
     }
 

@@ -17,8 +17,7 @@ PgnCoordinate Square(const std::string& s) { return PgnCoordinate(s[1] - '0', s[
 class MateIn2RiddleTest : public MateIn2World {
 protected:
     std::unique_ptr<PgnMateRiddleVM> Open(int id) {
-        return std::make_unique<PgnMateRiddleVM>(std::make_shared<PgnModel>(DatabaseService::GetRandom(id)),
-                                                 id / 1000);
+        return std::make_unique<PgnMateRiddleVM>(std::make_shared<PgnModel>(DatabaseService::GetRandom(id)), id / 1000);
     }
 
     // Plays the first mating move White has, by taps.
@@ -304,8 +303,8 @@ TEST_F(MateIn2RiddleTest, NextProblemStopsAtTheEndOfThePack) {
 }
 
 TEST_F(MateIn2RiddleTest, LeavingWhileWaitingNeverTouchesTheRiddle) {
-    MakePacks({{Problem(kKingWalk), Problem(kKingWalk), Problem(kKingWalk), Problem(kKingWalk),
-                Problem(kKingWalk), Problem(kKingWalk), Problem(kKingWalk), Problem(kKingWalk)}});
+    MakePacks({{Problem(kKingWalk), Problem(kKingWalk), Problem(kKingWalk), Problem(kKingWalk), Problem(kKingWalk),
+                Problem(kKingWalk), Problem(kKingWalk), Problem(kKingWalk)}});
     // Black thinking: before and after the search.
     for (int at : {50, 300}) {
         auto riddle = Open(1001);

@@ -115,8 +115,7 @@ TEST_F(QueensRiddleTest, FirstSolutionOfTheRunPromptsOnce250msLater) {
     EXPECT_TRUE(vm.Solved.Value());
     EXPECT_EQ(solved, (std::vector<bool>{false, true}));
     for (const auto& square : eight)
-        EXPECT_TRUE(Square(vm.Board, square).IsHilighted && !Square(vm.Board, square).IsUnderAttack)
-            << square;
+        EXPECT_TRUE(Square(vm.Board, square).IsHilighted && !Square(vm.Board, square).IsUnderAttack) << square;
     EXPECT_EQ(Analytics->Events, (std::vector<AnalyticsEvent>{{"Solved", "QueensRiddle", ""}}));
 
     Clock->Advance(249);
@@ -124,8 +123,7 @@ TEST_F(QueensRiddleTest, FirstSolutionOfTheRunPromptsOnce250msLater) {
     Clock->Advance(1);
     ASSERT_EQ(Cross->Prompts.Asked.size(), 1u);
     EXPECT_EQ(Cross->Prompts.Last().Title, "Congratulations!");
-    EXPECT_EQ(Cross->Prompts.Last().Message,
-              "You have solved this puzzle. Would you like to rate this game?");
+    EXPECT_EQ(Cross->Prompts.Last().Message, "You have solved this puzzle. Would you like to rate this game?");
     EXPECT_EQ(Cross->LastData, AppLinks::WindowsStoreReviewLink);
     Cross->Prompts.Answer(true);
     EXPECT_EQ(Analytics->Events.back(), (AnalyticsEvent{"RatePrompted", "QueensRiddle", "accepted"}));
@@ -178,9 +176,8 @@ TEST_F(QueensRiddleTest, HintShowsItsTextWithoutWaiting) {
     EXPECT_EQ(Analytics->Events, (std::vector<AnalyticsEvent>{{"Hint", "QueensRiddle", ""}}));
     ASSERT_EQ(Dialogs.PendingCount(), 1u);
     EXPECT_EQ(Dialogs.Last().Title, "Hint");
-    EXPECT_EQ(Dialogs.Last().Message,
-              "Place 7 Queens on chessboard and start moving them around until an empty "
-              "tile appears. Pay attention to finding the Queen that can reveal that tile.");
+    EXPECT_EQ(Dialogs.Last().Message, "Place 7 Queens on chessboard and start moving them around until an empty "
+                                      "tile appears. Pay attention to finding the Queen that can reveal that tile.");
     EXPECT_EQ(Dialogs.Last().OkText, "ok");
     // The board stays usable while the dialog is open.
     Place(vm, {"d4"});

@@ -51,8 +51,8 @@ public:
     std::vector<AnalyticsEvent> Events;
 
     [[nodiscard]] int Count(const std::string& category) const {
-        return static_cast<int>(std::count_if(
-            Events.begin(), Events.end(), [&](const AnalyticsEvent& e) { return e.Category == category; }));
+        return static_cast<int>(std::count_if(Events.begin(), Events.end(),
+                                              [&](const AnalyticsEvent& e) { return e.Category == category; }));
     }
 
 protected:
@@ -79,8 +79,7 @@ class QuestionLog {
 public:
     std::vector<std::shared_ptr<Question>> Asked;
 
-    std::shared_ptr<Question> Ask(std::string title, std::string message, std::string ok,
-                                  std::string cancel) {
+    std::shared_ptr<Question> Ask(std::string title, std::string message, std::string ok, std::string cancel) {
         auto q = std::make_shared<Question>();
         q->Title = std::move(title);
         q->Message = std::move(message);
@@ -92,8 +91,8 @@ public:
     }
 
     [[nodiscard]] std::size_t PendingCount() const {
-        return static_cast<std::size_t>(std::count_if(
-            Asked.begin(), Asked.end(), [](const auto& q) { return !q->Answer.IsCompleted(); }));
+        return static_cast<std::size_t>(
+            std::count_if(Asked.begin(), Asked.end(), [](const auto& q) { return !q->Answer.IsCompleted(); }));
     }
 
     [[nodiscard]] const Question& Last() const { return *Asked.back(); }
@@ -141,8 +140,7 @@ public:
         table.DisplayAlert = [this](std::string title, std::string message, std::string ok) {
             return Closed(Ask(std::move(title), std::move(message), std::move(ok), "")->Answer);
         };
-        table.ConfirmAlert = [this](std::string title, std::string message, std::string ok,
-                                    std::string cancel) {
+        table.ConfirmAlert = [this](std::string title, std::string message, std::string ok, std::string cancel) {
             return Ask(std::move(title), std::move(message), std::move(ok), std::move(cancel))->Answer.Wait();
         };
         NavigationService::Fill(std::move(table));
@@ -160,7 +158,8 @@ inline TileVM& Square(BoardVM& board, std::string_view square) {
 // A click as the board view forwards it: only on a selectable tile. False when it was not forwarded.
 inline bool Click(BoardVM& board, std::string_view square) {
     TileVM& tile = Square(board, square);
-    if (!tile.CanBeSelected || !tile.Tapped) return false;
+    if (!tile.CanBeSelected || !tile.Tapped)
+        return false;
     tile.Tapped(tile);
     return true;
 }
@@ -169,7 +168,8 @@ inline bool Click(BoardVM& board, std::string_view square) {
 inline std::string Selectable(const BoardVM& board) {
     std::string text;
     for (const TileVM& tile : board.Tiles())
-        if (tile.CanBeSelected) text += (text.empty() ? "" : " ") + tile.Coordinates.ToSan();
+        if (tile.CanBeSelected)
+            text += (text.empty() ? "" : " ") + tile.Coordinates.ToSan();
     return text;
 }
 

@@ -79,9 +79,7 @@ struct PerftCase {
     long long Nodes;
 };
 
-std::ostream& operator<<(std::ostream& os, const PerftCase& c) {
-    return os << c.Fen << " depth " << c.Depth;
-}
+std::ostream& operator<<(std::ostream& os, const PerftCase& c) { return os << c.Fen << " depth " << c.Depth; }
 
 class Perft : public testing::TestWithParam<PerftCase> {};
 
@@ -98,16 +96,14 @@ constexpr const char* kEndgame = "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1";
 constexpr const char* kPromotions = "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1";
 constexpr const char* kDiscovered = "rnbq1k1r/pp1Pbppp/2p5/8/2B5/8/PPP1NnPP/RNBQK2R w KQ - 1 8";
 
-INSTANTIATE_TEST_SUITE_P(Positions, Perft,
-                         testing::Values(PerftCase{kStart, 1, 20}, PerftCase{kStart, 2, 400},
-                                         PerftCase{kStart, 3, 8902}, PerftCase{kStart, 4, 197281},
-                                         PerftCase{kKiwipete, 1, 48}, PerftCase{kKiwipete, 2, 2039},
-                                         PerftCase{kKiwipete, 3, 97862}, PerftCase{kEndgame, 1, 14},
-                                         PerftCase{kEndgame, 2, 191}, PerftCase{kEndgame, 3, 2812},
-                                         PerftCase{kEndgame, 4, 43238}, PerftCase{kPromotions, 1, 6},
-                                         PerftCase{kPromotions, 2, 264}, PerftCase{kPromotions, 3, 9467},
-                                         PerftCase{kDiscovered, 1, 44}, PerftCase{kDiscovered, 2, 1486},
-                                         PerftCase{kDiscovered, 3, 62379}));
+INSTANTIATE_TEST_SUITE_P(
+    Positions, Perft,
+    testing::Values(PerftCase{kStart, 1, 20}, PerftCase{kStart, 2, 400}, PerftCase{kStart, 3, 8902},
+                    PerftCase{kStart, 4, 197281}, PerftCase{kKiwipete, 1, 48}, PerftCase{kKiwipete, 2, 2039},
+                    PerftCase{kKiwipete, 3, 97862}, PerftCase{kEndgame, 1, 14}, PerftCase{kEndgame, 2, 191},
+                    PerftCase{kEndgame, 3, 2812}, PerftCase{kEndgame, 4, 43238}, PerftCase{kPromotions, 1, 6},
+                    PerftCase{kPromotions, 2, 264}, PerftCase{kPromotions, 3, 9467}, PerftCase{kDiscovered, 1, 44},
+                    PerftCase{kDiscovered, 2, 1486}, PerftCase{kDiscovered, 3, 62379}));
 
 TEST(PerftCommand, DivideListsEveryFirstMoveThenTheTotal) {
     const ToolResult result = RunTool({"perft", kStart, "3", "--divide"});
@@ -120,8 +116,7 @@ TEST(PerftCommand, DivideListsEveryFirstMoveThenTheTotal) {
     // Promotions carry the lower-case piece letter, in the order bishop, queen, knight, rook.
     const ToolResult promotions = RunTool({"perft", "--divide", kDiscovered, "2"});
     EXPECT_EQ(promotions.Status, 0) << promotions.Err;
-    EXPECT_NE(promotions.Out.find("d7c8b: 41\nd7c8q: 31\nd7c8n: 41\nd7c8r: 31\n"), std::string::npos)
-        << promotions.Out;
+    EXPECT_NE(promotions.Out.find("d7c8b: 41\nd7c8q: 31\nd7c8n: 41\nd7c8r: 31\n"), std::string::npos) << promotions.Out;
     EXPECT_TRUE(promotions.Out.ends_with("\n\n1486\n"));
 }
 
@@ -164,8 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadInput{{"perft", "", "1"}, "FEN"}, BadInput{{"moves"}, "FEN position"},
                     BadInput{{"moves", kStart, kStart}, "FEN position"},
                     BadInput{{"moves", "rnbqkbnr/pppppppp w KQkq - 0 1"}, "FEN pieces error"},
-                    BadInput{{"defence", "nonsense"}, "FEN"},
-                    BadInput{{"solve", "8/8/8/8/8/8/8/9 w - - 0 1"}, "FEN"},
+                    BadInput{{"defence", "nonsense"}, "FEN"}, BadInput{{"solve", "8/8/8/8/8/8/8/9 w - - 0 1"}, "FEN"},
                     BadInput{{"castle"}, "unknown command 'castle'"}));
 
 // Moves
@@ -192,9 +186,7 @@ struct DefenceCase {
     const char* Answer;
 };
 
-std::ostream& operator<<(std::ostream& os, const DefenceCase& c) {
-    return os << c.Fen;
-}
+std::ostream& operator<<(std::ostream& os, const DefenceCase& c) { return os << c.Fen; }
 
 class DefenceCommand : public testing::TestWithParam<DefenceCase> {};
 
@@ -224,9 +216,7 @@ struct SolveCase {
     const char* Output;
 };
 
-std::ostream& operator<<(std::ostream& os, const SolveCase& c) {
-    return os << c.Fen;
-}
+std::ostream& operator<<(std::ostream& os, const SolveCase& c) { return os << c.Fen; }
 
 class SolveCommand : public testing::TestWithParam<SolveCase> {};
 
@@ -246,8 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
         SolveCase{"6k1/1p4pp/p1r2p2/3r1P2/1B5P/PP3p2/1K6/4R3 w - - 0 35",
                   "mate in 2\nkeys: Re8+\nline: 1. Re8+ Kf7 2. Rf8# 1-0\n"},
         // The same problem with colours swapped: Black's line is numbered 1... and ends 0-1.
-        SolveCase{"1b6/8/3r4/8/5k2/8/7K/8 b - - 0 1",
-                  "mate in 2\nkeys: Kf3\nline: 1... Kf3 Kg1 2... Rd1# 0-1\n"},
+        SolveCase{"1b6/8/3r4/8/5k2/8/7K/8 b - - 0 1", "mate in 2\nkeys: Kf3\nline: 1... Kf3 Kg1 2... Rd1# 0-1\n"},
         SolveCase{"4k3/8/8/8/8/8/8/4K3 w - - 0 1", "no mate in 2\n"},
         SolveCase{"4k3/1p2P2p/2N1P1N1/2PpKpP1/3PpP2/4P3/4P3/8 w - - 0 1", "no mate in 2\n"}));
 
@@ -275,8 +264,7 @@ TEST(SolveCommandLine, ReadsBackAndPlaysToMate) {
             EXPECT_EQ(entry->PgnCommand, move->Command());
         }
         EXPECT_TRUE(model.Moves[1].IsCheckMate);
-        EXPECT_EQ(model.Moves[1].Result,
-                  board.History.front()->IsBlack ? PgnPlayer::Black : PgnPlayer::White);
+        EXPECT_EQ(model.Moves[1].Result, board.History.front()->IsBlack ? PgnPlayer::Black : PgnPlayer::White);
     }
 }
 

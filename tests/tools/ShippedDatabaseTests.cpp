@@ -269,7 +269,8 @@ TEST_F(DatabaseBuildTests, AMalformedLineFailsTheBuildNamingTheLine) {
         {"8/5p2/1R6/6pk/8/3r2PP/5K2/9 w - - 4 41\t8\tBBBBB\t900\tmate\tu\t\n", "bad position"},
         {"8/5p2/1R6/6pk/8/3r2PP/5K2/8 w - -\t8\tBBBBB\t900\tmate\tu\t\n", "bad position"},
         {"8/5p2/1R6/6pk/8/3r2PP/5K2/8 b - - 4 41\t8\tBBBBB\t900\tmate\tu\t\n", "White must be to move"},
-        {"8/5p2/1R6/6pk/8/3r2PP/5K2/8 w - - 4 41\t9\tBBBBB\t900\tmate\tu\t\n", "pieces says 9 but the position holds 8"},
+        {"8/5p2/1R6/6pk/8/3r2PP/5K2/8 w - - 4 41\t9\tBBBBB\t900\tmate\tu\t\n",
+         "pieces says 9 but the position holds 8"},
         {"8/5p2/1R6/6pk/8/3r2PP/5K2/8 w - - 4 41\t8\tBBBBB\thigh\tmate\tu\t\n", "rating is not a whole number"},
     };
     for (const Case& c : cases) {
