@@ -127,6 +127,8 @@ void MateIn2RiddleBehaviour::NextProblemCommand() {
         return;
     if (_model->NextProblemCommand)
         GlobalScript::Guard("Next problem", [this] { _model->NextProblemCommand(*_model); });
+    if (!_sharing)
+        SetSharing(false, {}); // the notice was about the problem before
     SetTitle();
     CheckStates();
 }
