@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -13,11 +14,15 @@ namespace zodi {
 
 class PgnFenModel {
 public:
-    // Splits the text into its fields; fails on fewer than six fields or a non-numeric counter.
+    // Splits the text into its fields; fails on fewer than six fields, a non-numeric counter or a
+    // text longer than kMaxFenLength.
     explicit PgnFenModel(std::string rawString);
 
     // Fills Pieces (in order a8 ... h8, a7 ..., h1), the kings' castling state and EnPassant.
-    // Refuses a placement that is not eight ranks of at most eight squares of digits and piece letters.
+    // Refuses a placement that is not eight ranks of at most eight squares of digits and piece letters,
+    // and a castling field other than "-" or letters of KQkq. A right is granted per side: it leaves
+    // the king on its home square and the rook in that corner unmoved; every other king and rook
+    // counts as moved.
     void AnalyzePieces();
 
     [[nodiscard]] const std::string& ToString() const { return _raw; }
@@ -47,8 +52,15 @@ private:
     bool _analyzed = false;
 };
 
+// Longest FEN accepted; a real one is under 100 characters.
+inline constexpr std::size_t kMaxFenLength = 256;
+
 // Text helpers shared by the notation readers.
 std::string Trim(const std::string& text);
+// For error messages: the text cut to its first 80 characters (the length said after a cut), and
+// the same in single quotes.
+std::string Cut(std::string_view text);
+std::string Quote(std::string_view text);
 // A decimal integer with optional sign, nothing else; FormatException otherwise.
 int ParseInt(const std::string& text);
 

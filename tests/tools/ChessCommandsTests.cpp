@@ -95,6 +95,8 @@ constexpr const char* kKiwipete = "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPB
 constexpr const char* kEndgame = "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1";
 constexpr const char* kPromotions = "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1";
 constexpr const char* kDiscovered = "rnbq1k1r/pp1Pbppp/2p5/8/2B5/8/PPP1NnPP/RNBQK2R w KQ - 1 8";
+// White may castle king side only, Black queen side only.
+constexpr const char* kOneSideEach = "r3k2r/8/8/8/8/8/8/R3K2R w Kq - 0 1";
 
 INSTANTIATE_TEST_SUITE_P(
     Positions, Perft,
@@ -103,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
                     PerftCase{kKiwipete, 3, 97862}, PerftCase{kEndgame, 1, 14}, PerftCase{kEndgame, 2, 191},
                     PerftCase{kEndgame, 3, 2812}, PerftCase{kEndgame, 4, 43238}, PerftCase{kPromotions, 1, 6},
                     PerftCase{kPromotions, 2, 264}, PerftCase{kPromotions, 3, 9467}, PerftCase{kDiscovered, 1, 44},
-                    PerftCase{kDiscovered, 2, 1486}, PerftCase{kDiscovered, 3, 62379}));
+                    PerftCase{kDiscovered, 2, 1486}, PerftCase{kDiscovered, 3, 62379}, PerftCase{kOneSideEach, 1, 25},
+                    PerftCase{kOneSideEach, 3, 12647}));
 
 TEST(PerftCommand, DivideListsEveryFirstMoveThenTheTotal) {
     const ToolResult result = RunTool({"perft", kStart, "3", "--divide"});
