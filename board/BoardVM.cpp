@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "board/BoardVMExtensions.h"
+#include "core/Errors.h"
 
 namespace zodi {
 
@@ -255,45 +256,61 @@ HistoryEntry BoardVM::MovePiece(PgnCoordinate sourceCoordinates, PgnCoordinate d
 }
 
 HistoryEntry BoardVM::MovePiece(const PgnMoveModel& move) {
-    HistoryEntry entry;
-    if (move.Castling) {
-        const int row = move.IsBlack ? 8 : 1;
-        entry = MovePiece(PgnCoordinate(row, 5), PgnCoordinate(row, *move.Castling == PgnCastling::Queenside ? 3 : 7),
-                          std::nullopt);
-    } else {
-        if (!move.Piece || !move.DestinationTile)
-            return nullptr;
-        const PgnCoordinate destination = *move.DestinationTile;
-        const TileList candidates = BoardVMExtensions::GetPieceTilesTargeting(*this, destination, *move.Piece);
-        if (candidates.empty())
-            return nullptr;
-        const TileVM* chosen = nullptr;
-        if (candidates.size() == 1) {
-            chosen = candidates.front();
-        } else if (move.SourceColumn || move.SourceRow) {
-            for (TileVM* tile : candidates) {
-                const bool columnFits = !move.SourceColumn || tile->Coordinates.ColEnum == *move.SourceColumn;
-                const bool rowFits = !move.SourceRow || tile->Coordinates.Row == *move.SourceRow;
-                if (columnFits && rowFits) {
-                    chosen = tile;
-                    break;
-                }
-            }
-            if (!chosen)
-                return nullptr;
-        } else {
-            for (TileVM* tile : candidates)
-                if ((entry = MovePiece(tile->Coordinates, destination, move.PromotesTo)))
-                    break;
-            if (entry && OnMovement)
-                OnMovement(entry);
-            return entry;
-        }
-        entry = MovePiece(chosen->Coordinates, destination, move.PromotesTo);
+    std::optional<Movement> movement;
+    try {
+        movement = ResolveMove(move);
+    } catch (const IllegalMoveException&) {
+        return nullptr;
     }
+    HistoryEntry entry = MovePiece(movement->Source, movement->Destination, movement->Promotion);
     if (entry && OnMovement)
         OnMovement(entry);
     return entry;
+}
+
+Movement BoardVM::ResolveMove(const PgnMoveModel& move) {
+    const bool black = move.IsBlack;
+    const char* side = black ? "Black" : "White";
+    if (!move.Castling && (!move.Piece || !move.DestinationTile))
+        throw IllegalMoveException("SAN move " + Quote(move.Command()) + " names no piece and square");
+
+    std::vector<Movement> matches;
+    for (TileVM& tile : _tiles) {
+        if (!tile.Piece || tile.Piece->IsBlack != black)
+            continue;
+        const PgnChessPieceModel& piece = *tile.Piece;
+        const PgnCoordinate source = tile.Coordinates;
+        for (TileVM* target : BoardVMExtensions::GetTilesPieceCanMove(*this, piece, source)) {
+            const PgnCoordinate destination = target->Coordinates;
+            // The move rules list a castling as the unmoved king's two-square step.
+            const bool castling = piece.Piece == PgnChessPiece::King && !piece.MovedOnce &&
+                                  std::abs(destination.Col() - source.Col()) == 2;
+            if (move.Castling) {
+                const int column = *move.Castling == PgnCastling::Queenside ? 3 : 7;
+                if (!castling || destination.Col() != column)
+                    continue;
+            } else {
+                if (castling || piece.Piece != move.Piece->Piece || destination != *move.DestinationTile)
+                    continue;
+                if ((move.SourceColumn && source.ColEnum != *move.SourceColumn) ||
+                    (move.SourceRow && source.Row != *move.SourceRow))
+                    continue;
+                const bool lastRow = destination.Row == (black ? 1 : 8);
+                if ((piece.Piece == PgnChessPiece::Pawn && lastRow) != move.PromotesTo.has_value())
+                    continue;
+            }
+            if (!MoveCanBeDone(tile, *target))
+                continue;
+            matches.push_back({source, destination, move.Castling ? std::nullopt : move.PromotesTo});
+        }
+    }
+    if (matches.empty())
+        throw IllegalMoveException("SAN move " + Quote(move.Command()) + " is not a legal move of " + side +
+                                   " in this position");
+    if (matches.size() > 1)
+        throw IllegalMoveException("SAN move " + Quote(move.Command()) + " fits more than one legal move of " + side +
+                                   ": from " + matches[0].Source.ToSan() + " and from " + matches[1].Source.ToSan());
+    return matches.front();
 }
 
 bool BoardVM::MoveCanBeDone(const TileVM& sourceTile, const TileVM& destTile) {

@@ -19,6 +19,15 @@
 
 namespace zodi {
 
+// One move by its squares, so that it stays usable after the board it was made on is gone.
+struct Movement {
+    PgnCoordinate Source;
+    PgnCoordinate Destination;
+    std::optional<PgnChessPiece> Promotion;
+
+    friend bool operator==(const Movement&, const Movement&) = default;
+};
+
 using HistoryEntry = std::shared_ptr<MovementHistoryModel>;
 using HistoryList = std::vector<HistoryEntry>;
 
@@ -69,8 +78,13 @@ public:
     // Plays a move; null when refused (it would leave the mover's king attacked) or source is empty.
     HistoryEntry MovePiece(PgnCoordinate sourceCoordinates, PgnCoordinate destinationCoordinates,
                            std::optional<PgnChessPiece> promotion);
-    // Plays a parsed algebraic move and reports it through OnMovement; null when no piece fits.
+    // Plays a parsed algebraic move and reports it through OnMovement; null when ResolveMove refuses it.
     HistoryEntry MovePiece(const PgnMoveModel& move);
+    // The one legal move of the move's colour that the parsed move names. A castling needs its right
+    // and a free, unattacked path; a pawn reaching the last row needs a promotion piece and nothing
+    // else may have one; a source file or rank narrows the legal moves only. Refuses a move that
+    // names no legal move or more than one with IllegalMoveException.
+    [[nodiscard]] Movement ResolveMove(const PgnMoveModel& move);
     // Whether moving the piece on source to dest keeps its own king out of attack.
     [[nodiscard]] bool MoveCanBeDone(const TileVM& source, const TileVM& dest);
     // Squares of the pieces of that colour, once for each legal move they have.

@@ -10,15 +10,6 @@
 
 namespace zodi {
 
-// One candidate move. It names squares, so it stays usable after the board it was made on is gone.
-struct Movement {
-    PgnCoordinate Source;
-    PgnCoordinate Destination;
-    std::optional<PgnChessPiece> Promotion;
-
-    friend bool operator==(const Movement&, const Movement&) = default;
-};
-
 class MateAI {
 public:
     // Same position, side to move and (shared) history entries; no callbacks, no view.

@@ -58,6 +58,12 @@ public:
     explicit InvalidOperationException(const std::string& message) : std::logic_error(message) {}
 };
 
+// A well-formed move that the position does not allow, or that fits more than one legal move.
+class IllegalMoveException : public InvalidOperationException {
+public:
+    explicit IllegalMoveException(const std::string& message) : InvalidOperationException(message) {}
+};
+
 // An index outside a sequence (a FEN with too few fields).
 class IndexOutOfRangeException : public std::out_of_range {
 public:

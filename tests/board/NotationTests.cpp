@@ -11,6 +11,7 @@
 #include "BoardTestSupport.h"
 #include "board/BoardVMExtensions.h"
 #include "board/MateAI.h"
+#include "core/Errors.h"
 
 namespace zodi {
 namespace {
@@ -108,6 +109,103 @@ INSTANTIATE_TEST_SUITE_P(
                     SanCase{"6k1/8/8/8/8/8/8/R5K1 w - - 0 1", "a1", "a8", {}, "Ra8+"},
                     SanCase{"6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1", "a1", "a8", {}, "Ra8#"},
                     SanCase{"k7/8/2Q5/8/8/8/8/K7 w - - 0 1", "c6", "b6", {}, "Qb6"}));
+
+// Notation read from a file is resolved against the legal moves of the position: it plays the one
+// legal move it names, or is refused with a message naming it, the board unchanged.
+struct ResolveCase {
+    const char* Fen;
+    const char* Chunk;
+    const char* From; // null: refused
+    const char* Text; // the board's notation of the move played, or the refusal
+};
+
+std::ostream& operator<<(std::ostream& os, const ResolveCase& c) { return os << c.Chunk << " in " << c.Fen; }
+
+class SanAgainstThePosition : public testing::TestWithParam<ResolveCase> {};
+
+TEST_P(SanAgainstThePosition, PlaysTheOneLegalMoveItNamesOrIsRefused) {
+    const ResolveCase& c = GetParam();
+    BoardVM board;
+    Load(board, c.Fen);
+    const std::string before = Snapshot(board);
+    const PgnMoveModel move(c.Chunk);
+    if (!c.From) {
+        try {
+            (void)board.ResolveMove(move);
+            ADD_FAILURE() << "accepted";
+        } catch (const IllegalMoveException& e) {
+            EXPECT_STREQ(e.what(), c.Text);
+        }
+        EXPECT_FALSE(board.MovePiece(move));
+        EXPECT_EQ(Snapshot(board), before);
+        EXPECT_TRUE(board.History.empty());
+        return;
+    }
+    const HistoryEntry entry = board.MovePiece(move);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->SourceTile, Sq(c.From));
+    EXPECT_EQ(entry->PgnCommand, c.Text);
+}
+
+constexpr const char* kStart = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+constexpr const char* kPinnedRook = "8/KRq5/1nR5/1R6/8/8/8/7k w - - 0 1";
+constexpr const char* kOneSideEach = "r3k2r/8/8/8/8/8/8/R3K2R w Kq - 0 1";
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, SanAgainstThePosition,
+    testing::Values(
+        ResolveCase{kStart, "1. Nd2", nullptr, "SAN move 'Nd2' is not a legal move of White in this position"},
+        ResolveCase{kStart, "1. Nc3", "b1", "Nc3"},
+        ResolveCase{kStart, "1. O-O", nullptr, "SAN move 'O-O' is not a legal move of White in this position"},
+        ResolveCase{kStart, "1. a3=Q", nullptr, "SAN move 'a3=Q' is not a legal move of White in this position"},
+        ResolveCase{kStart, "1. a3", "a2", "a3"},
+        // Castling needs its right, an empty path and no attacked square on the king's way.
+        ResolveCase{"r3k2r/8/8/8/8/8/8/R3K2R w - - 0 1", "1. O-O", nullptr,
+                    "SAN move 'O-O' is not a legal move of White in this position"},
+        ResolveCase{kOneSideEach, "1. O-O", "e1", "O-O"},
+        ResolveCase{kOneSideEach, "1. O-O-O", nullptr, "SAN move 'O-O-O' is not a legal move of White in this position"},
+        ResolveCase{"r3k2r/8/8/8/8/8/8/R3K2R b Kq - 0 1", "1... O-O-O", "e8", "O-O-O"},
+        ResolveCase{"r3k2r/8/8/8/8/8/8/R3K2R b Kq - 0 1", "1... O-O", nullptr,
+                    "SAN move 'O-O' is not a legal move of Black in this position"},
+        ResolveCase{"4k3/8/8/8/8/8/5r2/R3K2R w KQ - 0 1", "1. O-O", nullptr,
+                    "SAN move 'O-O' is not a legal move of White in this position"},
+        ResolveCase{"4k3/8/8/8/8/8/5r2/R3K2R w KQ - 0 1", "1. 0-0-0", "e1", "O-O-O"},
+        ResolveCase{"4k3/8/8/8/8/8/8/R3K2R w KQ - 0 1", "1. Kg1", nullptr,
+                    "SAN move 'Kg1' is not a legal move of White in this position"},
+        // Promotion on the last row only, and only for a pawn.
+        ResolveCase{"4k3/8/8/8/8/8/8/4K3 w - - 0 1", "1. Ke2=Q", nullptr,
+                    "SAN move 'Ke2=Q' is not a legal move of White in this position"},
+        ResolveCase{"4k3/8/8/8/8/8/8/4K3 w - - 0 1", "1. Ke2", "e1", "Ke2"},
+        ResolveCase{"7k/P7/8/8/8/8/8/4K3 w - - 0 1", "1. a8", nullptr,
+                    "SAN move 'a8' is not a legal move of White in this position"},
+        ResolveCase{"7k/P7/8/8/8/8/8/4K3 w - - 0 1", "1. a8=N", "a7", "a8=N"},
+        // Disambiguation counts only the pieces that may legally make the move.
+        ResolveCase{kPinnedRook, "1. Rbxb6", "b5", "Rbxb6"},
+        ResolveCase{kPinnedRook, "1. Rcxb6", "c6", "Rcxb6"},
+        ResolveCase{kPinnedRook, "1. R7xb6", nullptr, "SAN move 'R7xb6' is not a legal move of White in this position"},
+        ResolveCase{kPinnedRook, "1. Rxb6", nullptr,
+                    "SAN move 'Rxb6' fits more than one legal move of White: from b5 and from c6"},
+        ResolveCase{"1N5k/8/5N2/8/8/8/8/4K3 w - - 0 1", "1. Nd7", nullptr,
+                    "SAN move 'Nd7' fits more than one legal move of White: from f6 and from b8"},
+        // En passant only onto the square the last double step passed.
+        ResolveCase{"4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1", "1. exd6", "e5", "exd6"},
+        ResolveCase{"4k3/8/8/3pP3/8/8/8/4K3 w - - 0 1", "1. exd6", nullptr,
+                    "SAN move 'exd6' is not a legal move of White in this position"}));
+
+// Malformed text fails as it is read; only a well-formed move reaches the position.
+TEST(SanAgainstThePosition, MalformedTextFailsBeforeThePosition) {
+    for (const char* chunk : {"1. Nz4", "1. N4", "1. Nd9", "1. e8=K", "1. Nabcde4"})
+        EXPECT_THROW(
+            {
+                try {
+                    PgnMoveModel move(chunk);
+                } catch (const IllegalMoveException&) {
+                    ADD_FAILURE() << chunk << " taken for an illegal move";
+                }
+            },
+            std::exception)
+            << chunk;
+}
 
 // Every legal move of a set of positions and of the positions one move later: the text it gets
 // is well formed, names exactly this move among the legal ones, is no longer than it has to be,
