@@ -66,6 +66,9 @@ public:
     // Set-up and selection
     void Reset();
     // Puts copies of the position's pieces on their squares and records its en-passant square.
+    // Refuses a position that no game can reach (UnreachablePositionException, the board left empty):
+    // not one king of each colour, a pawn on the first or last row, the side not to move in check,
+    // an en-passant square that the last move cannot have made, a side to move other than w or b.
     void SetPieces(const PgnFenModel& fen);
     void MakePlayerTilesSelectable(PgnPlayer player);
     void ClearStates();
@@ -104,6 +107,8 @@ private:
     void HandOver(const HistoryEntry& entry);
     std::string AddCheckToCommand(std::string command, bool checkBlackKing);
     [[nodiscard]] int FindKing(bool black) const;
+    // The field and the reason why the pieces just set cannot stand in a game; empty when they can.
+    [[nodiscard]] std::pair<std::string, std::string> UnreachableBecause(const PgnFenModel& fen) const;
     [[nodiscard]] int FirstEnPassant() const;
 
     std::optional<PgnCoordinate> _initialEnPassant;

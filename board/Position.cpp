@@ -7,9 +7,12 @@ namespace zodi {
 
 void LoadPosition(BoardVM& board, PgnFenModel& fen) {
     fen.AnalyzePieces();
+    {
+        // Refuse before the board is touched.
+        BoardVM scratch(BoardVM::Detached{});
+        scratch.SetPieces(fen);
+    }
     const std::string& color = fen.ActiveColor();
-    if (color != "w" && color != "b")
-        throw InvalidArgumentException("FEN active colour error: " + fen.Raw());
     board.Reset();
     board.SetPieces(fen);
     board.ActivePlayer = color == "b" ? PgnPlayer::Black : PgnPlayer::White;

@@ -9,7 +9,8 @@
 namespace zodi {
 
 // Analyses the position, resets the board, places the pieces and gives the move to the side the
-// FEN names ("w" or "b"; anything else is refused with InvalidArgumentException).
+// FEN names. A malformed FEN or one that no game can reach (see BoardVM::SetPieces) is refused and
+// leaves the board as it was.
 void LoadPosition(BoardVM& board, PgnFenModel& fen);
 void LoadPosition(BoardVM& board, const std::string& fenText);
 

@@ -34,6 +34,17 @@ private:
     std::string _paramName;
 };
 
+// A well-formed position that no game can reach; Reason() says why, without the position.
+class UnreachablePositionException : public InvalidArgumentException {
+public:
+    UnreachablePositionException(const std::string& message, std::string reason)
+        : InvalidArgumentException(message, "fen"), _reason(std::move(reason)) {}
+    [[nodiscard]] const std::string& Reason() const { return _reason; }
+
+private:
+    std::string _reason;
+};
+
 // A required argument or registration is missing.
 class ArgumentNullException : public std::invalid_argument {
 public:

@@ -53,9 +53,8 @@ int ParseInt(const std::string& text) {
 
 PgnFenModel::PgnFenModel(std::string rawString) : _raw(std::move(rawString)) {
     if (_raw.size() > kMaxFenLength)
-        throw InvalidArgumentException("FEN error: longer than " + std::to_string(kMaxFenLength) +
-                                           " characters: " + Quote(_raw),
-                                       "rawString");
+        throw InvalidArgumentException(
+            "FEN error: longer than " + std::to_string(kMaxFenLength) + " characters: " + Quote(_raw), "rawString");
     const std::string trimmed = Trim(_raw);
     std::vector<std::string> fields;
     size_t start = 0;

@@ -16,6 +16,7 @@
 #include "board/MateAI.h"
 #include "board/MateSolver.h"
 #include "board/Position.h"
+#include "core/Errors.h"
 #include "database/DatabaseService.h"
 #include "database/FileDatabaseService.h"
 #include "notation/PgnFenModel.h"
@@ -240,7 +241,12 @@ std::string Playback(const std::string& fenText, const std::string& movetext) {
 // Solves one position under the board's rules; fills the rejection or the solution and its measures.
 void Solve(SourceProblem& problem) {
     BoardVM board(BoardVM::Detached{});
-    LoadPosition(board, problem.Fen);
+    try {
+        LoadPosition(board, problem.Fen);
+    } catch (const UnreachablePositionException& e) {
+        problem.Rejection = "cannot arise in a game: " + e.Reason();
+        return;
+    }
     const MateSolution solution = MateSolver::Solve(board, 2, true);
     if (!solution.MatesInOne.empty()) {
         problem.Rejection = "has a mate in one";

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "board/BoardVM.h"
 #include "board/Position.h"
@@ -55,5 +56,23 @@ inline std::string Snapshot(const BoardVM& board) {
 }
 
 inline void Load(BoardVM& board, const std::string& fen) { LoadPosition(board, fen); }
+
+// Loads the position without its en-passant field, then flags the square that field names, even
+// one that no double step explains (such a FEN is refused): the rules must cope with any flag.
+inline void LoadWithAnyFlag(BoardVM& board, const std::string& fen) {
+    std::vector<std::string> fields;
+    for (size_t start = 0, space = 0; space != std::string::npos; start = space + 1) {
+        space = fen.find(' ', start);
+        fields.push_back(fen.substr(start, space - start));
+    }
+    const std::string square = fields.at(3);
+    fields[3] = "-";
+    std::string text;
+    for (const std::string& field : fields)
+        text += (text.empty() ? "" : " ") + field;
+    LoadPosition(board, text);
+    if (square != "-")
+        TileOf(board, square).EnPassant = true;
+}
 
 } // namespace zodi::test

@@ -70,8 +70,8 @@ TEST(MateAITest, LegalMovesInBoardOrderWithPromotionsAsBishopQueenKnightRook) {
 
 TEST(MateAITest, AttackMoveReturnsTheHistoryEndingInTheMate) {
     BoardVM board;
-    Load(board, "7k/8/6K1/8/8/8/8/Q7 w - - 0 1");
-    ASSERT_TRUE(board.MovePiece(Sq("a1"), Sq("h1"), std::nullopt));
+    Load(board, "7k/8/6K1/8/8/8/8/1Q6 w - - 0 1");
+    ASSERT_TRUE(board.MovePiece(Sq("b1"), Sq("h1"), std::nullopt));
     HistoryList solution;
     const auto mate = MateAI::GetAttackMove(board, solution, 1);
     ASSERT_TRUE(mate);
@@ -81,7 +81,7 @@ TEST(MateAITest, AttackMoveReturnsTheHistoryEndingInTheMate) {
     EXPECT_TRUE(solution.empty());
     EXPECT_EQ(board.History.size(), 1u);
 
-    Load(board, "7k/8/8/8/8/8/8/Q5K1 w - - 0 1");
+    Load(board, "7k/8/8/8/8/8/8/1Q4K1 w - - 0 1");
     EXPECT_FALSE(MateAI::GetAttackMove(board, solution, 1));
 }
 

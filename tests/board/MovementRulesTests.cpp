@@ -17,7 +17,7 @@ using test::Sq;
 // The targets of the piece on a square, as the board's dispatch gives them (castling included).
 std::string TargetsOf(const std::string& fen, const char* square) {
     BoardVM board;
-    Load(board, fen);
+    test::LoadWithAnyFlag(board, fen);
     const TileVM& tile = board.At(Sq(square));
     EXPECT_TRUE(tile.Piece) << fen << " " << square;
     if (!tile.Piece)
@@ -45,17 +45,17 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(RuleCase{"4k3/8/8/8/8/8/8/R3K2R w KQ - 0 1", "e1", "D1 F1 D2 E2 F2 C1 G1"},
                     RuleCase{"r3k2r/8/8/8/8/8/8/4K3 b kq - 0 1", "e8", "D7 E7 F7 D8 F8 C8 G8"},
                     // In check: no castling, the steps remain.
-                    RuleCase{"4r2k/8/8/8/8/8/8/R3K2R w KQ - 0 1", "e1", "D1 F1 D2 E2 F2"},
+                    RuleCase{"4r1k1/8/8/8/8/8/8/R3K2R w KQ - 0 1", "e1", "D1 F1 D2 E2 F2"},
                     // A knight on H3 attacks G1.
                     RuleCase{"7k/8/8/8/8/7n/8/R3K2R w KQ - 0 1", "e1", "D1 F1 D2 E2 F2 C1"},
                     // B1 must be empty but may be attacked.
-                    RuleCase{"1r5k/8/8/8/8/8/8/R3K2R w KQ - 0 1", "e1", "D1 F1 D2 E2 F2 C1 G1"},
-                    RuleCase{"7k/8/8/8/8/8/8/RN2K1NR w KQ - 0 1", "e1", "D1 F1 D2 E2 F2"},
+                    RuleCase{"1r4k1/8/8/8/8/8/8/R3K2R w KQ - 0 1", "e1", "D1 F1 D2 E2 F2 C1 G1"},
+                    RuleCase{"6k1/8/8/8/8/8/8/RN2K1NR w KQ - 0 1", "e1", "D1 F1 D2 E2 F2"},
                     // Pawns attack diagonally: a black pawn on E2 covers D1 and F1 (and gives no check).
-                    RuleCase{"7k/8/8/8/8/8/4p3/R3K2R w KQ - 0 1", "e1", "D1 F1 D2 E2 F2"},
+                    RuleCase{"6k1/8/8/8/8/8/4p3/R3K2R w KQ - 0 1", "e1", "D1 F1 D2 E2 F2"},
                     RuleCase{"7k/8/8/8/8/8/7p/R3K2R w KQ - 0 1", "e1", "D1 F1 D2 E2 F2 C1"},
-                    RuleCase{"7k/8/8/8/8/8/1p6/R3K2R w KQ - 0 1", "e1", "D1 F1 D2 E2 F2 G1"},
-                    RuleCase{"r3k2r/6P1/8/8/8/8/8/7K b kq - 0 1", "e8", "D7 E7 F7 D8 F8 C8"},
+                    RuleCase{"6k1/8/8/8/8/8/1p6/R3K2R w KQ - 0 1", "e1", "D1 F1 D2 E2 F2 G1"},
+                    RuleCase{"r3k2r/6P1/8/8/8/8/8/6K1 b kq - 0 1", "e8", "D7 E7 F7 D8 F8 C8"},
                     // No rights, or a king off its home square, or no rook: steps only.
                     RuleCase{"4k3/8/8/8/8/8/8/R3K2R w - - 0 1", "e1", "D1 F1 D2 E2 F2"},
                     RuleCase{"4k3/8/8/8/8/8/8/R2K3R w KQ - 0 1", "d1", "C1 E1 C2 D2 E2"},
@@ -96,7 +96,7 @@ class EnPassantRule : public testing::TestWithParam<EnPassantCase> {};
 TEST_P(EnPassantRule, ListsTheFlaggedSquare) {
     const auto& c = GetParam();
     BoardVM board;
-    Load(board, c.Fen);
+    test::LoadWithAnyFlag(board, c.Fen);
     const TileVM& tile = board.At(Sq(c.Square));
     const TileList targets = PawnPieceModel::GetTilesPieceCanMove(board, tile.Coordinates, tile.Piece->IsBlack);
     bool listed = false;

@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // Check, mate, and stalemate without a sign.
                     SanCase{"6k1/8/8/8/8/8/8/R5K1 w - - 0 1", "a1", "a8", {}, "Ra8+"},
                     SanCase{"6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1", "a1", "a8", {}, "Ra8#"},
-                    SanCase{"k7/8/2Q5/8/8/8/8/K7 w - - 0 1", "c6", "b6", {}, "Qb6"}));
+                    SanCase{"k7/8/8/2Q5/8/8/8/K7 w - - 0 1", "c5", "b6", {}, "Qb6"}));
 
 // Notation read from a file is resolved against the legal moves of the position: it plays the one
 // legal move it names, or is refused with a message naming it, the board unchanged.
@@ -163,7 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
         ResolveCase{"r3k2r/8/8/8/8/8/8/R3K2R w - - 0 1", "1. O-O", nullptr,
                     "SAN move 'O-O' is not a legal move of White in this position"},
         ResolveCase{kOneSideEach, "1. O-O", "e1", "O-O"},
-        ResolveCase{kOneSideEach, "1. O-O-O", nullptr, "SAN move 'O-O-O' is not a legal move of White in this position"},
+        ResolveCase{kOneSideEach, "1. O-O-O", nullptr,
+                    "SAN move 'O-O-O' is not a legal move of White in this position"},
         ResolveCase{"r3k2r/8/8/8/8/8/8/R3K2R b Kq - 0 1", "1... O-O-O", "e8", "O-O-O"},
         ResolveCase{"r3k2r/8/8/8/8/8/8/R3K2R b Kq - 0 1", "1... O-O", nullptr,
                     "SAN move 'O-O' is not a legal move of Black in this position"},
@@ -180,8 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "SAN move 'a8' is not a legal move of White in this position"},
         ResolveCase{"7k/P7/8/8/8/8/8/4K3 w - - 0 1", "1. a8=N", "a7", "a8=N"},
         // Disambiguation counts only the pieces that may legally make the move.
-        ResolveCase{kPinnedRook, "1. Rbxb6", "b5", "Rbxb6"},
-        ResolveCase{kPinnedRook, "1. Rcxb6", "c6", "Rcxb6"},
+        ResolveCase{kPinnedRook, "1. Rbxb6", "b5", "Rbxb6"}, ResolveCase{kPinnedRook, "1. Rcxb6", "c6", "Rcxb6"},
         ResolveCase{kPinnedRook, "1. R7xb6", nullptr, "SAN move 'R7xb6' is not a legal move of White in this position"},
         ResolveCase{kPinnedRook, "1. Rxb6", nullptr,
                     "SAN move 'Rxb6' fits more than one legal move of White: from b5 and from c6"},
@@ -297,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(Positions, SanOfEveryMove,
                                          "rnbq1k1r/pp1Pbppp/2p5/8/2B5/8/PPP1NnPP/RNBQK2R w KQ - 1 8",
                                          "1k6/8/8/8/4Q2Q/8/8/K6Q w - - 0 1", "1N3N1k/8/1N6/8/8/8/8/4K3 w - - 0 1",
                                          "nb6/Ppp2ppp/brp5/prP5/1p1P4/1P2PPPP/B6R/2k1K2R w K - 0 1",
-                                         "6qN/4kPPB/P2PPprb/Pp1pRpp1/1B2p3/8/3P1P2/4K2R w K - 0 1"));
+                                         "6qN/4kPPB/P2pPprb/Pp1pRpp1/1B2p3/8/3P1P2/4K2R w K - 0 1"));
 
 } // namespace
 } // namespace zodi
