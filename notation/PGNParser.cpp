@@ -8,9 +8,17 @@ namespace {
 
 bool IsBlank(const std::string& line) { return Trim(line).empty(); }
 
+// Every occurrence, left to right, in one pass.
 void RemoveAll(std::string& text, const std::string& what) {
-    for (size_t pos = text.find(what); pos != std::string::npos; pos = text.find(what, pos))
-        text.erase(pos, what.size());
+    std::string kept;
+    kept.reserve(text.size());
+    size_t from = 0;
+    for (size_t pos = text.find(what); pos != std::string::npos; pos = text.find(what, from)) {
+        kept.append(text, from, pos - from);
+        from = pos + what.size();
+    }
+    kept.append(text, from, std::string::npos);
+    text = std::move(kept);
 }
 
 } // namespace

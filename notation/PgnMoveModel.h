@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "notation/PgnCoordinate.h"
 #include "notation/enums/PgnCastling.h"
@@ -12,11 +13,23 @@
 
 namespace zodi {
 
+// Longest movetext accepted, for a whole solution and for one chunk of it; a solution is a few dozen
+// characters.
+inline constexpr std::size_t kMaxMovetextLength = 65536;
+
 class PgnMoveModel {
 public:
     PgnMoveModel() = default;
-    // Parses e.g. "1. e4 e5", "12... Nf6 f3", "2. Qe7# 1-0", "1. O-O-O+".
+    // Parses e.g. "1. e4 e5", "12... Nf6 f3", "2. Qe7# 1-0", "1. O-O-O+". Each further move of the
+    // chunk becomes the counter move of the one before, of alternating colours; the chain is read
+    // in a loop. Text longer than kMaxMovetextLength is refused.
     explicit PgnMoveModel(const std::string& data2);
+    PgnMoveModel(const PgnMoveModel&) = default;
+    PgnMoveModel(PgnMoveModel&&) = default;
+    PgnMoveModel& operator=(const PgnMoveModel&) = default;
+    PgnMoveModel& operator=(PgnMoveModel&&) = default;
+    // Unlinks a long chain of counter moves one by one rather than by recursion.
+    ~PgnMoveModel();
 
     [[nodiscard]] const std::string& Command() const { return _command; }
 
@@ -36,6 +49,8 @@ public:
 
 private:
     static PgnColumns GetPgnColumn(char c);
+    // Reads one move from the front of text; returns the text of the reply that follows it, if any.
+    std::optional<std::string_view> ParseOne(std::string_view text);
 
     std::string _command;
 };

@@ -94,14 +94,17 @@ std::vector<PgnModel> ReadProblems(const std::string& path) {
             PgnModel model = PGNParser::Parse(chunk.Text).front();
             if (!model.FEN)
                 throw InputError("no FEN tag");
-            model.FEN->AnalyzePieces();
+            BoardVM board(BoardVM::Detached{});
+            LoadPosition(board, *model.FEN);
+            if (model.FEN->ActiveColor() != "w")
+                throw InputError("White must be to move in " + Quote(model.FEN->Raw()));
             model.PiecesCount = static_cast<int>(model.FEN->Pieces.size());
             if (IsBlank(model.Movetext))
                 throw InputError("no solution movetext");
             PgnModel moves = model;
             moves.ResolveMoveText();
             if (moves.Moves.empty())
-                throw InputError("no numbered move in the solution '" + model.Movetext + "'");
+                throw InputError("no numbered move in the solution " + Quote(model.Movetext));
             problems.push_back(std::move(model));
         } catch (const std::exception& e) {
             throw InputError(where + e.what());
@@ -137,9 +140,10 @@ std::string ValidationFailure(const PgnRecord& record) {
                 line.push_back(move.CounterMove.get());
         }
         if (line.empty())
-            return "no solution moves in '" + record.Solution + "'";
+            return "no solution moves in " + Quote(record.Solution);
         for (const PgnMoveModel* move : line) {
-            HistoryEntry entry = board.MovePiece(*move);
+            const Movement movement = board.ResolveMove(*move);
+            HistoryEntry entry = board.MovePiece(movement.Source, movement.Destination, movement.Promotion);
             if (!entry)
                 return "stored move " + move->Command() + " cannot be played";
             if (entry->PgnCommand != move->Command())

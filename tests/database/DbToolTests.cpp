@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "notation/PgnMoveModel.h"
 #include "tests/database/DatabaseFixture.h"
 
 namespace zodi::testing {
@@ -100,6 +101,13 @@ TEST_F(DbToolTest, BadInputFailsNamingItAndAddsNothing) {
     const std::string noFen = Write("no-fen.pgn", std::string(kTwoProblems) + "[Event \"x\"]\n\n1. Ka2\n");
     const std::string shortFen = Write("short-fen.pgn", "[FEN \"8/8/8/8/8/8/8/K6k w\"]\n\n1. Ka2\n");
     const std::string noMoves = Write("no-moves.pgn", "[FEN \"8/8/8/8/8/8/8/K6k w - - 0 1\"]\n\nKa2 Kh7\n");
+    const std::string blackToMove =
+        Write("black-to-move.pgn", "[FEN \"4k3/8/8/8/8/8/8/R3K3 b - - 0 1\"]\n\n1... Kd7 2. Ra7+\n");
+    const std::string unreachable = Write("unreachable.pgn", "[FEN \"4k3/8/8/8/8/8/8/R3K2P w - - 0 1\"]\n\n1. Ra8#\n");
+    std::string endless = "1. Ra2";
+    while (endless.size() <= kMaxMovetextLength)
+        endless += " Kd7 Ra1 Ke8 Ra2";
+    const std::string tooLong = Write("too-long.pgn", "[FEN \"4k3/8/8/8/8/8/8/R3K3 w - - 0 1\"]\n\n" + endless + "\n");
     const std::string missing = folder.File("missing.pgn");
     const struct {
         std::string arguments;
@@ -109,6 +117,12 @@ TEST_F(DbToolTest, BadInputFailsNamingItAndAddsNothing) {
         {"import " + Quoted(db) + " P " + Quoted(noFen), noFen + ": record 3 (line 11): no FEN tag"},
         {"import " + Quoted(db) + " P " + Quoted(shortFen), shortFen + ": record 1 (line 1): "},
         {"import " + Quoted(db) + " P " + Quoted(noMoves), noMoves + ": record 1 (line 1): no numbered move"},
+        {"import " + Quoted(db) + " P " + Quoted(blackToMove),
+         blackToMove + ": record 1 (line 1): White must be to move in '4k3/8/8/8/8/8/8/R3K3 b - - 0 1'"},
+        {"import " + Quoted(db) + " P " + Quoted(unreachable),
+         unreachable + ": record 1 (line 1): FEN pieces error: a pawn on the first or last row"},
+        {"import " + Quoted(db) + " P " + Quoted(tooLong),
+         tooLong + ": record 1 (line 1): Movetext error: longer than 65536 characters: '1. Ra2 Kd7 Ra1 Ke8 Ra2"},
         {"import " + Quoted(db) + " P " + Quoted(missing), missing + ": no such file"},
         {"import " + Quoted(folder.File("absent.db")) + " P " + Quoted(good), "absent.db: no such database file"},
         {"stats " + Quoted(text), text + ": file is not a database"},

@@ -41,7 +41,8 @@ TEST(PgnModelTest, ChunksMatchTheMovetextExpression) {
     for (const std::string text :
          {"1. Qe2 Kd7 2. Qe7# 1-0", "1... Nf6 f3 2... Nxe4 Qe2", "{see 3. } 1. e4 e5", "1.e4 e5 2.Nf3",
           "9. Qe2 Kd7 10. Qe7# 1-0", "1.... e5 12.. x 123. y", "1. e4\n2. d4 d5\n", "no numbers here",
-          "1. Rd8+ Re8 2. Rxe8# 1-0", "1. a1=Q 2. b8=N", "11.2.3. e4", "e4 5 6. x 7 ", "", "1."}) {
+          "1. Rd8+ Re8 2. Rxe8# 1-0", "1. a1=Q 2. b8=N", "11.2.3. e4", "e4 5 6. x 7 ", "", "1.", "123 45 6. e4 78 9",
+          "1. e4 12345 e5 678. f4 9", "0001. e4 99x 12..."}) {
         std::vector<std::string> expected;
         for (auto it = std::sregex_iterator(text.begin(), text.end(), expression); it != std::sregex_iterator(); ++it)
             expected.push_back(it->str());
@@ -113,6 +114,43 @@ constexpr const char* kTwoGames = "[Event \"Zodi vi 2\"]\n"
                                   "1. Qe2 Kd7 \n"
                                   "2. Qe7# 1-0\n"
                                   "\n";
+
+// Long text is read in one pass: a chunk of many moves becomes a chain of counter moves of
+// alternating colours, a long run of digits is stepped over, and text over the limit is refused
+// with a message that quotes only its beginning.
+TEST(PgnModelTest, LongMovetextUpToTheLimit) {
+    std::string chain = "1. Ra2";
+    while (chain.size() + 16 <= kMaxMovetextLength)
+        chain += " Kd7 Ra1 Ke8 Ra2";
+    PgnModel model = WithMovetext(chain);
+    model.ResolveMoveText();
+    ASSERT_EQ(model.Moves.size(), 1u);
+    std::size_t length = 0;
+    bool black = false;
+    for (const PgnMoveModel* move = &model.Moves.front(); move; move = move->CounterMove.get()) {
+        EXPECT_EQ(move->IsBlack, black) << length;
+        ASSERT_TRUE(move->Piece);
+        EXPECT_EQ(move->Piece->IsBlack, black) << length;
+        black = !black;
+        ++length;
+    }
+    EXPECT_EQ(length, (chain.size() - 3 + 1) / 4);
+
+    PgnModel digits = WithMovetext(std::string(kMaxMovetextLength - 20, '7') + " 1. Qe2 Kd7 2. Qe7#");
+    digits.ResolveMoveText();
+    EXPECT_EQ(Commands(digits), (std::vector<std::string>{"Qe2", "Kd7", "Qe7#"}));
+
+    const std::string over = chain + " Kd7 Ra1 Ke8 Ra2";
+    PgnModel tooLong = WithMovetext(over);
+    try {
+        tooLong.ResolveMoveText();
+        ADD_FAILURE() << "accepted";
+    } catch (const InvalidArgumentException& e) {
+        EXPECT_EQ(e.what(), "Movetext error: longer than 65536 characters: '" + over.substr(0, 80) + "... (" +
+                                std::to_string(over.size()) + " characters)'");
+    }
+    EXPECT_THROW(PgnMoveModel{over}, InvalidArgumentException);
+}
 
 TEST(PGNParserTest, ReadsTwoGamesAndAFinalEmptyRecord) {
     const std::vector<PgnModel> games = PGNParser::Parse(kTwoGames);
