@@ -723,7 +723,7 @@ private slots:
         zodi.start(ZODI_APP_PATH, {"--help"});
         QVERIFY(zodi.waitForFinished(30000));
         QCOMPARE(zodi.exitCode(), 0);
-        QVERIFY(zodi.readAllStandardOutput().contains("--data-dir DIR"));
+        QVERIFY(zodi.readAllStandardOutput().contains("--data-dir <DIR>"));
     }
 
     // Rules of the screens, case by case
