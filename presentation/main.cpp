@@ -46,6 +46,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName("zodi");
     QGuiApplication::setApplicationDisplayName("Zodi vi 2");
+    QGuiApplication::setDesktopFileName("com.example.zodi");
     QGuiApplication::setWindowIcon(QIcon(":/zodi/icon.svg"));
     return zodi::AppHost::Run(line);
 }
