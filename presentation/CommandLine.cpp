@@ -1,67 +1,143 @@
 #include "presentation/CommandLine.h"
 
+#include <QCommandLineParser>
+#include <QStringList>
+
 #include <cstdlib>
 #include <regex>
 
 namespace zodi {
 
+namespace {
+
+// The options that take a value, as the help lists them.
+const QStringList kValueOptions = {"data-dir", "screenshot", "open", "size"};
+
+// Qt's own options, which QGuiApplication takes off the command line after this parser has seen them.
+struct QtOption {
+    const char* Name;
+    const char* Value; // empty: a switch
+    const char* Help;
+};
+constexpr QtOption kQtOptions[] = {
+    {"platform", "NAME", "Qt: the platform plugin (xcb, wayland, offscreen, ...)"},
+    {"platformpluginpath", "PATH", "Qt: where to look for platform plugins"},
+    {"platformtheme", "NAME", "Qt: the platform theme"},
+    {"plugin", "NAME", "Qt: load an extra plugin"},
+    {"qwindowgeometry", "GEOMETRY", "Qt: the first window's geometry (WxH+X+Y)"},
+    {"qwindowtitle", "TITLE", "Qt: the first window's title"},
+    {"qwindowicon", "FILE", "Qt: the first window's icon"},
+    {"display", "DISPLAY", "Qt: the X display to use"},
+    {"reverse", "", "Qt: lay the interface out right to left"},
+};
+
+void AddOptions(QCommandLineParser& parser) {
+    parser.setApplicationDescription(
+        "Zodi vi 2: mate-in-2 problems, the eight queens, the knight's tour and a knight checkmate.");
+    // Qt writes its own options with one dash: -platform offscreen.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOption({"data-dir",
+                      "keep the working database, settings and analytics in DIR (default: the user's "
+                      "application data folder)",
+                      "DIR"});
+    parser.addOption({"screenshot", "draw the first screen, save it to FILE as PNG and quit", "FILE"});
+    parser.addOption({"open",
+                      "start on PAGE: menu, packs, pack:N (1-5), problem:ID, queens, knight-tour or "
+                      "knight-checkmate",
+                      "PAGE"});
+    parser.addOption({"size", "the window's size in pixels", "WIDTHxHEIGHT"});
+    for (const QtOption& option : kQtOptions) {
+        if (*option.Value)
+            parser.addOption({option.Name, option.Help, option.Value});
+        else
+            parser.addOption({option.Name, option.Help});
+    }
+    parser.addOption({{"h", "help"}, "show this text"});
+    parser.addOption({{"v", "version"}, "show the version"});
+}
+
+// The option's name as written: "--data-dir=x" and "-data-dir" are both "data-dir".
+QString NameOf(const QString& arg) {
+    QString name = arg;
+    while (name.startsWith('-'))
+        name.remove(0, 1);
+    return name.section('=', 0, 0);
+}
+
+// What was wrong with args, in the program's words.
+std::string ParseError(const QCommandLineParser& parser, const QStringList& args) {
+    if (!parser.unknownOptionNames().isEmpty()) {
+        const QString unknown = parser.unknownOptionNames().first();
+        for (const QString& arg : args)
+            if (arg.startsWith('-') && NameOf(arg) == unknown)
+                return "unknown argument '" + arg.toStdString() + "'";
+        return "unknown argument '--" + unknown.toStdString() + "'";
+    }
+    for (const QString& arg : args)
+        if (arg.startsWith('-') && !arg.contains('=') && kValueOptions.contains(NameOf(arg)))
+            return "option " + arg.toStdString() + " needs a value";
+    return parser.errorText().toStdString();
+}
+
+} // namespace
+
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     CommandLine line;
-    for (std::size_t i = 0; i < args.size() && line.Error.empty(); ++i) {
-        const std::string& arg = args[i];
-        const auto value = [&](std::string& target) {
-            if (i + 1 >= args.size() || args[i + 1].empty())
-                line.Error = "option " + arg + " needs a value";
-            else
-                target = args[++i];
-        };
-        if (arg == "-h" || arg == "--help") {
-            line.Help = true;
-        } else if (arg == "--data-dir") {
-            value(line.DataDir);
-        } else if (arg == "--screenshot") {
-            value(line.Screenshot);
-        } else if (arg == "--open") {
-            value(line.Open);
-            static const std::regex page(
-                R"(menu|packs|pack:[1-5]|problem:[0-9]{1,9}|queens|knight-tour|knight-checkmate)");
-            if (line.Error.empty() && !std::regex_match(line.Open, page))
-                line.Error = "unknown page '" + line.Open +
-                             "' (menu, packs, pack:N, problem:ID, queens, knight-tour, knight-checkmate)";
-        } else if (arg == "--size") {
-            std::string size;
-            value(size);
-            static const std::regex form(R"(([0-9]{2,5})x([0-9]{2,5}))");
-            std::smatch match;
-            if (line.Error.empty()) {
-                if (!std::regex_match(size, match, form))
-                    line.Error = "size '" + size + "' is not WIDTHxHEIGHT";
-                else {
-                    line.Width = std::stoi(match[1]);
-                    line.Height = std::stoi(match[2]);
-                }
-            }
-        } else {
-            line.Error = "unknown argument '" + arg + "'";
+    QStringList list;
+    for (const std::string& arg : args)
+        list << QString::fromStdString(arg);
+    QCommandLineParser parser;
+    AddOptions(parser);
+    if (!parser.parse(QStringList("zodi") + list)) {
+        line.Error = ParseError(parser, list);
+        return line;
+    }
+    line.Help = parser.isSet("help");
+    line.Version = parser.isSet("version");
+    if (!parser.positionalArguments().isEmpty()) {
+        line.Error = "unknown argument '" + parser.positionalArguments().first().toStdString() + "'";
+        return line;
+    }
+    for (const QString& name : kValueOptions) {
+        if (parser.isSet(name) && parser.value(name).isEmpty()) {
+            line.Error = "option --" + name.toStdString() + " needs a value";
+            return line;
         }
+    }
+    line.DataDir = parser.value("data-dir").toStdString();
+    line.Screenshot = parser.value("screenshot").toStdString();
+    line.Platform = parser.value("platform").toStdString();
+    line.Open = parser.value("open").toStdString();
+    if (parser.isSet("open")) {
+        static const std::regex page(R"(menu|packs|pack:[1-5]|problem:[0-9]{1,9}|queens|knight-tour|knight-checkmate)");
+        if (!std::regex_match(line.Open, page)) {
+            line.Error = "unknown page '" + line.Open +
+                         "' (menu, packs, pack:N, problem:ID, queens, knight-tour, knight-checkmate)";
+            return line;
+        }
+    }
+    if (parser.isSet("size")) {
+        const std::string size = parser.value("size").toStdString();
+        static const std::regex form(R"(([0-9]{2,5})x([0-9]{2,5}))");
+        std::smatch match;
+        if (!std::regex_match(size, match, form)) {
+            line.Error = "size '" + size + "' is not WIDTHxHEIGHT";
+            return line;
+        }
+        line.Width = std::stoi(match[1]);
+        line.Height = std::stoi(match[2]);
     }
     return line;
 }
 
 std::string UsageText(const std::string& program) {
-    return "Usage: " + program +
-           " [OPTIONS]\n"
-           "Zodi vi 2: mate-in-2 problems, the eight queens, the knight's tour and a knight checkmate.\n"
-           "\n"
-           "Options:\n"
-           "  --data-dir DIR         keep the working database, settings and analytics in DIR\n"
-           "                         (default: the user's application data folder)\n"
-           "  --screenshot FILE      draw the first screen, save it to FILE as PNG and quit\n"
-           "  --open PAGE            start on PAGE: menu, packs, pack:N (1-5), problem:ID, queens,\n"
-           "                         knight-tour or knight-checkmate\n"
-           "  --size WIDTHxHEIGHT    the window's size in pixels\n"
-           "  -h, --help             show this text\n";
+    QCommandLineParser parser;
+    AddOptions(parser);
+    // Without an application object the parser cannot know the program's name.
+    return parser.helpText().replace("<executable_name>", QString::fromStdString(program)).toStdString();
 }
+
+std::string VersionText(const std::string& program) { return program + " " + ZODI_VERSION + "\n"; }
 
 std::optional<std::string> MissingDisplay(const std::function<const char*(const char*)>& getEnv,
                                           const std::function<bool(const std::string&)>& exists) {

@@ -10,17 +10,21 @@ namespace zodi {
 
 struct CommandLine {
     bool Help = false;
+    bool Version = false;
     std::string DataDir;    // --data-dir DIR
     std::string Screenshot; // --screenshot FILE
     std::string Open;       // --open PAGE
     int Width = 0;          // --size WIDTHxHEIGHT
     int Height = 0;
-    std::string Error; // what was wrong with the arguments
+    std::string Platform; // Qt's -platform NAME
+    std::string Error;    // what was wrong with the arguments
 };
 
 // args without the program name.
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
 std::string UsageText(const std::string& program);
+// "zodi 1.0" and a line break.
+std::string VersionText(const std::string& program);
 
 // Why no window can be opened, or nothing when a display (or a Qt platform) is configured. getEnv
 // reads the environment; exists tells whether a local socket file exists.

@@ -5,10 +5,13 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QKeyEvent>
+#include <QLoggingCategory>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QStandardPaths>
+
+#include <algorithm>
 
 #include "core/AnalyticsService.h"
 #include "core/AppSettings.h"
@@ -35,6 +38,9 @@
 namespace zodi {
 
 namespace {
+
+// Which problem is opened; off unless asked for (QT_LOGGING_RULES="zodi.navigation.debug=true").
+Q_LOGGING_CATEGORY(lcNavigation, "zodi.navigation", QtInfoMsg)
 
 constexpr int kFirstSecondFrameMs = 16; // about 60 frames per second until the rate is set
 constexpr int kFrameMs = 40;            // 25 frames per second
@@ -109,6 +115,7 @@ GlobalScript::GlobalScript(QQuickItem* parent) : QQuickItem(parent) {
     for (const char* name : {"KW", "QW", "RW", "BW", "NW", "PW", "KB", "QB", "RB", "BB", "NB", "PB"})
         _pieces.emplace_back(QString("qrc:/zodi/pieces/%1.svg").arg(name));
     _frameTimer.setTimerType(Qt::PreciseTimer);
+    _frameTimer.setSingleShot(true);
     _frameTimer.setInterval(kFirstSecondFrameMs);
     connect(&_frameTimer, &QTimer::timeout, this, &GlobalScript::Frame);
 }
@@ -156,7 +163,7 @@ void GlobalScript::InitNavService() {
 
     NavigationService::Table table;
     table.NavigateToMateIn2 = [this](std::shared_ptr<PgnModel> model, int groupId) -> Task<> {
-        qDebug().noquote() << "NavigateToMateIn2" << groupId << model->Id;
+        qCDebug(lcNavigation).noquote() << "NavigateToMateIn2" << groupId << model->Id;
         Guard("Opening a problem", [&] {
             // The riddle gets its own copy: the pack page's model is marked solved when the riddle is
             // solved, and the riddle must still see that this was the problem's first solution.
@@ -275,6 +282,7 @@ void GlobalScript::AddFrameListener(QObject* owner, std::function<void()> action
         return;
     RemoveFrameListener(owner);
     _frameListeners.push_back({owner, std::move(action), _frameCount + 1});
+    RequestFrame();
 }
 
 void GlobalScript::RemoveFrameListener(QObject* owner) {
@@ -289,8 +297,23 @@ bool GlobalScript::DialogOpen() {
 }
 
 void GlobalScript::RunOnMain(std::function<void()> task) {
-    if (task)
-        _endOfFrame.push_back(std::move(task));
+    if (!task)
+        return;
+    _endOfFrame.push_back(std::move(task));
+    RequestFrame();
+}
+
+void GlobalScript::RequestFrame() {
+    // A frame in progress decides at its end whether another one is due.
+    if (!_inFrame && !_frameTimer.isActive())
+        _frameTimer.start();
+}
+
+bool GlobalScript::FrameWorkPending() const {
+    if (!_keysPending.isEmpty() || !_endOfFrame.empty())
+        return true;
+    return std::any_of(_frameListeners.begin(), _frameListeners.end(),
+                       [this](const FrameListener& l) { return l.Owner && l.FromFrame > _frameCount; });
 }
 
 int GlobalScript::CurrentScreenWidth() const {
@@ -298,7 +321,11 @@ int GlobalScript::CurrentScreenWidth() const {
     return w ? qRound(w->width() * w->devicePixelRatio()) : 0;
 }
 
+// The clock ticks only while there is per-frame work: a key release to act on, a size change to
+// check, a task waiting for the end of a frame, or a listener's first frame. An idle window gets no
+// frames at all.
 void GlobalScript::Frame() {
+    _inFrame = true;
     ++_frameCount;
     _keysUp = std::exchange(_keysPending, {});
     if (!_firstFrameDone) {
@@ -334,24 +361,36 @@ void GlobalScript::Frame() {
     const auto tasks = std::exchange(_endOfFrame, {});
     for (const auto& task : tasks)
         task();
+    _inFrame = false;
+    if (FrameWorkPending())
+        RequestFrame();
 }
 
 void GlobalScript::itemChange(ItemChange change, const ItemChangeData& value) {
     QQuickItem::itemChange(change, value);
     if (change != ItemSceneChange)
         return;
-    if (_watchedWindow)
+    if (_watchedWindow) {
         _watchedWindow->removeEventFilter(this);
+        disconnect(_watchedWindow, nullptr, this, nullptr);
+    }
     _watchedWindow = value.window;
-    if (_watchedWindow)
+    if (_watchedWindow) {
         _watchedWindow->installEventFilter(this);
+        // The per-frame size checks need a frame after every change of size or pixel ratio.
+        connect(_watchedWindow, &QWindow::widthChanged, this, &GlobalScript::RequestFrame);
+        connect(_watchedWindow, &QWindow::heightChanged, this, &GlobalScript::RequestFrame);
+        connect(_watchedWindow, &QWindow::screenChanged, this, &GlobalScript::RequestFrame);
+    }
 }
 
 bool GlobalScript::eventFilter(QObject* watched, QEvent* event) {
     if (watched == _watchedWindow && event->type() == QEvent::KeyRelease) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (!key->isAutoRepeat())
+        if (!key->isAutoRepeat()) {
             _keysPending.insert(key->key());
+            RequestFrame();
+        }
     }
     return QQuickItem::eventFilter(watched, event);
 }

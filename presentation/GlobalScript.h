@@ -101,6 +101,10 @@ public:
     void RunOnMain(std::function<void()> task);
     [[nodiscard]] qint64 FrameCount() const { return _frameCount; }
     [[nodiscard]] int FrameInterval() const { return _frameTimer.interval(); }
+    // A frame is due: the clock is waiting to tick.
+    [[nodiscard]] bool FramePending() const { return _frameTimer.isActive(); }
+    // Asks for one frame at the frame rate; frames run only while someone asks.
+    void RequestFrame();
     [[nodiscard]] int ScreenWidthSeen() const { return _screenWidth; }
 
     // Screen width in pixels: callbacks taking the sender and the new width. The list is replaced
@@ -128,6 +132,7 @@ private:
     void StartServices();
     void BuildPackRows();
     void Frame();
+    [[nodiscard]] bool FrameWorkPending() const;
     [[nodiscard]] int CurrentScreenWidth() const;
 
     struct FrameListener {
@@ -160,6 +165,7 @@ private:
     QTimer _frameTimer;
     qint64 _frameCount = 0;
     bool _firstFrameDone = false;
+    bool _inFrame = false;
     std::vector<FrameListener> _frameListeners;
     QSet<int> _keysUp;
     QSet<int> _keysPending;

@@ -1,6 +1,7 @@
 #include "presentation/MainScale.h"
 
 #include <QDebug>
+#include <QLoggingCategory>
 #include <QQuickWindow>
 #include <QScreen>
 
@@ -11,6 +12,9 @@
 namespace zodi {
 
 namespace {
+
+// The physical size at each adjustment; off unless asked for (QT_LOGGING_RULES="zodi.scale.debug=true").
+Q_LOGGING_CATEGORY(lcScale, "zodi.scale", QtInfoMsg)
 
 constexpr qreal kCmPerInch = 2.54;
 constexpr qreal kWideScreenCm = 20;
@@ -67,8 +71,8 @@ void MainScale::Update() {
     _lastScreenVector = screen;
     const qreal dpi = w->screen() ? w->screen()->physicalDotsPerInch() : 96;
     _adjustment = Compute(screen, dpi, dpr);
-    qDebug().noquote() << QString::number(_adjustment.PhysicalCm.width()) + " x " +
-                              QString::number(_adjustment.PhysicalCm.height());
+    qCDebug(lcScale).noquote() << QString::number(_adjustment.PhysicalCm.width()) + " x " +
+                                      QString::number(_adjustment.PhysicalCm.height());
     setScale(_adjustment.Scale);
     setSize(_adjustment.Size);
     emit adjusted();

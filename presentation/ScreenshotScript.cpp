@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "presentation/GlobalScript.h"
+#include "presentation/ScreenCapture.h"
 
 namespace zodi {
 
@@ -83,7 +84,7 @@ void ScreenshotScript::Capture() {
     QByteArray png;
     {
         // Pixels outside the window stay black.
-        const QImage image = window->grabWindow().copy(area).convertToFormat(QImage::Format_RGB888);
+        const QImage image = ScreenCapture::Grab(window).copy(area).convertToFormat(QImage::Format_RGB888);
         QBuffer buffer(&png);
         if (image.isNull() || !buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) {
             Fail(QStringLiteral("the window could not be captured"));

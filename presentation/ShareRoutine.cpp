@@ -15,6 +15,7 @@
 #include "core/Scheduler.h"
 #include "presentation/GlobalScript.h"
 #include "presentation/MateIn2RiddleBehaviour.h"
+#include "presentation/ScreenCapture.h"
 #include "presentation/host/Platform.h"
 #include "puzzles/PgnMateRiddleVM.h"
 #ifdef Q_OS_ANDROID
@@ -72,10 +73,10 @@ Task<> ShareRoutine::Run(QPointer<MateIn2RiddleBehaviour> page, int id) {
     QImage shot;
     QString notice;
     if constexpr (CurrentPlatform() == PlatformKind::Android) {
-        shot = page->window()->grabWindow();
+        shot = ScreenCapture::Grab(page->window());
     } else if constexpr (IsDesktop(CurrentPlatform())) {
         qDebug().noquote() << "Writing screenshot to " + path;
-        shot = page->window()->grabWindow();
+        shot = ScreenCapture::Grab(page->window());
         QDir().mkpath(QFileInfo(path).absolutePath());
         if (!shot.isNull() && shot.save(path, "JPEG", 92)) {
             QGuiApplication::clipboard()->setImage(shot);

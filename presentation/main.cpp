@@ -20,12 +20,19 @@ int main(int argc, char* argv[]) {
         std::cout << zodi::UsageText("zodi");
         return 0;
     }
+    if (line.Version) {
+        std::cout << zodi::VersionText("zodi");
+        return 0;
+    }
     if (!line.Error.empty()) {
         std::cerr << "zodi: " << line.Error << "\nTry 'zodi --help'.\n";
         return 2;
     }
-    const auto missing = zodi::MissingDisplay([](const char* name) { return std::getenv(name); },
-                                              [](const std::string& path) { return std::filesystem::exists(path); });
+    auto missing = zodi::MissingDisplay([](const char* name) { return std::getenv(name); },
+                                        [](const std::string& path) { return std::filesystem::exists(path); });
+    // A platform named on the command line needs no display, as with QT_QPA_PLATFORM.
+    if (!line.Platform.empty())
+        missing.reset();
     if (missing) {
         if (line.Screenshot.empty()) {
             std::cerr << "zodi: cannot open a window: " << *missing
@@ -39,6 +46,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName("zodi");
     QGuiApplication::setApplicationDisplayName("Zodi vi 2");
+    QGuiApplication::setDesktopFileName("com.example.zodi");
     QGuiApplication::setWindowIcon(QIcon(":/zodi/icon.svg"));
     return zodi::AppHost::Run(line);
 }

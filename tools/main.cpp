@@ -1,6 +1,9 @@
 // zodi-tool: command-line queries over the chess core and maintenance of the puzzle database.
 
+#include <CLI/CLI.hpp>
+
 #include <exception>
+#include <functional>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -43,44 +46,65 @@ Problem generator:
 
 Options:
   -h, --help              show this text
+  --version               show the version
 )";
+
+using Command = std::function<int(const std::vector<std::string>&)>;
+
+int Db(const std::vector<std::string>& args) {
+    if (!args.empty() && args.front() == "build")
+        return zodi::tool::BuildDatabase({args.begin() + 1, args.end()});
+    return zodi::tool::Db(args);
+}
 
 } // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.empty()) {
-        std::cerr << kUsage;
-        return 2;
+    CLI::App app("Chess queries and puzzle database maintenance", "zodi-tool");
+    // The help text is the program's own; each command reads its arguments itself, exactly as given.
+    app.set_help_flag();
+    bool help = false;
+    app.add_flag("-h,--help", help);
+    app.set_version_flag("--version", std::string("zodi-tool ") + ZODI_VERSION);
+    app.require_subcommand(0, 1);
+    app.allow_extras();
+
+    const std::vector<std::pair<std::string, Command>> commands = {
+        {"moves", zodi::tool::Moves}, {"perft", zodi::tool::PerftCommand}, {"defence", zodi::tool::Defence},
+        {"solve", zodi::tool::Solve}, {"generate", zodi::tool::Generate},  {"db", Db},
+    };
+    for (const auto& [name, run] : commands) {
+        CLI::App* sub = app.add_subcommand(name);
+        sub->set_help_flag();
+        sub->prefix_command();
     }
-    const std::string command = args.front();
-    args.erase(args.begin());
-    if (command == "-h" || command == "--help" || command == "help") {
+    app.add_subcommand("help")->set_help_flag();
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        // --version, or a malformed option before the command.
+        return app.exit(e);
+    }
+    if (help || app.got_subcommand("help")) {
         std::cout << kUsage;
         return 0;
     }
-    try {
-        if (command == "moves")
-            return zodi::tool::Moves(args);
-        if (command == "perft")
-            return zodi::tool::PerftCommand(args);
-        if (command == "defence")
-            return zodi::tool::Defence(args);
-        if (command == "solve")
-            return zodi::tool::Solve(args);
-        if (command == "generate")
-            return zodi::tool::Generate(args);
-        if (command == "db" && !args.empty() && args.front() == "build")
-            return zodi::tool::BuildDatabase({args.begin() + 1, args.end()});
-        if (command == "db")
-            return zodi::tool::Db(args);
-        std::cerr << "zodi-tool: unknown command '" << command << "'\n" << kUsage;
-        return 2;
-    } catch (const zodi::tool::UsageError& e) {
-        std::cerr << "zodi-tool " << command << ": " << e.what() << '\n';
-        return 2;
-    } catch (const std::exception& e) {
-        std::cerr << "zodi-tool " << command << ": " << e.what() << '\n';
+    if (!app.remaining().empty()) {
+        std::cerr << "zodi-tool: unknown command '" << app.remaining().front() << "'\n" << kUsage;
         return 2;
     }
+    for (const auto& [name, run] : commands) {
+        const CLI::App* sub = app.get_subcommand(name);
+        if (!sub->parsed())
+            continue;
+        try {
+            return run(sub->remaining());
+        } catch (const std::exception& e) {
+            std::cerr << "zodi-tool " << name << ": " << e.what() << '\n';
+            return 2;
+        }
+    }
+    std::cerr << kUsage;
+    return 2;
 }

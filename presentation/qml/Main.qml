@@ -50,6 +50,57 @@ Window {
             }
         }
 
+        // F12 on every page: a picture of the whole interface in the data folder.
+        ScreenshotScript {
+            id: screenshotTool
+            target: ui
+            onSaved: (path) => screenshotNotice.show("Screenshot saved to " + path)
+            onFailed: (message) => screenshotNotice.show("No screenshot: " + message)
+        }
+        Shortcut {
+            sequence: "F12"
+            context: Qt.ApplicationShortcut
+            onActivated: screenshotTool.TakeScreenShot()
+        }
+        Rectangle {
+            id: screenshotNotice
+            objectName: "screenshotNotice"
+            function show(message) {
+                noticeText.text = message
+                visible = true
+                noticeTimer.restart()
+            }
+            visible: false
+            opacity: ScreenCapture.active ? 0 : 1 // not in pictures of the window
+            z: 200
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 12
+            width: Math.min(parent.width - 24, noticeText.implicitWidth + 24)
+            height: noticeText.implicitHeight + 12
+            radius: 6
+            color: Theme.surfaceRaised
+            border.color: Theme.line
+            Accessible.role: Accessible.StatusBar
+            Accessible.name: noticeText.text
+            Text {
+                id: noticeText
+                anchors.fill: parent
+                anchors.margins: 6
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                elide: Text.ElideMiddle
+                color: Theme.text
+                font.family: Theme.fontFamily
+                font.pixelSize: 13
+            }
+            Timer {
+                id: noticeTimer
+                interval: 4000
+                onTriggered: screenshotNotice.visible = false
+            }
+        }
+
         Navigation {
             id: navigator
             activePageContainer: pageContainer

@@ -69,6 +69,7 @@ MainMenuBehaviour {
             Text {
                 Layout.alignment: Qt.AlignHCenter
                 Layout.topMargin: 8
+                opacity: ScreenCapture.active ? 0 : 1 // not in pictures of the window
                 text: "Keys: P privacy policy · F Facebook page · E exit"
                 color: Theme.muted
                 font.family: Theme.fontFamily

@@ -162,6 +162,7 @@ MateIn2RiddleBehaviour {
             objectName: "shareFooter"
             Layout.fillWidth: true
             visible: page.sharing
+            opacity: ScreenCapture.active ? 0 : 1 // not in pictures of the window
             text: "Taking a screenshot…"
             Accessible.name: text
             color: Theme.text
@@ -227,6 +228,7 @@ MateIn2RiddleBehaviour {
             objectName: "shareNotice"
             Layout.fillWidth: true
             visible: text.length > 0 && !page.sharing
+            opacity: ScreenCapture.active ? 0 : 1 // not in pictures of the window
             text: page.shareNotice
             Accessible.name: text
             color: Theme.muted
@@ -238,6 +240,7 @@ MateIn2RiddleBehaviour {
         Text {
             Layout.fillWidth: true
             visible: page.landscape
+            opacity: ScreenCapture.active ? 0 : 1 // not in pictures of the window
             text: "Keys: R reset · U undo · H hint · S solution · B back"
             color: Theme.muted
             font.family: Theme.fontFamily

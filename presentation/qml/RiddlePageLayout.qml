@@ -183,6 +183,7 @@ Item {
         Text {
             Layout.fillWidth: true
             visible: layout.landscape
+            opacity: ScreenCapture.active ? 0 : 1 // not in pictures of the window
             text: layout.hasUndo ? "Keys: R reset · U undo · H hint · S solution · B back"
                                  : "Keys: R reset · H hint · S solution · B back"
             color: Theme.muted

@@ -678,8 +678,8 @@ private slots:
         const QString app = prefix.filePath("bin/zodi");
         const QString assets = prefix.filePath("share/zodi");
         for (const QString& file :
-             {app, assets + "/database.1.0.db", prefix.filePath("share/applications/zodi.desktop"),
-              prefix.filePath("share/icons/hicolor/256x256/apps/zodi.png")})
+             {app, assets + "/database.1.0.db", prefix.filePath("share/applications/com.example.zodi.desktop"),
+              prefix.filePath("share/icons/hicolor/256x256/apps/com.example.zodi.png")})
             QVERIFY2(QFile::exists(file), qPrintable(file));
 
         // The installed program shows the main menu, on a copy of its own database.
@@ -723,7 +723,7 @@ private slots:
         zodi.start(ZODI_APP_PATH, {"--help"});
         QVERIFY(zodi.waitForFinished(30000));
         QCOMPARE(zodi.exitCode(), 0);
-        QVERIFY(zodi.readAllStandardOutput().contains("--data-dir DIR"));
+        QVERIFY(zodi.readAllStandardOutput().contains("--data-dir <DIR>"));
     }
 
     // Rules of the screens, case by case

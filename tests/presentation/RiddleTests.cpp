@@ -52,7 +52,7 @@ QStringList Buttons(const AppDriver& app) {
 void KeyThroughFrame(AppDriver& app, Qt::Key key) {
     app.Key(key);
     const qint64 pressed = app.Root()->FrameCount();
-    QTRY_VERIFY(app.Root()->FrameCount() >= pressed + 2);
+    QTRY_VERIFY(app.Root()->FrameCount() >= pressed + 1);
     app.Settle();
 }
 

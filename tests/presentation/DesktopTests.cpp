@@ -1,0 +1,288 @@
+// The application as a desktop program: the frame clock at rest, the screenshot key, the picture at
+// device pixel ratios 1 and 2, and the command line of the real program.
+
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QQuickItem>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include "AppDriver.h"
+#include "presentation/MainMenuOptionScript.h"
+
+Q_IMPORT_QML_PLUGIN(ZodiPlugin)
+
+using namespace zodi;
+
+namespace {
+
+const QString kTool = QStringLiteral(ZODI_BUILD_DIR "/bin/zodi-tool");
+
+struct Run {
+    int Code = -1;
+    QString Out;
+    QString Err;
+};
+
+// The program with args and no display, with the extra environment variables.
+Run Start(const QString& program, const QStringList& args, const QStringList& extra = {}) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString& variable : extra)
+        env.insert(variable.section('=', 0, 0), variable.section('=', 1));
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        env.remove(name);
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(program, args);
+    if (!process.waitForFinished(30000))
+        return {};
+    // A crash (Qt aborts without its platform) counts as -1.
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+}
+
+// The clock has stopped: no frame is due and none runs for a while.
+bool ClockAtRest(AppDriver& app) {
+    if (!QTest::qWaitFor([&] { return !app.Root()->FramePending(); }, 3000))
+        return false;
+    const qint64 frames = app.Root()->FrameCount();
+    QTest::qWait(400);
+    return app.Root()->FrameCount() == frames && !app.Root()->FramePending();
+}
+
+// The first visible item whose text is text, depth first.
+QQuickItem* ItemWithText(QQuickItem* item, const QString& text) {
+    if (!item || !item->isVisible())
+        return nullptr;
+    if (item->property("text").toString() == text)
+        return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = ItemWithText(child, text))
+            return found;
+    return nullptr;
+}
+
+// The area of the text in the window's pixels; empty when it is not shown.
+QRect PixelsOf(const AppDriver& app, const QString& text) {
+    const QQuickItem* item = ItemWithText(app.Window()->contentItem(), text);
+    if (!item || item->width() <= 0 || item->height() <= 0)
+        return {};
+    const QRectF scene = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    const qreal ratio = app.Window()->devicePixelRatio();
+    return QRectF(scene.topLeft() * ratio, scene.size() * ratio).toAlignedRect();
+}
+
+bool ShowsText(const AppDriver& app, const QString& text) { return !PixelsOf(app, text).isEmpty(); }
+
+// Nothing drawn in area of image but one colour (within a JPEG's noise).
+bool Plain(const QImage& image, const QRect& area) {
+    if (area.isEmpty() || !image.rect().contains(area))
+        return false;
+    const QColor first = image.pixelColor(area.topLeft());
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (qAbs(c.red() - first.red()) > 24 || qAbs(c.green() - first.green()) > 24 ||
+                qAbs(c.blue() - first.blue()) > 24)
+                return false;
+        }
+    return true;
+}
+
+} // namespace
+
+class DesktopTests : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Options of the two programs: what they print, where, and the exit status.
+    void commandLines_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("out"); // a regular expression over standard output
+        QTest::addColumn<QString>("err"); // over standard error
+        const QString app = ZODI_APP_PATH;
+        const QString tryHelp = "\\nTry 'zodi --help'.\\n$";
+        QTest::newRow("help") << app << QStringList{"--help"} << 0
+                              << "^Usage: zodi \\[options\\]\\n(.|\\n)*--data-dir <DIR>(.|\\n)*--platform <NAME>"
+                              << "^$";
+        QTest::newRow("-h") << app << QStringList{"-h"} << 0 << "--screenshot <FILE>"
+                            << "^$";
+        QTest::newRow("version") << app << QStringList{"--version"} << 0 << "^zodi [0-9]+\\.[0-9]+\\n$"
+                                 << "^$";
+        QTest::newRow("unknown option") << app << QStringList{"--fast"} << 2 << "^$"
+                                        << "^zodi: unknown argument '--fast'" + tryHelp;
+        QTest::newRow("stray argument") << app << QStringList{"stray"} << 2 << "^$"
+                                        << "^zodi: unknown argument 'stray'" + tryHelp;
+        QTest::newRow("missing value") << app << QStringList{"--data-dir"} << 2 << "^$"
+                                       << "^zodi: option --data-dir needs a value" + tryHelp;
+        QTest::newRow("empty value") << app << QStringList{"--open", ""} << 2 << "^$"
+                                     << "^zodi: option --open needs a value" + tryHelp;
+        QTest::newRow("unknown page") << app << QStringList{"--open=pack:9"} << 2 << "^$"
+                                      << "^zodi: unknown page 'pack:9'";
+        QTest::newRow("bad size") << app << QStringList{"--size", "big"} << 2 << "^$"
+                                  << "^zodi: size 'big' is not WIDTHxHEIGHT" + tryHelp;
+        QTest::newRow("no display") << app << QStringList{} << 3 << "^$"
+                                    << "^zodi: cannot open a window: no display";
+        QTest::newRow("tool version") << kTool << QStringList{"--version"} << 0 << "^zodi-tool [0-9]+\\.[0-9]+\\n$"
+                                      << "^$";
+        QTest::newRow("tool help") << kTool << QStringList{"--help"} << 0 << "^Usage: zodi-tool COMMAND"
+                                   << "^$";
+        QTest::newRow("tool without command") << kTool << QStringList{} << 2 << "^$"
+                                              << "^Usage: zodi-tool COMMAND";
+        QTest::newRow("tool unknown command") << kTool << QStringList{"castle"} << 2 << "^$"
+                                              << "^zodi-tool: unknown command 'castle'\\nUsage:";
+        QTest::newRow("tool command arguments as given")
+            << kTool << QStringList{"perft", "--divide", "8/8/8/8/8/8/8/k6K w - - 0 1", "-2"} << 2 << "^$"
+            << "^zodi-tool perft: depth must be between 1 and 8: -2\\n$";
+    }
+
+    void commandLines() {
+        QFETCH(QString, program);
+        QFETCH(QStringList, args);
+        QFETCH(int, code);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        const Run run = Start(program, args);
+        QCOMPARE(run.Code, code);
+        QVERIFY2(QRegularExpression(out).match(run.Out).hasMatch(), qPrintable(run.Out));
+        QVERIFY2(QRegularExpression(err).match(run.Err).hasMatch(), qPrintable(run.Err));
+    }
+
+    // Qt's own options are accepted and reach Qt.
+    void qtOptionsReachQt() {
+        QTemporaryDir data;
+        const QString file = data.filePath("menu.png");
+        const QStringList rest = {"--data-dir", data.path(), "--screenshot", file};
+        const Run offscreen = Start(ZODI_APP_PATH, QStringList{"-platform", "offscreen"} + rest);
+        QCOMPARE(offscreen.Code, 0);
+        QVERIFY(!QImage(file).isNull());
+        const Run missing = Start(ZODI_APP_PATH, QStringList{"-platform", "nosuch"} + rest);
+        QVERIFY(missing.Code != 0);
+        QVERIFY2(missing.Err.contains("\"nosuch\""), qPrintable(missing.Err));
+    }
+
+    // The layout's debug lines reach the console only when asked for.
+    void debugLinesOnlyWhenAsked() {
+        QTemporaryDir data;
+        const QStringList args = {"--data-dir", data.path(),    "--size",
+                                  "800x600",    "--screenshot", data.filePath("menu.png")};
+        const QRegularExpression scaleLine("(^|: )[0-9.]+ x [0-9.]+$", QRegularExpression::MultilineOption);
+        const Run quiet = Start(ZODI_APP_PATH, args);
+        QCOMPARE(quiet.Code, 0);
+        QVERIFY2(!scaleLine.match(quiet.Err).hasMatch(), qPrintable(quiet.Err));
+        QVERIFY(quiet.Err.contains("Initializing Global Script"));
+        const Run asked = Start(ZODI_APP_PATH, args, {"QT_LOGGING_RULES=zodi.scale.debug=true"});
+        QCOMPARE(asked.Code, 0);
+        QVERIFY2(scaleLine.match(asked.Err).hasMatch(), qPrintable(asked.Err));
+    }
+
+    void idleWindowRunsNoFrame() {
+        AppDriver app;
+        QVERIFY(app.Start());
+        QTRY_COMPARE(app.Root()->FrameInterval(), 40);
+        QVERIFY(ClockAtRest(app));
+
+        // A key release wakes the clock for the frame that acts on it: E quits from the main menu.
+        const qint64 frames = app.Root()->FrameCount();
+        app.Key(Qt::Key_E);
+        QTRY_COMPARE(app.QuitRequests, 1);
+        QVERIFY(app.Root()->FrameCount() > frames);
+        QVERIFY(ClockAtRest(app));
+
+        // So does a change of size: the menu entries follow the new width.
+        const auto* sizing = app.Page()->findChild<MainMenuOptionScript*>();
+        QVERIFY(sizing);
+        QCOMPARE(sizing->PreferredWidth(), 650.0);
+        app.Window()->resize(500, 700);
+        QTRY_COMPARE(sizing->PreferredWidth(), 480.0);
+        QVERIFY(ClockAtRest(app));
+
+        // And a page with a board, once it has laid out.
+        QVERIFY(app.Click("Mate in 2"));
+        QTRY_COMPARE(app.PageName(), QString("packsScreen"));
+        QVERIFY(app.Click("Pack 1"));
+        QTRY_COMPARE(app.PageName(), QString("groupPuzzlesPage"));
+        QVERIFY(app.Click("No. 1001"));
+        QTRY_VERIFY(app.Riddle() != nullptr);
+        QVERIFY(ClockAtRest(app));
+        app.Key(Qt::Key_B);
+        QTRY_COMPARE(app.PageName(), QString("groupPuzzlesPage"));
+    }
+
+    // F12 saves the whole window on any page; the key help and the tool's own notice stay out of it.
+    void f12SavesAPictureWithoutTransientTexts() {
+        AppDriver app;
+        QVERIFY(app.Start({1000, 720}));
+        const QString keys = "Keys: P privacy policy · F Facebook page · E exit";
+        QTRY_VERIFY(ShowsText(app, keys));
+        const QRect help = PixelsOf(app, keys);
+        QVERIFY(!Plain(app.Window()->grabWindow(), help));
+
+        const QString file = app.DataDir() + "/ScreenShot.png";
+        app.Key(Qt::Key_F12);
+        QTRY_VERIFY(ShowsText(app, "Screenshot saved to " + file));
+        QImage picture(file);
+        QCOMPARE(picture.size(), app.Window()->size() * app.Window()->devicePixelRatio());
+        QVERIFY2(Plain(picture, help), "the key help line is not in the picture");
+        QVERIFY(!Plain(picture, PixelsOf(app, "Mate in 2")));
+        QVERIFY(ShowsText(app, keys));
+
+        // Again on the packs screen, with the notice of the first picture still up.
+        QVERIFY(app.Click("Mate in 2"));
+        QTRY_COMPARE(app.PageName(), QString("packsScreen"));
+        app.Settle();
+        const QRect notice = PixelsOf(app, "Screenshot saved to " + file);
+        QVERIFY(!Plain(app.Window()->grabWindow(), notice));
+        QFile::remove(file);
+        app.Key(Qt::Key_F12);
+        QTRY_VERIFY(QFile::exists(file));
+        picture = QImage(file);
+        auto* noticeItem = app.Window()->findChild<QQuickItem*>("screenshotNotice");
+        QVERIFY(noticeItem);
+        noticeItem->setVisible(false);
+        const QImage without = app.Window()->grabWindow();
+        QVERIFY2(picture.copy(notice) == without.copy(notice), "the notice is not in the picture");
+        QVERIFY(!Plain(picture, PixelsOf(app, "Pack 1")));
+    }
+
+    // The shared picture of a problem holds its title and board, not "Taking a screenshot…" nor
+    // the key help.
+    void sharedPictureWithoutTransientTexts() {
+        QTemporaryDir cache;
+        qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
+        AppDriver app;
+        QVERIFY(app.Start({1200, 700}));
+        QVERIFY(app.Click("Mate in 2"));
+        QTRY_COMPARE(app.PageName(), QString("packsScreen"));
+        QVERIFY(app.Click("Pack 1"));
+        QTRY_COMPARE(app.PageName(), QString("groupPuzzlesPage"));
+        QVERIFY(app.Click("No. 1001"));
+        QTRY_VERIFY(app.Riddle() != nullptr);
+        const QString keys = "Keys: R reset · U undo · H hint · S solution · B back";
+        QTRY_VERIFY(ShowsText(app, keys));
+        const QRect help = PixelsOf(app, keys);
+
+        QSignalSpy shared(app.Puzzle(), &MateIn2RiddleBehaviour::shared);
+        QVERIFY(app.Click("Share"));
+        QTRY_VERIFY(ShowsText(app, "Taking a screenshot…"));
+        app.Settle();
+        const QRect footer = PixelsOf(app, "Taking a screenshot…");
+        QVERIFY(!Plain(app.Window()->grabWindow(), footer));
+        QTRY_COMPARE_WITH_TIMEOUT(shared.count(), 1, 5000);
+        const QImage picture(MateIn2RiddleBehaviour::SharePath());
+        QVERIFY(!picture.isNull());
+        QVERIFY2(Plain(picture, footer), "the share footer's text is not in the picture");
+        QVERIFY2(Plain(picture, help), "the key help line is not in the picture");
+        QVERIFY(!Plain(picture, PixelsOf(app, "Zodi vi 2 | #1001")));
+        qunsetenv("XDG_CACHE_HOME");
+    }
+};
+
+QTEST_MAIN(DesktopTests)
+#include "DesktopTests.moc"
