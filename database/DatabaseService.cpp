@@ -458,9 +458,23 @@ std::optional<ProblemOrigin> DatabaseService::GetProblemOrigin(int id) {
 void DatabaseService::CreateIfNotExists() {
     SQLite::Database db = NewConnection(true);
     SQLite::Transaction transaction(db, SQLite::TransactionBehavior::IMMEDIATE);
+    CreateTables(db);
+    transaction.commit();
+}
+
+void DatabaseService::CreateTables(SQLite::Database& db) {
     CreateTable(db, "PgnRecord", kProblemColumns);
     CreateTable(db, "GroupRecord", kGroupColumns);
-    transaction.commit();
+}
+
+bool DatabaseService::CanWrite() {
+    try {
+        SQLite::Database db = NewConnection();
+        SQLite::Transaction transaction(db, SQLite::TransactionBehavior::IMMEDIATE);
+        return true; // rolled back unwritten
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 void DatabaseService::AddProblem(const std::string& groupName, const std::vector<PgnModel>& pgns,

@@ -66,6 +66,10 @@ public:
 
     // Maintenance. Only CreateIfNotExists creates the file.
     static void CreateIfNotExists();
+    // The tables as CreateIfNotExists leaves them, on an open connection.
+    static void CreateTables(SQLite::Database& db);
+    // Whether the working copy takes a write now (another connection's lock is waited for).
+    [[nodiscard]] static bool CanWrite();
     // Adds the whole batch to the named pack, or nothing. origins, when given, run parallel to pgns.
     static void AddProblem(const std::string& groupName, const std::vector<PgnModel>& pgns,
                            const std::vector<ProblemOrigin>* origins = nullptr);

@@ -616,7 +616,7 @@ private slots:
 
     // Failures
 
-    void brokenDatabaseShowsTheErrorAndKeepsRunning() {
+    void brokenDatabaseIsKeptAsideAndReplaced() {
         AppDriver app;
         QFile broken(app.DataDir() + "/database.1.0.db");
         QVERIFY(broken.open(QIODevice::WriteOnly));
@@ -624,14 +624,15 @@ private slots:
         broken.close();
 
         QVERIFY(app.Start());
-        QTRY_VERIFY(app.Shows("Error"));
-        QVERIFY(app.Shows("Zodi vi 2"));
+        QTRY_VERIFY(app.Find("Your saved progress was damaged", true));
         QVERIFY(app.Click("OK"));
-        QTRY_VERIFY(!app.Shows("Error"));
         QVERIFY(app.Click("Mate in 2"));
-        QTRY_VERIFY(app.Shows("0  /  0 problems solved"));
-        QVERIFY(!app.Find("Pack 1"));
-        QCOMPARE(ReadFile(app.DataDir() + "/database.1.0.db"), QByteArray("this is not a database"));
+        QTRY_VERIFY(app.Find("0  /  ", true));
+        QVERIFY(!app.Shows("0  /  0 problems solved"));
+        QVERIFY(app.Find("Pack 1"));
+        const QStringList aside = QDir(app.DataDir()).entryList({"database.1.0.damaged-*.db"});
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(ReadFile(app.DataDir() + "/" + aside[0]), QByteArray("this is not a database"));
     }
 
     void malformedProblemIsRefusedWithAnAlert() {
