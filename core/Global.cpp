@@ -38,6 +38,7 @@ void Global::AddRow(int index, const std::string& title, const std::string& desc
     auto row = std::make_unique<PackRow>();
     row->GroupRecord = DatabaseService::GetGroup(index);
     row->SolvedProblemsCount.SetValue(DatabaseService::GetSolvedProblemsCount(index));
+    row->SolvedUnaidedCount.SetValue(DatabaseService::GetSolvedUnaidedCount(index));
     row->Index = index;
     row->SelectTitle = title;
     row->Description = description;
@@ -54,6 +55,19 @@ void Global::CountSolution(int groupId) {
         count.SetValue(count.Value() + 1);
     }
     TotalProblemsSolved.SetValue(TotalProblemsSolved.Value() + 1);
+}
+
+void Global::RecordSolve(PgnModel& model, int groupId, bool unaided) {
+    DatabaseService::SetProblemAsSolved(model.Id, true, unaided);
+    if (!unaided || model.SolvedUnaided)
+        return;
+    model.SolvedUnaided = true;
+    if (GroupContentsVM::Instance)
+        GroupContentsVM::Instance->TrySetSolved(model.Id, true);
+    if (Instance && groupId >= 1 && groupId <= static_cast<int>(Instance->PackRows.size())) {
+        Prop<int>& count = Instance->PackRows[groupId - 1]->SolvedUnaidedCount;
+        count.SetValue(count.Value() + 1);
+    }
 }
 
 std::string Global::ToString(PgnChessPiece piece) {

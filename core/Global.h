@@ -9,6 +9,7 @@
 
 #include "core/Prop.h"
 #include "database/GroupRecord.h"
+#include "notation/PgnModel.h"
 #include "notation/enums/PgnChessPiece.h"
 
 namespace zodi {
@@ -17,6 +18,8 @@ namespace zodi {
 class PackRow {
 public:
     Prop<int> SolvedProblemsCount{0};
+    // Of those, solved without the solution display.
+    Prop<int> SolvedUnaidedCount{0};
     // Opens the pack's contents page.
     std::function<void(PackRow& row)> SelectCommand;
     int Index = 0;
@@ -47,6 +50,11 @@ public:
 
     // Adds a first-time solution of a problem of pack groupId to the counters.
     void CountSolution(int groupId);
+
+    // Records a solve of model (opened from pack groupId) in the database, and an unaided one that is
+    // the problem's first on the model, the pack page and the pack's unaided counter. The solved
+    // counters are the riddle's (CountSolution).
+    static void RecordSolve(PgnModel& model, int groupId, bool unaided);
 
 private:
     void AddRow(int index, const std::string& title, const std::string& description);

@@ -39,6 +39,7 @@ constexpr ColumnDeclaration kProblemColumns[] = {
     {"Year", "varchar"},
     {"PuzzleId", "varchar"},
     {"Rating", "integer"},
+    {"SolvedUnaided", "integer"},
 };
 
 constexpr ColumnDeclaration kGroupColumns[] = {
@@ -62,6 +63,8 @@ std::string ReadText(const SQLite::Column& column) { return column.isNull() ? st
 
 PgnRecord ReadProblem(const SQLite::Statement& row) {
     PgnRecord record;
+    // A solve recorded before the column existed (or in a file without it) was the player's own.
+    bool unaidedKnown = false;
     for (int i = 0; i < row.getColumnCount(); ++i) {
         const std::string_view name = row.getColumnName(i);
         const SQLite::Column column = row.getColumn(i);
@@ -85,7 +88,14 @@ PgnRecord ReadProblem(const SQLite::Statement& row) {
             record.PiecesCount = ReadInt(column);
         else if (SameName(name, "Validated") && !column.isNull())
             record.Validated = ReadBool(column);
+        else if (SameName(name, "SolvedUnaided") && !column.isNull()) {
+            record.SolvedUnaided = ReadBool(column);
+            unaidedKnown = true;
+        }
     }
+    if (!unaidedKnown)
+        record.SolvedUnaided = record.Solved;
+    record.SolvedUnaided = record.SolvedUnaided && record.Solved;
     return record;
 }
 
@@ -184,6 +194,7 @@ PgnModel ToModel(const PgnRecord& record, std::string event) {
     model.Movetext = record.Solution;
     model.Id = record.Id;
     model.Solved = record.Solved;
+    model.SolvedUnaided = record.SolvedUnaided;
     model.PiecesCount = record.PiecesCount;
     return model;
 }
@@ -212,6 +223,59 @@ std::string PositionKey(const std::string& fen) {
     for (int i = 0; i < 4 && fields >> field; ++i)
         key += (i ? " " : "") + field;
     return key;
+}
+
+std::optional<PgnRecord> FindProblem(SQLite::Database& db, int id) {
+    SQLite::Statement query(db, R"(SELECT * FROM "PgnRecord" WHERE "Id" = ? LIMIT 1)");
+    query.bind(1, id);
+    if (!query.executeStep())
+        return std::nullopt;
+    return ReadProblem(query);
+}
+
+// Writes a solve over the row as it stands; an unaided solve stays unaided.
+void WriteSolve(SQLite::Database& db, const PgnRecord& current, bool solved, bool unaided) {
+    SQLite::Statement update(db, R"(UPDATE "PgnRecord" SET "Solved" = ?, "SolvedUnaided" = ? WHERE "Id" = ?)");
+    update.bind(1, solved ? 1 : 0);
+    if (solved)
+        update.bind(2, unaided || current.SolvedUnaided ? 1 : 0);
+    else
+        update.bind(2); // no solve, no mark
+    update.bind(3, current.Id);
+    update.exec();
+}
+
+// Pending solves of rows that no longer exist are dropped.
+void WriteSolves(SQLite::Database& db, const std::vector<SolveMark>& solves) {
+    for (const SolveMark& solve : solves)
+        if (const auto current = FindProblem(db, solve.Id))
+            WriteSolve(db, *current, true, solve.Unaided);
+}
+
+const SolveMark* FindMark(const std::vector<SolveMark>& marks, int id) {
+    const auto found = std::find_if(marks.begin(), marks.end(), [id](const SolveMark& m) { return m.Id == id; });
+    return found == marks.end() ? nullptr : &*found;
+}
+
+void Overlay(PgnRecord& record, const std::vector<SolveMark>& pending) {
+    if (const SolveMark* mark = FindMark(pending, record.Id)) {
+        record.SolvedUnaided = record.SolvedUnaided || mark->Unaided;
+        record.Solved = true;
+    }
+}
+
+// The pack's solved problems as stored, with the pending solves on top.
+std::vector<PgnRecord> SolvedRows(SQLite::Database& db, int groupId, const std::vector<SolveMark>& pending) {
+    std::vector<PgnRecord> rows;
+    SQLite::Statement query(db, R"(SELECT * FROM "PgnRecord" WHERE "GroupId" = ? ORDER BY "Id")");
+    query.bind(1, groupId);
+    while (query.executeStep()) {
+        PgnRecord record = ReadProblem(query);
+        Overlay(record, pending);
+        if (record.Solved)
+            rows.push_back(std::move(record));
+    }
+    return rows;
 }
 
 void CreateTable(SQLite::Database& db, const char* table, const auto& columns) {
@@ -247,13 +311,18 @@ std::string DatabaseService::GetPath() {
 
 SQLite::Database DatabaseService::NewConnection(bool create) {
     const std::string path = GetPath();
-    if (create)
-        return SQLite::Database(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     // A missing working copy is an error, not a new empty database.
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
+    if (!create && !std::filesystem::is_regular_file(path, error))
         throw std::runtime_error("Database file not found: " + path);
-    return SQLite::Database(path, SQLite::OPEN_READWRITE);
+    SQLite::Database db(path, create ? SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE : SQLite::OPEN_READWRITE);
+    // Another connection's lock is waited for instead of failing at once.
+    db.setBusyTimeout(BusyTimeoutMs);
+    // Durable commits: the rollback journal (SQLite's default, which the files keep) with
+    // synchronous=EXTRA, which syncs the journal and the file and then the folder once the journal is
+    // deleted, so that a committed solve survives a power cut.
+    db.exec("PRAGMA synchronous = EXTRA");
+    return db;
 }
 
 // Player-facing queries
@@ -271,18 +340,26 @@ std::vector<PgnModel> DatabaseService::GetGroupProblems(int groupId, std::option
         query.bind(2, static_cast<int64_t>(paginationSize));
         query.bind(3, static_cast<int64_t>(paginationSize) * *pagination);
     }
+    const std::vector<SolveMark> pending = _instance->PendingSolves();
     std::vector<PgnModel> problems;
-    while (query.executeStep())
-        problems.push_back(ToModel(ReadProblem(query), group.Name));
+    while (query.executeStep()) {
+        PgnRecord record = ReadProblem(query);
+        Overlay(record, pending);
+        problems.push_back(ToModel(record, group.Name));
+    }
     return problems;
 }
 
 int DatabaseService::GetSolvedProblemsCount(int groupId) {
     SQLite::Database db = NewConnection();
-    SQLite::Statement query(db, R"(SELECT count(*) FROM "PgnRecord" WHERE "GroupId" = ? AND "Solved")");
-    query.bind(1, groupId);
-    query.executeStep();
-    return query.getColumn(0).getInt();
+    return static_cast<int>(SolvedRows(db, groupId, _instance->PendingSolves()).size());
+}
+
+int DatabaseService::GetSolvedUnaidedCount(int groupId) {
+    SQLite::Database db = NewConnection();
+    const std::vector<PgnRecord> rows = SolvedRows(db, groupId, _instance->PendingSolves());
+    return static_cast<int>(
+        std::count_if(rows.begin(), rows.end(), [](const PgnRecord& r) { return r.SolvedUnaided; }));
 }
 
 int DatabaseService::GetFirstUnsolvedPaginationIndex(int groupId, int paginationSize) {
@@ -290,14 +367,18 @@ int DatabaseService::GetFirstUnsolvedPaginationIndex(int groupId, int pagination
         throw ArgumentOutOfRangeException("paginationSize", std::to_string(paginationSize),
                                           "The page size must be positive.");
     SQLite::Database db = NewConnection();
-    SQLite::Statement query(
-        db, R"(SELECT "Id" FROM "PgnRecord" WHERE "GroupId" = ? AND "Solved" IS NOT 1 ORDER BY "Id" LIMIT 1)");
+    const std::vector<SolveMark> pending = _instance->PendingSolves();
+    SQLite::Statement query(db,
+                            R"(SELECT "Id" FROM "PgnRecord" WHERE "GroupId" = ? AND "Solved" IS NOT 1 ORDER BY "Id")");
     query.bind(1, groupId);
-    if (!query.executeStep())
-        return 0;
-    // Id mod 1000 is the position in the pack plus one.
-    const int position = query.getColumn(0).getInt() % 1000 - 1;
-    return std::max(0, position) / paginationSize;
+    while (query.executeStep()) {
+        const int id = query.getColumn(0).getInt();
+        if (FindMark(pending, id))
+            continue;
+        // Id mod 1000 is the position in the pack plus one.
+        return std::max(0, id % 1000 - 1) / paginationSize;
+    }
+    return 0;
 }
 
 GroupRecord DatabaseService::GetGroup(int groupId) {
@@ -305,18 +386,48 @@ GroupRecord DatabaseService::GetGroup(int groupId) {
     return FirstGroup(db, groupId);
 }
 
-void DatabaseService::SetProblemAsSolved(int id, bool solved) {
-    SQLite::Database db = NewConnection();
-    const PgnRecord record = FirstProblem(db, id);
-    SQLite::Statement update(db, R"(UPDATE "PgnRecord" SET "Solved" = ? WHERE "Id" = ?)");
-    update.bind(1, solved ? 1 : 0);
-    update.bind(2, record.Id);
-    update.exec();
+void DatabaseService::SetProblemAsSolved(int id, bool solved, bool unaided) {
+    (void)GetPath(); // a missing registration is a failure of its own, never kept
+    const std::vector<SolveMark> pending = _instance->PendingSolves();
+    try {
+        SQLite::Database db = NewConnection();
+        const PgnRecord record = FirstProblem(db, id);
+        SQLite::Transaction transaction(db, SQLite::TransactionBehavior::IMMEDIATE);
+        WriteSolves(db, pending);
+        WriteSolve(db, record, solved, unaided);
+        transaction.commit();
+    } catch (const InvalidOperationException&) {
+        throw; // no such problem: nothing to keep
+    } catch (const std::exception& e) {
+        if (!solved || !_instance->KeepPending({id, unaided}, e))
+            throw;
+        return;
+    }
+    if (!pending.empty())
+        _instance->PendingWritten();
+}
+
+bool DatabaseService::WritePendingSolves() {
+    (void)GetPath();
+    const std::vector<SolveMark> pending = _instance->PendingSolves();
+    if (pending.empty())
+        return true;
+    try {
+        SQLite::Database db = NewConnection();
+        SQLite::Transaction transaction(db, SQLite::TransactionBehavior::IMMEDIATE);
+        WriteSolves(db, pending);
+        transaction.commit();
+    } catch (const std::exception&) {
+        return false;
+    }
+    _instance->PendingWritten();
+    return true;
 }
 
 PgnModel DatabaseService::GetRandom(std::optional<int> id) {
     SQLite::Database db = NewConnection();
-    const PgnRecord record = id ? FirstProblem(db, *id) : DrawUnsolved(db);
+    PgnRecord record = id ? FirstProblem(db, *id) : DrawUnsolved(db);
+    Overlay(record, _instance->PendingSolves());
     const GroupRecord group = FirstGroup(db, record.GroupId);
     return ToModel(record, group.Name);
 }
@@ -347,9 +458,23 @@ std::optional<ProblemOrigin> DatabaseService::GetProblemOrigin(int id) {
 void DatabaseService::CreateIfNotExists() {
     SQLite::Database db = NewConnection(true);
     SQLite::Transaction transaction(db, SQLite::TransactionBehavior::IMMEDIATE);
+    CreateTables(db);
+    transaction.commit();
+}
+
+void DatabaseService::CreateTables(SQLite::Database& db) {
     CreateTable(db, "PgnRecord", kProblemColumns);
     CreateTable(db, "GroupRecord", kGroupColumns);
-    transaction.commit();
+}
+
+bool DatabaseService::CanWrite() {
+    try {
+        SQLite::Database db = NewConnection();
+        SQLite::Transaction transaction(db, SQLite::TransactionBehavior::IMMEDIATE);
+        return true; // rolled back unwritten
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 void DatabaseService::AddProblem(const std::string& groupName, const std::vector<PgnModel>& pgns,

@@ -2,6 +2,7 @@
 // The one door to the puzzle database. A registered instance names the file; every static operation
 // opens its own connection to it and closes it before returning, on every path.
 
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,13 @@ class Database;
 
 namespace zodi {
 
+// A problem marked solved, and whether the player found the mate without the solution display.
+struct SolveMark {
+    int Id = 0;
+    bool Unaided = false;
+    bool operator==(const SolveMark&) const = default;
+};
+
 class DatabaseService {
 public:
     virtual ~DatabaseService() = default;
@@ -28,6 +36,8 @@ public:
     static inline const std::string Version = "1.0";
     // Problem Ids are pack Id * 1000 + position + 1, so a pack holds at most this many.
     static constexpr int MaxProblemsPerGroup = 999;
+    // How long a connection waits for another connection's lock before it fails.
+    static inline int BusyTimeoutMs = 5000;
 
     // Registers the instance every operation uses; null clears the registration.
     static void Initialise(std::shared_ptr<DatabaseService> instance);
@@ -36,11 +46,18 @@ public:
     // Player-facing. The file must exist: these never create one.
     [[nodiscard]] static std::vector<PgnModel> GetGroupProblems(int groupId, std::optional<int> pagination,
                                                                 int paginationSize);
+    // Counts and marks include the solves that the instance keeps unwritten (PendingSolves).
     [[nodiscard]] static int GetSolvedProblemsCount(int groupId);
+    [[nodiscard]] static int GetSolvedUnaidedCount(int groupId);
     // The page (from 0) that holds the pack's first unsolved problem; 0 when all are solved.
     [[nodiscard]] static int GetFirstUnsolvedPaginationIndex(int groupId, int paginationSize);
     [[nodiscard]] static GroupRecord GetGroup(int groupId);
-    static void SetProblemAsSolved(int id, bool solved);
+    // An unaided solve stays unaided when the problem is solved again with the solution shown. Writes
+    // the instance's pending solves first; when the write fails (other than for an unknown Id) and the
+    // instance keeps the solve (KeepPending), it returns normally.
+    static void SetProblemAsSolved(int id, bool solved, bool unaided = true);
+    // Writes the instance's pending solves in one transaction; false when they stay pending.
+    static bool WritePendingSolves();
     // The problem with that Id, or without one a uniformly drawn unsolved problem.
     [[nodiscard]] static PgnModel GetRandom(std::optional<int> id);
     [[nodiscard]] static PgnModel GetRandomUnsolved();
@@ -49,6 +66,10 @@ public:
 
     // Maintenance. Only CreateIfNotExists creates the file.
     static void CreateIfNotExists();
+    // The tables as CreateIfNotExists leaves them, on an open connection.
+    static void CreateTables(SQLite::Database& db);
+    // Whether the working copy takes a write now (another connection's lock is waited for).
+    [[nodiscard]] static bool CanWrite();
     // Adds the whole batch to the named pack, or nothing. origins, when given, run parallel to pgns.
     static void AddProblem(const std::string& groupName, const std::vector<PgnModel>& pgns,
                            const std::vector<ProblemOrigin>* origins = nullptr);
@@ -66,6 +87,14 @@ public:
 
 protected:
     DatabaseService() = default;
+
+    // Solves whose write failed, kept by the platform until they can be written. Defaults: none kept,
+    // so that a failed write reaches the caller.
+    [[nodiscard]] virtual std::vector<SolveMark> PendingSolves() const { return {}; }
+    // Keeps a solve whose write failed with error; false lets the failure reach the caller.
+    virtual bool KeepPending(const SolveMark& /*solve*/, const std::exception& /*error*/) { return false; }
+    // The pending solves are in the file now.
+    virtual void PendingWritten() {}
 
 private:
     // Opens the registered file read-write; creates it only when asked to.

@@ -18,6 +18,8 @@ struct PgnRecord {
     int PiecesCount = 0;
     // Absent until a validation pass has recorded its outcome.
     std::optional<bool> Validated;
+    // Solved at least once without the solution display.
+    bool SolvedUnaided = false;
 };
 
 } // namespace zodi

@@ -24,6 +24,8 @@ public:
     std::optional<PgnFenModel> FEN;
     std::string Movetext;
     bool Solved = false;
+    // Solved at least once without the solution display.
+    bool SolvedUnaided = false;
     std::vector<PgnMoveModel> Moves;
 
     // "Problem #" and the Id.

@@ -9,6 +9,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -157,7 +158,7 @@ void GlobalScript::componentComplete() {
 void GlobalScript::InitNavService() {
     const QString dataDir = DataDir();
     QDir().mkpath(dataDir);
-    _settings = std::make_unique<HostSettings>(StoredOptions().DataDir);
+    _settings = std::make_shared<HostSettings>(dataDir);
     _settings->LoadLinks();
     AppSettings::Fill(_settings->Table());
 
@@ -199,11 +200,30 @@ void GlobalScript::InitNavService() {
 
 void GlobalScript::StartServices() {
     const QString dataDir = DataDir();
-    auto alert = [](const std::string& title, const std::string& message, const std::string& button) {
-        NavigationService::DisplayAlert(title, message, button).Detach();
+    // What start-up has to say goes into one alert, shown once the globals are built; later alerts at once.
+    auto startup = std::make_shared<std::optional<std::vector<std::string>>>(std::in_place);
+    auto alert = [startup](const std::string& title, const std::string& message, const std::string& button) {
+        if (*startup)
+            (*startup)->push_back(message);
+        else
+            NavigationService::DisplayAlert(title, message, button).Detach();
     };
-    DatabaseService::Initialise(
-        std::make_shared<HostDatabaseService>(alert, dataDir.toStdString(), StoredOptions().AssetDir.toStdString()));
+    if (!_settings->Problem().isEmpty())
+        alert("Zodi vi 2", "Settings are not saved in this session: " + _settings->Problem().toStdString() + ".", "OK");
+    auto database = std::make_shared<HostDatabaseService>(alert, dataDir.toStdString(),
+                                                          StoredOptions().AssetDir.toStdString(), _settings);
+    DatabaseService::Initialise(database);
+    database->WriteKeptSolves();
+    const auto showStartupNotices = qScopeGuard([startup] {
+        const std::vector<std::string> notices =
+            std::exchange(*startup, std::nullopt).value_or(std::vector<std::string>{});
+        std::string text;
+        for (std::size_t i = 0; i < notices.size(); ++i)
+            if (std::find(notices.begin(), notices.begin() + i, notices[i]) == notices.begin() + i)
+                text += (text.empty() ? "" : "\n\n") + notices[i];
+        if (!text.empty())
+            NavigationService::DisplayAlert("Zodi vi 2", text, "OK").Detach();
+    });
 
     CrossService::Initialize(std::make_shared<HostCrossService>([](const std::string& url) { OpenLink(url); }));
     _tracker = std::make_shared<AnalyticsTracker>(QDir(dataDir).filePath("analytics.jsonl"));
@@ -217,7 +237,7 @@ void GlobalScript::StartServices() {
         qWarning().noquote() << "Cannot read the puzzle database" << QString::fromStdString(DatabaseService::GetPath())
                              << "-" << e.what();
         AnalyticsService::Exception(std::string("Start-up: ") + e.what(), false);
-        NavigationService::DisplayAlert("Zodi vi 2", "Error", "OK").Detach();
+        alert("Zodi vi 2", "Error", "OK");
         return;
     }
     for (const auto& row : _global->PackRows) {

@@ -158,7 +158,7 @@ private:
     std::vector<QUrl> _pieces;
     std::vector<GroupPreview> _groupPreviews;
 
-    std::unique_ptr<HostSettings> _settings;
+    std::shared_ptr<HostSettings> _settings;
     std::shared_ptr<AnalyticsTracker> _tracker;
     std::unique_ptr<Global> _global;
 

@@ -10,13 +10,17 @@ MateIn2GroupItem::MateIn2GroupItem(QQuickItem* parent) : QQuickItem(parent) {}
 
 MateIn2GroupItem::~MateIn2GroupItem() {
     // The rows belong to the globals, which may already be gone at the end of the run.
-    if (_model && Global::Instance)
+    if (_model && Global::Instance) {
         _model->SolvedProblemsCount.Unsubscribe(this);
+        _model->SolvedUnaidedCount.Unsubscribe(this);
+    }
 }
 
 void MateIn2GroupItem::WireModel(PackRow* model) {
-    if (_model && Global::Instance)
+    if (_model && Global::Instance) {
         _model->SolvedProblemsCount.Unsubscribe(this);
+        _model->SolvedUnaidedCount.Unsubscribe(this);
+    }
     _model = model;
     if (!model)
         return;
@@ -39,6 +43,10 @@ void MateIn2GroupItem::WireModel(PackRow* model) {
 
     model->SolvedProblemsCount.Subscribe(this, [this](const int& solved) {
         _solved = QString::number(solved) + " solved";
+        emit solvedChanged();
+    });
+    model->SolvedUnaidedCount.Subscribe(this, [this](const int& unaided) {
+        _unaided = QString::number(unaided) + " unaided";
         emit solvedChanged();
     });
 }

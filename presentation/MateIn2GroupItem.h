@@ -17,6 +17,7 @@ class MateIn2GroupItem : public QQuickItem {
     Q_PROPERTY(QString pieces READ Pieces NOTIFY wired)
     Q_PROPERTY(QString noOfProblems READ NoOfProblems NOTIFY wired)
     Q_PROPERTY(QString solved READ Solved NOTIFY solvedChanged)
+    Q_PROPERTY(QString unaided READ Unaided NOTIFY solvedChanged)
     Q_PROPERTY(QVariantList previewPieces READ PreviewPieces NOTIFY wired)
     Q_PROPERTY(bool previewShown READ PreviewShown NOTIFY wired)
 
@@ -34,6 +35,8 @@ public:
     [[nodiscard]] QString Pieces() const { return _pieces; }
     [[nodiscard]] QString NoOfProblems() const { return _noOfProblems; }
     [[nodiscard]] QString Solved() const { return _solved; }
+    // How many of the solved problems were solved without the solution display.
+    [[nodiscard]] QString Unaided() const { return _unaided; }
     [[nodiscard]] QVariantList PreviewPieces() const { return _previewPieces; }
     [[nodiscard]] bool PreviewShown() const { return _previewShown; }
 
@@ -47,6 +50,7 @@ private:
     QString _pieces;
     QString _noOfProblems;
     QString _solved;
+    QString _unaided;
     QVariantList _previewPieces;
     bool _previewShown = false;
 };

@@ -19,6 +19,7 @@ void MateIn2PreviewItem::WireModel(std::shared_ptr<PgnModel> model, int groupId)
     _previewShown = true;
     _miniature = _model->FEN ? MiniaturePieces(_model->FEN->ToString(), _model->Id) : QVariantList();
     _solvedShown = _model->Solved;
+    _unaidedShown = _model->Solved && _model->SolvedUnaided;
     // One click handler, whatever was wired before.
     _clickHandler = [model = _model, groupId] { NavigationService::NavigateToMateIn2(model, groupId).Detach(); };
     emit wired();

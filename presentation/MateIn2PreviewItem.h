@@ -19,6 +19,7 @@ class MateIn2PreviewItem : public QQuickItem {
     Q_PROPERTY(QString title READ Title NOTIFY wired)
     Q_PROPERTY(QString pieces READ Pieces NOTIFY wired)
     Q_PROPERTY(bool solvedShown READ SolvedShown NOTIFY wired)
+    Q_PROPERTY(bool unaidedShown READ UnaidedShown NOTIFY wired)
     Q_PROPERTY(bool previewShown READ PreviewShown NOTIFY wired)
     Q_PROPERTY(QVariantList miniature READ Miniature NOTIFY wired)
 
@@ -34,6 +35,8 @@ public:
     [[nodiscard]] QString Title() const { return _title; }
     [[nodiscard]] QString Pieces() const { return _pieces; }
     [[nodiscard]] bool SolvedShown() const { return _solvedShown; }
+    // Solved without the solution display: the full mark; else the outline mark.
+    [[nodiscard]] bool UnaidedShown() const { return _unaidedShown; }
     [[nodiscard]] bool PreviewShown() const { return _previewShown; }
     [[nodiscard]] QVariantList Miniature() const { return _miniature; }
 
@@ -46,6 +49,7 @@ private:
     QString _title;
     QString _pieces;
     bool _solvedShown = false;
+    bool _unaidedShown = false;
     bool _previewShown = false;
     QVariantList _miniature;
 };

@@ -63,10 +63,11 @@ void GroupContentsVM::LoadProblems() {
         RenderProblems(VisibleProblems);
 }
 
-void GroupContentsVM::TrySetSolved(int id) {
+void GroupContentsVM::TrySetSolved(int id, bool unaided) {
     for (const auto& problem : VisibleProblems)
         if (problem->Id == id) {
             problem->Solved = true;
+            problem->SolvedUnaided = problem->SolvedUnaided || unaided;
             return;
         }
 }

@@ -36,8 +36,8 @@ public:
     std::function<Task<>(std::shared_ptr<PgnModel> model)> ItemTapped;
 
     void LoadProblems();
-    // Marks the problem solved on the current page, if it is there.
-    void TrySetSolved(int id);
+    // Marks the problem solved (and, when unaided, solved unaided) on the current page, if it is there.
+    void TrySetSolved(int id, bool unaided = false);
 };
 
 } // namespace zodi

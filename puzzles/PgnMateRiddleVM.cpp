@@ -179,7 +179,7 @@ Task<> PgnMateRiddleVM::SetSolved() {
     Solved.SetValue(true);
     Board.ClearStates();
     Board.UpdateLayout();
-    DatabaseService::SetProblemAsSolved(model->Id, true);
+    Global::RecordSolve(*model, GroupId, !Solving.Value());
 
     if (firstSolution) {
         int total = 0;

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -26,13 +27,26 @@ void AnalyticsTracker::LogSocial(const QString& network, const QString& action, 
 
 void AnalyticsTracker::Write(QJsonObject hit) {
     hit.insert("time", QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs));
-    QFile file(_filePath);
     const QByteArray line = QJsonDocument(hit).toJson(QJsonDocument::Compact) + '\n';
+    const QFileInfo info(_filePath);
+    if (info.exists() && !info.isFile())
+        return ReportOnce("not a regular file");
+    if (info.exists() && info.size() + line.size() > MaxBytes) {
+        const QFileInfo old(OldFilePath());
+        if ((old.exists() && (!old.isFile() || !QFile::remove(OldFilePath()))) ||
+            !QFile::rename(_filePath, OldFilePath()))
+            return ReportOnce("cannot make room for new lines in " + OldFilePath());
+    }
+    QFile file(_filePath);
     if (file.open(QIODevice::WriteOnly | QIODevice::Append) && file.write(line) == line.size())
         return;
+    ReportOnce(file.errorString());
+}
+
+void AnalyticsTracker::ReportOnce(const QString& problem) {
     if (!_reportedFailure) {
         _reportedFailure = true;
-        qWarning().noquote() << "Analytics: cannot write" << _filePath << "-" << file.errorString();
+        qWarning().noquote() << "Analytics: cannot write" << _filePath << "-" << problem;
     }
 }
 

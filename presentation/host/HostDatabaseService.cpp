@@ -1,6 +1,7 @@
 #include "presentation/host/HostDatabaseService.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -8,7 +9,11 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <stdexcept>
+
+#include "database/WorkingCopy.h"
+#include "presentation/host/HostSettings.h"
 
 #ifdef Q_OS_ANDROID
 #include <QJniEnvironment>
@@ -55,10 +60,31 @@ void CopyWhole(const QString& source, const QString& target) {
         Fail("Cannot write " + target + ": " + out.errorString());
 }
 
+// The content version of a database file: SQLite's user_version, the big-endian number at byte 60 of
+// the header. Read as bytes, so that an asset inside the Android package can be read too.
+std::optional<quint32> UserVersion(const QString& file) {
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray header = in.read(64);
+    if (header.size() < 64 || !header.startsWith(QByteArray("SQLite format 3\0", 16)))
+        return std::nullopt;
+    const auto byte = [&](int i) { return static_cast<quint32>(static_cast<unsigned char>(header[i])); };
+    return byte(60) << 24 | byte(61) << 16 | byte(62) << 8 | byte(63);
+}
+
+QString Stamp() { return QDateTime::currentDateTimeUtc().toString("yyyyMMdd-HHmmss"); }
+
+QString Solves(int count) { return count == 1 ? "1 solved problem" : QString::number(count) + " solved problems"; }
+
 } // namespace
 
-HostDatabaseService::HostDatabaseService(AlertCallback alert, std::string dataDir, std::string assetDir)
-    : _alert(std::move(alert)), _dataDir(std::move(dataDir)), _assetDir(std::move(assetDir)) {
+HostDatabaseService::HostDatabaseService(AlertCallback alert, std::string dataDir, std::string assetDir,
+                                         std::shared_ptr<HostSettings> settings)
+    : _alert(std::move(alert)), _dataDir(std::move(dataDir)), _assetDir(std::move(assetDir)),
+      _settings(std::move(settings)) {
+    if (_settings)
+        _pending = _settings->PendingSolves();
     if (_dataDir.empty())
         _dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
 #ifndef Q_OS_ANDROID
@@ -114,6 +140,7 @@ void HostDatabaseService::CopyDatabaseIfNotExists() {
                 Fail(target + " is not a file");
             if (existing.size() > 0) {
                 Log("Database exists on target path " + target);
+                CheckWorkingCopy();
                 return;
             }
             // A zero-length file is what a failed copy or a stray connection leaves: replace it.
@@ -143,6 +170,133 @@ void HostDatabaseService::CopyDatabaseIfNotExists() {
         if (_alert)
             _alert("Zodi vi 2", "Error", "OK");
     }
+}
+
+} // namespace zodi
+
+namespace zodi {
+
+void HostDatabaseService::CheckWorkingCopy() {
+    const std::string target = Path();
+    const auto tell = [this](const QString& message) {
+        Log(message);
+        if (_alert)
+            _alert("Zodi vi 2", message.toStdString(), "OK");
+    };
+
+    if (const std::string damage = WorkingCopy::Damage(target); !damage.empty()) {
+        Log("The working copy " + Q(target) + " is damaged: " + Q(damage));
+        std::string aside;
+        try {
+            aside = WorkingCopy::KeepAside(target, "damaged-" + Stamp().toStdString());
+            const auto result = Rebuild(WorkingCopy::Salvage(target, _pending), true, aside);
+            _pending.clear();
+            StorePending();
+            tell(result.Carried > 0
+                     ? "Your saved progress was damaged. A fresh copy of the problems was made and " +
+                           Solves(result.Carried) + " recovered. The damaged file is kept as " + Q(aside) + "."
+                     : "Your saved progress was damaged and no solved problem could be read from it. "
+                       "A fresh copy of the problems was made; the damaged file is kept as " +
+                           Q(aside) + ".");
+        } catch (const std::exception& e) {
+            tell("Your saved progress is damaged and could not be repaired (" + QString::fromStdString(e.what()) +
+                 ")." + (aside.empty() ? QString() : " The file is kept as " + Q(aside) + "."));
+        }
+        return;
+    }
+
+    const auto shipped = UserVersion(Q(getStreamingPath()));
+    const auto working = UserVersion(Q(target));
+    if (!shipped || !working || *shipped <= *working)
+        return;
+    Log(QString("A new problem set: %1 over %2").arg(*shipped).arg(*working));
+    std::string aside;
+    try {
+        aside = WorkingCopy::KeepAside(target, "set-" + std::to_string(*working));
+        const auto result = Rebuild(WorkingCopy::Salvage(target, _pending), false, aside);
+        _pending.clear();
+        StorePending();
+        if (result.Lost > 0)
+            tell("A new set of problems is installed. " + Solves(result.Lost) +
+                 " of yours are not in it any more; the earlier file is kept as " + Q(aside) + ".");
+    } catch (const std::exception& e) {
+        if (!aside.empty())
+            QFile::remove(QDir(Q(_dataDir)).filePath(Q(aside)));
+        tell("The new set of problems could not be installed (" + QString::fromStdString(e.what()) +
+             "). The earlier problems stay.");
+    }
+}
+
+WorkingCopy::CarryResult HostDatabaseService::Rebuild(const std::vector<WorkingCopy::SolvedProblem>& solved, bool byId,
+                                                      const std::string& aside) {
+    const QString target = Q(Path());
+    const QString fresh = target + ".new";
+    QFile::remove(fresh);
+    try {
+        CopyWhole(Q(getStreamingPath()), fresh);
+        const auto result = WorkingCopy::CarryInto(fresh.toStdString(), solved, byId);
+        // A journal of the replaced file belongs with its copy aside, never with the new file.
+        if (const QString journal = target + "-journal"; QFileInfo::exists(journal))
+            QFile::rename(journal, QDir(Q(_dataDir)).filePath(Q(aside) + "-journal"));
+        WorkingCopy::Replace(fresh.toStdString(), target.toStdString());
+        return result;
+    } catch (...) {
+        QFile::remove(fresh);
+        throw;
+    }
+}
+
+// Pending solves
+
+bool HostDatabaseService::StorePending() { return _settings && _settings->SetPendingSolves(_pending); }
+
+bool HostDatabaseService::KeepPending(const SolveMark& solve, const std::exception& error) {
+    Log("Cannot save the solve of problem " + QString::number(solve.Id) +
+        " yet: " + QString::fromStdString(error.what()));
+    const auto same =
+        std::find_if(_pending.begin(), _pending.end(), [&](const SolveMark& m) { return m.Id == solve.Id; });
+    if (same == _pending.end())
+        _pending.push_back(solve);
+    else
+        same->Unaided = same->Unaided || solve.Unaided;
+    const bool stored = StorePending();
+    if (!_toldPending && _alert) {
+        _toldPending = true;
+        _alert("Zodi vi 2",
+               stored ? "Your progress could not be saved just now. It is kept and will be saved as soon as possible."
+                      : "Your progress could not be saved: the data folder cannot be written. Problems you solve are "
+                        "counted until you close the application.",
+               "OK");
+    }
+    return true;
+}
+
+void HostDatabaseService::PendingWritten() {
+    _pending.clear();
+    StorePending();
+}
+
+void HostDatabaseService::WriteKeptSolves() {
+    if (!QFileInfo(Q(Path())).isFile())
+        return; // provisioning failed and said so
+    try {
+        WorkingCopy::CompleteSchema(Path());
+    } catch (const std::exception& e) {
+        Log("Cannot complete the tables of " + Q(Path()) + ": " + QString::fromStdString(e.what()));
+    }
+    if (DatabaseService::CanWrite()) {
+        if (!DatabaseService::WritePendingSolves())
+            Log("The solves kept from an earlier run could not be written yet");
+        return;
+    }
+    if (StorePending())
+        return;
+    _toldPending = true;
+    if (_alert)
+        _alert("Zodi vi 2",
+               "Your progress cannot be saved: neither the puzzle file nor the settings in " + _dataDir +
+                   " can be written. Problems you solve are counted until you close the application.",
+               "OK");
 }
 
 } // namespace zodi

@@ -1,14 +1,23 @@
 #pragma once
 // The platform side of the database service: names the working copy in the persistent data folder
-// and, when created, makes sure that it exists by copying the read-only asset.
+// and, when created, makes sure that it exists by copying the read-only asset. A damaged working copy
+// is kept aside and replaced by a fresh copy with every solved flag that could be read from it; a
+// working copy of an older problem set (a lower user_version than the asset's) is replaced in the same
+// way by the new set, with the flags of the positions that it still holds. Solves whose write fails
+// wait in the settings store and go into the file with the next write or at the next start.
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "database/DatabaseService.h"
+#include "database/WorkingCopy.h"
 
 namespace zodi {
+
+class HostSettings;
 
 class HostDatabaseService : public DatabaseService {
 public:
@@ -18,20 +27,42 @@ public:
     // dataDir: the persistent data folder (default: the application's data location); assetDir: the
     // read-only assets (default: <application dir>/../share/zodi). Never throws for a failed copy: it
     // raises the alert instead.
-    explicit HostDatabaseService(AlertCallback alert, std::string dataDir = {}, std::string assetDir = {});
+    // settings, when given, keeps the solves that could not be written (else they last for the run).
+    explicit HostDatabaseService(AlertCallback alert, std::string dataDir = {}, std::string assetDir = {},
+                                 std::shared_ptr<HostSettings> settings = {});
 
     [[nodiscard]] std::string Path() const override;
 
-    // Makes sure that a complete file exists at Path; never fails to its caller.
+    // Makes sure that a complete, sound file of the current problem set exists at Path; never fails to
+    // its caller.
     void CopyDatabaseIfNotExists();
+
+    // Once registered: writes the solves kept from earlier runs, and says so at once when neither the
+    // working copy nor the settings store can be written.
+    void WriteKeptSolves();
+
+protected:
+    [[nodiscard]] std::vector<SolveMark> PendingSolves() const override { return _pending; }
+    bool KeepPending(const SolveMark& solve, const std::exception& error) override;
+    void PendingWritten() override;
 
 private:
     [[nodiscard]] std::string getStreamingPath() const;
     [[nodiscard]] static std::optional<std::string> getAndroidOldDbPath();
 
+    // The working copy exists: repair it when damaged, renew it when the asset holds a newer set.
+    void CheckWorkingCopy();
+    // A fresh copy of the asset with the solved flags, in place of the working copy.
+    WorkingCopy::CarryResult Rebuild(const std::vector<WorkingCopy::SolvedProblem>& solved, bool byId,
+                                     const std::string& aside);
+    bool StorePending();
+
     AlertCallback _alert;
     std::string _dataDir;
     std::string _assetDir;
+    std::shared_ptr<HostSettings> _settings;
+    std::vector<SolveMark> _pending;
+    bool _toldPending = false;
 };
 
 } // namespace zodi

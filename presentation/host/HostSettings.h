@@ -3,10 +3,13 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <QString>
+#include <QVariantMap>
 
 #include "core/AppSettings.h"
+#include "database/DatabaseService.h"
 
 class QSettings;
 
@@ -15,6 +18,8 @@ namespace zodi {
 class HostSettings {
 public:
     // An INI file in dataDir when one is given, else the platform's usual place for the application.
+    // A settings file that is not a regular file (a folder, a pipe) is reported on the log and left
+    // alone: the store then lives in memory for this run.
     explicit HostSettings(const QString& dataDir = {});
     ~HostSettings();
     HostSettings(const HostSettings&) = delete;
@@ -26,6 +31,13 @@ public:
     bool Save();
     [[nodiscard]] QString Value(const QString& key) const;
     [[nodiscard]] QString FileName() const;
+    // Why the settings file is not used; empty when it is.
+    [[nodiscard]] const QString& Problem() const { return _problem; }
+
+    // Solves that could not be written to the puzzle database yet.
+    [[nodiscard]] std::vector<SolveMark> PendingSolves() const;
+    // Stores them and writes the store; false when it could not be written.
+    bool SetPendingSolves(const std::vector<SolveMark>& solves);
 
     // ContainsKey, Add and SaveAsync bound to this store, which must outlive the table.
     [[nodiscard]] AppSettings::Table Table();
@@ -35,7 +47,12 @@ public:
     void LoadLinks();
 
 private:
-    std::unique_ptr<QSettings> _settings;
+    void Set(const QString& key, const QString& value);
+
+    std::unique_ptr<QSettings> _settings; // null when the file is not used
+    QVariantMap _memory;
+    QString _fileName;
+    QString _problem;
 };
 
 } // namespace zodi

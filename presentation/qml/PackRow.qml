@@ -9,7 +9,7 @@ MateIn2GroupItem {
     height: parent && parent.rowHeight ? parent.rowHeight : 132
     Accessible.role: Accessible.Button
     Accessible.name: row.title
-    Accessible.description: row.pieces + ", " + row.solved
+    Accessible.description: row.pieces + ", " + row.solved + ", " + row.unaided
 
     Rectangle {
         anchors.fill: parent
@@ -58,14 +58,25 @@ MateIn2GroupItem {
             }
         }
 
-        Text {
-            objectName: "solvedText"
+        Column {
             Layout.alignment: Qt.AlignVCenter | Qt.AlignRight
-            text: row.solved
-            color: Theme.gold
-            font.family: Theme.fontFamily
-            font.pixelSize: 18
-            font.bold: true
+            Text {
+                objectName: "solvedText"
+                anchors.right: parent.right
+                text: row.solved
+                color: Theme.gold
+                font.family: Theme.fontFamily
+                font.pixelSize: 18
+                font.bold: true
+            }
+            Text {
+                objectName: "unaidedText"
+                anchors.right: parent.right
+                text: row.unaided
+                color: Theme.muted
+                font.family: Theme.fontFamily
+                font.pixelSize: 14
+            }
         }
     }
 

@@ -9,7 +9,8 @@ MateIn2PreviewItem {
     height: width
     Accessible.role: Accessible.Button
     Accessible.name: tile.title
-    Accessible.description: tile.pieces + (tile.solvedShown ? ", solved" : "")
+    Accessible.description: tile.pieces + (!tile.solvedShown ? "" : tile.unaidedShown ? ", solved unaided"
+                                                                                    : ", solved with the solution shown")
 
     readonly property real band: Math.max(14, height * 0.13)
 
@@ -68,7 +69,7 @@ MateIn2PreviewItem {
         anchors.right: mini.right
         anchors.bottom: mini.bottom
         anchors.margins: 2
-        source: "qrc:/zodi/solved.svg"
+        source: tile.unaidedShown ? "qrc:/zodi/solved.svg" : "qrc:/zodi/solved-shown.svg"
         sourceSize: Qt.size(width * 2, height * 2)
         smooth: true
     }

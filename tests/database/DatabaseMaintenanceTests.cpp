@@ -30,10 +30,10 @@ std::vector<std::string> Columns(const std::string& path, const std::string& tab
 }
 
 TEST_F(MaintenanceTest, CreateMakesTheTablesAndCompletesOlderOnes) {
-    EXPECT_EQ(
-        Columns(path, "PgnRecord"),
-        (std::vector<std::string>{"Id", "GroupId", "Solved", "FEN", "Moves", "Description", "Solution", "WhiteMoves",
-                                  "PiecesCount", "Validated", "Composer", "Source", "Year", "PuzzleId", "Rating"}));
+    EXPECT_EQ(Columns(path, "PgnRecord"),
+              (std::vector<std::string>{"Id", "GroupId", "Solved", "FEN", "Moves", "Description", "Solution",
+                                        "WhiteMoves", "PiecesCount", "Validated", "Composer", "Source", "Year",
+                                        "PuzzleId", "Rating", "SolvedUnaided"}));
     EXPECT_EQ(Columns(path, "GroupRecord"), (std::vector<std::string>{"Id", "Name", "ProblemsCount"}));
     const std::vector<std::string> schema = Schema(path);
     DatabaseService::CreateIfNotExists();
@@ -50,14 +50,16 @@ TEST_F(MaintenanceTest, CreateMakesTheTablesAndCompletesOlderOnes) {
     }
     DatabaseService::Initialise(std::make_shared<FileDatabaseService>(old));
     DatabaseService::CreateIfNotExists();
-    EXPECT_EQ(
-        Columns(old, "PgnRecord"),
-        (std::vector<std::string>{"Id", "groupid", "Solved", "FEN", "Moves", "Description", "Solution", "WhiteMoves",
-                                  "PiecesCount", "Validated", "Composer", "Source", "Year", "PuzzleId", "Rating"}));
+    EXPECT_EQ(Columns(old, "PgnRecord"),
+              (std::vector<std::string>{"Id", "groupid", "Solved", "FEN", "Moves", "Description", "Solution",
+                                        "WhiteMoves", "PiecesCount", "Validated", "Composer", "Source", "Year",
+                                        "PuzzleId", "Rating", "SolvedUnaided"}));
     EXPECT_EQ(Dump("PgnRecord").size(), 0u); // the fixture's file is untouched
     const std::vector<PgnRecord> rows = DatabaseService::GetProblemRecords();
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].GroupId, 1);
+    EXPECT_TRUE(rows[0].Solved);
+    EXPECT_TRUE(rows[0].SolvedUnaided) << "a solve from before the column keeps its full mark";
     EXPECT_TRUE(rows[0].Solved);
     EXPECT_FALSE(rows[0].Validated);
 }

@@ -164,7 +164,8 @@ private slots:
             QAccessibleInterface* row = app.Find("Pack " + QString::number(pack));
             QVERIFY(row);
             QCOMPARE(row->text(QAccessible::Description),
-                     QString::fromStdString(Global::Instance->PackRows[pack - 1]->Description) + ", 0 solved");
+                     QString::fromStdString(Global::Instance->PackRows[pack - 1]->Description) +
+                         ", 0 solved, 0 unaided");
         }
 
         // The packs screen is only hidden and shown again, never rebuilt.
@@ -293,14 +294,14 @@ private slots:
         QVERIFY(app.Click("Back"));
         QTRY_COMPARE(app.PageName(), QString("groupPuzzlesPage"));
         QTRY_VERIFY(app.Find("No. 1001"));
-        QCOMPARE(app.Find("No. 1001")->text(QAccessible::Description), QString("4 pieces, solved"));
+        QCOMPARE(app.Find("No. 1001")->text(QAccessible::Description), QString("4 pieces, solved unaided"));
         QVERIFY(!app.Find("No. 1002")->text(QAccessible::Description).contains("solved"));
         QVERIFY(app.Click("Back"));
         QTRY_COMPARE(app.PageName(), QString("packsScreen"));
         const QString progress = "1  /  " + QString::number(TotalProblems()) + " problems solved";
         QVERIFY(app.Shows(progress));
-        QVERIFY(app.Find("Pack 1")->text(QAccessible::Description).endsWith(", 1 solved"));
-        QVERIFY(app.Find("Pack 2")->text(QAccessible::Description).endsWith(", 0 solved"));
+        QVERIFY(app.Find("Pack 1")->text(QAccessible::Description).endsWith(", 1 solved, 1 unaided"));
+        QVERIFY(app.Find("Pack 2")->text(QAccessible::Description).endsWith(", 0 solved, 0 unaided"));
         const QByteArray analytics = ReadFile(app.DataDir() + "/analytics.jsonl");
         QVERIFY(analytics.contains(R"("hit":"screenview","screen":"MateIn2Problem1001")"));
         QVERIFY(analytics.contains(R"("action":"MateIn2","category":"Solved","hit":"event","label":"Problem1001")"));
@@ -311,7 +312,7 @@ private slots:
         QTRY_VERIFY(app.Shows(progress));
         QVERIFY(app.Click("Pack 1"));
         QTRY_VERIFY(app.Find("No. 1001"));
-        QVERIFY(app.Find("No. 1001")->text(QAccessible::Description).endsWith("solved"));
+        QVERIFY(app.Find("No. 1001")->text(QAccessible::Description).endsWith("solved unaided"));
     }
 
     void wrongKeyRunsOutOfMovesAndUndoes() {
@@ -616,7 +617,7 @@ private slots:
 
     // Failures
 
-    void brokenDatabaseShowsTheErrorAndKeepsRunning() {
+    void brokenDatabaseIsKeptAsideAndReplaced() {
         AppDriver app;
         QFile broken(app.DataDir() + "/database.1.0.db");
         QVERIFY(broken.open(QIODevice::WriteOnly));
@@ -624,14 +625,15 @@ private slots:
         broken.close();
 
         QVERIFY(app.Start());
-        QTRY_VERIFY(app.Shows("Error"));
-        QVERIFY(app.Shows("Zodi vi 2"));
+        QTRY_VERIFY(app.Find("Your saved progress was damaged", true));
         QVERIFY(app.Click("OK"));
-        QTRY_VERIFY(!app.Shows("Error"));
         QVERIFY(app.Click("Mate in 2"));
-        QTRY_VERIFY(app.Shows("0  /  0 problems solved"));
-        QVERIFY(!app.Find("Pack 1"));
-        QCOMPARE(ReadFile(app.DataDir() + "/database.1.0.db"), QByteArray("this is not a database"));
+        QTRY_VERIFY(app.Find("0  /  ", true));
+        QVERIFY(!app.Shows("0  /  0 problems solved"));
+        QVERIFY(app.Find("Pack 1"));
+        const QStringList aside = QDir(app.DataDir()).entryList({"database.1.0.damaged-*.db"});
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(ReadFile(app.DataDir() + "/" + aside[0]), QByteArray("this is not a database"));
     }
 
     void malformedProblemIsRefusedWithAnAlert() {
