@@ -4,8 +4,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 
+#include "presentation/ChessBoardView.h"
 #include "puzzles/PgnMateRiddleVM.h"
 
 namespace zodi {
@@ -124,6 +126,12 @@ void AppDriver::Settle() {
     if (!window)
         return;
     QCoreApplication::processEvents();
+    // A piece sliding to its square is part of what is drawn: let it land.
+    if (QQuickItem* page = Page())
+        QTest::qWaitFor([page] {
+            const auto boards = page->findChildren<ChessBoardView*>();
+            return std::none_of(boards.begin(), boards.end(), [](const ChessBoardView* b) { return b->Sliding(); });
+        });
     QSignalSpy drawn(window, &QQuickWindow::frameSwapped);
     window->update();
     drawn.wait(500);

@@ -58,7 +58,7 @@ public:
     bool ClickSquare(const QString& coordinate) { return Click(coordinate + ' ', true); }
     [[nodiscard]] QString SquareName(const QString& coordinate) const;
     void Key(Qt::Key key);
-    // Lets the window lay out and draw what changed, so that positions are current.
+    // Lets the window lay out and draw what changed (a sliding piece lands), so that positions are current.
     void Settle();
 
     // What the application opened and whether it asked to quit.
