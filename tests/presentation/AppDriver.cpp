@@ -154,4 +154,22 @@ QString AppDriver::SquareName(const QString& coordinate) const {
 
 void AppDriver::Key(Qt::Key key) { QTest::keyClick(Window(), key); }
 
+QPoint AppDriver::SquareCentre(const QString& coordinate) const {
+    const QRect rect = RectOf(coordinate + ' ', true);
+    return rect.isValid() ? Window()->mapFromGlobal(rect.center()) : QPoint();
+}
+
+bool AppDriver::Drag(const QString& from, QPoint to) {
+    Settle();
+    const QPoint start = SquareCentre(from);
+    if (start.isNull())
+        return false;
+    QTest::mousePress(Window(), Qt::LeftButton, Qt::NoModifier, start);
+    constexpr int steps = 8;
+    for (int i = 1; i <= steps; ++i)
+        QTest::mouseMove(Window(), start + (to - start) * i / steps, 5);
+    QTest::mouseRelease(Window(), Qt::LeftButton, Qt::NoModifier, to);
+    return true;
+}
+
 } // namespace zodi
