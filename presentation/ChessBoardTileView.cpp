@@ -1,9 +1,10 @@
 #include "presentation/ChessBoardTileView.h"
 
-#include <QPointer>
-#include <QStringList>
+#include <tuple>
 
+#include "presentation/ChessBoardView.h"
 #include "presentation/GlobalScript.h"
+#include "presentation/SquareLook.h"
 
 namespace zodi {
 
@@ -31,81 +32,42 @@ void ChessBoardTileView::SetPiece(TileVM* model) {
     Render();
 }
 
-void ChessBoardTileView::SetMarkSelectable(bool mark) {
-    if (_markSelectable == mark)
-        return;
-    _markSelectable = mark;
-    if (_model)
-        Render();
-}
-
 void ChessBoardTileView::Render() {
     if (!_model)
         return;
     const TileVM& tile = *_model;
+    const SquareLook look = LookOf(tile, _boardView ? _boardView->ContextOf(tile) : SquareContext{});
     const GlobalScript* root = GlobalScript::I.data();
+    const QUrl source = look.Piece && root ? root->PieceImage(*look.Piece) : QUrl();
+    const bool pieceVisible = look.Piece.has_value();
 
-    bool pieceVisible = true;
-    bool markerShown = false;
-    QUrl source;
-    if (!tile.Piece) {
-        if (tile.Marked && root) {
-            markerShown = true;
-            source = root->XImage();
-        } else {
-            pieceVisible = false;
-        }
-    } else if (root) {
-        source = root->PieceImage(*tile.Piece);
-    }
-
+    // The square is named after what stands on it in the position, whatever a drag or slide shows.
     const QString coordinate = QString::fromStdString(tile.Coordinates.ToSan());
     const QString name = coordinate + ' ' + (tile.Piece ? PieceDisplayName(*tile.Piece) : QStringLiteral("empty"));
-    QStringList states;
-    if (tile.IsSelected)
-        states << QStringLiteral("selected");
-    if (tile.CanMoveTo)
-        states << (tile.Piece ? QStringLiteral("can be captured") : QStringLiteral("can move here"));
-    if (tile.Marked)
-        states << QStringLiteral("last move from here");
-    if (tile.IsHilighted)
-        states << QStringLiteral("highlighted");
-    if (tile.EnPassant)
-        states << QStringLiteral("en passant square");
-
-    const bool targetDot = !tile.Piece && (tile.CanMoveTo || (_markSelectable && tile.CanBeSelected));
-    const bool captureRing = tile.Piece.has_value() && (tile.CanMoveTo || tile.IsUnderAttack);
-    const bool outline = tile.IsSelected || tile.IsHilighted || tile.Marked;
-    const bool thinOutline = outline && !tile.IsSelected && !tile.Marked;
-    const QColor color = StateHexColor(tile);
-    const QString description = states.join(QStringLiteral(", "));
 
     // Redraw only what changed: an idle board draws nothing new.
-    if (_dark == tile.IsEven && _coordinate == coordinate && _pieceSource == source && _pieceVisible == pieceVisible &&
-        _markerShown == markerShown && _stateColor == color && _selectable == tile.CanBeSelected &&
-        _targetDot == targetDot && _captureRing == captureRing && _outline == outline && _thinOutline == thinOutline &&
-        _accessibleName == name && _accessibleDescription == description)
+    const auto state = [&] {
+        return std::tie(_dark, _coordinate, _pieceSource, _pieceVisible, _stateColor, _selectable, _targetDot,
+                        _captureRing, _outline, _thinOutline, _lastFrom, _lastTo, _cursorShown, _accessibleName,
+                        _accessibleDescription);
+    };
+    const auto next = std::make_tuple(tile.IsEven, coordinate, source, pieceVisible, look.Color, tile.CanBeSelected,
+                                      look.TargetDot, look.CaptureRing, look.Selected, look.ThinOutline, look.LastFrom,
+                                      look.LastTo, look.Cursor, name, look.Description);
+    if (state() == next)
         return;
-    _dark = tile.IsEven;
-    _coordinate = coordinate;
-    _pieceSource = source;
-    _pieceVisible = pieceVisible;
-    _markerShown = markerShown;
-    _stateColor = color;
-    _selectable = tile.CanBeSelected;
-    _targetDot = targetDot;
-    _captureRing = captureRing;
-    _outline = outline;
-    _thinOutline = thinOutline;
-    _accessibleName = name;
-    _accessibleDescription = description;
+    state() = next;
     if (!_selectable)
         SetBorderVisible(false);
     emit renderChanged();
 }
 
 void ChessBoardTileView::Clicked() {
-    if (_model && _model->CanBeSelected && _model->Tapped)
+    if (!_model)
+        return;
+    if (_boardView)
+        _boardView->Tap(*_model);
+    else if (_model->CanBeSelected && _model->Tapped)
         GlobalScript::Guard("A move", [this] { _model->Tapped(*_model); });
 }
 

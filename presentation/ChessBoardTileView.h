@@ -1,8 +1,9 @@
 #pragma once
-// One board square bound to one TileVM: the piece or the marker, the state colour and shape, the hover
-// border, and the click forwarded to the board.
+// One board square bound to one TileVM: the piece, the state colour and shapes, the last-move marks,
+// the keyboard cursor, the hover border, and the tap forwarded to the board.
 
 #include <QColor>
+#include <QPointer>
 #include <QQuickItem>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
@@ -11,6 +12,8 @@
 
 namespace zodi {
 
+class ChessBoardView;
+
 class ChessBoardTileView : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -18,14 +21,17 @@ class ChessBoardTileView : public QQuickItem {
     Q_PROPERTY(QString coordinate READ Coordinate NOTIFY renderChanged)
     Q_PROPERTY(QUrl pieceSource READ PieceSource NOTIFY renderChanged)
     Q_PROPERTY(bool pieceVisible READ PieceVisible NOTIFY renderChanged)
-    Q_PROPERTY(bool markerShown READ MarkerShown NOTIFY renderChanged)
     Q_PROPERTY(QColor stateColor READ StateColor NOTIFY renderChanged)
     Q_PROPERTY(bool selectable READ Selectable NOTIFY renderChanged)
     Q_PROPERTY(bool targetDot READ TargetDot NOTIFY renderChanged)
     Q_PROPERTY(bool captureRing READ CaptureRing NOTIFY renderChanged)
+    // The selected piece's square.
     Q_PROPERTY(bool outline READ Outline NOTIFY renderChanged)
-    // A highlight alone gets a thinner outline than a selection or a marked square.
+    // A promotion square, a square of a shown solution, a visited square.
     Q_PROPERTY(bool thinOutline READ ThinOutline NOTIFY renderChanged)
+    Q_PROPERTY(bool lastFrom READ LastFrom NOTIFY renderChanged)
+    Q_PROPERTY(bool lastTo READ LastTo NOTIFY renderChanged)
+    Q_PROPERTY(bool cursorShown READ CursorShown NOTIFY renderChanged)
     Q_PROPERTY(bool borderVisible READ BorderVisible NOTIFY borderVisibleChanged)
     Q_PROPERTY(QString accessibleName READ AccessibleName NOTIFY renderChanged)
     Q_PROPERTY(QString accessibleDescription READ AccessibleDescription NOTIFY renderChanged)
@@ -35,10 +41,11 @@ public:
 
     // Binds the square to model, installs its render action as the model's UpdateRender and runs it.
     void SetPiece(TileVM* model);
-    // Boards whose selectable empty squares are the player's only targets (the knight's tour) show a
-    // dot on each of them.
-    void SetMarkSelectable(bool mark);
+    // The board view that knows what the tile alone does not (last moves, cursor, drag, slide).
+    void SetBoardView(ChessBoardView* view) { _boardView = view; }
     [[nodiscard]] TileVM* Model() const { return _model; }
+    // Draws the square again from its model and its board view.
+    void Render();
 
     // The status colour of the bound model: the first state that holds wins.
     [[nodiscard]] static QColor StateHexColor(const TileVM& tile);
@@ -51,13 +58,15 @@ public:
     [[nodiscard]] QString Coordinate() const { return _coordinate; }
     [[nodiscard]] QUrl PieceSource() const { return _pieceSource; }
     [[nodiscard]] bool PieceVisible() const { return _pieceVisible; }
-    [[nodiscard]] bool MarkerShown() const { return _markerShown; }
     [[nodiscard]] QColor StateColor() const { return _stateColor; }
     [[nodiscard]] bool Selectable() const { return _selectable; }
     [[nodiscard]] bool TargetDot() const { return _targetDot; }
     [[nodiscard]] bool CaptureRing() const { return _captureRing; }
     [[nodiscard]] bool Outline() const { return _outline; }
     [[nodiscard]] bool ThinOutline() const { return _thinOutline; }
+    [[nodiscard]] bool LastFrom() const { return _lastFrom; }
+    [[nodiscard]] bool LastTo() const { return _lastTo; }
+    [[nodiscard]] bool CursorShown() const { return _cursorShown; }
     [[nodiscard]] bool BorderVisible() const { return _borderVisible; }
     [[nodiscard]] QString AccessibleName() const { return _accessibleName; }
     [[nodiscard]] QString AccessibleDescription() const { return _accessibleDescription; }
@@ -67,22 +76,23 @@ signals:
     void borderVisibleChanged();
 
 private:
-    void Render();
     void SetBorderVisible(bool visible);
 
     TileVM* _model = nullptr;
-    bool _markSelectable = false;
-    bool _thinOutline = false;
+    QPointer<ChessBoardView> _boardView;
     bool _dark = false;
     QString _coordinate;
     QUrl _pieceSource;
     bool _pieceVisible = false;
-    bool _markerShown = false;
     QColor _stateColor = Qt::transparent;
     bool _selectable = false;
     bool _targetDot = false;
     bool _captureRing = false;
     bool _outline = false;
+    bool _thinOutline = false;
+    bool _lastFrom = false;
+    bool _lastTo = false;
+    bool _cursorShown = false;
     bool _borderVisible = false;
     QString _accessibleName;
     QString _accessibleDescription;

@@ -1,6 +1,12 @@
 #include "presentation/ChessBoardView.h"
 
+#include <QAccessible>
+#include <QEasingCurve>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QQuickWindow>
+#include <QStyleHints>
+#include <QVariantAnimation>
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +18,26 @@
 
 namespace zodi {
 
-ChessBoardView::ChessBoardView(QQuickItem* parent) : QQuickItem(parent) {}
+namespace {
+
+int RowOf(int index) { return index / 8 + 1; }
+int ColOf(int index) { return index % 8 + 1; }
+int IndexOf(int row, int col) { return (row - 1) * 8 + col - 1; }
+
+// The square a pending promotion goes to, -1 when none is pending.
+int PromotionTarget(const BoardVM& board) {
+    for (const TileVM& tile : board.Tiles())
+        if (tile.Piece && tile.Piece->Piece == PgnChessPiece::Pawn && tile.Piece->PromotingTo)
+            return tile.Piece->PromotingTo->Index();
+    return -1;
+}
+
+} // namespace
+
+ChessBoardView::ChessBoardView(QQuickItem* parent) : QQuickItem(parent) {
+    setActiveFocusOnTab(true);
+    setFlag(ItemAcceptsInputMethod, false);
+}
 
 ChessBoardView::~ChessBoardView() {
     // The board's callbacks into this view check that it still exists; the board itself may be gone.
@@ -26,11 +51,24 @@ void ChessBoardView::componentComplete() {
         GlobalScript::I->AddFrameListener(this, [this] { Update(); });
 }
 
+BoardUse ChessBoardView::UseOfPage(const QQuickItem* item) {
+    for (; item; item = item->parentItem()) {
+        if (item->inherits("zodi::EightQueensRiddleBehaviour"))
+            return BoardUse::Queens;
+        if (item->inherits("zodi::KnightTourRiddleBehaviour"))
+            return BoardUse::Tour;
+    }
+    return BoardUse::Game;
+}
+
 void ChessBoardView::WireModel(BoardVM* board, std::shared_ptr<void> owner) {
     if (_board && _board != board)
         _board->PromotionChooserVisible = nullptr;
+    StopSlide();
     _board = board;
     _owner = std::move(owner);
+    _use = UseOfPage(this);
+    _cursor = -1;
     SetPromotionChooserVisible(false);
     if (!board)
         return;
@@ -39,6 +77,9 @@ void ChessBoardView::WireModel(BoardVM* board, std::shared_ptr<void> owner) {
         if (self)
             self->SetPromotionChooserVisible(visible);
     };
+    // The moves already on the board are no news to slide.
+    _historySize = board->History.size();
+    _historyBack = board->History.empty() ? nullptr : board->History.back().get();
 
     if (!_tilesContainer)
         return;
@@ -47,6 +88,7 @@ void ChessBoardView::WireModel(BoardVM* board, std::shared_ptr<void> owner) {
         square->setParentItem(nullptr);
         square->deleteLater();
     }
+    _squares.fill(nullptr);
 
     // Rows 8 down to 1, each from a to h: White at the bottom.
     std::vector<TileVM*> tiles;
@@ -62,22 +104,43 @@ void ChessBoardView::WireModel(BoardVM* board, std::shared_ptr<void> owner) {
             continue;
         item->setScale(1);
         if (auto* view = qobject_cast<ChessBoardTileView*>(item)) {
-            view->SetMarkSelectable(_markSelectable);
+            _squares[tile->Coordinates.Index()] = view;
+            view->SetBoardView(this);
             view->SetPiece(tile);
         }
     }
     AdjustScale();
+    TakeFocus();
+}
+
+// A puzzle page opens with the board in focus.
+void ChessBoardView::TakeFocus() {
+    if (window())
+        forceActiveFocus(Qt::OtherFocusReason);
+    else
+        _focusPending = true;
+}
+
+void ChessBoardView::itemChange(ItemChange change, const ItemChangeData& value) {
+    QQuickItem::itemChange(change, value);
+    if (change == ItemSceneChange && value.window && _focusPending) {
+        _focusPending = false;
+        forceActiveFocus(Qt::OtherFocusReason);
+    }
 }
 
 void ChessBoardView::SetMarkSelectableSquares(bool mark) {
     if (_markSelectable == mark)
         return;
     _markSelectable = mark;
-    if (_tilesContainer)
-        for (QQuickItem* item : _tilesContainer->childItems())
-            if (auto* view = qobject_cast<ChessBoardTileView*>(item))
-                view->SetMarkSelectable(mark);
     emit markSelectableSquaresChanged();
+}
+
+void ChessBoardView::SetSlideDuration(int ms) {
+    if (_slideDuration == ms)
+        return;
+    _slideDuration = ms;
+    emit slideDurationChanged();
 }
 
 void ChessBoardView::AdjustScale() {
@@ -120,14 +183,30 @@ void ChessBoardView::Update() {
         });
 }
 
+void ChessBoardView::RenderAll() {
+    for (const QPointer<ChessBoardTileView>& square : _squares)
+        if (square)
+            square->Render();
+}
+
+// Promotion
+
 void ChessBoardView::SetPromotionChooserVisible(bool visible) {
     const bool black = _board && _board->PromotionIsBlack;
     if (visible == _promotionChooserVisible && black == _promotionIsBlack)
         return;
+    const bool opening = visible && !_promotionChooserVisible;
     _promotionChooserVisible = visible;
     _promotionIsBlack = black;
-    if (_promotionChooserContainer)
+    if (_promotionChooserContainer) {
+        // The chooser holds the focus while it is open and gives it back to the board.
+        const bool hadFocus = _promotionChooserContainer->hasActiveFocus();
         _promotionChooserContainer->setVisible(visible);
+        if (opening)
+            _promotionChooserContainer->forceActiveFocus(Qt::OtherFocusReason);
+        else if (!visible && hadFocus)
+            forceActiveFocus(Qt::OtherFocusReason);
+    }
     emit promotionChanged();
 }
 
@@ -143,12 +222,389 @@ QVariantList ChessBoardView::PromotionImages() const {
 void ChessBoardView::Promote(int piece) {
     if (!_board)
         return;
+    ++_inputDepth;
     GlobalScript::Guard("A promotion", [&] { _board->PromoteToCommand(static_cast<PgnChessPiece>(piece)); });
+    --_inputDepth;
 }
 
 void ChessBoardView::PromoteToQueen() { Promote(static_cast<int>(PgnChessPiece::Queen)); }
 void ChessBoardView::PromoteToRook() { Promote(static_cast<int>(PgnChessPiece::Rook)); }
 void ChessBoardView::PromoteToKnight() { Promote(static_cast<int>(PgnChessPiece::Knight)); }
 void ChessBoardView::PromoteToBishop() { Promote(static_cast<int>(PgnChessPiece::Bishop)); }
+
+void ChessBoardView::CancelPromotion() {
+    if (!_board || !_promotionChooserVisible)
+        return;
+    for (TileVM& tile : _board->Tiles()) {
+        if (!tile.Piece || tile.Piece->Piece != PgnChessPiece::Pawn || !tile.Piece->PromotingTo)
+            continue;
+        tile.Piece->PromotingTo.reset();
+        _board->SelectPieceForMovingIt(tile);
+        break;
+    }
+    SetPromotionChooserVisible(false);
+    _board->UpdateLayout();
+}
+
+// Input
+
+bool ChessBoardView::AcceptsInput() const { return _board && !_sliding && !_promotionChooserVisible; }
+
+void ChessBoardView::Tap(TileVM& tile) {
+    if (!AcceptsInput() || !tile.CanBeSelected || !tile.Tapped)
+        return;
+    ++_inputDepth;
+    GlobalScript::Guard("A move", [&] { tile.Tapped(tile); });
+    --_inputDepth;
+}
+
+TileVM* ChessBoardView::TileOf(int index) const {
+    return _board && index >= 0 && index < 64 ? &_board->Tiles()[index] : nullptr;
+}
+
+int ChessBoardView::SquareAt(QPointF point) const {
+    if (!_tilesContainer || _cell <= 0)
+        return -1;
+    const QPointF p = _tilesContainer->mapFromItem(this, point);
+    const int col = static_cast<int>(std::floor(p.x() / _cell)) + 1;
+    const int row = 8 - static_cast<int>(std::floor(p.y() / _cell));
+    return row < 1 || row > 8 || col < 1 || col > 8 ? -1 : IndexOf(row, col);
+}
+
+QPointF ChessBoardView::SquareCentre(int index) const {
+    if (!_tilesContainer)
+        return {};
+    const QPointF local((ColOf(index) - 0.5) * _cell, (8 - RowOf(index) + 0.5) * _cell);
+    return mapFromItem(_tilesContainer, local);
+}
+
+// A piece of the side to move on a two-sided board; on the knight's tour the knight, whose targets are
+// the selectable squares.
+bool ChessBoardView::CanDrag(const TileVM& tile) const {
+    if (!tile.Piece)
+        return false;
+    switch (_use) {
+    case BoardUse::Game: return tile.CanBeSelected && tile.Piece->IsBlack == (_board->ActivePlayer == PgnPlayer::Black);
+    case BoardUse::Tour:
+        return !tile.CanBeSelected && std::any_of(_board->Tiles().begin(), _board->Tiles().end(),
+                                                  [](const TileVM& t) { return t.CanBeSelected; });
+    case BoardUse::Queens: return false;
+    }
+    return false;
+}
+
+bool ChessBoardView::IsDropTarget(const TileVM& tile) const {
+    return _use == BoardUse::Tour ? tile.CanBeSelected : tile.CanMoveTo && tile.CanBeSelected;
+}
+
+void ChessBoardView::PointerPressed(qreal x, qreal y) {
+    _pressSquare = AcceptsInput() ? SquareAt({x, y}) : -1;
+    _pressPoint = {x, y};
+}
+
+void ChessBoardView::PointerMoved(qreal x, qreal y, bool pressed) {
+    const QPointF point(x, y);
+    SetHover(SquareAt(point));
+    if (_dragging) {
+        SetFloatingPos(point);
+        return;
+    }
+    if (!pressed || _pressSquare < 0 || !AcceptsInput())
+        return;
+    if ((point - _pressPoint).manhattanLength() < QGuiApplication::styleHints()->startDragDistance())
+        return;
+    const TileVM* tile = TileOf(_pressSquare);
+    if (tile && CanDrag(*tile))
+        StartDrag(_pressSquare, point);
+    else
+        _pressSquare = -1; // a press that wandered off is no tap
+}
+
+void ChessBoardView::PointerReleased(qreal x, qreal y) {
+    const int square = SquareAt({x, y});
+    if (_dragging) {
+        EndDrag(square);
+        return;
+    }
+    const int pressed = _pressSquare;
+    _pressSquare = -1;
+    if (pressed >= 0 && pressed == square)
+        Tap(*TileOf(square));
+}
+
+void ChessBoardView::PointerCanceled() {
+    if (_dragging)
+        EndDrag(-1);
+    _pressSquare = -1;
+}
+
+void ChessBoardView::PointerExited() {
+    if (!_dragging)
+        SetHover(-1);
+}
+
+void ChessBoardView::StartDrag(int from, QPointF point) {
+    TileVM& tile = *TileOf(from);
+    _selectedBeforeDrag = -1;
+    for (const TileVM& t : _board->Tiles())
+        if (t.IsSelected)
+            _selectedBeforeDrag = t.Coordinates.Index();
+    // Picking a piece up selects it, so that its targets show while it is carried.
+    if (_use == BoardUse::Game && !tile.IsSelected) {
+        Tap(tile);
+        if (!tile.IsSelected)
+            return;
+    }
+    _dragging = true;
+    _dragFrom = from;
+    _floatingPiece = GlobalScript::I && tile.Piece ? GlobalScript::I->PieceImage(*tile.Piece) : QUrl();
+    SetFloatingPos(point);
+    RenderAll();
+    emit floatingChanged();
+}
+
+void ChessBoardView::EndDrag(int target) {
+    const int from = _dragFrom;
+    _dragging = false;
+    _dragFrom = -1;
+    _pressSquare = -1;
+    RenderAll();
+    emit floatingChanged();
+    TileVM* drop = TileOf(target);
+    if (drop && target != from && IsDropTarget(*drop)) {
+        Tap(*drop);
+        return;
+    }
+    // Put back: the selection as it was before the piece was picked up.
+    if (_use != BoardUse::Game || _selectedBeforeDrag == from)
+        return;
+    if (TileVM* before = TileOf(_selectedBeforeDrag); before && before->CanBeSelected)
+        Tap(*before);
+    else if (TileVM* source = TileOf(from); source && source->IsSelected)
+        Tap(*source);
+}
+
+void ChessBoardView::SetFloatingPos(QPointF point) {
+    if (_floatingPos == point)
+        return;
+    _floatingPos = point;
+    emit floatingPosChanged();
+}
+
+void ChessBoardView::SetHover(int index) {
+    if (index == _hover)
+        return;
+    if (_hover >= 0 && _squares[_hover])
+        _squares[_hover]->PointerExit();
+    _hover = index;
+    if (_hover >= 0 && _squares[_hover] && AcceptsInput())
+        _squares[_hover]->PointerEnter();
+    const TileVM* tile = TileOf(_hover);
+    const bool selectable = tile && tile->CanBeSelected && AcceptsInput();
+    if (selectable != _hoverSelectable) {
+        _hoverSelectable = selectable;
+        emit hoverChanged();
+    }
+}
+
+// What the squares show beyond their tiles
+
+SquareContext ChessBoardView::ContextOf(const TileVM& tile) {
+    FollowHistory();
+    SquareContext context;
+    context.Use = _use;
+    const int index = tile.Coordinates.Index();
+    context.Cursor = index == _cursor && hasActiveFocus();
+    if (_dragging && index == _dragFrom)
+        context.PieceShown = OptionalPiece{};
+    if (_sliding && index == _slideTo)
+        context.PieceShown = _slideCaptured;
+    if (!_board || _use != BoardUse::Game)
+        return context;
+    context.ActivePlayer = _board->ActivePlayer;
+    context.LastMove = _lastMoves[index];
+    const int promotion = PromotionTarget(*_board);
+    context.PromotionSquare = index == promotion && tile.IsHilighted;
+    context.SolutionShown = std::any_of(_board->Tiles().begin(), _board->Tiles().end(), [&](const TileVM& t) {
+        return t.IsHilighted && t.Coordinates.Index() != promotion;
+    });
+    return context;
+}
+
+void ChessBoardView::FollowHistory() {
+    if (!_board)
+        return;
+    const HistoryList& history = _board->History;
+    const MovementHistoryModel* back = history.empty() ? nullptr : history.back().get();
+    if (history.size() == _historySize && back == _historyBack)
+        return;
+    const bool oneMore = history.size() == _historySize + 1;
+    _historySize = history.size();
+    _historyBack = back;
+
+    // The last move of each side: the newest entry, and the newest of the other colour before it.
+    _lastMoves.fill(LastMoveMark::None);
+    std::vector<const MovementHistoryModel*> marked;
+    if (back) {
+        marked.push_back(back);
+        for (auto it = history.rbegin(); it != history.rend(); ++it)
+            if ((*it)->IsBlack != back->IsBlack) {
+                marked.push_back(it->get());
+                break;
+            }
+    }
+    // The older first, so that the newer wins on a square they share.
+    for (auto it = marked.rbegin(); it != marked.rend(); ++it) {
+        if ((*it)->SourceTile)
+            _lastMoves[(*it)->SourceTile->Index()] = LastMoveMark::From;
+        if ((*it)->DestinationTile)
+            _lastMoves[(*it)->DestinationTile->Index()] = LastMoveMark::To;
+    }
+
+    StopSlide();
+    if (oneMore && _inputDepth == 0 && _use == BoardUse::Game)
+        StartSlide(*back);
+}
+
+// Slide
+
+void ChessBoardView::StartSlide(const MovementHistoryModel& entry) {
+    if (!entry.SourceTile || !entry.DestinationTile || _slideDuration <= 0 || !_tilesContainer)
+        return;
+    const int from = entry.SourceTile->Index();
+    const int to = entry.DestinationTile->Index();
+    const TileVM* dest = TileOf(to);
+    if (!dest || !dest->Piece)
+        return;
+    _slideTo = to;
+    // Until the piece arrives, its square shows what stood there before (a captured piece).
+    _slideCaptured.reset();
+    for (const TileVM& snapshot : entry.Tiles)
+        if (snapshot.Coordinates.Index() == to) {
+            _slideCaptured = snapshot.Piece;
+            break;
+        }
+    if (_dragging) {
+        _dragging = false;
+        _dragFrom = -1;
+    }
+    _pressSquare = -1;
+    _floatingPiece = GlobalScript::I ? GlobalScript::I->PieceImage(*dest->Piece) : QUrl();
+    if (!_slide) {
+        _slide = new QVariantAnimation(this);
+        _slide->setEasingCurve(QEasingCurve::InOutQuad);
+        connect(_slide, &QVariantAnimation::valueChanged, this,
+                [this](const QVariant& value) { SetFloatingPos(value.toPointF()); });
+        connect(_slide, &QVariantAnimation::finished, this, [this] {
+            if (!_sliding)
+                return;
+            _sliding = false;
+            _slideTo = -1;
+            RenderAll();
+            SetHover(_hover < 0 ? -1 : _hover);
+            emit floatingChanged();
+        });
+    }
+    _slide->setDuration(_slideDuration);
+    _slide->setStartValue(SquareCentre(from));
+    _slide->setEndValue(SquareCentre(to));
+    _sliding = true;
+    SetFloatingPos(SquareCentre(from));
+    emit floatingChanged();
+    _slide->start();
+}
+
+void ChessBoardView::StopSlide() {
+    if (!_sliding)
+        return;
+    _sliding = false;
+    _slideTo = -1;
+    if (_slide)
+        _slide->stop();
+    emit floatingChanged();
+}
+
+// Keyboard
+
+QString ChessBoardView::CursorSquare() const {
+    return _cursor < 0 ? QString() : QString::fromStdString(PgnCoordinate::FromIndex(_cursor).ToSan());
+}
+
+// The cursor starts on the selected piece, else on the first piece that may move, else on a1.
+void ChessBoardView::PlaceCursor() {
+    if (_cursor >= 0 || !_board)
+        return;
+    _cursor = 0;
+    for (const TileVM& tile : _board->Tiles())
+        if (tile.IsSelected) {
+            _cursor = tile.Coordinates.Index();
+            emit cursorChanged();
+            return;
+        }
+    for (const TileVM& tile : _board->Tiles())
+        if (tile.CanBeSelected && tile.Piece) {
+            _cursor = tile.Coordinates.Index();
+            break;
+        }
+    emit cursorChanged();
+}
+
+void ChessBoardView::MoveCursor(int rows, int cols) {
+    PlaceCursor();
+    const int row = std::clamp(RowOf(_cursor) + rows, 1, 8);
+    const int col = std::clamp(ColOf(_cursor) + cols, 1, 8);
+    const int next = IndexOf(row, col);
+    if (next == _cursor)
+        return;
+    _cursor = next;
+    RenderAll();
+    emit cursorChanged();
+    NotifyCursorFocus();
+}
+
+// Assistive technology follows the cursor as the focused square.
+void ChessBoardView::NotifyCursorFocus() {
+    if (!QAccessible::isActive() || _cursor < 0 || !_squares[_cursor])
+        return;
+    QAccessibleEvent event(_squares[_cursor].data(), QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+}
+
+void ChessBoardView::keyPressEvent(QKeyEvent* event) {
+    if (!_board || _promotionChooserVisible) {
+        event->ignore();
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Up: MoveCursor(1, 0); break;
+    case Qt::Key_Down: MoveCursor(-1, 0); break;
+    case Qt::Key_Left: MoveCursor(0, -1); break;
+    case Qt::Key_Right: MoveCursor(0, 1); break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        PlaceCursor();
+        if (!event->isAutoRepeat())
+            Tap(*TileOf(_cursor));
+        break;
+    default:
+        // Letters and the rest belong to the page.
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void ChessBoardView::focusInEvent(QFocusEvent* event) {
+    QQuickItem::focusInEvent(event);
+    PlaceCursor();
+    RenderAll();
+    NotifyCursorFocus();
+}
+
+void ChessBoardView::focusOutEvent(QFocusEvent* event) {
+    QQuickItem::focusOutEvent(event);
+    RenderAll();
+}
 
 } // namespace zodi

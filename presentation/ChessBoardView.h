@@ -1,6 +1,9 @@
 #pragma once
 // Draws one BoardVM as an 8 x 8 grid of squares, White at the bottom, and shows the promotion
-// chooser when the board asks for it.
+// chooser when the board asks for it. Takes the player's input in three forms, all ending in the same
+// taps: clicks, drags of a piece onto a target, and a keyboard cursor tapped with Enter or Space. Marks
+// the last move of each side, and slides a move that the player did not make (the opponent's answer, a
+// shown solution) to its square; the board takes no input while a piece slides.
 
 #include <QPointF>
 #include <QPointer>
@@ -10,11 +13,19 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <array>
 #include <memory>
+#include <optional>
+
+#include "presentation/SquareLook.h"
+
+class QVariantAnimation;
 
 namespace zodi {
 
 class BoardVM;
+class ChessBoardTileView;
+class MovementHistoryModel;
 
 class ChessBoardView : public QQuickItem {
     Q_OBJECT
@@ -29,9 +40,18 @@ class ChessBoardView : public QQuickItem {
     Q_PROPERTY(bool promotionChooserVisible READ PromotionChooserVisible NOTIFY promotionChanged)
     // Queen, rook, knight and bishop of the promoting side.
     Q_PROPERTY(QVariantList promotionImages READ PromotionImages NOTIFY promotionChanged)
-    // Show a dot on every selectable empty square (boards whose taps are the player's only moves).
+    // Kept for the pages that set it; the knight's tour board shows its targets as dots anyway.
     Q_PROPERTY(bool markSelectableSquares READ MarkSelectableSquares WRITE SetMarkSelectableSquares NOTIFY
                    markSelectableSquaresChanged)
+    // The piece that a drag carries or that slides to its square, centred on floatingPos.
+    Q_PROPERTY(QUrl floatingPiece READ FloatingPiece NOTIFY floatingChanged)
+    Q_PROPERTY(bool floatingVisible READ FloatingVisible NOTIFY floatingChanged)
+    Q_PROPERTY(QPointF floatingPos READ FloatingPos NOTIFY floatingPosChanged)
+    Q_PROPERTY(bool sliding READ Sliding NOTIFY floatingChanged)
+    Q_PROPERTY(int slideDuration READ SlideDuration WRITE SetSlideDuration NOTIFY slideDurationChanged)
+    // The square under the keyboard cursor ("e4").
+    Q_PROPERTY(QString cursorSquare READ CursorSquare NOTIFY cursorChanged)
+    Q_PROPERTY(bool hoverSelectable READ HoverSelectable NOTIFY hoverChanged)
 
 public:
     explicit ChessBoardView(QQuickItem* parent = nullptr);
@@ -49,6 +69,21 @@ public:
     Q_INVOKABLE void PromoteToRook();
     Q_INVOKABLE void PromoteToKnight();
     Q_INVOKABLE void PromoteToBishop();
+    // The chooser answered with Escape: no promotion, the pawn selected again.
+    Q_INVOKABLE void CancelPromotion();
+
+    // Mouse or touch, in the view's coordinates.
+    Q_INVOKABLE void PointerPressed(qreal x, qreal y);
+    Q_INVOKABLE void PointerMoved(qreal x, qreal y, bool pressed);
+    Q_INVOKABLE void PointerReleased(qreal x, qreal y);
+    Q_INVOKABLE void PointerCanceled();
+    Q_INVOKABLE void PointerExited();
+
+    // The player's tap on a square, however given; ignored while the board takes no input.
+    void Tap(TileVM& tile);
+    [[nodiscard]] bool AcceptsInput() const;
+    // What the square's view needs beyond its tile.
+    [[nodiscard]] SquareContext ContextOf(const TileVM& tile);
 
     [[nodiscard]] qreal Side() const { return _side; }
     [[nodiscard]] qreal CellSize() const { return _cell; }
@@ -58,6 +93,17 @@ public:
     [[nodiscard]] QVariantList PromotionImages() const;
     [[nodiscard]] bool MarkSelectableSquares() const { return _markSelectable; }
     void SetMarkSelectableSquares(bool mark);
+    [[nodiscard]] QUrl FloatingPiece() const { return _floatingPiece; }
+    [[nodiscard]] bool FloatingVisible() const { return _dragging || _sliding; }
+    [[nodiscard]] QPointF FloatingPos() const { return _floatingPos; }
+    [[nodiscard]] bool Sliding() const { return _sliding; }
+    [[nodiscard]] int SlideDuration() const { return _slideDuration; }
+    void SetSlideDuration(int ms);
+    [[nodiscard]] QString CursorSquare() const;
+    [[nodiscard]] bool HoverSelectable() const { return _hoverSelectable; }
+    [[nodiscard]] BoardUse Use() const { return _use; }
+    // Where the square's centre is, in the view's coordinates.
+    [[nodiscard]] QPointF SquareCentre(int index) const;
 
     // side x 0.125 x 0.9268: the squares leave a margin for the coordinates.
     [[nodiscard]] static qreal CellFor(qreal side) { return side * 0.125 * 0.9268; }
@@ -67,27 +113,86 @@ signals:
     void layoutChanged();
     void promotionChanged();
     void markSelectableSquaresChanged();
+    void floatingChanged();
+    void floatingPosChanged();
+    void slideDurationChanged();
+    void cursorChanged();
+    void hoverChanged();
 
 protected:
     void componentComplete() override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void SetPromotionChooserVisible(bool visible);
     void Promote(int piece);
     void Update();
+    void RenderAll();
+    // The square under a point of the view, -1 off the board.
+    [[nodiscard]] int SquareAt(QPointF point) const;
+    [[nodiscard]] TileVM* TileOf(int index) const;
+    [[nodiscard]] bool CanDrag(const TileVM& tile) const;
+    [[nodiscard]] bool IsDropTarget(const TileVM& tile) const;
+    void StartDrag(int from, QPointF point);
+    void EndDrag(int target);
+    void SetFloatingPos(QPointF point);
+    void SetHover(int index);
+    // Follows the board's moves: the last move of each side, and a slide for a move made elsewhere.
+    void FollowHistory();
+    void StartSlide(const MovementHistoryModel& entry);
+    void StopSlide();
+    void MoveCursor(int rows, int cols);
+    void PlaceCursor();
+    void NotifyCursorFocus();
+    void TakeFocus();
+    [[nodiscard]] static BoardUse UseOfPage(const QQuickItem* item);
 
     BoardVM* _board = nullptr;
     std::shared_ptr<void> _owner;
     QQuickItem* _tilesContainer = nullptr;
     QQuickItem* _promotionChooserContainer = nullptr;
     QQuickItem* _promotionPiecesContainer = nullptr;
+    std::array<QPointer<ChessBoardTileView>, 64> _squares{};
     QSizeF _lastScreenVector{0, 0};
     qreal _side = 0;
     qreal _cell = 0;
     bool _promotionChooserVisible = false;
     bool _promotionIsBlack = false;
     bool _markSelectable = false;
+    BoardUse _use = BoardUse::Game;
+    bool _focusPending = false;
+
+    // Taps by the player are running: a move made now is the player's own.
+    int _inputDepth = 0;
+
+    // Last moves, as last seen in the board's history.
+    std::size_t _historySize = 0;
+    const MovementHistoryModel* _historyBack = nullptr;
+    std::array<LastMoveMark, 64> _lastMoves{};
+
+    // Drag
+    int _pressSquare = -1;
+    QPointF _pressPoint;
+    bool _dragging = false;
+    int _dragFrom = -1;
+    int _selectedBeforeDrag = -1;
+    int _hover = -1;
+    bool _hoverSelectable = false;
+
+    // Slide
+    QVariantAnimation* _slide = nullptr;
+    int _slideDuration = 250;
+    bool _sliding = false;
+    int _slideTo = -1;
+    OptionalPiece _slideCaptured;
+    QUrl _floatingPiece;
+    QPointF _floatingPos;
+
+    int _cursor = -1;
 };
 
 } // namespace zodi

@@ -1,37 +1,83 @@
 import QtQuick
 import Zodi
 
-// One square: base colour, state colour, and beside the colour a shape for each state (a dot on an
-// empty target, a ring on a capture, an outline on the selected and the last-move squares).
+// One square: base colour, state colour, and beside the colour a shape for each state: a dot on an
+// empty target, a ring on a capture, a thick outline on the selected piece, a small ring on the last
+// move's start and corner brackets on its end, and a double ring for the keyboard cursor. The board
+// takes the pointer; the square only draws.
 ChessBoardTileView {
     id: square
     Accessible.role: Accessible.Button
     Accessible.name: square.accessibleName
     Accessible.description: square.accessibleDescription
+    Accessible.focusable: true
+    Accessible.focused: square.cursorShown
     Accessible.onPressAction: square.Clicked()
 
     Rectangle {
         anchors.fill: parent
         color: square.dark ? Theme.darkSquare : Theme.lightSquare
     }
+    // The last move of each side: a warm tint, stronger where the piece arrived.
+    Rectangle {
+        visible: square.lastFrom || square.lastTo
+        anchors.fill: parent
+        color: square.lastTo ? "#8ce0c24a" : "#5ce0c24a"
+    }
     Rectangle {
         anchors.fill: parent
         color: square.stateColor
     }
-    readonly property real outlineWidth: square.thinOutline ? Math.max(1, square.width * 0.025)
-                                                            : Math.max(2, square.width * 0.055)
+    readonly property real outlineWidth: Math.max(2, square.width * 0.055)
 
     Rectangle {
-        visible: square.outline
+        visible: square.outline || square.thinOutline
         anchors.fill: parent
         color: "transparent"
-        border.width: square.outlineWidth
+        border.width: square.outline ? square.outlineWidth : Math.max(1, square.width * 0.025)
         border.color: "#2d5f8f"
+    }
+    // Where the last move started: a small open ring.
+    Rectangle {
+        visible: square.lastFrom && !square.pieceVisible
+        width: Math.round(square.width * 0.36)
+        height: width
+        x: Math.round((square.width - width) / 2)
+        y: Math.round((square.height - height) / 2)
+        radius: width / 2
+        antialiasing: true
+        color: "transparent"
+        border.width: Math.max(1.5, square.width * 0.035)
+        border.color: "#b0806010"
+    }
+    // Where it ended: four corner brackets.
+    Repeater {
+        model: square.lastTo ? 4 : 0
+        Item {
+            readonly property real arm: square.width * 0.26
+            readonly property real thick: Math.max(2, square.width * 0.05)
+            width: arm
+            height: arm
+            x: index % 2 === 0 ? 0 : square.width - arm
+            y: index < 2 ? 0 : square.height - arm
+            Rectangle {
+                width: parent.arm
+                height: parent.thick
+                y: index < 2 ? 0 : parent.arm - height
+                color: "#c0806010"
+            }
+            Rectangle {
+                width: parent.thick
+                height: parent.arm
+                x: index % 2 === 0 ? 0 : parent.arm - width
+                color: "#c0806010"
+            }
+        }
     }
     Image {
         visible: square.pieceVisible
         anchors.fill: parent
-        anchors.margins: square.markerShown ? square.width * 0.2 : square.width * 0.03
+        anchors.margins: square.width * 0.03
         source: square.pieceSource
         sourceSize: Qt.size(Math.ceil(width * 2), Math.ceil(height * 2))
         smooth: true
@@ -65,12 +111,22 @@ ChessBoardTileView {
         border.width: Math.max(2, square.width * 0.04)
         border.color: "#fff6d0"
     }
-    MouseArea {
+    // The keyboard cursor: a light ring inside a dark one, seen on every square colour.
+    Rectangle {
+        visible: square.cursorShown
         anchors.fill: parent
-        hoverEnabled: true
-        cursorShape: square.selectable ? Qt.PointingHandCursor : Qt.ArrowCursor
-        onClicked: square.Clicked()
-        onEntered: square.PointerEnter()
-        onExited: square.PointerExit()
+        anchors.margins: Math.round(square.width * 0.1)
+        radius: square.width * 0.08
+        color: "transparent"
+        border.width: Math.max(2, square.width * 0.045)
+        border.color: "#111111"
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: parent.border.width
+            radius: parent.radius
+            color: "transparent"
+            border.width: Math.max(2, square.width * 0.04)
+            border.color: "#ffffff"
+        }
     }
 }

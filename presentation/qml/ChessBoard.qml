@@ -1,9 +1,12 @@
 import QtQuick
 import Zodi
 
-// The board area: a square frame with the coordinates, the 64 squares and the promotion chooser.
+// The board area: a square frame with the coordinates, the 64 squares and the promotion chooser. The
+// board is one Tab stop; the view takes the pointer and the keys and turns them into taps.
 ChessBoardView {
     id: view
+    Accessible.role: Accessible.Table
+    Accessible.name: "Chess board"
     tilesContainer: grid
     promotionChooserContainer: chooser
     promotionPiecesContainer: choices
@@ -60,12 +63,68 @@ ChessBoardView {
         }
     }
 
-    Item {
+    MouseArea {
+        anchors.fill: parent
+        hoverEnabled: true
+        preventStealing: true
+        cursorShape: view.hoverSelectable ? Qt.PointingHandCursor : Qt.ArrowCursor
+        onPressed: (mouse) => view.PointerPressed(mouse.x, mouse.y)
+        onPositionChanged: (mouse) => view.PointerMoved(mouse.x, mouse.y, pressed)
+        onReleased: (mouse) => view.PointerReleased(mouse.x, mouse.y)
+        onCanceled: view.PointerCanceled()
+        onExited: view.PointerExited()
+    }
+
+    // A piece carried by a drag, or sliding to its square.
+    Image {
+        objectName: "floatingPiece"
+        visible: view.floatingVisible
+        width: view.cellSize
+        height: view.cellSize
+        x: view.floatingPos.x - width / 2
+        y: view.floatingPos.y - height / 2
+        z: 1
+        source: view.floatingPiece
+        sourceSize: Qt.size(Math.ceil(width * 2), Math.ceil(height * 2))
+        smooth: true
+        mipmap: true
+        Accessible.ignored: true
+    }
+
+    // While open, the chooser holds the focus: arrows move between the pieces, Enter or Space picks
+    // one, Escape goes back to the pawn's selection.
+    FocusScope {
         id: chooser
         objectName: "promotionChooser"
         x: frame.x
         y: frame.y
+        z: 2
         visible: false
+        property int current: 0
+        onVisibleChanged: if (visible) current = 0
+
+        function choose(index) {
+            switch (index) {
+            case 0: view.PromoteToQueen(); break
+            case 1: view.PromoteToRook(); break
+            case 2: view.PromoteToKnight(); break
+            case 3: view.PromoteToBishop(); break
+            }
+        }
+        Keys.onPressed: (event) => {
+            switch (event.key) {
+            case Qt.Key_Left:
+            case Qt.Key_Right: current = current ^ 1; break
+            case Qt.Key_Up:
+            case Qt.Key_Down: current = current ^ 2; break
+            case Qt.Key_Return:
+            case Qt.Key_Enter:
+            case Qt.Key_Space: choose(current); break
+            case Qt.Key_Escape: view.CancelPromotion(); break
+            default: return
+            }
+            event.accepted = true
+        }
 
         Rectangle {
             anchors.fill: parent
@@ -98,15 +157,37 @@ ChessBoardView {
                     { name: "Bishop", index: 3 }
                 ]
                 Rectangle {
+                    id: choice
                     width: view.promotionCellSize
                     height: view.promotionCellSize
                     radius: 8
+                    focus: chooser.current === modelData.index
                     color: pick.pressed ? Theme.darkSquare : (pick.containsMouse ? "#f6e6c8" : Theme.lightSquare)
                     border.color: Theme.boardFrame
                     border.width: 2
                     Accessible.role: Accessible.Button
                     Accessible.name: modelData.name
-                    Accessible.onPressAction: pick.clicked(null)
+                    Accessible.focusable: true
+                    Accessible.onPressAction: chooser.choose(modelData.index)
+
+                    // The focused piece: a dark ring around a light one.
+                    Rectangle {
+                        visible: choice.activeFocus
+                        anchors.fill: parent
+                        anchors.margins: -6
+                        radius: 12
+                        color: "transparent"
+                        border.width: 3
+                        border.color: "#ffffff"
+                        Rectangle {
+                            anchors.fill: parent
+                            anchors.margins: -3
+                            radius: 14
+                            color: "transparent"
+                            border.width: 3
+                            border.color: "#111111"
+                        }
+                    }
 
                     Image {
                         anchors.fill: parent
@@ -131,14 +212,7 @@ ChessBoardView {
                         anchors.fill: parent
                         hoverEnabled: true
                         cursorShape: Qt.PointingHandCursor
-                        onClicked: {
-                            switch (modelData.index) {
-                            case 0: view.PromoteToQueen(); break
-                            case 1: view.PromoteToRook(); break
-                            case 2: view.PromoteToKnight(); break
-                            case 3: view.PromoteToBishop(); break
-                            }
-                        }
+                        onClicked: chooser.choose(modelData.index)
                     }
                 }
             }

@@ -4,8 +4,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 
+#include "presentation/ChessBoardView.h"
 #include "puzzles/PgnMateRiddleVM.h"
 
 namespace zodi {
@@ -124,6 +126,12 @@ void AppDriver::Settle() {
     if (!window)
         return;
     QCoreApplication::processEvents();
+    // A piece sliding to its square is part of what is drawn: let it land.
+    if (QQuickItem* page = Page())
+        QTest::qWaitFor([page] {
+            const auto boards = page->findChildren<ChessBoardView*>();
+            return std::none_of(boards.begin(), boards.end(), [](const ChessBoardView* b) { return b->Sliding(); });
+        });
     QSignalSpy drawn(window, &QQuickWindow::frameSwapped);
     window->update();
     drawn.wait(500);
@@ -145,5 +153,23 @@ QString AppDriver::SquareName(const QString& coordinate) const {
 }
 
 void AppDriver::Key(Qt::Key key) { QTest::keyClick(Window(), key); }
+
+QPoint AppDriver::SquareCentre(const QString& coordinate) const {
+    const QRect rect = RectOf(coordinate + ' ', true);
+    return rect.isValid() ? Window()->mapFromGlobal(rect.center()) : QPoint();
+}
+
+bool AppDriver::Drag(const QString& from, QPoint to) {
+    Settle();
+    const QPoint start = SquareCentre(from);
+    if (start.isNull())
+        return false;
+    QTest::mousePress(Window(), Qt::LeftButton, Qt::NoModifier, start);
+    constexpr int steps = 8;
+    for (int i = 1; i <= steps; ++i)
+        QTest::mouseMove(Window(), start + (to - start) * i / steps, 5);
+    QTest::mouseRelease(Window(), Qt::LeftButton, Qt::NoModifier, to);
+    return true;
+}
 
 } // namespace zodi

@@ -58,8 +58,14 @@ public:
     bool ClickSquare(const QString& coordinate) { return Click(coordinate + ' ', true); }
     [[nodiscard]] QString SquareName(const QString& coordinate) const;
     void Key(Qt::Key key);
-    // Lets the window lay out and draw what changed, so that positions are current.
+    // Lets the window lay out and draw what changed (a sliding piece lands), so that positions are current.
     void Settle();
+
+    // Where the square "e4" is centred in the window; null when it is not on screen.
+    [[nodiscard]] QPoint SquareCentre(const QString& coordinate) const;
+    // A drag by real press, moves and release, from the centre of a square to a point of the window.
+    bool Drag(const QString& from, QPoint to);
+    bool DragSquare(const QString& from, const QString& to) { return Drag(from, SquareCentre(to)); }
 
     // What the application opened and whether it asked to quit.
     QStringList OpenedLinks;

@@ -275,8 +275,9 @@ private slots:
         QAccessibleInterface* from = app.Find(Sq(*answer->SourceTile) + ' ', true);
         QAccessibleInterface* to = app.Find(Sq(*answer->DestinationTile) + ' ', true);
         QVERIFY(from && to);
-        QVERIFY(from->text(QAccessible::Description).contains("last move from here"));
-        QVERIFY(to->text(QAccessible::Description).contains("selected"));
+        QVERIFY(from->text(QAccessible::Description).contains("last move, from"));
+        QVERIFY(to->text(QAccessible::Description).contains("last move, to"));
+        QVERIFY(!to->text(QAccessible::Description).contains("selected"));
         QVERIFY(app.IsEnabled("Undo"));
         QVERIFY(!app.IsEnabled("Share"));
         QVERIFY(!app.IsEnabled("Solution"));
@@ -576,7 +577,7 @@ private slots:
         QCOMPARE(squares.size(), 64);
         for (const ChessBoardTileView* square : squares) {
             const TileVM& tile = *square->Model();
-            QCOMPARE(square->Outline(), tile.IsSelected || tile.IsHilighted || tile.Marked);
+            QCOMPARE(square->Outline(), tile.IsSelected);
             QCOMPARE(square->TargetDot(), tile.CanMoveTo && !tile.Piece);
             QCOMPARE(square->CaptureRing(), tile.CanMoveTo && tile.Piece.has_value());
             QCOMPARE(square->StateColor(), ChessBoardTileView::StateHexColor(tile));

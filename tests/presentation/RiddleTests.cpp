@@ -151,7 +151,7 @@ private slots:
         QVERIFY(app.Shows("Remaining Tiles: 63"));
         QCOMPARE(Buttons(app), QStringList({"Undo", "Reset", "Hint", "Solution", "Back"}));
         QCOMPARE(app.SquareName("a1"), QString("a1 white knight"));
-        QCOMPARE(State(app, "a1"), QString("highlighted"));
+        QCOMPARE(State(app, "a1"), QString("visited"));
 
         QVERIFY(app.ClickSquare("b1")); // not a knight's jump away
         QVERIFY(app.ClickSquare("c2"));
@@ -159,11 +159,11 @@ private slots:
         QCOMPARE(app.SquareName("b1"), QString("b1 empty"));
         QCOMPARE(app.SquareName("c2"), QString("c2 white knight"));
         QCOMPARE(app.SquareName("a1"), QString("a1 empty"));
-        QCOMPARE(State(app, "a1"), QString("highlighted")); // visited
+        QCOMPARE(State(app, "a1"), QString("visited"));
         QVERIFY(app.Click("Undo"));
         QTRY_VERIFY(app.Shows("Remaining Tiles: 63"));
         QCOMPARE(app.SquareName("a1"), QString("a1 white knight"));
-        QCOMPARE(State(app, "c2"), QString());
+        QCOMPARE(State(app, "c2"), QString("can move here"));
 
         // The whole tour by hand.
         const QStringList tour = StoredTour();

@@ -1,0 +1,410 @@
+// The board view on a real window (offscreen): what its squares show and say, drags, the keyboard
+// cursor, the promotion chooser by keyboard, and the opponent's sliding answer.
+
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include "AppDriver.h"
+#include "board/BoardVM.h"
+#include "presentation/ChessBoardTileView.h"
+#include "presentation/ChessBoardView.h"
+#include "presentation/EightQueensRiddleBehaviour.h"
+#include "presentation/KnightCheckmateRiddleBehaviour.h"
+#include "presentation/KnightTourRiddleBehaviour.h"
+#include "presentation/SquareLook.h"
+#include "puzzles/KnighTourVM.h"
+#include "puzzles/PgnMateRiddleVM.h"
+#include "puzzles/QueensRiddleVM.h"
+#include "puzzles/WhiteAndKnightMove5RiddleVM.h"
+
+Q_IMPORT_QML_PLUGIN(ZodiPlugin)
+
+using namespace zodi;
+
+Q_DECLARE_METATYPE(zodi::BoardUse)
+
+namespace {
+
+constexpr int kAnswerWaitMs = 5000; // Black answers about 800 ms after the move
+
+QString Sq(PgnCoordinate c) { return QString::fromStdString(c.ToSan()); }
+
+QString Description(const AppDriver& app, const QString& square) {
+    QAccessibleInterface* a = app.Find(square + ' ', true);
+    return a ? a->text(QAccessible::Description) : "(no square)";
+}
+
+ChessBoardView* BoardOf(const AppDriver& app) {
+    return app.Page() ? app.Page()->findChild<ChessBoardView*>() : nullptr;
+}
+
+ChessBoardTileView* SquareView(const AppDriver& app, const QString& square) {
+    ChessBoardView* board = BoardOf(app);
+    if (!board)
+        return nullptr;
+    for (ChessBoardTileView* view : board->findChildren<ChessBoardTileView*>())
+        if (view->Coordinate() == square)
+            return view;
+    return nullptr;
+}
+
+// The squares whose description holds text.
+QStringList SquaresSaying(const AppDriver& app, const QString& text) {
+    QStringList squares;
+    for (const QString& name : app.Names(QAccessible::Button))
+        if (name.size() > 3 && name[2] == ' ' && Description(app, name.left(2)).contains(text))
+            squares << name.left(2);
+    squares.sort();
+    return squares;
+}
+
+// Arrow keys from the cursor to square, then Enter.
+bool KeyTap(AppDriver& app, const QString& square) {
+    ChessBoardView* board = BoardOf(app);
+    if (!board || board->CursorSquare().size() != 2)
+        return false;
+    const QString at = board->CursorSquare();
+    const int cols = square[0].unicode() - at[0].unicode();
+    const int rows = square[1].unicode() - at[1].unicode();
+    for (int i = 0; i < std::abs(cols); ++i)
+        app.Key(cols > 0 ? Qt::Key_Right : Qt::Key_Left);
+    for (int i = 0; i < std::abs(rows); ++i)
+        app.Key(rows > 0 ? Qt::Key_Up : Qt::Key_Down);
+    if (board->CursorSquare() != square)
+        return false;
+    app.Key(Qt::Key_Return);
+    return true;
+}
+
+} // namespace
+
+class BoardViewTests : public QObject {
+    Q_OBJECT
+
+    static bool OpenProblem(AppDriver& app, const QString& tile) {
+        if (!app.Click("Mate in 2") || !QTest::qWaitFor([&] { return app.PageName() == "packsScreen"; }))
+            return false;
+        if (!app.Click("Pack 1") || !QTest::qWaitFor([&] { return app.PageName() == "groupPuzzlesPage"; }))
+            return false;
+        if (!app.Click(tile) || !QTest::qWaitFor([&] { return app.Riddle() != nullptr; }))
+            return false;
+        app.Settle();
+        return true;
+    }
+
+    template <typename Page> static Page* OpenRiddle(AppDriver& app, const QString& entry) {
+        if (!app.Click(entry) || !QTest::qWaitFor([&] { return qobject_cast<Page*>(app.Page()) != nullptr; }))
+            return nullptr;
+        app.Settle();
+        return qobject_cast<Page*>(app.Page());
+    }
+
+private slots:
+    // What a square shows and says, from its tile and what the board view adds.
+    void squareLook_data() {
+        QTest::addColumn<BoardUse>("use");
+        QTest::addColumn<QString>("flags");
+        QTest::addColumn<bool>("piece");
+        QTest::addColumn<int>("lastMove");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("shapes");
+
+        const int none = int(LastMoveMark::None), from = int(LastMoveMark::From), to = int(LastMoveMark::To);
+        QTest::newRow("white's selected piece") << BoardUse::Game << "selected" << true << none << "selected"
+                                                << "outline";
+        // The puzzle flags the square that Black's answer reached; it is the last move, no selection.
+        QTest::newRow("black's answer arrived") << BoardUse::Game << "selected black" << true << to << "last move, to"
+                                                << "to";
+        QTest::newRow("black's answer left") << BoardUse::Game << "marked" << false << from << "last move, from"
+                                             << "from";
+        QTest::newRow("empty target") << BoardUse::Game << "target" << false << none << "can move here"
+                                      << "dot";
+        QTest::newRow("capture") << BoardUse::Game << "target" << true << none << "can be captured"
+                                 << "ring";
+        QTest::newRow("target on white's last move")
+            << BoardUse::Game << "target" << false << from << "can move here; last move, from"
+            << "dot from";
+        QTest::newRow("shown solution, to")
+            << BoardUse::Game << "highlighted solution" << true << to << "last move, to; part of the solution"
+            << "thin to";
+        QTest::newRow("shown solution, from")
+            << BoardUse::Game << "marked solution" << false << from << "last move, from; part of the solution"
+            << "thin from";
+        QTest::newRow("promotion square")
+            << BoardUse::Game << "highlighted promotion" << false << none << "promotion square"
+            << "thin";
+        QTest::newRow("attacked queen") << BoardUse::Queens << "attacked" << true << none << "attacked"
+                                        << "ring";
+        QTest::newRow("attacked square") << BoardUse::Queens << "highlighted" << false << none << "attacked"
+                                         << "thin";
+        QTest::newRow("safe queen") << BoardUse::Queens << "highlighted" << true << none << ""
+                                    << "thin";
+        QTest::newRow("visited") << BoardUse::Tour << "highlighted" << false << none << "visited"
+                                 << "thin";
+        QTest::newRow("knight's target") << BoardUse::Tour << "selectable" << false << none << "can move here"
+                                         << "dot";
+    }
+    void squareLook() {
+        QFETCH(BoardUse, use);
+        QFETCH(QString, flags);
+        QFETCH(bool, piece);
+        QFETCH(int, lastMove);
+        QFETCH(QString, description);
+        QFETCH(QString, shapes);
+
+        TileVM tile(PgnCoordinate(4, 4));
+        if (piece)
+            tile.Piece = PgnChessPieceModel(PgnChessPiece::Rook, flags.contains("black"));
+        tile.IsSelected = flags.contains("selected");
+        tile.Marked = flags.contains("marked");
+        tile.IsHilighted = flags.contains("highlighted");
+        tile.IsUnderAttack = flags.contains("attacked") || (flags.contains("target") && piece);
+        tile.CanMoveTo = flags.contains("target");
+        tile.CanBeSelected = tile.CanMoveTo || flags.contains("selectable") || tile.IsSelected;
+        SquareContext context;
+        context.Use = use;
+        context.ActivePlayer = PgnPlayer::White;
+        context.LastMove = LastMoveMark(lastMove);
+        context.PromotionSquare = flags.contains("promotion");
+        context.SolutionShown = flags.contains("solution");
+
+        const SquareLook look = LookOf(tile, context);
+        QCOMPARE(look.Description, description);
+        QStringList drawn;
+        if (look.Selected)
+            drawn << "outline";
+        if (look.ThinOutline)
+            drawn << "thin";
+        if (look.TargetDot)
+            drawn << "dot";
+        if (look.CaptureRing)
+            drawn << "ring";
+        if (look.LastFrom)
+            drawn << "from";
+        if (look.LastTo)
+            drawn << "to";
+        QCOMPARE(drawn.join(' '), shapes);
+        // Black's arrival keeps no selection colour.
+        if (flags == "selected black")
+            QCOMPARE(look.Color.alpha(), 0);
+    }
+
+    // White's move marked, then Black's answer sliding in and both moves marked.
+    void lastMovesMarkedAndTheAnswerSlides() {
+        AppDriver app;
+        QVERIFY(app.Start());
+        QVERIFY(OpenProblem(app, "No. 1001")); // 1. Rb2: the rooks on b5 and d5, White's king on c5
+        PgnMateRiddleVM* vm = app.Riddle();
+        ChessBoardView* board = BoardOf(app);
+        QVERIFY(board);
+        board->SetSlideDuration(1500); // long enough to try the locked board
+        QVERIFY(app.ClickSquare("b5"));
+        QVERIFY(app.ClickSquare("b2"));
+        QCOMPARE(SquaresSaying(app, "last move, from"), QStringList({"b5"}));
+        QCOMPARE(SquaresSaying(app, "last move, to"), QStringList({"b2"}));
+        QVERIFY(SquareView(app, "b2")->LastTo() && SquareView(app, "b5")->LastFrom());
+
+        // Black's answer: its piece slides; the board takes no click until it lands.
+        QTRY_VERIFY_WITH_TIMEOUT(vm->Board.History.size() == 2, kAnswerWaitMs);
+        QVERIFY(board->Sliding());
+        const HistoryEntry answer = vm->Board.History.back();
+        const QString from = Sq(*answer->SourceTile), to = Sq(*answer->DestinationTile);
+        QVERIFY(board->FloatingVisible());
+        QVERIFY(!SquareView(app, to)->PieceVisible());
+        QTest::mouseClick(app.Window(), Qt::LeftButton, Qt::NoModifier, app.SquareCentre("d5"));
+        QVERIFY(!vm->Board.At(PgnCoordinate(5, 4)).IsSelected);
+        QTRY_VERIFY_WITH_TIMEOUT(!board->Sliding(), 3000);
+        QVERIFY(!board->FloatingVisible());
+        QVERIFY(SquareView(app, to)->PieceVisible());
+
+        QCOMPARE(SquaresSaying(app, "last move, from"), QStringList({"b5", from}));
+        QCOMPARE(SquaresSaying(app, "last move, to"), QStringList({"b2", to}));
+        QVERIFY(SquaresSaying(app, "selected").isEmpty());
+        QVERIFY(!SquareView(app, to)->Outline());
+        QCOMPARE(SquareView(app, to)->StateColor().alpha(), 0);
+        QVERIFY(SquareView(app, from)->LastFrom() && !SquareView(app, from)->PieceVisible()); // no cross
+
+        // Now White's pieces answer clicks again; a selection is told apart from the last moves.
+        QVERIFY(app.ClickSquare("d5"));
+        QCOMPARE(SquaresSaying(app, "selected"), QStringList({"d5"}));
+        QVERIFY(SquareView(app, "d5")->Outline());
+
+        // Undo takes both moves back, and their marks.
+        app.Key(Qt::Key_U);
+        QTRY_VERIFY(vm->Board.History.empty());
+        QTRY_VERIFY(SquaresSaying(app, "last move").isEmpty());
+    }
+
+    // A drag that lands plays the move; one released elsewhere changes nothing.
+    void dragLandsOrReturns() {
+        AppDriver app;
+        QVERIFY(app.Start());
+        QVERIFY(OpenProblem(app, "No. 1001"));
+        PgnMateRiddleVM* vm = app.Riddle();
+        ChessBoardView* board = BoardOf(app);
+
+        // Carried: the piece leaves its square, its targets show.
+        const QPoint b5 = app.SquareCentre("b5");
+        const QPoint b3 = app.SquareCentre("b3");
+        QTest::mousePress(app.Window(), Qt::LeftButton, Qt::NoModifier, b5);
+        for (int i = 1; i <= 4; ++i)
+            QTest::mouseMove(app.Window(), b5 + (b3 - b5) * i / 8, 5);
+        QVERIFY(board->FloatingVisible());
+        QVERIFY(!SquareView(app, "b5")->PieceVisible());
+        QCOMPARE(app.SquareName("b5"), QString("b5 white rook"));
+        QVERIFY(Description(app, "b3").contains("can move here"));
+        QVERIFY(Description(app, "b5").contains("selected"));
+
+        // Released on a square that is no target (White's own king): back, nothing selected.
+        const QPoint c5 = app.SquareCentre("c5");
+        QTest::mouseMove(app.Window(), c5, 5);
+        QTest::mouseRelease(app.Window(), Qt::LeftButton, Qt::NoModifier, c5);
+        QVERIFY(!board->FloatingVisible());
+        QVERIFY(SquareView(app, "b5")->PieceVisible());
+        QVERIFY(vm->Board.History.empty());
+        QVERIFY(SquaresSaying(app, "selected").isEmpty());
+        QVERIFY(SquaresSaying(app, "can move here").isEmpty());
+
+        // Off the board, with another piece selected before: that selection stays.
+        QVERIFY(app.ClickSquare("d5"));
+        QVERIFY(app.Drag("b5", QPoint(2, 2)));
+        QVERIFY(vm->Board.History.empty());
+        QCOMPARE(SquaresSaying(app, "selected"), QStringList({"d5"}));
+
+        // Onto a target: the move is played and Black thinks.
+        QVERIFY(app.DragSquare("b5", "b2"));
+        QCOMPARE(vm->Board.History.size(), std::size_t(1));
+        QCOMPARE(vm->Board.History.back()->PgnCommand, std::string("Rb2"));
+        QCOMPARE(app.SquareName("b2"), QString("b2 white rook"));
+        QVERIFY(vm->Working.Value());
+    }
+
+    // A drop on the last row opens the chooser, which takes the focus and answers to the keyboard.
+    void promotionByDropAndKeyboard() {
+        AppDriver app;
+        QVERIFY(app.Start());
+        QVERIFY(OpenProblem(app, "No. 1007")); // 1. b8=Q
+        PgnMateRiddleVM* vm = app.Riddle();
+        ChessBoardView* board = BoardOf(app);
+        QVERIFY(board->hasActiveFocus());
+
+        QVERIFY(app.DragSquare("b7", "b8"));
+        QTRY_VERIFY(board->PromotionChooserVisible());
+        QVERIFY(vm->Board.History.empty());
+        QVERIFY(!board->hasActiveFocus());
+        QAccessibleInterface* queen = app.Find("Queen");
+        QVERIFY(queen && queen->state().focused);
+        QVERIFY(Description(app, "b8").contains("promotion square"));
+
+        // Escape: no promotion, the pawn selected again, the focus back on the board.
+        app.Key(Qt::Key_Escape);
+        QVERIFY(!board->PromotionChooserVisible());
+        QTRY_VERIFY(board->hasActiveFocus());
+        QVERIFY(vm->Board.History.empty());
+        QCOMPARE(SquaresSaying(app, "selected"), QStringList({"b7"}));
+
+        // Again, by keyboard: the cursor to b8, then the rook, the bishop, and back to the queen.
+        QVERIFY(KeyTap(app, "b8"));
+        QTRY_VERIFY(board->PromotionChooserVisible());
+        app.Key(Qt::Key_Right);
+        QTRY_VERIFY(app.Find("Rook")->state().focused);
+        app.Key(Qt::Key_Down);
+        QTRY_VERIFY(app.Find("Bishop")->state().focused);
+        app.Key(Qt::Key_Up);
+        app.Key(Qt::Key_Left);
+        QTRY_VERIFY(app.Find("Queen")->state().focused);
+        app.Key(Qt::Key_Return);
+        QVERIFY(!board->PromotionChooserVisible());
+        QCOMPARE(vm->Board.History.size(), std::size_t(1));
+        QCOMPARE(vm->Board.History.front()->PgnCommand.substr(0, 4), std::string("b8=Q"));
+        QTRY_VERIFY(board->hasActiveFocus());
+    }
+
+    // The board is the page's focus: arrows move the cursor, Enter taps, the letter keys still work.
+    void keyboardPlaysAMove() {
+        AppDriver app;
+        QVERIFY(app.Start());
+        QVERIFY(OpenProblem(app, "No. 1001"));
+        PgnMateRiddleVM* vm = app.Riddle();
+        ChessBoardView* board = BoardOf(app);
+        QTRY_VERIFY(board->hasActiveFocus());
+        const QString start = board->CursorSquare();
+        QVERIFY(vm->Board.At(PgnCoordinate(start[1].digitValue(), start[0].unicode() - 'a' + 1)).CanBeSelected);
+        QVERIFY(SquareView(app, start)->CursorShown());
+        QVERIFY(app.Find(start + ' ', true)->state().focused);
+
+        QVERIFY(KeyTap(app, "b5"));
+        QCOMPARE(SquaresSaying(app, "selected"), QStringList({"b5"}));
+        QVERIFY(app.Find("b5 ", true)->state().focused);
+        QVERIFY(!SquareView(app, start)->CursorShown() || start == "b5");
+        // The cursor stays on the board.
+        for (int i = 0; i < 10; ++i)
+            app.Key(Qt::Key_Left);
+        QCOMPARE(board->CursorSquare(), QString("a5"));
+        QVERIFY(KeyTap(app, "b2"));
+        QCOMPARE(vm->Board.History.size(), std::size_t(1));
+        QTRY_VERIFY_WITH_TIMEOUT(vm->Board.History.size() == 2 && !vm->Working.Value(), kAnswerWaitMs);
+        app.Settle();
+
+        // U is the page's, not the board's.
+        QVERIFY(board->hasActiveFocus());
+        app.Key(Qt::Key_U);
+        QTRY_VERIFY(vm->Board.History.empty());
+    }
+
+    // The three riddles by keyboard, and the knight's tour by a drag.
+    void riddlesByKeyboardAndDrag() {
+        AppDriver app;
+        QVERIFY(app.Start());
+
+        auto* queens = OpenRiddle<EightQueensRiddleBehaviour>(app, "Eight Queens");
+        QVERIFY(queens);
+        ChessBoardView* board = BoardOf(app);
+        QTRY_VERIFY(board->hasActiveFocus());
+        QCOMPARE(board->CursorSquare(), QString("a1"));
+        QVERIFY(KeyTap(app, "a1"));
+        QTRY_VERIFY(app.Shows("Remaining Queens: 7"));
+        QVERIFY(KeyTap(app, "b2")); // on a1's diagonal
+        QTRY_VERIFY(app.Shows("Remaining Queens: 6"));
+        QCOMPARE(Description(app, "b2"), QString("attacked"));
+        QCOMPARE(Description(app, "a1"), QString("attacked"));
+        QCOMPARE(Description(app, "h8"), QString("attacked"));
+        QCOMPARE(Description(app, "c4"), QString());
+        app.Key(Qt::Key_B);
+        QTRY_COMPARE(app.PageName(), QString("mainMenu"));
+
+        auto* tour = OpenRiddle<KnightTourRiddleBehaviour>(app, "Knight's Tour");
+        QVERIFY(tour);
+        board = BoardOf(app);
+        QTRY_VERIFY(board->hasActiveFocus());
+        QVERIFY(KeyTap(app, "c2"));
+        QTRY_VERIFY(app.Shows("Remaining Tiles: 62"));
+        QCOMPARE(app.SquareName("c2"), QString("c2 white knight"));
+        QCOMPARE(Description(app, "a1"), QString("visited"));
+        QCOMPARE(SquaresSaying(app, "can move here"), QStringList({"a3", "b4", "d4", "e1", "e3"}));
+        QVERIFY(app.DragSquare("c2", "c3")); // no knight's jump: back
+        QVERIFY(app.Shows("Remaining Tiles: 62"));
+        QCOMPARE(app.SquareName("c2"), QString("c2 white knight"));
+        QVERIFY(app.DragSquare("c2", "e3"));
+        QTRY_VERIFY(app.Shows("Remaining Tiles: 61"));
+        QCOMPARE(app.SquareName("e3"), QString("e3 white knight"));
+        app.Key(Qt::Key_B);
+        QTRY_COMPARE(app.PageName(), QString("mainMenu"));
+
+        auto* mate = OpenRiddle<KnightCheckmateRiddleBehaviour>(app, "Knight Checkmate");
+        QVERIFY(mate);
+        board = BoardOf(app);
+        QTRY_VERIFY(board->hasActiveFocus());
+        // Black moves first: the knight from g8 to f6 by keyboard, then White's f3 by a drag.
+        QVERIFY(KeyTap(app, "g8"));
+        QVERIFY(KeyTap(app, "f6"));
+        QTRY_COMPARE(app.SquareName("f6"), QString("f6 black knight"));
+        QVERIFY(app.DragSquare("f2", "f3"));
+        QTRY_COMPARE(app.SquareName("f3"), QString("f3 white pawn"));
+        QCOMPARE(SquaresSaying(app, "last move, to"), QStringList({"f3", "f6"}));
+        QVERIFY(!board->Sliding()); // the player's own moves do not slide
+    }
+};
+
+QTEST_MAIN(BoardViewTests)
+#include "BoardViewTests.moc"
