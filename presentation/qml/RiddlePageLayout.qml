@@ -89,7 +89,7 @@ Item {
             Layout.fillWidth: true
             Layout.preferredHeight: 78
             radius: 10
-            color: layout.riddle.correctPanelShown ? "#3d5a2a" : Theme.surface
+            color: layout.riddle.correctPanelShown ? Theme.solvedPanel : Theme.surface
             border.color: layout.riddle.correctPanelShown ? Qt.lighter(color, 1.3) : Theme.line
 
             RowLayout {
