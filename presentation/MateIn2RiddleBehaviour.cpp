@@ -145,8 +145,13 @@ void MateIn2RiddleBehaviour::UpdateStatus() {
     if (!_model)
         return;
     const PgnMateRiddleVM& vm = *_model;
-    StatusInput in{vm.Working.Value(), vm.Solving.Value(), vm.Solved.Value(), vm.Draw.Value(),
-                   vm.NoMoves.Value(), vm.Refuted(), {}};
+    StatusInput in{vm.Working.Value(),
+                   vm.Solving.Value(),
+                   vm.Solved.Value(),
+                   vm.Draw.Value(),
+                   vm.NoMoves.Value(),
+                   vm.Refuted(),
+                   {}};
     if (!vm.Board.History.empty() && vm.Board.History.back()->IsBlack)
         in.BlackReply = QString::fromStdString(vm.Board.History.back()->PgnCommand);
     const Status status = ComputeStatus(in);

@@ -103,15 +103,22 @@ MateIn2RiddleBehaviour {
                 anchors.margins: 12
                 spacing: 12
 
-                BusyIndicator {
+                // The control sets its own role (indicator, which screen readers do not name): the
+                // item around it says what it is.
+                Item {
                     objectName: "workingImage"
                     Layout.preferredWidth: 40
                     Layout.preferredHeight: 40
                     visible: page.working
-                    running: page.working
-                    palette.dark: Theme.text
                     Accessible.role: Accessible.ProgressBar
                     Accessible.name: "Black is thinking"
+
+                    BusyIndicator {
+                        anchors.fill: parent
+                        running: page.working
+                        palette.dark: Theme.text
+                        Accessible.ignored: true
+                    }
                 }
                 Image {
                     visible: page.correctPanelShown

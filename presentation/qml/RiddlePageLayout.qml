@@ -13,7 +13,6 @@ Item {
     property string title
     property string instruction
     property string counterText
-    property string solvedText
     property bool hasUndo: false
     property bool markSelectableSquares: false
     readonly property alias board: board
@@ -92,6 +91,10 @@ Item {
             color: layout.riddle.correctPanelShown ? Theme.solvedPanel : Theme.surface
             border.color: layout.riddle.correctPanelShown ? Qt.lighter(color, 1.3) : Theme.line
 
+            // What the panel says, for screen readers: its name changes whenever the panel does.
+            Accessible.role: Accessible.StatusBar
+            Accessible.name: layout.riddle.announcement
+
             RowLayout {
                 anchors.fill: parent
                 anchors.margins: 12
@@ -119,17 +122,19 @@ Item {
                         font.family: Theme.fontFamily
                         font.pixelSize: 19
                         font.bold: true
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: 12
                         elide: Text.ElideRight
                     }
                     Text {
                         objectName: "correctPanel"
                         Layout.fillWidth: true
                         visible: layout.riddle.correctPanelShown
-                        text: "<b>Correct!</b> " + layout.solvedText
+                        text: "<b>Correct!</b> " + layout.riddle.solvedText
                         textFormat: Text.StyledText
                         Accessible.role: Accessible.StaticText
                         Accessible.name: "Correct!"
-                        Accessible.description: layout.solvedText
+                        Accessible.description: layout.riddle.solvedText
                         color: Theme.text
                         font.family: Theme.fontFamily
                         font.pixelSize: 14

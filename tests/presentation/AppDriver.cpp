@@ -146,4 +146,23 @@ QString AppDriver::SquareName(const QString& coordinate) const {
 
 void AppDriver::Key(Qt::Key key) { QTest::keyClick(Window(), key); }
 
+bool AppDriver::PlayMove(const QString& from, const QString& to, const QString& promotion) {
+    if (!ClickSquare(from) || !ClickSquare(to))
+        return false;
+    return promotion.isEmpty() || (QTest::qWaitFor([&] { return Shows(promotion); }, 2000) && Click(promotion));
+}
+
+bool AppDriver::KeyThroughFrames(Qt::Key key) {
+    Key(key);
+    const qint64 pressed = Root()->FrameCount();
+    const bool ran = QTest::qWaitFor([&] { return Root()->FrameCount() >= pressed + 2; }, 2000);
+    Settle();
+    return ran;
+}
+
+QString AppDriver::StatusText() const {
+    const QStringList names = Names(QAccessible::StatusBar);
+    return names.isEmpty() ? QString() : names.front();
+}
+
 } // namespace zodi

@@ -61,6 +61,13 @@ public:
     // Lets the window lay out and draw what changed, so that positions are current.
     void Settle();
 
+    // Plays a move by clicks on its two squares ("e7", "e8") and, for a promotion, on the chosen piece.
+    bool PlayMove(const QString& from, const QString& to, const QString& promotion = {});
+    // Presses key and lets the frame clock, which reads the shortcuts, run past it.
+    bool KeyThroughFrames(Qt::Key key);
+    // The text of the first status object (role status bar) on screen.
+    [[nodiscard]] QString StatusText() const;
+
     // What the application opened and whether it asked to quit.
     QStringList OpenedLinks;
     int QuitRequests = 0;

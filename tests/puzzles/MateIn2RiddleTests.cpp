@@ -345,9 +345,12 @@ TEST_F(MateIn2RiddleTest, MovesAreWrittenAsPlayedWithTheRefutationMarked) {
           {"undo", "", false}}},
         {"key, then a second move that misses the mate",
          {{"f5f6", "1. Kf6 Kh6", false}, {"d3d2", "1. Kf6 Kh6 2. Rd2? Kh5", false}, {"undo", "1. Kf6 Kh6", false}}},
-        {"solution after a try", {{"d3d2", "1. Rd2? Kh6!", true}, {"solution", "1. Kf6", false},
-                                   {"solution", "1. Kf6 Kh6", false}, {"solution", "1. Kf6 Kh6 2. Rh3#", false},
-                                   {"reset", "", false}}},
+        {"solution after a try",
+         {{"d3d2", "1. Rd2? Kh6!", true},
+          {"solution", "1. Kf6", false},
+          {"solution", "1. Kf6 Kh6", false},
+          {"solution", "1. Kf6 Kh6 2. Rh3#", false},
+          {"reset", "", false}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
