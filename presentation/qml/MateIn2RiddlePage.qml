@@ -61,12 +61,16 @@ MateIn2RiddleBehaviour {
     readonly property real portraitBoard: Math.min(width - 2 * pad,
                                                    height - header.height - controls.height - 5 * pad)
 
+    // Landscape: a square board with the side column beside it, the two centred together.
+    readonly property real landscapeBoard: Math.max(0, Math.min(width - sideWidth - 3 * pad, height - 2 * pad))
+    readonly property real landscapeLeft: Math.max(pad, (width - landscapeBoard - sideWidth - pad) / 2)
+
     Item {
         id: boardArea
-        x: page.pad
-        y: page.landscape ? page.pad : header.y + header.height + page.pad
-        width: page.landscape ? page.width - page.sideWidth - 3 * page.pad : page.width - 2 * page.pad
-        height: page.landscape ? page.height - 2 * page.pad : Math.max(0, page.portraitBoard)
+        x: page.landscape ? page.landscapeLeft : page.pad
+        y: page.landscape ? (page.height - page.landscapeBoard) / 2 : header.y + header.height + page.pad
+        width: page.landscape ? page.landscapeBoard : page.width - 2 * page.pad
+        height: page.landscape ? page.landscapeBoard : Math.max(0, page.portraitBoard)
 
         ChessBoard {
             id: board

@@ -60,12 +60,16 @@ Item {
                                          + buttonRows * 46 + (buttonRows - 1) * buttons.rowSpacing
     readonly property real portraitBoard: Math.min(width - 2 * pad, height - header.height - controlsRoom - 5 * pad)
 
+    // Landscape: a square board with the side column beside it, the two centred together.
+    readonly property real landscapeBoard: Math.max(0, Math.min(width - sideWidth - 3 * pad, height - 2 * pad))
+    readonly property real landscapeLeft: Math.max(pad, (width - landscapeBoard - sideWidth - pad) / 2)
+
     Item {
         id: boardArea
-        x: layout.pad
-        y: layout.landscape ? layout.pad : header.y + header.height + layout.pad
-        width: layout.landscape ? layout.width - layout.sideWidth - 3 * layout.pad : layout.width - 2 * layout.pad
-        height: layout.landscape ? layout.height - 2 * layout.pad : Math.max(0, layout.portraitBoard)
+        x: layout.landscape ? layout.landscapeLeft : layout.pad
+        y: layout.landscape ? (layout.height - layout.landscapeBoard) / 2 : header.y + header.height + layout.pad
+        width: layout.landscape ? layout.landscapeBoard : layout.width - 2 * layout.pad
+        height: layout.landscape ? layout.landscapeBoard : Math.max(0, layout.portraitBoard)
 
         ChessBoard {
             id: board
@@ -155,6 +159,7 @@ Item {
 
             ZButton {
                 Layout.fillWidth: true
+                Layout.preferredWidth: 1 // equal columns, whatever the labels
                 text: "Undo"
                 visible: layout.hasUndo
                 enabled: layout.riddle.undoUsable
@@ -162,24 +167,28 @@ Item {
             }
             ZButton {
                 Layout.fillWidth: true
+                Layout.preferredWidth: 1 // equal columns, whatever the labels
                 text: "Reset"
                 enabled: layout.riddle.resetUsable
                 onClicked: layout.riddle.ResetCommand()
             }
             ZButton {
                 Layout.fillWidth: true
+                Layout.preferredWidth: 1 // equal columns, whatever the labels
                 text: "Hint"
                 visible: layout.riddle.solutionAndHintShown
                 onClicked: layout.riddle.HintCommand()
             }
             ZButton {
                 Layout.fillWidth: true
+                Layout.preferredWidth: 1 // equal columns, whatever the labels
                 text: "Solution"
                 visible: layout.riddle.solutionAndHintShown
                 onClicked: layout.riddle.SolutionCommand()
             }
             ZButton {
                 Layout.fillWidth: true
+                Layout.preferredWidth: 1 // equal columns, whatever the labels
                 text: "Back"
                 onClicked: layout.riddle.BackCommand()
             }
