@@ -61,14 +61,16 @@ MateIn2RiddleBehaviour {
     readonly property real portraitBoard: Math.min(width - 2 * pad,
                                                    height - header.height - controls.height - 5 * pad)
 
-    // Landscape: a square board with the side column beside it, the two centred together.
-    readonly property real landscapeBoard: Math.max(0, Math.min(width - sideWidth - 3 * pad, height - 2 * pad))
-    readonly property real landscapeLeft: Math.max(pad, (width - landscapeBoard - sideWidth - pad) / 2)
+    // Landscape: a square board with the side column beside it, the two centred together, on whole
+    // pixels.
+    readonly property real landscapeBoard: Math.max(0, Math.floor(Math.min(width - sideWidth - 3 * pad,
+                                                                           height - 2 * pad)))
+    readonly property real landscapeLeft: Math.max(pad, Math.round((width - landscapeBoard - sideWidth - pad) / 2))
 
     Item {
         id: boardArea
         x: page.landscape ? page.landscapeLeft : page.pad
-        y: page.landscape ? (page.height - page.landscapeBoard) / 2 : header.y + header.height + page.pad
+        y: page.landscape ? Math.round((page.height - page.landscapeBoard) / 2) : header.y + header.height + page.pad
         width: page.landscape ? page.landscapeBoard : page.width - 2 * page.pad
         height: page.landscape ? page.landscapeBoard : Math.max(0, page.portraitBoard)
 

@@ -60,14 +60,16 @@ Item {
                                          + buttonRows * 46 + (buttonRows - 1) * buttons.rowSpacing
     readonly property real portraitBoard: Math.min(width - 2 * pad, height - header.height - controlsRoom - 5 * pad)
 
-    // Landscape: a square board with the side column beside it, the two centred together.
-    readonly property real landscapeBoard: Math.max(0, Math.min(width - sideWidth - 3 * pad, height - 2 * pad))
-    readonly property real landscapeLeft: Math.max(pad, (width - landscapeBoard - sideWidth - pad) / 2)
+    // Landscape: a square board with the side column beside it, the two centred together, on whole
+    // pixels.
+    readonly property real landscapeBoard: Math.max(0, Math.floor(Math.min(width - sideWidth - 3 * pad,
+                                                                           height - 2 * pad)))
+    readonly property real landscapeLeft: Math.max(pad, Math.round((width - landscapeBoard - sideWidth - pad) / 2))
 
     Item {
         id: boardArea
         x: layout.landscape ? layout.landscapeLeft : layout.pad
-        y: layout.landscape ? (layout.height - layout.landscapeBoard) / 2 : header.y + header.height + layout.pad
+        y: layout.landscape ? Math.round((layout.height - layout.landscapeBoard) / 2) : header.y + header.height + layout.pad
         width: layout.landscape ? layout.landscapeBoard : layout.width - 2 * layout.pad
         height: layout.landscape ? layout.landscapeBoard : Math.max(0, layout.portraitBoard)
 
