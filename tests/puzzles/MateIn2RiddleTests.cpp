@@ -140,14 +140,17 @@ TEST_F(MateIn2RiddleTest, StalematingMoveGivesDrawAndUndoTakesBackOnlyThatMove) 
     PgnMateRiddleVM riddle(model, 1);
     Tap(riddle.Board, "c1");
     Tap(riddle.Board, "c7");
+    EXPECT_EQ(riddle.MovesText.Value(), "1. Qc7") << "White's move is written at once";
     Clock->Advance(799);
     EXPECT_TRUE(riddle.Working.Value());
     Clock->Advance(1);
     EXPECT_FALSE(riddle.Working.Value());
     EXPECT_TRUE(riddle.Draw.Value());
     EXPECT_EQ(SelectableCount(riddle.Board), 0);
+    EXPECT_EQ(riddle.MovesText.Value(), "1. Qc7?");
 
     riddle.UndoCommand(riddle);
+    EXPECT_EQ(riddle.MovesText.Value(), "");
     EXPECT_FALSE(riddle.Draw.Value());
     EXPECT_TRUE(riddle.Board.History.empty());
     EXPECT_EQ(riddle.Board.ActivePlayer, PgnPlayer::White);
@@ -373,21 +376,6 @@ TEST_F(MateIn2RiddleTest, MovesAreWrittenAsPlayedWithTheRefutationMarked) {
             EXPECT_EQ(riddle->Refuted(), step.Refuted) << action;
         }
     }
-}
-
-TEST_F(MateIn2RiddleTest, AStalematingMoveIsMarkedAndUndoneFromTheText) {
-    MakePacks({});
-    auto model = std::make_shared<PgnModel>();
-    model->Id = 1001;
-    model->FEN.emplace(kStalemate);
-    PgnMateRiddleVM riddle(model, 1);
-    Tap(riddle.Board, "c1");
-    Tap(riddle.Board, "c7");
-    EXPECT_EQ(riddle.MovesText.Value(), "1. Qc7") << "White's move is written at once";
-    Clock->Advance(800);
-    EXPECT_EQ(riddle.MovesText.Value(), "1. Qc7?");
-    riddle.UndoCommand(riddle);
-    EXPECT_EQ(riddle.MovesText.Value(), "");
 }
 
 TEST_F(MateIn2RiddleTest, LeavingWhileWaitingNeverTouchesTheRiddle) {
