@@ -6,7 +6,8 @@ namespace zodi {
 
 EightQueensRiddleBehaviour::EightQueensRiddleBehaviour(QQuickItem* parent)
     : RiddlePageBehaviour(
-          parent, {[this] { _vm->Reset(); }, {}, [this] { _vm->HintCommand(); }, [this] { _vm->ShowSolution(); }}),
+          parent, {[this] { _vm->Reset(); }, {}, [this] { _vm->HintCommand(); }, [this] { _vm->ShowSolution(); }},
+          "Eight queens stand and none attacks another."),
       _vm(std::make_shared<QueensRiddleVM>()) {}
 
 void EightQueensRiddleBehaviour::componentComplete() {

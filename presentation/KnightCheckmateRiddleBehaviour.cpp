@@ -9,8 +9,10 @@ constexpr int kBlackMoves = 5;
 }
 
 KnightCheckmateRiddleBehaviour::KnightCheckmateRiddleBehaviour(QQuickItem* parent)
-    : RiddlePageBehaviour(parent, {[this] { _vm->Reset(); }, [this] { _vm->Undo(); }, [this] { _vm->HintCommand(); },
-                                   [this] { _vm->SolveNextMoveCommand(); }}),
+    : RiddlePageBehaviour(parent,
+                          {[this] { _vm->Reset(); }, [this] { _vm->Undo(); }, [this] { _vm->HintCommand(); },
+                           [this] { _vm->SolveNextMoveCommand(); }},
+                          "Mate by the black knight on Black's fifth move."),
       _vm(std::make_shared<WhiteAndKnightMove5RiddleVM>()) {}
 
 void KnightCheckmateRiddleBehaviour::componentComplete() {

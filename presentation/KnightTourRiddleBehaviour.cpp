@@ -5,8 +5,10 @@
 namespace zodi {
 
 KnightTourRiddleBehaviour::KnightTourRiddleBehaviour(QQuickItem* parent)
-    : RiddlePageBehaviour(parent, {[this] { _vm->Reset(); }, [this] { _vm->UndoCommand(); },
-                                   [this] { _vm->HintCommand(); }, [this] { _vm->Solution(); }}),
+    : RiddlePageBehaviour(parent,
+                          {[this] { _vm->Reset(); }, [this] { _vm->UndoCommand(); }, [this] { _vm->HintCommand(); },
+                           [this] { _vm->Solution(); }},
+                          "The knight has visited all 64 squares."),
       _vm(std::make_shared<KnighTourVM>()) {}
 
 void KnightTourRiddleBehaviour::componentComplete() {

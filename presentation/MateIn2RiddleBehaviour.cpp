@@ -1,12 +1,16 @@
 #include "presentation/MateIn2RiddleBehaviour.h"
 
 #include <QStandardPaths>
+#include <QTimer>
 
+#include "core/Global.h"
+#include "core/NavigationService.h"
 #include "database/DatabaseService.h"
 #include "presentation/ChessBoardView.h"
 #include "presentation/GlobalScript.h"
 #include "presentation/Navigation.h"
 #include "presentation/ShareRoutine.h"
+#include "puzzles/GroupContentsVM.h"
 #include "puzzles/PgnMateRiddleVM.h"
 
 namespace zodi {
@@ -19,7 +23,11 @@ void MateIn2RiddleBehaviour::componentComplete() {
     QQuickItem::componentComplete();
     if (GlobalScript::I)
         GlobalScript::I->AddFrameListener(this, [this] { Update(); });
+    if (_chessboard)
+        connect(_chessboard, &ChessBoardView::promotionChanged, this, &MateIn2RiddleBehaviour::CheckStates);
 }
+
+bool MateIn2RiddleBehaviour::ChooserOpen() const { return _chessboard && _chessboard->PromotionChooserVisible(); }
 
 void MateIn2RiddleBehaviour::ClearModelSubscriptions() {
     if (!_model)
@@ -28,6 +36,7 @@ void MateIn2RiddleBehaviour::ClearModelSubscriptions() {
     _model->Solved.ClearSubscriptions();
     _model->NoMoves.ClearSubscriptions();
     _model->Draw.ClearSubscriptions();
+    _model->MovesText.ClearSubscriptions();
 }
 
 void MateIn2RiddleBehaviour::WireModel(std::shared_ptr<PgnMateRiddleVM> model) {
@@ -50,6 +59,8 @@ void MateIn2RiddleBehaviour::WireModel(std::shared_ptr<PgnMateRiddleVM> model) {
     _model->Solved.Subscribe(this, check);
     _model->NoMoves.Subscribe(this, check);
     _model->Draw.Subscribe(this, check);
+    _model->MovesText.Subscribe(this, [this](const std::string&) { ScheduleStatus(); });
+    UpdateStatus();
 }
 
 void MateIn2RiddleBehaviour::SetTitle() {
@@ -66,7 +77,7 @@ void MateIn2RiddleBehaviour::SetTitle() {
 }
 
 MateIn2RiddleBehaviour::States MateIn2RiddleBehaviour::ComputeStates(bool working, bool solving, bool solved, bool draw,
-                                                                     bool noMoves, bool movesMade) {
+                                                                     bool noMoves, bool movesMade, bool choosing) {
     States s;
     s.UndoUsable = !working && movesMade && !solving;
     s.ResetUsable = (!working && movesMade) || solving;
@@ -80,7 +91,77 @@ MateIn2RiddleBehaviour::States MateIn2RiddleBehaviour::ComputeStates(bool workin
     s.DrawPanelShown = draw;
     s.NoMovesPanelShown = noMoves;
     s.CorrectPanelShown = solved;
+    if (choosing) // a pending promotion: a second action would play it on a changed board
+        s.UndoUsable = s.ResetUsable = s.SolutionUsable = s.ShareUsable = s.HintUsable = s.NextUsable = false;
     return s;
+}
+
+MateIn2RiddleBehaviour::Status MateIn2RiddleBehaviour::ComputeStatus(const StatusInput& in) {
+    if (in.Solving)
+        return {"Solution", in.Solved ? "The solution ends in mate." : "Press Solution for the next move."};
+    if (in.Solved)
+        return {"Correct!", "Mate! The problem is solved."};
+    if (in.Draw)
+        return {"Stalemate", "Black cannot move: a draw. Undo and try another move."};
+    if (in.NoMoves)
+        return {"No mate", "White's second move did not mate. Undo and try again."};
+    if (in.Working)
+        return {"Black is thinking…", ""};
+    if (!in.BlackReply.isEmpty())
+        return {"Black played " + in.BlackReply,
+                in.Refuted ? "After this defence White has no mate." : "White to move and mate in 1."};
+    return {"White to move", "Mate in 2 moves."};
+}
+
+QString MateIn2RiddleBehaviour::JoinSentences(const QStringList& parts) {
+    QString text;
+    for (const QString& part : parts) {
+        if (part.isEmpty())
+            continue;
+        if (!text.isEmpty()) {
+            const QChar last = text.back();
+            if (last != '.' && last != '!' && last != '?' && last != u'…' && last != '#')
+                text += '.';
+            text += ' ';
+        }
+        text += part;
+    }
+    return text;
+}
+
+void MateIn2RiddleBehaviour::ScheduleStatus() {
+    // One change per turn of the event loop, so that a screen reader hears where a command ended,
+    // not the steps on the way.
+    if (_statusPending)
+        return;
+    _statusPending = true;
+    QTimer::singleShot(0, this, [this] {
+        _statusPending = false;
+        UpdateStatus();
+    });
+}
+
+void MateIn2RiddleBehaviour::UpdateStatus() {
+    if (!_model)
+        return;
+    const PgnMateRiddleVM& vm = *_model;
+    StatusInput in{vm.Working.Value(),
+                   vm.Solving.Value(),
+                   vm.Solved.Value(),
+                   vm.Draw.Value(),
+                   vm.NoMoves.Value(),
+                   vm.Refuted(),
+                   {}};
+    if (!vm.Board.History.empty() && vm.Board.History.back()->IsBlack)
+        in.BlackReply = QString::fromStdString(vm.Board.History.back()->PgnCommand);
+    const Status status = ComputeStatus(in);
+    const QString moves = QString::fromStdString(vm.MovesText.Value());
+    if (status == _status && moves == _statusMoves)
+        return;
+    _status = status;
+    _statusMoves = moves;
+    _announcement = JoinSentences({_status.Title, _statusMoves, _status.Detail});
+    emit statusChanged();
 }
 
 void MateIn2RiddleBehaviour::CheckStates() {
@@ -88,7 +169,8 @@ void MateIn2RiddleBehaviour::CheckStates() {
         return;
     const PgnMateRiddleVM& vm = *_model;
     const States states = ComputeStates(vm.Working.Value(), vm.Solving.Value(), vm.Solved.Value(), vm.Draw.Value(),
-                                        vm.NoMoves.Value(), !vm.Board.History.empty());
+                                        vm.NoMoves.Value(), !vm.Board.History.empty(), ChooserOpen());
+    ScheduleStatus();
     if (states == _states)
         return;
     _states = states;
@@ -96,24 +178,32 @@ void MateIn2RiddleBehaviour::CheckStates() {
 }
 
 void MateIn2RiddleBehaviour::UndoCommand() {
+    if (ChooserOpen())
+        return;
     if (_model && _model->UndoCommand)
         GlobalScript::Guard("Undo", [this] { _model->UndoCommand(*_model); });
     CheckStates();
 }
 
 void MateIn2RiddleBehaviour::ResetCommand() {
+    if (ChooserOpen())
+        return;
     if (_model && _model->ResetCommand)
         GlobalScript::Guard("Reset", [this] { _model->ResetCommand(*_model); });
     CheckStates();
 }
 
 void MateIn2RiddleBehaviour::SolutionCommand() {
+    if (ChooserOpen())
+        return;
     if (_model && _model->SolveNextMoveCommand)
         GlobalScript::Guard("Solution", [this] { _model->SolveNextMoveCommand(*_model); });
     CheckStates();
 }
 
 void MateIn2RiddleBehaviour::HintCommand() {
+    if (ChooserOpen())
+        return;
     if (_model)
         GlobalScript::Guard("Hint", [this] {
             if (const auto hint = _model->HintCommand())
@@ -123,10 +213,13 @@ void MateIn2RiddleBehaviour::HintCommand() {
 }
 
 void MateIn2RiddleBehaviour::NextProblemCommand() {
-    if (!_model)
+    if (!_model || ChooserOpen())
         return;
+    const int before = _model->Pgn->Id;
     if (_model->NextProblemCommand)
         GlobalScript::Guard("Next problem", [this] { _model->NextProblemCommand(*_model); });
+    if (_model->Pgn->Id == before)
+        NavigationService::DisplayAlert("Last problem", "This is the last problem.", "ok").Detach();
     if (!_sharing)
         SetSharing(false, {}); // the notice was about the problem before
     SetTitle();
@@ -134,6 +227,12 @@ void MateIn2RiddleBehaviour::NextProblemCommand() {
 }
 
 void MateIn2RiddleBehaviour::BackCommand() {
+    // After Next has crossed into another pack, back leads to that pack's page.
+    if (_model && Navigation::CurrentGroup && Navigation::CurrentGroup->GroupId != _model->GroupId &&
+        Global::Instance && _model->GroupId >= 1 &&
+        _model->GroupId <= static_cast<int>(Global::Instance->PackRows.size()))
+        Navigation::CurrentGroup =
+            std::make_shared<GroupContentsVM>(*Global::Instance->PackRows[_model->GroupId - 1], _model->GroupId);
     if (GlobalScript::I && GlobalScript::I->GetNavigation() && Navigation::CurrentGroup)
         GlobalScript::I->GetNavigation()->ToMateIn2GroupPuzzles(Navigation::CurrentGroup);
     else if (GlobalScript::I && GlobalScript::I->GetNavigation())
@@ -141,7 +240,7 @@ void MateIn2RiddleBehaviour::BackCommand() {
 }
 
 void MateIn2RiddleBehaviour::ShareCommand() {
-    if (_sharing || !_model || !window())
+    if (_sharing || ChooserOpen() || !_model || !window())
         return;
     SetSharing(true, _shareNotice);
     AdjustBoard();

@@ -3,6 +3,7 @@
 // states, the result panels, and the R, U, H, S and B shortcuts.
 
 #include <QQuickItem>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
@@ -31,6 +32,12 @@ class MateIn2RiddleBehaviour : public QQuickItem {
     Q_PROPERTY(bool drawPanelShown READ DrawPanelShown NOTIFY statesChanged)
     Q_PROPERTY(bool noMovesPanelShown READ NoMovesPanelShown NOTIFY statesChanged)
     Q_PROPERTY(bool correctPanelShown READ CorrectPanelShown NOTIFY statesChanged)
+    // The status panel: a title, the moves as played, and one sentence; announcement joins them for
+    // assistive technology.
+    Q_PROPERTY(QString statusTitle READ StatusTitle NOTIFY statusChanged)
+    Q_PROPERTY(QString statusMoves READ StatusMoves NOTIFY statusChanged)
+    Q_PROPERTY(QString statusDetail READ StatusDetail NOTIFY statusChanged)
+    Q_PROPERTY(QString announcement READ Announcement NOTIFY statusChanged)
     // While a screenshot is taken the button bar gives way to the share footer.
     Q_PROPERTY(bool sharing READ Sharing NOTIFY sharingChanged)
     // One line telling where the last shared screenshot went.
@@ -61,9 +68,24 @@ public:
         bool DrawPanelShown = false, NoMovesPanelShown = false, CorrectPanelShown = false;
         friend bool operator==(const States&, const States&) = default;
     };
+    // choosing: the promotion chooser is open, and only it may act.
     [[nodiscard]] static States ComputeStates(bool working, bool solving, bool solved, bool draw, bool noMoves,
-                                              bool movesMade);
+                                              bool movesMade, bool choosing = false);
     void CheckStates();
+
+    // What the status panel says, from the riddle's flags and Black's last reply (empty when the
+    // last move was not Black's).
+    struct StatusInput {
+        bool Working = false, Solving = false, Solved = false, Draw = false, NoMoves = false, Refuted = false;
+        QString BlackReply;
+    };
+    struct Status {
+        QString Title, Detail;
+        friend bool operator==(const Status&, const Status&) = default;
+    };
+    [[nodiscard]] static Status ComputeStatus(const StatusInput& input);
+    // The parts that are not empty, each ended as a sentence: "Correct! 1. Kf6 Kh6 2. Rh3# Mate!".
+    [[nodiscard]] static QString JoinSentences(const QStringList& parts);
 
     [[nodiscard]] QString Title() const { return _title; }
     [[nodiscard]] QString Credit() const { return _credit; }
@@ -79,6 +101,10 @@ public:
     [[nodiscard]] bool DrawPanelShown() const { return _states.DrawPanelShown; }
     [[nodiscard]] bool NoMovesPanelShown() const { return _states.NoMovesPanelShown; }
     [[nodiscard]] bool CorrectPanelShown() const { return _states.CorrectPanelShown; }
+    [[nodiscard]] QString StatusTitle() const { return _status.Title; }
+    [[nodiscard]] QString StatusMoves() const { return _statusMoves; }
+    [[nodiscard]] QString StatusDetail() const { return _status.Detail; }
+    [[nodiscard]] QString Announcement() const { return _announcement; }
     [[nodiscard]] bool Sharing() const { return _sharing; }
     [[nodiscard]] QString ShareNotice() const { return _shareNotice; }
 
@@ -87,6 +113,7 @@ signals:
     void titleChanged();
     void statesChanged();
     void sharingChanged();
+    void statusChanged();
     // The screenshot of a share has been written (desktop) or captured.
     void shared(const QString& path);
 
@@ -97,6 +124,9 @@ private:
     void Update();
     void SetTitle();
     void ClearModelSubscriptions();
+    [[nodiscard]] bool ChooserOpen() const;
+    void ScheduleStatus();
+    void UpdateStatus();
     void SetSharing(bool sharing, const QString& notice);
     void AdjustBoard();
     friend class ShareRoutine;
@@ -109,6 +139,10 @@ private:
     bool _sharing = false;
     QString _shareNotice;
     States _states;
+    Status _status;
+    QString _statusMoves;
+    QString _announcement;
+    bool _statusPending = false;
 };
 
 } // namespace zodi

@@ -5,8 +5,15 @@
 
 namespace zodi {
 
-RiddlePageBehaviour::RiddlePageBehaviour(QQuickItem* parent, Operations operations)
-    : QQuickItem(parent), _operations(std::move(operations)) {}
+RiddlePageBehaviour::RiddlePageBehaviour(QQuickItem* parent, Operations operations, QString solvedText)
+    : QQuickItem(parent), _operations(std::move(operations)), _solvedText(std::move(solvedText)) {}
+
+QString RiddlePageBehaviour::Announcement() const {
+    return _solved ? _counterText + ". Correct! " + _solvedText : _counterText;
+}
+
+// A pending promotion: only the chooser acts until a piece is chosen.
+bool RiddlePageBehaviour::ChooserOpen() const { return _chessboard && _chessboard->PromotionChooserVisible(); }
 
 void RiddlePageBehaviour::componentComplete() {
     QQuickItem::componentComplete();
@@ -25,6 +32,7 @@ void RiddlePageBehaviour::SetCounter(const char* prefix, int value) {
         return;
     _counterText = text;
     emit counterTextChanged();
+    emit announcementChanged();
 }
 
 void RiddlePageBehaviour::SetResetAndUndoUsable(bool usable) {
@@ -39,26 +47,35 @@ void RiddlePageBehaviour::SetSolved(bool solved) {
         return;
     _solved = solved;
     emit statesChanged();
+    emit announcementChanged();
 }
 
 // Commands
 
 void RiddlePageBehaviour::ResetCommand() {
+    if (ChooserOpen())
+        return;
     if (_operations.Reset)
         GlobalScript::Guard("Reset", _operations.Reset);
 }
 
 void RiddlePageBehaviour::RunUndo() {
+    if (ChooserOpen())
+        return;
     if (_operations.Undo)
         GlobalScript::Guard("Undo", _operations.Undo);
 }
 
 void RiddlePageBehaviour::HintCommand() {
+    if (ChooserOpen())
+        return;
     if (_operations.Hint)
         GlobalScript::Guard("Hint", _operations.Hint);
 }
 
 void RiddlePageBehaviour::SolutionCommand() {
+    if (ChooserOpen())
+        return;
     if (_operations.Solution)
         GlobalScript::Guard("Solution", _operations.Solution);
 }

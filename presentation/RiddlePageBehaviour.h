@@ -24,6 +24,9 @@ class RiddlePageBehaviour : public QQuickItem {
     Q_PROPERTY(bool undoUsable READ UndoUsable NOTIFY statesChanged)
     Q_PROPERTY(bool solutionAndHintShown READ SolutionAndHintShown NOTIFY statesChanged)
     Q_PROPERTY(bool correctPanelShown READ CorrectPanelShown NOTIFY statesChanged)
+    // The correct panel's sentence, and what the status panel says for assistive technology.
+    Q_PROPERTY(QString solvedText READ SolvedText CONSTANT)
+    Q_PROPERTY(QString announcement READ Announcement NOTIFY announcementChanged)
 
 public:
     Q_INVOKABLE void ResetCommand();
@@ -36,11 +39,15 @@ public:
     [[nodiscard]] bool UndoUsable() const { return _undoUsable; }
     [[nodiscard]] bool SolutionAndHintShown() const { return !_solved; }
     [[nodiscard]] bool CorrectPanelShown() const { return _solved; }
+    [[nodiscard]] QString SolvedText() const { return _solvedText; }
+    // The counter, and once solved "Correct!" with the solved text.
+    [[nodiscard]] QString Announcement() const;
 
 signals:
     void chessboardChanged();
     void counterTextChanged();
     void statesChanged();
+    void announcementChanged();
 
 protected:
     // The view-model operations behind the page's commands; Undo is empty on a page without undo.
@@ -51,7 +58,7 @@ protected:
         std::function<void()> Solution;
     };
 
-    RiddlePageBehaviour(QQuickItem* parent, Operations operations);
+    RiddlePageBehaviour(QQuickItem* parent, Operations operations, QString solvedText);
 
     void componentComplete() override;
     // Binds the board view; owner keeps the board alive as long as the view.
@@ -66,7 +73,10 @@ protected:
 private:
     void Update();
 
+    [[nodiscard]] bool ChooserOpen() const;
+
     Operations _operations;
+    QString _solvedText;
     ChessBoardView* _chessboard = nullptr;
     QString _counterText;
     bool _resetUsable = true;

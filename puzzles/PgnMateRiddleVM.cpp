@@ -1,8 +1,11 @@
 #include "puzzles/PgnMateRiddleVM.h"
 
 #include <iostream>
+#include <optional>
+#include <utility>
 
 #include "board/MateAI.h"
+#include "board/MateSolver.h"
 #include "core/AnalyticsService.h"
 #include "core/AppLinks.h"
 #include "core/AppSettings.h"
@@ -19,6 +22,39 @@ namespace zodi {
 namespace {
 
 std::string ProblemLabel(int id) { return "Problem" + std::to_string(id); }
+
+// White's figurine of a kind: the player plays White.
+std::string WhiteGlyph(PgnChessPiece piece) {
+    switch (piece) {
+    case PgnChessPiece::King: return "\u2654";
+    case PgnChessPiece::Queen: return "\u2655";
+    case PgnChessPiece::Rook: return "\u2656";
+    case PgnChessPiece::Bishop: return "\u2657";
+    case PgnChessPiece::Knight: return "\u2658";
+    case PgnChessPiece::Pawn: return "\u2659";
+    }
+    throw ArgumentOutOfRangeException("piece");
+}
+
+// The problem after current in playing order, with its pack: the next Id of the pack, else the first
+// problem of a later pack; none after the last problem of the last pack.
+std::optional<std::pair<PgnModel, int>> NextProblem(int currentId, int groupId) {
+    try {
+        return std::pair(DatabaseService::GetRandom(currentId + 1), groupId);
+    } catch (const InvalidOperationException&) {
+        // the last problem of its pack
+    }
+    for (int group = groupId + 1;; ++group) {
+        std::vector<PgnModel> first;
+        try {
+            first = DatabaseService::GetGroupProblems(group, 0, 1);
+        } catch (const InvalidOperationException&) {
+            return std::nullopt; // no such pack: the last one has been passed
+        }
+        if (!first.empty())
+            return std::pair(std::move(first.front()), group);
+    }
+}
 
 } // namespace
 
@@ -42,13 +78,18 @@ PgnMateRiddleVM::PgnMateRiddleVM(std::shared_ptr<PgnModel> model, int groupId) :
             board.MakePlayerTilesSelectable(board.ActivePlayer);
         }
         vm.NoMoves.SetValue(false);
+        if (board.History.size() < 2)
+            vm._refuted = false;
+        vm.UpdateMovesText();
         board.UpdateLayout();
     };
     SolveNextMoveCommand = [](PgnMateRiddleVM& vm) {
         while (!vm.Board.History.empty())
             BoardVM::UndoCommand(vm.Board);
+        vm._refuted = false;
         vm.MakeMovement();
         vm.Board.History.clear();
+        vm.UpdateMovesText();
     };
 
     LoadModel(std::move(model));
@@ -70,6 +111,7 @@ void PgnMateRiddleVM::LoadModel(std::shared_ptr<PgnModel> model) {
     ++_loadGeneration;
     _allMoves.clear();
     _moveIndex = 0;
+    _refuted = false;
     Solved.SetValue(false);
     Solving.SetValue(false);
     NoMoves.SetValue(false);
@@ -92,21 +134,54 @@ void PgnMateRiddleVM::LoadModel(std::shared_ptr<PgnModel> model) {
 
     Board.MakePlayerTilesSelectable(PgnPlayer::White);
     Board.ActivePlayer = PgnPlayer::White;
+    UpdateMovesText();
     Board.UpdateLayout();
 }
 
 void PgnMateRiddleVM::LoadNextProblem() {
-    std::shared_ptr<PgnModel> model;
-    try {
-        model = std::make_shared<PgnModel>(DatabaseService::GetRandom(Pgn->Id + 1));
-    } catch (const InvalidOperationException&) {
-        return; // the last problem of its pack
-    }
-    LoadModel(std::move(model));
+    auto next = NextProblem(Pgn->Id, GroupId);
+    if (!next)
+        return; // the last problem of the last pack
+    LoadModel(std::make_shared<PgnModel>(std::move(next->first)));
+    GroupId = next->second; // a solution counts for the pack it is in
     AnalyticsService::Page("MateIn2Problem" + std::to_string(Pgn->Id));
 }
 
+std::string PgnMateRiddleVM::WriteMoves(const std::vector<std::string>& halfMoves) {
+    std::string text;
+    for (std::size_t i = 0; i < halfMoves.size(); ++i) {
+        if (!text.empty())
+            text += ' ';
+        if (i % 2 == 0)
+            text += std::to_string(i / 2 + 1) + ". ";
+        text += halfMoves[i];
+    }
+    return text;
+}
+
+void PgnMateRiddleVM::UpdateMovesText() {
+    std::vector<std::string> moves;
+    if (Solving.Value()) {
+        for (int i = 0; i < _moveIndex && i < static_cast<int>(_allMoves.size()); ++i)
+            moves.push_back(_allMoves[i].Command());
+    } else {
+        for (const HistoryEntry& entry : Board.History)
+            moves.push_back(entry->PgnCommand);
+        // The move that lost the problem gets "?", a refutation "!".
+        if (_refuted && moves.size() >= 2) {
+            moves[0] += '?';
+            moves[1] += '!';
+        }
+        if (Draw.Value() && !moves.empty())
+            moves.back() += '?';
+        else if (NoMoves.Value() && !_refuted && moves.size() >= 3)
+            moves[2] += '?';
+    }
+    MovesText.SetValue(WriteMoves(moves));
+}
+
 void PgnMateRiddleVM::HandleMove(const HistoryEntry& entry) {
+    UpdateMovesText();
     if (entry->PgnCommand.find('#') != std::string::npos) {
         SetSolved().Detach();
         AnalyticsService::Event("Solved", "MateIn2", ProblemLabel(Pgn->Id));
@@ -150,23 +225,30 @@ Task<> PgnMateRiddleVM::OnMovement(HistoryEntry historyModel) {
         dropped();
         co_return;
     }
-    Working.SetValue(false);
-
+    // Black's move is on the board before the thinking ends, so that whoever watches Working
+    // sees the position it led to.
     if (!answer) {
         Draw.SetValue(true);
+        UpdateMovesText();
+        Working.SetValue(false);
         co_return;
     }
-    if (!MateAI::Play(Board, *answer))
+    if (!MateAI::Play(Board, *answer)) {
+        Working.SetValue(false);
         co_return;
+    }
     Board.SwitchActivePlayer();
     if (Board.History.size() > 2) {
         Board.ClearStates();
         NoMoves.SetValue(true);
     } else {
         Board.MakePlayerTilesSelectable(Board.ActivePlayer);
+        _refuted = !MateSolver::HasMateInOne(*MateAI::CopyBoard(Board));
     }
     Board.At(answer->Source).Marked = true;
     Board.At(answer->Destination).IsSelected = true;
+    UpdateMovesText();
+    Working.SetValue(false);
     Board.UpdateLayout();
 }
 
@@ -230,7 +312,9 @@ void PgnMateRiddleVM::MakeMovement() {
     Board.At(*entry->SourceTile).Marked = true;
     Board.At(*entry->DestinationTile).IsHilighted = true;
     Board.UpdateLayout();
-    if (++_moveIndex == 3)
+    ++_moveIndex;
+    UpdateMovesText();
+    if (_moveIndex == 3)
         Solved.SetValue(true);
 }
 
@@ -246,7 +330,7 @@ void PgnMateRiddleVM::Hint() {
     std::string message = "Begin by moving King.";
     if (first.Piece)
         message = std::string("Begin by moving ") + EnumName(first.Piece->Piece) + " (" +
-                  Global::ToString(first.Piece->Piece) + ").";
+                  WhiteGlyph(first.Piece->Piece) + ").";
     NavigationService::DisplayAlert("Hint", message, "ok").Detach();
 }
 

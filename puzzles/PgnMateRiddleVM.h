@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "board/BoardVM.h"
@@ -27,6 +28,9 @@ public:
     Prop<bool> Draw{false};
     Prop<bool> NoMoves{false};
     Prop<bool> Solving{false};
+    // The attempt's moves as played, or the stored solution's moves while it is shown, numbered and
+    // marked as problemists write them: "1. Rh6? b6!" for a refuted try, "1. Rb2 Kf1 2. Rd1#".
+    Prop<std::string> MovesText{std::string()};
     std::shared_ptr<PgnModel> Pgn;
     int GroupId = 0;
 
@@ -44,6 +48,11 @@ public:
     // The stored solution as half-moves in playing order.
     [[nodiscard]] const std::vector<PgnMoveModel>& AllMoves() const { return _allMoves; }
     [[nodiscard]] int MoveIndex() const { return _moveIndex; }
+    // Black's answer to White's first move left White no mate in one: the first move was not the key.
+    [[nodiscard]] bool Refuted() const { return _refuted; }
+
+    // Numbers White's and Black's half-moves from move 1: {"Rb2", "Kf1", "Rd1#"} -> "1. Rb2 Kf1 2. Rd1#".
+    [[nodiscard]] static std::string WriteMoves(const std::vector<std::string>& halfMoves);
 
     // Milliseconds before the defence search and the least time before Black's answer appears.
     static constexpr int kThinkDelayMs = 100;
@@ -59,10 +68,12 @@ protected:
 private:
     void HandleMove(const HistoryEntry& entry);
     void LoadNextProblem();
+    void UpdateMovesText();
     static Task<> RatePrompt();
     void Hint();
 
     int _moveIndex = 0;
+    bool _refuted = false;
     std::vector<PgnMoveModel> _allMoves;
     // Bumped by every load, so that an answer computed for an earlier position is dropped.
     int _loadGeneration = 0;

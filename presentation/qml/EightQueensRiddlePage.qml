@@ -14,6 +14,5 @@ EightQueensRiddleBehaviour {
         title: "Eight Queens"
         instruction: "Place eight queens on the board so that no two attack each other. Tap a queen to take it away."
         counterText: page.remainingQueensText
-        solvedText: "Eight queens stand and none attacks another."
     }
 }

@@ -15,6 +15,12 @@ MateIn2RiddleBehaviour {
     readonly property bool landscape: width > height * 1.05
     readonly property real sideWidth: landscape ? Math.min(420, Math.max(250, width * 0.34)) : width - 2 * pad
 
+    FontMetrics {
+        id: fontMetrics
+        font.family: Theme.fontFamily
+        font.pixelSize: 15
+    }
+
     ColumnLayout {
         id: header
         x: page.landscape ? boardArea.x + boardArea.width + page.pad : page.pad
@@ -36,7 +42,10 @@ MateIn2RiddleBehaviour {
         Text {
             objectName: "creditText"
             Layout.fillWidth: true
-            visible: text.length > 0
+            // Two lines of room whether the credit wraps or not, so that the controls below stay put
+            // from one problem to the next.
+            Layout.preferredHeight: Math.ceil(2 * fontMetrics.lineSpacing) + 2
+            verticalAlignment: Text.AlignTop
             text: page.credit
             Accessible.name: text
             color: Theme.muted
@@ -52,12 +61,18 @@ MateIn2RiddleBehaviour {
     readonly property real portraitBoard: Math.min(width - 2 * pad,
                                                    height - header.height - controls.height - 5 * pad)
 
+    // Landscape: a square board with the side column beside it, the two centred together, on whole
+    // pixels.
+    readonly property real landscapeBoard: Math.max(0, Math.floor(Math.min(width - sideWidth - 3 * pad,
+                                                                           height - 2 * pad)))
+    readonly property real landscapeLeft: Math.max(pad, Math.round((width - landscapeBoard - sideWidth - pad) / 2))
+
     Item {
         id: boardArea
-        x: page.pad
-        y: page.landscape ? page.pad : header.y + header.height + page.pad
-        width: page.landscape ? page.width - page.sideWidth - 3 * page.pad : page.width - 2 * page.pad
-        height: page.landscape ? page.height - 2 * page.pad : Math.max(0, page.portraitBoard)
+        x: page.landscape ? page.landscapeLeft : page.pad
+        y: page.landscape ? Math.round((page.height - page.landscapeBoard) / 2) : header.y + header.height + page.pad
+        width: page.landscape ? page.landscapeBoard : page.width - 2 * page.pad
+        height: page.landscape ? page.landscapeBoard : Math.max(0, page.portraitBoard)
 
         ChessBoard {
             id: board
@@ -76,25 +91,40 @@ MateIn2RiddleBehaviour {
         Rectangle {
             id: status
             Layout.fillWidth: true
-            Layout.preferredHeight: 78
+            // Room for every text the panel may hold, so that the buttons below never move.
+            Layout.preferredHeight: 24 + statusTitle.font.pixelSize * 1.25 + statusMoves.font.pixelSize * 1.3
+                                    + statusDetail.font.pixelSize * 2.6 + 6
             radius: 10
-            color: page.correctPanelShown ? "#3d5a2a" : (page.drawPanelShown || page.noMovesPanelShown) ? "#5a3f24"
-                                                                                                   : Theme.surface
+            color: page.correctPanelShown ? Theme.solvedPanel
+                                          : (page.drawPanelShown || page.noMovesPanelShown) ? Theme.failedPanel
+                                                                                           : Theme.surface
             border.color: Theme.line
+
+            // What the panel says, for screen readers: its name changes whenever the panel does.
+            Accessible.role: Accessible.StatusBar
+            Accessible.name: page.announcement
 
             RowLayout {
                 anchors.fill: parent
                 anchors.margins: 12
                 spacing: 12
 
-                BusyIndicator {
+                // The control sets its own role (indicator, which screen readers do not name): the
+                // item around it says what it is.
+                Item {
                     objectName: "workingImage"
                     Layout.preferredWidth: 40
                     Layout.preferredHeight: 40
                     visible: page.working
-                    running: page.working
-                    palette.dark: Theme.text
+                    Accessible.role: Accessible.ProgressBar
                     Accessible.name: "Black is thinking"
+
+                    BusyIndicator {
+                        anchors.fill: parent
+                        running: page.working
+                        palette.dark: Theme.text
+                        Accessible.ignored: true
+                    }
                 }
                 Image {
                     visible: page.correctPanelShown
@@ -103,29 +133,49 @@ MateIn2RiddleBehaviour {
                     source: "qrc:/zodi/solved.svg"
                     sourceSize: Qt.size(88, 88)
                     smooth: true
+                    Accessible.ignored: true
                 }
 
                 ColumnLayout {
                     Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignTop
                     spacing: 2
 
+                    // The status object above speaks for these three.
                     Text {
+                        id: statusTitle
+                        objectName: "statusTitle"
                         Layout.fillWidth: true
-                        text: page.correctPanelShown ? "Correct!"
-                            : page.drawPanelShown ? "Stalemate"
-                            : page.noMovesPanelShown ? "No mate"
-                            : page.working ? "Black is thinking…" : "White to move"
+                        text: page.statusTitle
+                        Accessible.ignored: true
                         color: Theme.text
                         font.family: Theme.fontFamily
                         font.pixelSize: 19
                         font.bold: true
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: 12
+                        elide: Text.ElideRight
                     }
                     Text {
+                        id: statusMoves
+                        objectName: "statusMoves"
                         Layout.fillWidth: true
-                        text: page.correctPanelShown ? "Mate! The problem is solved."
-                            : page.drawPanelShown ? "Black cannot move: a draw. Undo and try another move."
-                            : page.noMovesPanelShown ? "White's second move did not mate. Undo and try again."
-                            : page.working ? "" : "Mate in 2 moves."
+                        visible: text.length > 0
+                        text: page.statusMoves
+                        Accessible.ignored: true
+                        color: Theme.text
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 15
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: 10
+                        elide: Text.ElideRight
+                    }
+                    Text {
+                        id: statusDetail
+                        objectName: "statusDetail"
+                        Layout.fillWidth: true
+                        text: page.statusDetail
+                        Accessible.ignored: true
                         color: Theme.muted
                         font.family: Theme.fontFamily
                         font.pixelSize: 14
@@ -179,6 +229,7 @@ MateIn2RiddleBehaviour {
 
             ZButton {
                 Layout.fillWidth: true
+                Layout.preferredWidth: 1 // equal columns, whatever the labels
                 text: "Undo"
                 visible: page.undoShown
                 enabled: page.undoUsable
@@ -186,12 +237,14 @@ MateIn2RiddleBehaviour {
             }
             ZButton {
                 Layout.fillWidth: true
+                Layout.preferredWidth: 1 // equal columns, whatever the labels
                 text: "Reset"
                 enabled: page.resetUsable
                 onClicked: page.ResetCommand()
             }
             ZButton {
                 Layout.fillWidth: true
+                Layout.preferredWidth: 1 // equal columns, whatever the labels
                 text: "Hint"
                 visible: page.solutionAndHintShown
                 enabled: page.hintUsable
@@ -199,6 +252,7 @@ MateIn2RiddleBehaviour {
             }
             ZButton {
                 Layout.fillWidth: true
+                Layout.preferredWidth: 1 // equal columns, whatever the labels
                 text: "Solution"
                 visible: page.solutionAndHintShown
                 enabled: page.solutionUsable
@@ -206,6 +260,7 @@ MateIn2RiddleBehaviour {
             }
             ZButton {
                 Layout.fillWidth: true
+                Layout.preferredWidth: 1 // equal columns, whatever the labels
                 text: "Next"
                 primary: page.correctPanelShown
                 enabled: page.nextUsable
@@ -213,12 +268,14 @@ MateIn2RiddleBehaviour {
             }
             ZButton {
                 Layout.fillWidth: true
+                Layout.preferredWidth: 1 // equal columns, whatever the labels
                 text: "Share"
                 enabled: page.shareUsable
                 onClicked: page.ShareCommand()
             }
             ZButton {
                 Layout.fillWidth: true
+                Layout.preferredWidth: 1 // equal columns, whatever the labels
                 text: "Back"
                 onClicked: page.BackCommand()
             }

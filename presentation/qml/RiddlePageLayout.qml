@@ -13,7 +13,6 @@ Item {
     property string title
     property string instruction
     property string counterText
-    property string solvedText
     property bool hasUndo: false
     property bool markSelectableSquares: false
     readonly property alias board: board
@@ -61,12 +60,18 @@ Item {
                                          + buttonRows * 46 + (buttonRows - 1) * buttons.rowSpacing
     readonly property real portraitBoard: Math.min(width - 2 * pad, height - header.height - controlsRoom - 5 * pad)
 
+    // Landscape: a square board with the side column beside it, the two centred together, on whole
+    // pixels.
+    readonly property real landscapeBoard: Math.max(0, Math.floor(Math.min(width - sideWidth - 3 * pad,
+                                                                           height - 2 * pad)))
+    readonly property real landscapeLeft: Math.max(pad, Math.round((width - landscapeBoard - sideWidth - pad) / 2))
+
     Item {
         id: boardArea
-        x: layout.pad
-        y: layout.landscape ? layout.pad : header.y + header.height + layout.pad
-        width: layout.landscape ? layout.width - layout.sideWidth - 3 * layout.pad : layout.width - 2 * layout.pad
-        height: layout.landscape ? layout.height - 2 * layout.pad : Math.max(0, layout.portraitBoard)
+        x: layout.landscape ? layout.landscapeLeft : layout.pad
+        y: layout.landscape ? Math.round((layout.height - layout.landscapeBoard) / 2) : header.y + header.height + layout.pad
+        width: layout.landscape ? layout.landscapeBoard : layout.width - 2 * layout.pad
+        height: layout.landscape ? layout.landscapeBoard : Math.max(0, layout.portraitBoard)
 
         ChessBoard {
             id: board
@@ -89,8 +94,12 @@ Item {
             Layout.fillWidth: true
             Layout.preferredHeight: 78
             radius: 10
-            color: layout.riddle.correctPanelShown ? "#3d5a2a" : Theme.surface
+            color: layout.riddle.correctPanelShown ? Theme.solvedPanel : Theme.surface
             border.color: layout.riddle.correctPanelShown ? Qt.lighter(color, 1.3) : Theme.line
+
+            // What the panel says, for screen readers: its name changes whenever the panel does.
+            Accessible.role: Accessible.StatusBar
+            Accessible.name: layout.riddle.announcement
 
             RowLayout {
                 anchors.fill: parent
@@ -119,17 +128,19 @@ Item {
                         font.family: Theme.fontFamily
                         font.pixelSize: 19
                         font.bold: true
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: 12
                         elide: Text.ElideRight
                     }
                     Text {
                         objectName: "correctPanel"
                         Layout.fillWidth: true
                         visible: layout.riddle.correctPanelShown
-                        text: "<b>Correct!</b> " + layout.solvedText
+                        text: "<b>Correct!</b> " + layout.riddle.solvedText
                         textFormat: Text.StyledText
                         Accessible.role: Accessible.StaticText
                         Accessible.name: "Correct!"
-                        Accessible.description: layout.solvedText
+                        Accessible.description: layout.riddle.solvedText
                         color: Theme.text
                         font.family: Theme.fontFamily
                         font.pixelSize: 14
@@ -150,6 +161,7 @@ Item {
 
             ZButton {
                 Layout.fillWidth: true
+                Layout.preferredWidth: 1 // equal columns, whatever the labels
                 text: "Undo"
                 visible: layout.hasUndo
                 enabled: layout.riddle.undoUsable
@@ -157,24 +169,28 @@ Item {
             }
             ZButton {
                 Layout.fillWidth: true
+                Layout.preferredWidth: 1 // equal columns, whatever the labels
                 text: "Reset"
                 enabled: layout.riddle.resetUsable
                 onClicked: layout.riddle.ResetCommand()
             }
             ZButton {
                 Layout.fillWidth: true
+                Layout.preferredWidth: 1 // equal columns, whatever the labels
                 text: "Hint"
                 visible: layout.riddle.solutionAndHintShown
                 onClicked: layout.riddle.HintCommand()
             }
             ZButton {
                 Layout.fillWidth: true
+                Layout.preferredWidth: 1 // equal columns, whatever the labels
                 text: "Solution"
                 visible: layout.riddle.solutionAndHintShown
                 onClicked: layout.riddle.SolutionCommand()
             }
             ZButton {
                 Layout.fillWidth: true
+                Layout.preferredWidth: 1 // equal columns, whatever the labels
                 text: "Back"
                 onClicked: layout.riddle.BackCommand()
             }

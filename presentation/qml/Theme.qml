@@ -11,6 +11,9 @@ QtObject {
     readonly property color muted: "#bcb3a6"
     readonly property color accent: "#6f9a45"
     readonly property color accentText: "#ffffff"
+    // The status panel of a solved riddle and of a failed attempt.
+    readonly property color solvedPanel: "#3d5a2a"
+    readonly property color failedPanel: "#5a3f24"
     readonly property color gold: "#e2b646"
     readonly property color warning: "#d08a3a"
     readonly property color lightSquare: "#eed8b4"

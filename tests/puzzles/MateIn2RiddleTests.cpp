@@ -140,14 +140,17 @@ TEST_F(MateIn2RiddleTest, StalematingMoveGivesDrawAndUndoTakesBackOnlyThatMove) 
     PgnMateRiddleVM riddle(model, 1);
     Tap(riddle.Board, "c1");
     Tap(riddle.Board, "c7");
+    EXPECT_EQ(riddle.MovesText.Value(), "1. Qc7") << "White's move is written at once";
     Clock->Advance(799);
     EXPECT_TRUE(riddle.Working.Value());
     Clock->Advance(1);
     EXPECT_FALSE(riddle.Working.Value());
     EXPECT_TRUE(riddle.Draw.Value());
     EXPECT_EQ(SelectableCount(riddle.Board), 0);
+    EXPECT_EQ(riddle.MovesText.Value(), "1. Qc7?");
 
     riddle.UndoCommand(riddle);
+    EXPECT_EQ(riddle.MovesText.Value(), "");
     EXPECT_FALSE(riddle.Draw.Value());
     EXPECT_TRUE(riddle.Board.History.empty());
     EXPECT_EQ(riddle.Board.ActivePlayer, PgnPlayer::White);
@@ -209,9 +212,11 @@ TEST_F(MateIn2RiddleTest, HintNamesThePieceOfTheKey) {
         const char* Movetext;
         const char* Message;
     } cases[] = {
-        {"1. Kf6 Kh6 2. Rh3# 1-0", "Begin by moving King (\u265A)."},
-        {"1. Nc5 Bd8 2. Nd7# 1-0", "Begin by moving Knight (\u265E)."},
+        // White's figurines: the player plays White.
+        {"1. Kf6 Kh6 2. Rh3# 1-0", "Begin by moving King (\u2654)."},
+        {"1. Nc5 Bd8 2. Nd7# 1-0", "Begin by moving Knight (\u2658)."},
         {"1. Rd2 Kh6 2. Rh2# 1-0", "Begin by moving Rook (\u2656)."},
+        {"1. Bc2 Kh6 2. Rh3# 1-0", "Begin by moving Bishop (\u2657)."},
         {"1. O-O Kh6 2. Rh3# 1-0", "Begin by moving King."},
     };
     for (const auto& c : cases) {
@@ -226,7 +231,7 @@ TEST_F(MateIn2RiddleTest, HintNamesThePieceOfTheKey) {
         ASSERT_EQ(Alerts.size(), 2u) << "the hint repeats on every request";
         EXPECT_EQ(Alerts.front(), std::string("Hint|") + c.Message + "|ok");
     }
-    EXPECT_EQ(CountEvents("Hint|MateIn2|1001"), 8);
+    EXPECT_EQ(CountEvents("Hint|MateIn2|1001"), 10);
 
     auto empty = std::make_shared<PgnModel>();
     empty->FEN.emplace(kKingWalk);
@@ -287,19 +292,90 @@ TEST_F(MateIn2RiddleTest, RatingPromptAtTheThresholdsUntilAccepted) {
     }
 }
 
-TEST_F(MateIn2RiddleTest, NextProblemStopsAtTheEndOfThePack) {
-    MakePacks({{Problem(kKingWalk), Problem("6k1/8/4K3/8/2R5/8/B7/8 w - - 0 1")}, {Problem(kKingWalk)}});
+TEST_F(MateIn2RiddleTest, NextProblemGoesOnToTheNextPackAndStopsAfterTheLast) {
+    // Pack 3 is empty: pack 2's last problem leads to pack 4.
+    MakePacks({{Problem(kKingWalk), Problem("6k1/8/4K3/8/2R5/8/B7/8 w - - 0 1")},
+               {Problem(kKingWalk)},
+               {},
+               {Problem("6k1/8/4K3/8/2R5/8/B7/8 w - - 0 1")}});
     auto riddle = Open(1001);
     riddle->NextProblemCommand(*riddle);
     EXPECT_EQ(riddle->Pgn->Id, 1002);
     EXPECT_EQ(Analytics->Pages.back(), "MateIn2Problem1002");
     EXPECT_TRUE(riddle->Board.At(Square("e6")).Piece.has_value());
 
+    riddle->NextProblemCommand(*riddle);
+    EXPECT_EQ(riddle->Pgn->Id, 2001) << "1003 does not exist; pack 2 starts at 2001";
+    EXPECT_EQ(riddle->GroupId, 2);
+    EXPECT_EQ(Analytics->Pages.back(), "MateIn2Problem2001");
+    riddle->NextProblemCommand(*riddle);
+    EXPECT_EQ(riddle->Pgn->Id, 4001);
+    EXPECT_EQ(riddle->GroupId, 4);
+
+    // A solution counts for the pack the problem is in.
+    for (int i = 0; i < 3; ++i)
+        riddle->SolveNextMoveCommand(*riddle);
+    EXPECT_EQ(World->PackRows[3]->SolvedProblemsCount.Value(), 1);
+    EXPECT_EQ(World->PackRows[0]->SolvedProblemsCount.Value(), 0);
+
+    // The last problem of the last pack with problems: nothing changes.
+    riddle->ResetCommand(*riddle);
     Tap(riddle->Board, "e6");
     riddle->NextProblemCommand(*riddle);
-    EXPECT_EQ(riddle->Pgn->Id, 1002) << "1003 does not exist; pack 2 starts at 2001";
-    EXPECT_EQ(riddle->GroupId, 1);
+    EXPECT_EQ(riddle->Pgn->Id, 4001);
+    EXPECT_EQ(riddle->GroupId, 4);
     EXPECT_TRUE(riddle->Board.At(Square("e6")).IsSelected) << "nothing changed";
+}
+
+// The moves written as the attempt goes: after each step (a move by taps with Black's answer, undo,
+// reset or one solution half-move) the text and whether Black's answer refuted White's first move.
+TEST_F(MateIn2RiddleTest, MovesAreWrittenAsPlayedWithTheRefutationMarked) {
+    MakePacks({{Problem(kKingWalk)}});
+    struct Step {
+        const char* Action; // "f5f6": a move by taps; "undo", "reset", "solution"
+        const char* Text;
+        bool Refuted;
+    };
+    const struct {
+        const char* Name;
+        std::vector<Step> Steps;
+    } cases[] = {
+        {"key, defence, mate", {{"f5f6", "1. Kf6 Kh6", false}, {"d3h3", "1. Kf6 Kh6 2. Rh3#", false}}},
+        {"wrong key refuted, then out of moves, undone",
+         {{"d3d2", "1. Rd2? Kh6!", true},
+          {"d2d3", "1. Rd2? Kh6! 2. Rd3 Kg7", true},
+          {"undo", "1. Rd2? Kh6!", true},
+          {"undo", "", false}}},
+        {"key, then a second move that misses the mate",
+         {{"f5f6", "1. Kf6 Kh6", false}, {"d3d2", "1. Kf6 Kh6 2. Rd2? Kh5", false}, {"undo", "1. Kf6 Kh6", false}}},
+        {"solution after a try",
+         {{"d3d2", "1. Rd2? Kh6!", true},
+          {"solution", "1. Kf6", false},
+          {"solution", "1. Kf6 Kh6", false},
+          {"solution", "1. Kf6 Kh6 2. Rh3#", false},
+          {"reset", "", false}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto riddle = Open(1001);
+        EXPECT_EQ(riddle->MovesText.Value(), "");
+        for (const Step& step : c.Steps) {
+            const std::string action = step.Action;
+            if (action == "undo")
+                riddle->UndoCommand(*riddle);
+            else if (action == "reset")
+                riddle->ResetCommand(*riddle);
+            else if (action == "solution")
+                riddle->SolveNextMoveCommand(*riddle);
+            else {
+                Tap(riddle->Board, action.substr(0, 2));
+                Tap(riddle->Board, action.substr(2, 2));
+                Clock->Advance(800);
+            }
+            EXPECT_EQ(riddle->MovesText.Value(), step.Text) << action;
+            EXPECT_EQ(riddle->Refuted(), step.Refuted) << action;
+        }
+    }
 }
 
 TEST_F(MateIn2RiddleTest, LeavingWhileWaitingNeverTouchesTheRiddle) {

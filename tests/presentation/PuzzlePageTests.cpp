@@ -1,0 +1,379 @@
+// The mate-in-2 puzzle page on a real window (offscreen): what its status panel and status object
+// say as the attempt goes, the promotion chooser that blocks every other control, Next across packs,
+// and a layout that keeps everything on screen.
+
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include "AppDriver.h"
+#include "board/MateAI.h"
+#include "board/MateSolver.h"
+#include "core/NavigationService.h"
+#include "database/DatabaseService.h"
+#include "presentation/ChessBoardView.h"
+#include "puzzles/GroupContentsVM.h"
+#include "puzzles/PgnMateRiddleVM.h"
+
+Q_IMPORT_QML_PLUGIN(ZodiPlugin)
+
+using namespace zodi;
+
+namespace {
+
+constexpr int kAnswerWaitMs = 5000; // Black answers about 800 ms after the move
+
+QString Sq(PgnCoordinate c) { return QString::fromStdString(c.ToSan()); }
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// A move as the player makes it, with the notation the board gives it.
+struct Clicks {
+    QString From, To, Promotion;
+    std::string San;
+};
+
+Clicks ClicksFor(BoardVM& board, const Movement& m) {
+    auto copy = MateAI::CopyBoard(board);
+    const HistoryEntry entry = MateAI::Play(*copy, m);
+    return {Sq(m.Source), Sq(m.Destination), m.Promotion ? EnumName(*m.Promotion) : "", entry ? entry->PgnCommand : ""};
+}
+
+// The stored first move of the open problem.
+Clicks KeyClicks(const PgnMateRiddleVM& vm) {
+    auto copy = MateAI::CopyBoard(vm.Board);
+    const HistoryEntry entry = copy->MovePiece(vm.Pgn->Moves.front());
+    Movement m{*entry->SourceTile, *entry->DestinationTile, std::nullopt};
+    const OptionalPiece after = copy->At(m.Destination).Piece;
+    if (vm.Board.At(m.Source).Piece->Piece == PgnChessPiece::Pawn && after->Piece != PgnChessPiece::Pawn)
+        m.Promotion = after->Piece;
+    return ClicksFor(*MateAI::CopyBoard(vm.Board), m);
+}
+
+// A first move that does not mate, met by a defence after which White has no mate in one: the try and
+// its refutation, as the defence chooser plays it.
+std::optional<std::pair<Clicks, std::string>> RefutedTry(const BoardVM& board) {
+    auto scratch = MateAI::CopyBoard(board);
+    for (const Movement& m : MateAI::GetAvailableMovements(*scratch)) {
+        auto copy = MateAI::CopyBoard(board);
+        const HistoryEntry entry = MateAI::Play(*copy, m);
+        if (!entry || entry->PgnCommand.find('#') != std::string::npos)
+            continue;
+        copy->SwitchActivePlayer();
+        const auto defence = MateAI::GetDefenceMove(*MateAI::CopyBoard(*copy));
+        if (!defence)
+            continue;
+        const HistoryEntry reply = MateAI::Play(*copy, *defence);
+        copy->SwitchActivePlayer();
+        if (!MateSolver::HasMateInOne(*copy))
+            return std::pair(ClicksFor(*MateAI::CopyBoard(board), m), reply->PgnCommand);
+    }
+    return std::nullopt;
+}
+
+std::vector<PgnModel> PackProblems(int pack) { return DatabaseService::GetGroupProblems(pack, std::nullopt, 0); }
+
+} // namespace
+
+class PuzzlePageTests : public QObject {
+    Q_OBJECT
+
+    // Main menu, packs screen, pack page, then the pack page's first problem.
+    static bool OpenFirstProblem(AppDriver& app, const QString& pack = "Pack 1") {
+        if (!app.Click("Mate in 2") || !QTest::qWaitFor([&] { return app.PageName() == "packsScreen"; }))
+            return false;
+        if (!app.Click(pack) || !QTest::qWaitFor([&] { return app.PageName() == "groupPuzzlesPage"; }))
+            return false;
+        const int id = GroupContentsVM::Instance->VisibleProblems.front()->Id;
+        return app.Click("No. " + QString::number(id)) && QTest::qWaitFor([&] { return app.Riddle() != nullptr; });
+    }
+
+    // Opens a problem straight from its model, as a pack page's tile does.
+    static bool OpenProblem(AppDriver& app, const PgnModel& problem, int pack) {
+        NavigationService::NavigateToMateIn2(std::make_shared<PgnModel>(problem), pack).Get();
+        return QTest::qWaitFor([&] { return app.Riddle() && app.Riddle()->Pgn->Id == problem.Id; });
+    }
+
+    static QString Title(int id) { return "Zodi vi 2 | #" + QString::number(id); }
+
+private slots:
+    void wrongKeyIsNamedWithItsRefutation() {
+        AppDriver app;
+        QVERIFY(app.Start());
+        QVERIFY(OpenFirstProblem(app));
+        PgnMateRiddleVM* vm = app.Riddle();
+        QCOMPARE(app.StatusText(), QString("White to move. Mate in 2 moves."));
+
+        const auto found = RefutedTry(vm->Board);
+        QVERIFY2(found, "the problem has no refuted try");
+        const auto& [attempt, refutation] = *found;
+        QVERIFY(app.PlayMove(attempt.From, attempt.To, attempt.Promotion));
+        const QString written = "1. " + Q(attempt.San) + "? " + Q(refutation) + "!";
+        QTRY_COMPARE_WITH_TIMEOUT(
+            app.StatusText(),
+            "Black played " + Q(refutation) + ". " + written + " After this defence White has no mate.", kAnswerWaitMs);
+        const auto* page = app.Puzzle();
+        QCOMPARE(page->StatusMoves(), written);
+        QCOMPARE(page->StatusDetail(), QString("After this defence White has no mate."));
+    }
+
+    void movesAreWrittenAfterEachSideAndAfterUndo() {
+        AppDriver app;
+        QVERIFY(app.Start());
+        QVERIFY(OpenFirstProblem(app));
+        PgnMateRiddleVM* vm = app.Riddle();
+        const Clicks key = KeyClicks(*vm);
+        QVERIFY(app.PlayMove(key.From, key.To, key.Promotion));
+        if (vm->Solved.Value())
+            QSKIP("the stored first move mates at once");
+
+        // White's move at once, while Black thinks.
+        QTRY_COMPARE(app.StatusText(), "Black is thinking… 1. " + Q(key.San));
+        QCOMPARE(app.Names(QAccessible::ProgressBar), QStringList{"Black is thinking"});
+
+        // Black's answer in standard notation.
+        QTRY_VERIFY_WITH_TIMEOUT(!vm->Working.Value() && vm->Board.History.size() == 2, kAnswerWaitMs);
+        const QString reply = Q(vm->Board.History.back()->PgnCommand);
+        const QString moves = "1. " + Q(key.San) + " " + reply;
+        QTRY_COMPARE(app.StatusText(), "Black played " + reply + ". " + moves + ". White to move and mate in 1.");
+        QCOMPARE(app.Puzzle()->StatusMoves(), moves);
+
+        QVERIFY(app.Click("Undo"));
+        QTRY_COMPARE(app.StatusText(), QString("White to move. Mate in 2 moves."));
+        QCOMPARE(app.Puzzle()->StatusMoves(), QString());
+    }
+
+    void solutionDisplayWritesTheStoredMoves() {
+        AppDriver app;
+        QVERIFY(app.Start());
+        QVERIFY(OpenFirstProblem(app));
+        PgnMateRiddleVM* vm = app.Riddle();
+        QVERIFY(vm->AllMoves().size() >= 3);
+        QString moves;
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(app.Click("Solution"));
+            moves += (i == 0 ? "1. " : i == 2 ? " 2. " : " ") + Q(vm->AllMoves()[i].Command());
+            QTRY_COMPARE(app.Puzzle()->StatusMoves(), moves);
+            QVERIFY(app.StatusText().startsWith("Solution. " + moves));
+        }
+        QVERIFY(app.StatusText().endsWith("The solution ends in mate."));
+
+        QVERIFY(app.Click("Reset"));
+        QTRY_COMPARE(app.StatusText(), QString("White to move. Mate in 2 moves."));
+    }
+
+    // While the chooser is open, Solution, Hint, Next, Share, Undo, Reset and their keys do nothing;
+    // the chosen piece then plays White's one move and Black answers it.
+    void promotionChooserBlocksEveryOtherControl() {
+        AppDriver app;
+        QVERIFY(app.Start());
+        // A shipped problem in which White can promote at once (the stored key, where it is one).
+        std::optional<PgnModel> problem;
+        int pack = 0;
+        std::optional<Movement> promotion;
+        for (int p = 1; p <= 5 && !promotion; ++p)
+            for (const PgnModel& model : PackProblems(p)) {
+                PgnFenModel fen = *model.FEN;
+                fen.AnalyzePieces();
+                BoardVM board;
+                board.SetPieces(fen);
+                board.ActivePlayer = PgnPlayer::White;
+                for (const Movement& m : MateAI::GetAvailableMovements(board))
+                    if (m.Promotion == PgnChessPiece::Queen) {
+                        problem = model, pack = p, promotion = m;
+                        break;
+                    }
+                if (promotion)
+                    break;
+            }
+        QVERIFY2(promotion, "no shipped problem lets White promote on the first move");
+        QVERIFY(OpenProblem(app, *problem, pack));
+        PgnMateRiddleVM* vm = app.Riddle();
+        MateIn2RiddleBehaviour* page = app.Puzzle();
+
+        QVERIFY(app.ClickSquare(Sq(promotion->Source)));
+        QVERIFY(app.ClickSquare(Sq(promotion->Destination)));
+        QTRY_VERIFY(app.Shows("Queen"));
+        for (const char* button : {"Solution", "Hint", "Next", "Share", "Reset", "Undo"})
+            QVERIFY2(!app.IsEnabled(button), button);
+        for (const char* button : {"Solution", "Hint", "Next", "Share"})
+            app.Click(button);
+        for (Qt::Key key : {Qt::Key_S, Qt::Key_H, Qt::Key_R, Qt::Key_U})
+            QVERIFY(app.KeyThroughFrames(key));
+        page->SolutionCommand(); // what an assistive press would reach
+        page->NextProblemCommand();
+        QVERIFY(!vm->Solving.Value());
+        QCOMPARE(vm->MoveIndex(), 0);
+        QCOMPARE(vm->Pgn->Id, problem->Id);
+        QVERIFY(!page->Sharing());
+        QVERIFY(!GlobalScript::DialogOpen());
+        QVERIFY(vm->Board.History.empty());
+        QVERIFY(app.Shows("Queen"));
+
+        QVERIFY(app.Click("Queen"));
+        QTRY_VERIFY(!app.Shows("Rook"));
+        QCOMPARE(vm->Board.History.size(), std::size_t(1));
+        QVERIFY(!vm->Board.History.front()->IsBlack);
+        QTRY_VERIFY_WITH_TIMEOUT(vm->Solved.Value() || vm->Board.History.size() == 2, kAnswerWaitMs);
+        if (!vm->Solved.Value())
+            QVERIFY(vm->Board.History.back()->IsBlack);
+        QVERIFY(app.IsEnabled("Reset"));
+    }
+
+    void nextOnAPacksLastProblemOpensTheNextPack() {
+        AppDriver app;
+        QVERIFY(app.Start());
+        // The pack page sets the pack that Back returns to.
+        QVERIFY(app.Click("Mate in 2") && QTest::qWaitFor([&] { return app.PageName() == "packsScreen"; }));
+        QVERIFY(app.Click("Pack 1") && QTest::qWaitFor([&] { return app.PageName() == "groupPuzzlesPage"; }));
+        QVERIFY(OpenProblem(app, PackProblems(1).back(), 1));
+        const int next = PackProblems(2).front().Id;
+
+        QVERIFY(app.Click("Next"));
+        QTRY_VERIFY(app.Shows(Title(next)));
+        QCOMPARE(app.Riddle()->GroupId, 2);
+        QCOMPARE(app.StatusText(), QString("White to move. Mate in 2 moves."));
+
+        QVERIFY(app.Click("Back"));
+        QTRY_COMPARE(app.PageName(), QString("groupPuzzlesPage"));
+        QCOMPARE(GroupContentsVM::Instance->GroupId, 2);
+
+        // The last pack's last problem says so and stays.
+        const PgnModel last = PackProblems(5).back();
+        QVERIFY(OpenProblem(app, last, 5));
+        QVERIFY(app.Click("Next"));
+        QTRY_VERIFY(app.Shows("This is the last problem."));
+        QVERIFY(app.Click("ok"));
+        QTRY_VERIFY(!GlobalScript::DialogOpen());
+        QVERIFY(app.Shows(Title(last.Id)));
+    }
+
+    // At each size the panel's texts are whole, the buttons on screen, and the controls stay where
+    // they are from one problem to the next, whatever the credit line holds.
+    void layoutKeepsEverythingOnScreen_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("800x600") << QSize(800, 600);
+        QTest::newRow("600x900") << QSize(600, 900);
+        QTest::newRow("1920x1080") << QSize(1920, 1080);
+    }
+
+    void layoutKeepsEverythingOnScreen() {
+        QFETCH(QSize, size);
+        AppDriver app;
+        QVERIFY(app.Start(size));
+        QVERIFY(OpenFirstProblem(app));
+        const QRect window(app.Window()->mapToGlobal(QPoint(0, 0)), size);
+        const QRect undo = app.RectOf("Undo");
+        for (int i = 0; i < 6; ++i) {
+            app.Settle();
+            for (const char* button : {"Undo", "Reset", "Hint", "Solution", "Next", "Share", "Back"})
+                QVERIFY2(window.contains(app.RectOf(button)), button);
+            QCOMPARE(app.RectOf("Undo"), undo);
+            for (const char* text : {"statusTitle", "statusMoves", "statusDetail"}) {
+                const auto* item = app.Puzzle()->findChild<QQuickItem*>(text);
+                QVERIFY2(item && !item->property("truncated").toBool(), text);
+            }
+            QVERIFY(app.Click("Next"));
+        }
+    }
+
+    // Riddle pages: the counter and the correct panel in one status object, never cut off.
+    void riddleStatusIsWholeAndAnnounced_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("queens") << "Eight Queens"
+                                << "Remaining Queens: 8";
+        QTest::newRow("tour") << "Knight's Tour"
+                              << "Remaining Tiles: 63";
+        QTest::newRow("checkmate") << "Knight Checkmate"
+                                   << "Remaining Black's Moves: 5";
+    }
+
+    void riddleStatusIsWholeAndAnnounced() {
+        QFETCH(QString, entry);
+        QFETCH(QString, status);
+        AppDriver app;
+        QVERIFY(app.Start(QSize(800, 600)));
+        QVERIFY(app.Click(entry));
+        QTRY_COMPARE(app.StatusText(), status);
+        const auto* counter = app.Page()->findChild<QQuickItem*>("counterText");
+        QVERIFY(counter && !counter->property("truncated").toBool());
+    }
+
+    // Pure functions
+
+    void statusTexts_data() {
+        QTest::addColumn<int>("flags"); // working, solving, solved, draw, noMoves, refuted as bits 0-5
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("detail");
+        QTest::newRow("start") << 0 << ""
+                               << "White to move"
+                               << "Mate in 2 moves.";
+        QTest::newRow("black thinks") << 1 << ""
+                                      << "Black is thinking…"
+                                      << "";
+        QTest::newRow("black replied") << 0 << "Kf1"
+                                       << "Black played Kf1"
+                                       << "White to move and mate in 1.";
+        QTest::newRow("refuted") << 32 << "b6"
+                                 << "Black played b6"
+                                 << "After this defence White has no mate.";
+        QTest::newRow("out of moves") << (16 | 32) << "Kb7"
+                                      << "No mate"
+                                      << "White's second move did not mate. Undo and try again.";
+        QTest::newRow("stalemate") << 8 << ""
+                                   << "Stalemate"
+                                   << "Black cannot move: a draw. Undo and try another move.";
+        QTest::newRow("solved") << 4 << ""
+                                << "Correct!"
+                                << "Mate! The problem is solved.";
+        QTest::newRow("showing solution") << 2 << ""
+                                          << "Solution"
+                                          << "Press Solution for the next move.";
+        QTest::newRow("solution shown to mate") << (2 | 4) << ""
+                                                << "Solution"
+                                                << "The solution ends in mate.";
+    }
+
+    void statusTexts() {
+        QFETCH(int, flags);
+        QFETCH(QString, reply);
+        QFETCH(QString, title);
+        QFETCH(QString, detail);
+        const auto bit = [&](int n) { return (flags >> n & 1) != 0; };
+        const auto status =
+            MateIn2RiddleBehaviour::ComputeStatus({bit(0), bit(1), bit(2), bit(3), bit(4), bit(5), reply});
+        QCOMPARE(status.Title, title);
+        QCOMPARE(status.Detail, detail);
+    }
+
+    void announcementJoinsSentences_data() {
+        QTest::addColumn<QStringList>("parts");
+        QTest::addColumn<QString>("joined");
+        QTest::newRow("plain") << QStringList{"White to move", "", "Mate in 2 moves."}
+                               << "White to move. Mate in 2 moves.";
+        QTest::newRow("marks end sentences")
+            << QStringList{"Correct!", "1. Kf6 Kh6 2. Rh3#", "Mate!"} << "Correct! 1. Kf6 Kh6 2. Rh3# Mate!";
+        QTest::newRow("refutation") << QStringList{"Black played b6", "1. Rh6? b6!", "After this defence."}
+                                    << "Black played b6. 1. Rh6? b6! After this defence.";
+        QTest::newRow("ellipsis") << QStringList{"Black is thinking…", "1. Rb2", ""} << "Black is thinking… 1. Rb2";
+    }
+
+    void announcementJoinsSentences() {
+        QFETCH(QStringList, parts);
+        QFETCH(QString, joined);
+        QCOMPARE(MateIn2RiddleBehaviour::JoinSentences(parts), joined);
+    }
+
+    // With the chooser open every control but Back is unusable, whatever the riddle's state.
+    void chooserMakesControlsUnusable() {
+        for (const bool movesMade : {false, true}) {
+            const auto s = MateIn2RiddleBehaviour::ComputeStates(false, false, false, false, false, movesMade, true);
+            QVERIFY(!s.UndoUsable && !s.ResetUsable && !s.SolutionUsable && !s.ShareUsable && !s.HintUsable &&
+                    !s.NextUsable);
+            QVERIFY(s.SolutionAndHintShown && s.UndoShown);
+        }
+    }
+};
+
+QTEST_MAIN(PuzzlePageTests)
+#include "PuzzlePageTests.moc"
