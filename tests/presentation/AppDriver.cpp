@@ -154,7 +154,6 @@ QString AppDriver::SquareName(const QString& coordinate) const {
 
 void AppDriver::Key(Qt::Key key) { QTest::keyClick(Window(), key); }
 
-<<<<<<< HEAD
 QPoint AppDriver::SquareCentre(const QString& coordinate) const {
     const QRect rect = RectOf(coordinate + ' ', true);
     return rect.isValid() ? Window()->mapFromGlobal(rect.center()) : QPoint();
@@ -171,7 +170,8 @@ bool AppDriver::Drag(const QString& from, QPoint to) {
         QTest::mouseMove(Window(), start + (to - start) * i / steps, 5);
     QTest::mouseRelease(Window(), Qt::LeftButton, Qt::NoModifier, to);
     return true;
-=======
+}
+
 bool AppDriver::PlayMove(const QString& from, const QString& to, const QString& promotion) {
     if (!ClickSquare(from) || !ClickSquare(to))
         return false;
@@ -181,7 +181,8 @@ bool AppDriver::PlayMove(const QString& from, const QString& to, const QString& 
 bool AppDriver::KeyThroughFrames(Qt::Key key) {
     Key(key);
     const qint64 pressed = Root()->FrameCount();
-    const bool ran = QTest::qWaitFor([&] { return Root()->FrameCount() >= pressed + 2; }, 2000);
+    const bool ran =
+        QTest::qWaitFor([&] { return Root()->FrameCount() > pressed && !Root()->FramePending(); }, 2000);
     Settle();
     return ran;
 }
@@ -189,7 +190,6 @@ bool AppDriver::KeyThroughFrames(Qt::Key key) {
 QString AppDriver::StatusText() const {
     const QStringList names = Names(QAccessible::StatusBar);
     return names.isEmpty() ? QString() : names.front();
->>>>>>> h-page
 }
 
 } // namespace zodi

@@ -61,20 +61,17 @@ public:
     // Lets the window lay out and draw what changed (a sliding piece lands), so that positions are current.
     void Settle();
 
-<<<<<<< HEAD
     // Where the square "e4" is centred in the window; null when it is not on screen.
     [[nodiscard]] QPoint SquareCentre(const QString& coordinate) const;
     // A drag by real press, moves and release, from the centre of a square to a point of the window.
     bool Drag(const QString& from, QPoint to);
     bool DragSquare(const QString& from, const QString& to) { return Drag(from, SquareCentre(to)); }
-=======
     // Plays a move by clicks on its two squares ("e7", "e8") and, for a promotion, on the chosen piece.
     bool PlayMove(const QString& from, const QString& to, const QString& promotion = {});
-    // Presses key and lets the frame clock, which reads the shortcuts, run past it.
+    // Presses key and lets the frame clock, which reads the shortcuts, run until it has nothing left to do.
     bool KeyThroughFrames(Qt::Key key);
     // The text of the first status object (role status bar) on screen.
     [[nodiscard]] QString StatusText() const;
->>>>>>> h-page
 
     // What the application opened and whether it asked to quit.
     QStringList OpenedLinks;
