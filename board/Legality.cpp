@@ -5,8 +5,9 @@
 #include <cctype>
 #include <climits>
 #include <cstdlib>
-#include <sstream>
 #include <vector>
+
+#include "board/FenSquares.h"
 
 namespace zodi {
 
@@ -186,24 +187,11 @@ struct Retraction {
 } // namespace
 
 std::string ReachabilityFault(const std::string& fen) {
-    std::istringstream in(fen);
-    std::string placement, side = "w", castling = "-", enPassant = "-";
-    in >> placement >> side >> castling >> enPassant;
-    Squares board{};
-    int row = 7, col = 0;
-    for (const char ch : placement) {
-        if (ch == '/') {
-            --row;
-            col = 0;
-        } else if (ch >= '1' && ch <= '8') {
-            col += ch - '0';
-        } else {
-            if (!OnBoard(row, col))
-                return "the placement does not fit the board";
-            board[row * 8 + col++] = ch;
-        }
-    }
-    const bool whiteToMove = side != "b";
+    const FenSquares position = ReadFenSquares(fen);
+    if (!position.Fits)
+        return "the placement does not fit the board";
+    const Squares& board = position.Squares;
+    const bool whiteToMove = position.WhiteToMove;
 
     for (const bool white : {true, false}) {
         const char* name = white ? "White" : "Black";
@@ -263,9 +251,8 @@ std::string ReachabilityFault(const std::string& fen) {
     const char* mover = moverWhite ? "White" : "Black";
 
     // A double step just played leaves its en passant square; only that step can be taken back.
-    if (enPassant.size() == 2 && enPassant[0] >= 'a' && enPassant[0] <= 'h' && enPassant[1] >= '1' &&
-        enPassant[1] <= '8') {
-        const int passed = (enPassant[1] - '1') * 8 + (enPassant[0] - 'a');
+    if (position.EnPassant >= 0) {
+        const int passed = position.EnPassant;
         const int to = passed + (moverWhite ? 8 : -8), from = passed + (moverWhite ? -8 : 8);
         if (Row(passed) != (moverWhite ? 2 : 5) || board[to] != Of('P', moverWhite) || board[passed] || board[from] ||
             !retraction.Fits(from, to, board[to]))

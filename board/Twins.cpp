@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <sstream>
+
+#include "board/FenSquares.h"
 
 namespace zodi {
 
@@ -25,27 +26,8 @@ struct Image {
 };
 
 Image Read(const std::string& fen) {
-    std::istringstream in(fen);
-    std::string placement, side = "w", castling = "-", enPassant = "-";
-    in >> placement >> side >> castling >> enPassant;
-    Image image;
-    int row = 7, col = 0;
-    for (const char ch : placement) {
-        if (ch == '/') {
-            --row;
-            col = 0;
-        } else if (ch >= '1' && ch <= '8') {
-            col += ch - '0';
-        } else if (row >= 0 && col < 8) {
-            image.Squares[row * 8 + col++] = ch;
-        }
-    }
-    image.WhiteToMove = side != "b";
-    image.Castling = castling.empty() ? "-" : castling;
-    if (enPassant.size() == 2 && enPassant[0] >= 'a' && enPassant[0] <= 'h' && enPassant[1] >= '1' &&
-        enPassant[1] <= '8')
-        image.EnPassant = (enPassant[1] - '1') * 8 + (enPassant[0] - 'a');
-    return image;
+    const FenSquares position = ReadFenSquares(fen);
+    return {position.Squares, position.WhiteToMove, position.Castling, position.EnPassant};
 }
 
 // Transform t: bit 0 mirrors the files, bit 1 the ranks, bit 2 swaps ranks and files.
