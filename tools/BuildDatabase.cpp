@@ -1,14 +1,12 @@
 #include "tools/BuildDatabase.h"
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -112,15 +110,6 @@ std::string Recorded(const std::string& text) {
 }
 
 int CountPieces(const PgnFenModel& fen) { return static_cast<int>(fen.Pieces.size()); }
-
-// The first four FEN fields: the position without the move counters.
-std::string PositionKey(const std::string& fen) {
-    std::istringstream in(fen);
-    std::string field, key;
-    for (int i = 0; i < 4 && in >> field; ++i)
-        key += (i ? " " : "") + field;
-    return key;
-}
 
 void ReadSource(const fs::path& path, std::vector<SourceProblem>& out) {
     std::ifstream in(path);
