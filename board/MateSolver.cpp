@@ -1,5 +1,9 @@
 #include "board/MateSolver.h"
 
+#include <tuple>
+
+#include "board/ProblemTerms.h"
+
 namespace zodi {
 
 namespace {
@@ -28,7 +32,7 @@ bool MateSolver::HasMateInOne(BoardVM& board) {
     return MateAI::GetAttackMove(board, solution, 1).has_value();
 }
 
-MateSolution MateSolver::Solve(const BoardVM& original, std::size_t keyLimit, bool stopAtMateInOne) {
+MateSolution MateSolver::Solve(const BoardVM& original, std::size_t keyLimit, bool stopAtMateInOne, bool countTries) {
     MateSolution solution;
     auto board = MateAI::CopyBoard(original);
     const std::vector<Movement> moves = MateAI::GetAvailableMovements(*board);
@@ -37,6 +41,7 @@ MateSolution MateSolver::Solve(const BoardVM& original, std::size_t keyLimit, bo
     for (const Movement& move : moves) {
         auto after = MateAI::CopyBoard(*board);
         HistoryEntry entry = MateAI::Play(*after, move);
+        ++solution.Nodes;
         if (!entry)
             continue;
         if (IsMate(entry)) {
@@ -55,35 +60,50 @@ MateSolution MateSolver::Solve(const BoardVM& original, std::size_t keyLimit, bo
         const std::vector<Movement> replies = MateAI::GetAvailableMovements(*after);
         if (replies.empty())
             continue; // stalemate: no mate to come
-        bool refuted = false;
+        int refutations = 0;
         for (const Movement& reply : replies) {
             auto afterReply = MateAI::CopyBoard(*after);
             MateAI::Play(*afterReply, reply);
             afterReply->SwitchActivePlayer();
-            if (!HasMateInOne(*afterReply)) {
-                refuted = true;
+            ++solution.Nodes;
+            if (!HasMateInOne(*afterReply) && (++refutations > 1 || !countTries))
                 break;
-            }
         }
-        if (refuted)
+        if (refutations == 1 && countTries)
+            ++solution.Tries;
+        if (refutations)
             continue;
         solution.Keys.push_back({key, command});
 
         if (solution.Keys.size() == 1) {
-            std::size_t fewest = SIZE_MAX;
+            // The threat: White to move again at once.
+            if (command.find('+') == std::string::npos) {
+                auto pass = MateAI::CopyBoard(*board);
+                MateAI::Play(*pass, key);
+                solution.Threats = MatesInOne(*pass);
+            }
             for (const Movement& reply : replies) {
                 auto afterReply = MateAI::CopyBoard(*after);
+                const TileVM& source = afterReply->At(reply.Source);
+                const bool kingMove = source.Piece && source.Piece->Piece == PgnChessPiece::King;
                 HistoryEntry replyEntry = MateAI::Play(*afterReply, reply);
                 afterReply->SwitchActivePlayer();
-                std::vector<SolvedMove> mates = MatesInOne(*afterReply);
-                if (mates.size() < fewest) {
-                    fewest = mates.size();
-                    solution.Defence = SolvedMove{reply, replyEntry->PgnCommand};
-                    solution.Mate = mates.front();
-                }
+                solution.Defences.push_back({{reply, replyEntry->PgnCommand}, MatesInOne(*afterReply), kingMove});
             }
+            // Lower is preferred.
+            const auto rank = [&](const DefenceLine& line) {
+                return std::make_tuple(DistinctMates(line.Mates).size(),
+                                       !(solution.Threats.size() && StopsThreat(solution.Threats, line.Mates)),
+                                       !(line.Move.Move.Destination == key.Destination), line.KingMove);
+            };
+            const DefenceLine* chosen = nullptr;
+            for (const DefenceLine& line : solution.Defences)
+                if (!chosen || rank(line) < rank(*chosen))
+                    chosen = &line;
+            solution.Defence = chosen->Move;
+            solution.Mate = chosen->Mates.front();
         }
-        if (keyLimit && solution.Keys.size() >= keyLimit)
+        if (keyLimit && solution.Keys.size() >= keyLimit && !countTries)
             break;
     }
     return solution;

@@ -15,13 +15,29 @@ struct SolvedMove {
     std::string Command; // notation as the board writes it
 };
 
+// One reply to the key with the mates that answer it.
+struct DefenceLine {
+    SolvedMove Move;
+    std::vector<SolvedMove> Mates;
+    bool KingMove = false;
+};
+
 struct MateSolution {
     std::vector<SolvedMove> MatesInOne;
     std::vector<SolvedMove> Keys;
-    // For the first key: the toughest reply (fewest mating answers, ties by generation order) and
-    // the first mating answer to it.
+    // For the first key: the mates White would give if Black could pass (none after a checking
+    // key), and every legal reply with its mates, in generation order.
+    std::vector<SolvedMove> Threats;
+    std::vector<DefenceLine> Defences;
+    // The stored line: the reply with the fewest different mates; of those one that stops the
+    // threat, then one that takes the key piece, then one that is not a king move, then the first;
+    // and the first mate after it.
     std::optional<SolvedMove> Defence;
     std::optional<SolvedMove> Mate;
+    // White first moves other than the keys that fail to exactly one reply (with countTries).
+    int Tries = 0;
+    // Moves played on scratch boards: the solver's effort.
+    long long Nodes = 0;
 
     [[nodiscard]] bool IsMateInTwo() const { return MatesInOne.empty() && !Keys.empty(); }
     // "1. KEY DEFENCE 2. MATE# 1-0" for White to move ("0-1" and "1... " numbering for Black).
@@ -32,7 +48,9 @@ class MateSolver {
 public:
     // keyLimit stops the key search once that many keys are found (0: find every key).
     // With stopAtMateInOne, a position with a mate in one is not searched further.
-    static MateSolution Solve(const BoardVM& board, std::size_t keyLimit = 0, bool stopAtMateInOne = false);
+    // With countTries, every failing first move is searched for a second refutation.
+    static MateSolution Solve(const BoardVM& board, std::size_t keyLimit = 0, bool stopAtMateInOne = false,
+                              bool countTries = false);
 
     // Mating moves of the side to move, up to limit (0: all).
     static std::vector<SolvedMove> MatesInOne(BoardVM& board, std::size_t limit = 0);

@@ -2,6 +2,7 @@
 
 #include "core/Errors.h"
 #include "core/NavigationService.h"
+#include "core/PackDefinitions.h"
 #include "database/DatabaseService.h"
 #include "puzzles/GroupContentsVM.h"
 
@@ -10,11 +11,8 @@ namespace zodi {
 Global::Global() {
     Instance = this;
     try {
-        AddRow(1, "Pack 1", "(4-5 pieces)");
-        AddRow(2, "Pack 2", "(6-7 pieces)");
-        AddRow(3, "Pack 3", "(7-8 pieces)");
-        AddRow(4, "Pack 4", "(9-16 pieces)");
-        AddRow(5, "Pack 5", "(17 pieces+)");
+        for (const PackDefinition& pack : kPackDefinitions)
+            AddRow(pack.Id, pack.Title, pack.Range);
     } catch (...) {
         Instance = nullptr; // no half-built globals
         throw;

@@ -649,6 +649,21 @@ void DatabaseService::SetProblemAsValidated(int id, bool validated) {
     update.exec();
 }
 
+void DatabaseService::SetProblemsAsValidated(const std::vector<std::pair<int, bool>>& outcomes) {
+    SQLite::Database db = NewConnection();
+    SQLite::Transaction transaction(db, SQLite::TransactionBehavior::IMMEDIATE);
+    SQLite::Statement update(db, R"(UPDATE "PgnRecord" SET "Validated" = ? WHERE "Id" = ?)");
+    for (const auto& [id, validated] : outcomes) {
+        update.reset();
+        update.bind(1, validated ? 1 : 0);
+        update.bind(2, id);
+        update.exec();
+        if (db.getChanges() != 1)
+            NoMatch("no PgnRecord with Id " + std::to_string(id));
+    }
+    transaction.commit();
+}
+
 std::vector<GroupRecord> DatabaseService::GetGroups() {
     SQLite::Database db = NewConnection();
     SQLite::Statement query(db, R"(SELECT * FROM "GroupRecord" ORDER BY "Id")");

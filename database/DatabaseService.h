@@ -80,6 +80,8 @@ public:
     static void FixCountsAndIndexes();
     [[nodiscard]] static std::vector<PgnModel> GetNonValidatedProblems();
     static void SetProblemAsValidated(int id, bool validated);
+    // Many outcomes (problem id, validated) in one transaction; an unknown id changes nothing.
+    static void SetProblemsAsValidated(const std::vector<std::pair<int, bool>>& outcomes);
 
     // Raw rows, in Id order (tools and checks).
     [[nodiscard]] static std::vector<GroupRecord> GetGroups();

@@ -26,7 +26,7 @@ void MateIn2GroupItem::WireModel(PackRow* model) {
         return;
     _title = QString::fromStdString(model->SelectTitle);
     _pieces = QString::fromStdString(model->Description);
-    _noOfProblems = QString::number(model->GroupRecord.ProblemsCount) + " pieces";
+    _noOfProblems = QString::number(model->GroupRecord.ProblemsCount) + " problems";
 
     _previewPieces.clear();
     _previewShown = false;

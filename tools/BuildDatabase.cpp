@@ -1,27 +1,32 @@
 #include "tools/BuildDatabase.h"
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <set>
 #include <sstream>
 #include <thread>
 
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include "board/Legality.h"
 #include "board/MateAI.h"
 #include "board/MateSolver.h"
 #include "board/Position.h"
+#include "board/ProblemTerms.h"
+#include "board/Twins.h"
 #include "core/Errors.h"
+#include "core/PackDefinitions.h"
 #include "database/DatabaseService.h"
 #include "database/FileDatabaseService.h"
 #include "notation/PgnFenModel.h"
 #include "notation/PgnModel.h"
 #include "tools/ChessCommands.h"
+#include "tools/Parallel.h"
 
 namespace zodi::tool {
 
@@ -29,8 +34,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kPacks = 5;
-constexpr int kSmallPackMinimum = 300;
+constexpr int kPacks = static_cast<int>(kPackDefinitions.size());
+// Packs 1-3 hold at least this many problems, packs 4 and 5 at least kLargePackMinimum.
+constexpr int kSmallPackMinimum = 400;
+constexpr int kLargePackMinimum = 900;
+// Game problems rated this high or higher all go in before the others are spread over the ratings.
+constexpr int kStrongRating = 1500;
+// A solution text stands at most this often among a pack's game problems.
+constexpr int kSolutionRepeats = 2;
+// The problem set's version, stored as the file's user_version: raise it whenever the problems
+// change, so that the application knows a working copy from an older set.
+constexpr int kProblemSetVersion = 2;
 
 // Composed problems first, so that a position found in several sources keeps its composer.
 enum class Kind { Composed = 0, Game = 1, Generated = 2 };
@@ -49,10 +63,15 @@ struct SourceProblem {
 
     // Filled by the solver.
     std::string Rejection; // empty when the problem is sound
+    bool Illegal = false;  // the rejection: the position cannot arise in a game
     std::string Solution;
     int KeyKind = 0; // 0 check, 1 capture, 2 quiet
-    int Replies = 0;
-    int WhiteMoves = 0;
+    int Tries = 0;
+    long long Nodes = 0;
+    bool HasIdea = false;
+    bool Zugzwang = false;
+    bool RealVariation = false;
+    std::string IdeaFault; // why a problem has no idea
 };
 
 std::vector<std::string> SplitTabs(const std::string& line) {
@@ -92,15 +111,6 @@ std::string Recorded(const std::string& text) {
 }
 
 int CountPieces(const PgnFenModel& fen) { return static_cast<int>(fen.Pieces.size()); }
-
-// The first four FEN fields: the position without the move counters.
-std::string PositionKey(const std::string& fen) {
-    std::istringstream in(fen);
-    std::string field, key;
-    for (int i = 0; i < 4 && in >> field; ++i)
-        key += (i ? " " : "") + field;
-    return key;
-}
 
 void ReadSource(const fs::path& path, std::vector<SourceProblem>& out) {
     std::ifstream in(path);
@@ -240,14 +250,22 @@ std::string Playback(const std::string& fenText, const std::string& movetext) {
 
 // Solves one position under the board's rules; fills the rejection or the solution and its measures.
 void Solve(SourceProblem& problem) {
+    if (std::string fault = ReachabilityFault(problem.Fen); !fault.empty()) {
+        problem.Rejection = "cannot arise in a game: " + fault;
+        problem.Illegal = true;
+        return;
+    }
     BoardVM board(BoardVM::Detached{});
     try {
         LoadPosition(board, problem.Fen);
     } catch (const UnreachablePositionException& e) {
         problem.Rejection = "cannot arise in a game: " + e.Reason();
+        problem.Illegal = true;
         return;
     }
-    const MateSolution solution = MateSolver::Solve(board, 2, true);
+    // Game problems are ordered by rating; the others need their tries.
+    const ProblemTerms terms = JudgeProblem(board, problem.Type != Kind::Game);
+    const MateSolution& solution = terms.Solution;
     if (!solution.MatesInOne.empty()) {
         problem.Rejection = "has a mate in one";
         return;
@@ -265,59 +283,24 @@ void Solve(SourceProblem& problem) {
         problem.Rejection = "does not play back: " + fault;
         return;
     }
-    const std::string& key = solution.Keys.front().Command;
-    problem.KeyKind = key.find('+') != std::string::npos ? 0 : key.find('x') != std::string::npos ? 1 : 2;
-    problem.WhiteMoves = static_cast<int>(MateAI::GetAvailableMovements(board).size());
-    auto after = MateAI::CopyBoard(board);
-    MateAI::Play(*after, solution.Keys.front().Move);
-    after->SwitchActivePlayer();
-    problem.Replies = static_cast<int>(MateAI::GetAvailableMovements(*after).size());
-}
-
-// Runs job(i) for i in [0, count) on `threads` threads; the first failure is passed on.
-template <typename Job> void Parallel(std::size_t count, int threads, Job job) {
-    std::atomic<std::size_t> next{0};
-    std::exception_ptr failure;
-    std::mutex mutex;
-    std::vector<std::thread> pool;
-    for (int t = 0; t < threads; ++t)
-        pool.emplace_back([&]() {
-            for (std::size_t i = next++; i < count; i = next++) {
-                try {
-                    job(i);
-                } catch (...) {
-                    std::lock_guard lock(mutex);
-                    if (!failure)
-                        failure = std::current_exception();
-                    next = count;
-                }
-            }
-        });
-    for (std::thread& thread : pool)
-        thread.join();
-    if (failure)
-        std::rethrow_exception(failure);
-}
-
-int PackOf(int pieces) {
-    if (pieces < 4)
-        return 0;
-    if (pieces <= 5)
-        return 1;
-    if (pieces <= 7)
-        return 2;
-    if (pieces == 8)
-        return 3;
-    if (pieces <= 16)
-        return 4;
-    return 5;
+    problem.KeyKind = terms.KeyChecks ? 0 : terms.KeyCaptures ? 1 : 2;
+    problem.Tries = solution.Tries;
+    problem.Nodes = solution.Nodes;
+    problem.HasIdea = terms.HasIdea();
+    problem.Zugzwang = terms.IsZugzwang();
+    problem.RealVariation = terms.RealVariations > 0;
+    if (terms.Threats > 1)
+        problem.IdeaFault = "more than one threat";
+    else if (terms.KeyQueensAgainstBareKing)
+        problem.IdeaFault = "the key makes a queen against a bare king";
+    else if (!problem.HasIdea)
+        problem.IdeaFault = "no real variation";
 }
 
 // Easier first for problems without a rating: a checking key before a capturing one before a quiet
-// one, then fewer replies to the key, fewer pieces, fewer white moves.
+// one, then fewer tries, then less work for the solver.
 bool EasierByMeasure(const SourceProblem* a, const SourceProblem* b) {
-    return std::tie(a->KeyKind, a->Replies, a->Pieces, a->WhiteMoves, a->Order) <
-           std::tie(b->KeyKind, b->Replies, b->Pieces, b->WhiteMoves, b->Order);
+    return std::tie(a->KeyKind, a->Tries, a->Nodes, a->Order) < std::tie(b->KeyKind, b->Tries, b->Nodes, b->Order);
 }
 
 bool EasierByRating(const SourceProblem* a, const SourceProblem* b) {
@@ -397,52 +380,124 @@ struct Selection {
     std::array<std::vector<const SourceProblem*>, kPacks + 1> Packs; // index 1 ... 5
     std::map<std::string, int> Rejections;                           // reason -> count
     std::map<std::string, int> Unused;                               // sound but not shipped
+    std::vector<std::string> Illegal;                                // file:line: reason
 };
+
+const char* KindName(Kind kind) {
+    return kind == Kind::Composed ? "composed" : kind == Kind::Game ? "game" : "generated";
+}
+
+// Game problems for a pack with `room` places: every strong one, then the rest spread evenly over
+// the ratings; no solution text more than kSolutionRepeats times.
+std::vector<const SourceProblem*> PickGames(std::vector<const SourceProblem*> games, std::size_t room,
+                                            std::map<std::string, int>& unused, const std::string& pack) {
+    std::sort(games.begin(), games.end(), EasierByRating);
+    std::map<std::string, int> repeats;
+    std::vector<const SourceProblem*> strong, rest, picked;
+    for (auto it = games.rbegin(); it != games.rend(); ++it) {
+        if (++repeats[(*it)->Solution] > kSolutionRepeats) {
+            ++unused["game: pack " + pack + ", solution shown twice already"];
+            continue;
+        }
+        ((*it)->Origin.Rating >= kStrongRating ? strong : rest).push_back(*it);
+    }
+    std::reverse(rest.begin(), rest.end());
+    for (const SourceProblem* game : strong) {
+        if (picked.size() < room)
+            picked.push_back(game);
+        else
+            ++unused["game: pack " + pack + " full"];
+    }
+    const std::size_t left = room - picked.size();
+    if (rest.size() <= left) {
+        picked.insert(picked.end(), rest.begin(), rest.end());
+    } else {
+        for (std::size_t k = 0; k < left; ++k)
+            picked.push_back(rest[(2 * k + 1) * rest.size() / (2 * left)]);
+        unused["game: pack " + pack + " full"] += static_cast<int>(rest.size() - left);
+    }
+    std::sort(picked.begin(), picked.end(), EasierByRating);
+    return picked;
+}
+
+// The first pack whose range holds that many pieces and that has room, else the first whose range
+// holds them; 0 for none.
+int PackFor(int pieces, const std::array<std::size_t, kPacks + 1>& assigned) {
+    int full = 0;
+    for (const PackDefinition& pack : kPackDefinitions) {
+        if (pieces < pack.MinPieces || pieces > pack.MaxPieces)
+            continue;
+        if (assigned[pack.Id] < static_cast<std::size_t>(DatabaseService::MaxProblemsPerGroup))
+            return pack.Id;
+        if (!full)
+            full = pack.Id;
+    }
+    return full;
+}
 
 Selection Select(const std::vector<SourceProblem>& problems) {
     Selection selection;
-    std::set<std::string> positions, realSolutions;
+    std::set<std::string> twins, displaced, realSolutions;
     std::array<std::array<std::vector<const SourceProblem*>, 3>, kPacks + 1> candidates;
+    std::array<std::size_t, kPacks + 1> assigned{};
     for (const SourceProblem& problem : problems) {
-        const std::string kind = problem.Type == Kind::Composed ? "composed"
-                                 : problem.Type == Kind::Game   ? "game"
-                                                                : "generated";
+        const std::string kind = KindName(problem.Type);
         if (!problem.Rejection.empty()) {
             ++selection.Rejections[kind + ": " + problem.Rejection];
+            if (problem.Illegal)
+                selection.Illegal.push_back(problem.Where + ": " + problem.Rejection);
             continue;
         }
-        const int pack = PackOf(problem.Pieces);
+        const int pack = PackFor(problem.Pieces, assigned);
         if (!pack) {
-            ++selection.Rejections[kind + ": fewer than 4 pieces"];
+            ++selection.Rejections[kind + ": fits no pack (" + std::to_string(problem.Pieces) + " pieces)"];
             continue;
         }
-        if (!positions.insert(PositionKey(problem.Fen)).second) {
-            ++selection.Rejections[kind + ": repeats an earlier position"];
+        if (problem.Type == Kind::Generated && !problem.HasIdea) {
+            ++selection.Rejections[kind + ": has no idea (" + problem.IdeaFault + ")"];
             continue;
         }
         // A generated problem with the solution text of a real one is that problem with a piece moved.
-        if (problem.Type != Kind::Generated)
-            realSolutions.insert(problem.Solution);
-        else if (realSolutions.count(problem.Solution)) {
+        if (problem.Type == Kind::Generated && realSolutions.count(problem.Solution)) {
             ++selection.Rejections[kind + ": repeats the solution of a composed or game problem"];
             continue;
         }
+        std::string twin = TwinKey(problem.Fen);
+        if (twins.count(twin)) {
+            ++selection.Rejections[kind + ": repeats an earlier position, a mirror or rotation of it"];
+            continue;
+        }
+        const std::vector<std::string> keys = DisplacedKeys(problem.Fen);
+        if (std::any_of(keys.begin(), keys.end(), [&](const std::string& key) { return displaced.count(key) > 0; })) {
+            ++selection.Rejections[kind + ": repeats an earlier position with one unit moved"];
+            continue;
+        }
+        twins.insert(std::move(twin));
+        displaced.insert(keys.begin(), keys.end());
+        if (problem.Type != Kind::Generated)
+            realSolutions.insert(problem.Solution);
+        ++assigned[pack];
         candidates[pack][static_cast<int>(problem.Type)].push_back(&problem);
     }
 
+    const std::size_t capacity = DatabaseService::MaxProblemsPerGroup;
     for (int pack = 1; pack <= kPacks; ++pack) {
+        const std::string name = std::to_string(pack);
         auto& [composed, game, generated] = candidates[pack];
-        std::sort(game.begin(), game.end(), EasierByRating);
-        std::vector<const SourceProblem*> measured, rated;
-        for (const auto* group : {&composed, &game, &generated}) {
-            for (const SourceProblem* problem : *group) {
-                const std::string kind = group == &composed ? "composed" : group == &game ? "game" : "generated";
-                if (measured.size() + rated.size() >= static_cast<std::size_t>(DatabaseService::MaxProblemsPerGroup)) {
-                    ++selection.Unused[kind + ": pack " + std::to_string(pack) + " full"];
-                    continue;
-                }
-                (group == &game ? rated : measured).push_back(problem);
-            }
+        std::vector<const SourceProblem*> measured;
+        for (const SourceProblem* problem : composed) {
+            if (measured.size() < capacity)
+                measured.push_back(problem);
+            else
+                ++selection.Unused["composed: pack " + name + " full"];
+        }
+        const std::vector<const SourceProblem*> rated =
+            PickGames(game, capacity - measured.size(), selection.Unused, name);
+        for (const SourceProblem* problem : generated) {
+            if (measured.size() + rated.size() < capacity)
+                measured.push_back(problem);
+            else
+                ++selection.Unused["generated: pack " + name + " full"];
         }
         std::sort(measured.begin(), measured.end(), EasierByMeasure);
         selection.Packs[pack] = MergeByRank(measured, rated);
@@ -450,30 +505,33 @@ Selection Select(const std::vector<SourceProblem>& problems) {
     return selection;
 }
 
-// Solves every problem in the file again and plays its solution back; marks each problem.
-std::vector<std::string> Validate(int threads) {
+// Reads every problem back from the file, checks that its position and solution are the ones solved
+// and that the solution plays back on the board; marks each problem, all in one transaction.
+std::vector<std::string> Validate(const std::map<std::string, const SourceProblem*>& solved, int threads) {
     const std::vector<PgnModel> stored = DatabaseService::GetNonValidatedProblems();
     std::vector<std::string> faults(stored.size());
     Parallel(stored.size(), threads, [&](std::size_t i) {
         const PgnModel& model = stored[i];
-        SourceProblem problem;
-        problem.Fen = model.FEN->Raw();
-        Solve(problem);
-        std::string fault = problem.Rejection;
-        if (fault.empty() && problem.Solution != model.Movetext)
-            fault = "the solver gives " + problem.Solution;
-        if (fault.empty())
+        const auto source = solved.find(model.FEN->Raw());
+        std::string fault;
+        if (source == solved.end())
+            fault = "the position is not one of the sources";
+        else if (source->second->Solution != model.Movetext)
+            fault = "the solver gives " + source->second->Solution;
+        else
             fault = Playback(model.FEN->Raw(), model.Movetext);
         if (!fault.empty())
             faults[i] =
                 "problem " + std::to_string(model.Id) + " (" + model.FEN->Raw() + ", " + model.Movetext + "): " + fault;
     });
+    std::vector<std::pair<int, bool>> outcomes;
     std::vector<std::string> failures;
     for (std::size_t i = 0; i < stored.size(); ++i) {
-        DatabaseService::SetProblemAsValidated(stored[i].Id, faults[i].empty());
+        outcomes.emplace_back(stored[i].Id, faults[i].empty());
         if (!faults[i].empty())
             failures.push_back(faults[i]);
     }
+    DatabaseService::SetProblemsAsValidated(outcomes);
     return failures;
 }
 
@@ -490,6 +548,7 @@ void Build(const Options& options) {
     };
 
     std::vector<SourceProblem> problems = ReadSources(options.Data);
+    const double read = seconds();
     Parallel(problems.size(), options.Threads, [&](std::size_t i) {
         try {
             Solve(problems[i]);
@@ -497,7 +556,13 @@ void Build(const Options& options) {
             throw BuildError(problems[i].Where + ": " + e.what());
         }
     });
+    const double solved = seconds();
     const Selection selection = Select(problems);
+    std::map<std::string, const SourceProblem*> byPosition;
+    for (int pack = 1; pack <= kPacks; ++pack)
+        for (const SourceProblem* problem : selection.Packs[pack])
+            byPosition.emplace(problem->Fen, problem);
+    const double selected = seconds();
 
     fs::path output = fs::absolute(options.Output);
     if (output.has_parent_path())
@@ -520,7 +585,7 @@ void Build(const Options& options) {
                 origins.push_back(problem->Origin);
             }
             added += models.size();
-            DatabaseService::AddProblem("Pack " + std::to_string(pack), models, &origins);
+            DatabaseService::AddProblem(kPackDefinitions[pack - 1].Title, models, &origins);
         }
         DatabaseService::CleanUp();
         DatabaseService::FixCountsAndIndexes();
@@ -529,31 +594,56 @@ void Build(const Options& options) {
         std::size_t kept = 0;
         for (int pack = 1; pack <= kPacks; ++pack) {
             const GroupRecord group = DatabaseService::GetGroup(pack);
-            if (group.Name != "Pack " + std::to_string(pack))
+            if (group.Name != kPackDefinitions[pack - 1].Title)
                 throw BuildError("pack " + std::to_string(pack) + " is named '" + group.Name + "'");
             sizes[pack] = group.ProblemsCount;
             kept += static_cast<std::size_t>(group.ProblemsCount);
         }
 
-        const std::vector<std::string> failures = Validate(options.Threads);
+        const double written = seconds();
+        const std::vector<std::string> failures = Validate(byPosition, options.Threads);
         if (!failures.empty()) {
             std::string message = std::to_string(failures.size()) + " problems do not validate:";
             for (std::size_t i = 0; i < failures.size() && i < 20; ++i)
                 message += "\n  " + failures[i];
             throw BuildError(message);
         }
+        {
+            SQLite::Database db(temporary.string(), SQLite::OPEN_READWRITE);
+            db.exec("PRAGMA user_version = " + std::to_string(kProblemSetVersion));
+        }
+        const double validated = seconds();
 
-        std::cout << "db build: " << problems.size() << " source problems, " << kept << " in the database ("
-                  << static_cast<int>(seconds() * 10) / 10.0 << " s)";
+        const auto tenths = [](double s) { return static_cast<int>(s * 10 + 0.5) / 10.0; };
+        std::cout << "db build: " << problems.size() << " source problems, " << kept
+                  << " in the database, problem set version " << kProblemSetVersion << " (" << tenths(validated)
+                  << " s on " << options.Threads << " threads: read " << tenths(read) << ", solve "
+                  << tenths(solved - read) << ", select " << tenths(selected - solved) << ", write "
+                  << tenths(written - selected) << ", validate " << tenths(validated - written) << ")";
         if (kept != added)
             std::cout << "; the clean-up removed " << added - kept;
         std::cout << '\n';
+        const auto percent = [](int part, int whole) { return whole ? (100 * part + whole / 2) / whole : 0; };
         for (int pack = 1; pack <= kPacks; ++pack) {
-            int composed = 0, game = 0, generated = 0;
-            for (const SourceProblem* problem : selection.Packs[pack])
+            int composed = 0, game = 0, generated = 0, variation = 0, zugzwang = 0, checking = 0;
+            int lowest = 0, highest = 0;
+            for (const SourceProblem* problem : selection.Packs[pack]) {
                 (problem->Type == Kind::Composed ? composed : problem->Type == Kind::Game ? game : generated)++;
-            std::cout << "  Pack " << pack << ": " << sizes[pack] << " problems (" << composed << " composed, " << game
-                      << " from games, " << generated << " generated)\n";
+                variation += problem->RealVariation;
+                zugzwang += problem->Zugzwang;
+                checking += problem->KeyKind == 0;
+                if (problem->Type == Kind::Game) {
+                    lowest = lowest ? std::min(lowest, problem->Origin.Rating) : problem->Origin.Rating;
+                    highest = std::max(highest, problem->Origin.Rating);
+                }
+            }
+            std::cout << "  " << kPackDefinitions[pack - 1].Title << ": " << sizes[pack] << " problems (" << composed
+                      << " composed, " << game << " from games";
+            if (game)
+                std::cout << " rated " << lowest << "-" << highest;
+            std::cout << ", " << generated << " generated); real variation " << percent(variation, sizes[pack])
+                      << " %, zugzwang " << percent(zugzwang, sizes[pack]) << " %, checking key "
+                      << percent(checking, sizes[pack]) << " %\n";
         }
         for (const auto* group : {&selection.Rejections, &selection.Unused}) {
             if (!group->empty())
@@ -561,10 +651,15 @@ void Build(const Options& options) {
             for (const auto& [reason, count] : *group)
                 std::cout << "    " << count << " " << reason << '\n';
         }
-        for (int pack = 1; pack <= 3; ++pack)
-            if (sizes[pack] < kSmallPackMinimum)
-                throw BuildError("Pack " + std::to_string(pack) + " holds " + std::to_string(sizes[pack]) +
-                                 " problems; it needs at least " + std::to_string(kSmallPackMinimum));
+        for (const std::string& illegal : selection.Illegal)
+            std::cout << "  " << illegal << '\n';
+        for (int pack = 1; pack <= kPacks; ++pack) {
+            const int minimum = pack <= 3 ? kSmallPackMinimum : kLargePackMinimum;
+            if (sizes[pack] < minimum)
+                throw BuildError(std::string(kPackDefinitions[pack - 1].Title) + " holds " +
+                                 std::to_string(sizes[pack]) + " problems; it needs at least " +
+                                 std::to_string(minimum));
+        }
         fs::rename(temporary, output);
         std::cout << "db build: wrote " << output.string() << '\n';
     } catch (...) {

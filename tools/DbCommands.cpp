@@ -1,5 +1,6 @@
 #include "tools/DbCommands.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -7,6 +8,7 @@
 #include <memory>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 #include "board/BoardVM.h"
 #include "board/MateSolver.h"
@@ -15,6 +17,7 @@
 #include "database/FileDatabaseService.h"
 #include "notation/PGNParser.h"
 #include "tools/ChessCommands.h"
+#include "tools/Parallel.h"
 
 namespace zodi::tool {
 
@@ -119,7 +122,7 @@ std::vector<PgnModel> ReadProblems(const std::string& path) {
 // starts with the key, replays with the board's own notation and ends in mate.
 std::string ValidationFailure(const PgnRecord& record) {
     try {
-        BoardVM board;
+        BoardVM board(BoardVM::Detached{});
         PgnFenModel fen(record.FEN);
         LoadPosition(board, fen);
         const MateSolution solution = MateSolver::Solve(board, 2, true);
@@ -193,21 +196,25 @@ int Renumber() {
     return 0;
 }
 
+// Checks the problems not yet validated on every core, then records every outcome in one transaction.
 int Validate() {
-    int checked = 0;
+    std::vector<PgnRecord> records = DatabaseService::GetProblemRecords();
+    std::erase_if(records, [](const PgnRecord& record) { return record.Validated == true; });
+    std::vector<std::string> failures(records.size());
+    Parallel(records.size(), static_cast<int>(std::max(1U, std::thread::hardware_concurrency())),
+             [&](std::size_t i) { failures[i] = ValidationFailure(records[i]); });
+    std::vector<std::pair<int, bool>> outcomes;
     int failed = 0;
-    for (const PgnRecord& record : DatabaseService::GetProblemRecords()) {
-        if (record.Validated == true)
-            continue;
-        ++checked;
-        const std::string failure = ValidationFailure(record);
-        DatabaseService::SetProblemAsValidated(record.Id, failure.empty());
-        if (!failure.empty()) {
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        outcomes.emplace_back(records[i].Id, failures[i].empty());
+        if (!failures[i].empty()) {
             ++failed;
-            std::cout << "problem " << record.Id << ": " << failure << '\n';
+            std::cout << "problem " << records[i].Id << ": " << failures[i] << '\n';
         }
     }
-    std::cout << "validated " << checked - failed << " of " << checked << " problems\n";
+    DatabaseService::SetProblemsAsValidated(outcomes);
+    std::cout << "validated " << records.size() - static_cast<std::size_t>(failed) << " of " << records.size()
+              << " problems\n";
     return failed ? 1 : 0;
 }
 

@@ -11,9 +11,12 @@
 #include <thread>
 
 #include "board/BoardVMExtensions.h"
+#include "board/Legality.h"
 #include "board/MateAI.h"
 #include "board/MateSolver.h"
 #include "board/Position.h"
+#include "board/ProblemTerms.h"
+#include "board/Twins.h"
 #include "tools/QuickBoard.h"
 
 namespace zodi::tool {
@@ -233,7 +236,11 @@ std::optional<GeneratedProblem> Generator::TryCandidate(std::uint64_t index, boo
     if (screened)
         *screened = true;
     GeneratedProblem problem{board->Fen(), board->PieceCount(), index, {}};
-    if (!CheckRules(problem.Fen, &problem.Solution).empty())
+    bool preferred = false;
+    if (!CheckRules(problem.Fen, &problem.Solution, &preferred).empty())
+        return std::nullopt;
+    // Zugzwangs and keys that give the king room first: let one other problem in two through.
+    if (!preferred && random.Below(2) != 0)
         return std::nullopt;
     return problem;
 }
@@ -244,7 +251,7 @@ std::vector<GeneratedProblem> Generator::Run(const std::function<void(const Gene
     std::mutex mutex;
     std::map<std::uint64_t, std::vector<GeneratedProblem>> finished; // blocks not yet merged
     std::uint64_t merged = 0;                                        // blocks merged, in order
-    std::set<std::string> positions, solutions;
+    std::set<std::string> positions, solutions, displaced;
     std::vector<GeneratedProblem> result;
     GeneratorProgress counts;
 
@@ -272,8 +279,14 @@ std::vector<GeneratedProblem> Generator::Run(const std::function<void(const Gene
                     if (static_cast<int>(result.size()) >= _settings.Count)
                         break;
                     // The same solution text in another position is the same problem with a piece moved.
-                    if (solutions.count(problem.Solution) || !positions.insert(CanonicalPlacement(problem.Fen)).second)
+                    if (solutions.count(problem.Solution) || positions.count(TwinKey(problem.Fen)))
                         continue;
+                    const std::vector<std::string> displacedKeys = DisplacedKeys(problem.Fen);
+                    if (std::any_of(displacedKeys.begin(), displacedKeys.end(),
+                                    [&](const std::string& key) { return displaced.count(key) > 0; }))
+                        continue;
+                    positions.insert(TwinKey(problem.Fen));
+                    displaced.insert(displacedKeys.begin(), displacedKeys.end());
                     solutions.insert(problem.Solution);
                     result.push_back(std::move(problem));
                 }
@@ -302,7 +315,7 @@ std::vector<GeneratedProblem> Generator::Run(const std::function<void(const Gene
     return result;
 }
 
-std::string Generator::CheckRules(const std::string& fen, std::string* solutionText) {
+std::string Generator::CheckRules(const std::string& fen, std::string* solutionText, bool* preferred) {
     BoardVM board(BoardVM::Detached{});
     PgnFenModel model(fen);
     LoadPosition(board, model);
@@ -324,51 +337,33 @@ std::string Generator::CheckRules(const std::string& fen, std::string* solutionT
     if (BoardVMExtensions::IsSquareAttacked(board, PgnCoordinate::FromIndex(kings[1]), false))
         return "Black is in check";
 
-    const MateSolution solution = MateSolver::Solve(board, 2, true);
+    if (std::string fault = ReachabilityFault(fen); !fault.empty())
+        return fault;
+
+    const ProblemTerms terms = JudgeProblem(board);
+    const MateSolution& solution = terms.Solution;
     if (!solution.MatesInOne.empty())
         return "mate in one";
     if (solution.Keys.empty())
         return "no mate in two";
     if (solution.Keys.size() > 1)
         return "more than one key";
-    const std::string& key = solution.Keys.front().Command;
-    if (key.find('+') != std::string::npos || key.find('x') != std::string::npos)
+    if (terms.KeyChecks || terms.KeyCaptures)
         return "the key checks or captures";
-    auto after = MateAI::CopyBoard(board);
-    MateAI::Play(*after, solution.Keys.front().Move);
-    after->SwitchActivePlayer();
-    if (MateAI::GetAvailableMovements(*after).size() < 2)
+    if (solution.Defences.size() < 2)
         return "fewer than two replies to the key";
+    if (terms.Threats > 1)
+        return "more than one threat";
+    if (terms.KeyQueensAgainstBareKing)
+        return "the key makes a queen against a bare king";
+    if (!terms.HasIdea())
+        return terms.Threats ? "no reply stops the threat with a single mate"
+                             : "no two different mates after single-mate replies";
     if (solutionText)
         *solutionText = solution.Movetext(false);
+    if (preferred)
+        *preferred = terms.IsZugzwang() || terms.GivesFlight();
     return {};
-}
-
-std::string Generator::CanonicalPlacement(const std::string& fen) {
-    QuickBoard board;
-    if (!board.LoadFen(fen))
-        return fen;
-    bool pawns = false;
-    for (const std::int8_t code : board.Squares)
-        pawns |= std::abs(code) == Pawn;
-    std::string best;
-    for (int t = 0; t < (pawns ? 2 : 8); ++t) {
-        QuickBoard image;
-        for (int s = 0; s < 64; ++s) {
-            int r = s / 8, c = s % 8;
-            if (t & 1)
-                c = 7 - c;
-            if (t & 2)
-                r = 7 - r;
-            if (t & 4)
-                std::swap(r, c);
-            image.Squares[r * 8 + c] = board.Squares[s];
-        }
-        const std::string text = image.Placement();
-        if (best.empty() || text < best)
-            best = text;
-    }
-    return best;
 }
 
 } // namespace zodi::tool

@@ -1,10 +1,12 @@
 #pragma once
 // Finds new mate-in-2 problems: positions with White to move where White mates in two with exactly
-// one quiet key, has no mate in one, Black is not in check and has at least two replies to the key.
+// one quiet key, has no mate in one, Black is not in check and has at least two replies to the key,
+// and the problem has an idea (board/ProblemTerms.h).
 //
 // Candidate k of a run is drawn from a random stream seeded by (seed, k) alone, so the problems
 // found are the first `Count` accepted candidates in candidate order, whatever the thread count.
-// A candidate that repeats an earlier position (up to symmetry) or its solution text is dropped.
+// A candidate that repeats an earlier position (up to symmetry, or with one unit moved) or its
+// solution text is dropped.
 
 #include <cstdint>
 #include <functional>
@@ -47,14 +49,12 @@ public:
     // tells whether it passed the fast search (before the main board's confirmation).
     [[nodiscard]] std::optional<GeneratedProblem> TryCandidate(std::uint64_t index, bool* screened = nullptr) const;
 
-    // The problem rules checked on the main board (BoardVM, MateSolver): White to move, Black not in
-    // check, kings apart, no pawn on the first or last rank, no mate in one, exactly one key that
-    // neither checks nor captures, at least two legal replies to it. Empty when met, else the reason;
-    // when met, `solution` receives the solution movetext.
-    static std::string CheckRules(const std::string& fen, std::string* solution = nullptr);
-
-    // The same position up to the board's symmetries (mirror; with no pawns also the rotations).
-    static std::string CanonicalPlacement(const std::string& fen);
+    // The problem rules checked on the main board (BoardVM, MateSolver, ProblemTerms): White to move,
+    // Black not in check, kings apart, no pawn on the first or last rank, a position that can arise
+    // in a game, no mate in one, exactly one key that neither checks nor captures, at least two legal
+    // replies to it, and an idea. Empty when met, else the reason; when met, `solution` receives the
+    // solution movetext and `preferred` whether the problem is a zugzwang or its key gives a flight.
+    static std::string CheckRules(const std::string& fen, std::string* solution = nullptr, bool* preferred = nullptr);
 
 private:
     GeneratorSettings _settings;

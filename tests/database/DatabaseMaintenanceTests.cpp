@@ -278,5 +278,20 @@ TEST_F(MaintenanceTest, ValidationFlagsListAndMarkProblems) {
     EXPECT_THROW(DatabaseService::SetProblemAsValidated(1005, true), InvalidOperationException);
 }
 
+TEST_F(MaintenanceTest, ManyValidationFlagsAreWrittenTogetherOrNotAtAll) {
+    AddPack(1, "Pack 1");
+    for (int id = 1001; id <= 1003; ++id)
+        AddRow(id, 1, false);
+    const std::vector<std::string> before = Dump("PgnRecord");
+    EXPECT_THROW(DatabaseService::SetProblemsAsValidated({{1001, true}, {1009, true}}), InvalidOperationException);
+    EXPECT_EQ(Dump("PgnRecord"), before);
+
+    DatabaseService::SetProblemsAsValidated({{1001, true}, {1003, false}});
+    const std::vector<PgnRecord> rows = DatabaseService::GetProblemRecords();
+    EXPECT_EQ(rows[0].Validated, true);
+    EXPECT_EQ(rows[1].Validated, std::nullopt);
+    EXPECT_EQ(rows[2].Validated, false);
+}
+
 } // namespace
 } // namespace zodi::testing

@@ -302,7 +302,8 @@ private slots:
         QVERIFY(app.Click("Back"));
         QTRY_COMPARE(app.PageName(), QString("groupPuzzlesPage"));
         QTRY_VERIFY(app.Find("No. 1001"));
-        QCOMPARE(app.Find("No. 1001")->text(QAccessible::Description), QString("4 pieces, solved unaided"));
+        QCOMPARE(app.Find("No. 1001")->text(QAccessible::Description),
+                 QString::number(DatabaseService::GetRandom(1001).PiecesCount) + " pieces, solved unaided");
         QVERIFY(!app.Find("No. 1002")->text(QAccessible::Description).contains("solved"));
         QVERIFY(app.Click("Back"));
         QTRY_COMPARE(app.PageName(), QString("packsScreen"));

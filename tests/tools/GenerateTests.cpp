@@ -14,9 +14,11 @@
 #include <vector>
 
 #include "board/BoardVMExtensions.h"
+#include "board/Legality.h"
 #include "board/MateAI.h"
 #include "board/MateSolver.h"
 #include "board/Position.h"
+#include "board/ProblemTerms.h"
 
 namespace zodi {
 namespace {
@@ -73,7 +75,7 @@ std::optional<PgnCoordinate> FindKing(const BoardVM& board, bool black) {
     return std::nullopt;
 }
 
-// Checks one generated position against the rules with the main board and solver; empty when met.
+// Checks one generated position against the rules with the main board, solver and judge; empty when met.
 std::string Violation(const std::string& fen, int minPieces, int maxPieces) {
     BoardVM board;
     PgnFenModel model(fen);
@@ -107,6 +109,10 @@ std::string Violation(const std::string& fen, int minPieces, int maxPieces) {
     after->SwitchActivePlayer();
     if (MateAI::GetAvailableMovements(*after).size() < 2)
         return "Black has fewer than two replies to " + key;
+    if (const std::string fault = ReachabilityFault(fen); !fault.empty())
+        return fault;
+    if (!JudgeProblem(board).HasIdea())
+        return "no idea";
     return {};
 }
 

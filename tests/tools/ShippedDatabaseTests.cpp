@@ -17,8 +17,12 @@
 #include <string>
 #include <vector>
 
+#include "board/Legality.h"
 #include "board/MateSolver.h"
 #include "board/Position.h"
+#include "board/ProblemTerms.h"
+#include "board/Twins.h"
+#include "core/PackDefinitions.h"
 #include "notation/PgnModel.h"
 
 namespace zodi {
@@ -100,7 +104,10 @@ private:
     static inline std::vector<Row>* rows_ = nullptr;
 };
 
-int PackOf(int pieces) { return pieces <= 5 ? 1 : pieces <= 7 ? 2 : pieces == 8 ? 3 : pieces <= 16 ? 4 : 5; }
+bool InRange(int pack, int pieces) {
+    const PackDefinition& definition = kPackDefinitions.at(static_cast<std::size_t>(pack - 1));
+    return pieces >= definition.MinPieces && pieces <= definition.MaxPieces;
+}
 
 TEST_F(ShippedDatabaseTests, TablesHaveTheirColumnsInOrder) {
     using Columns = std::vector<std::pair<std::string, std::string>>;
@@ -137,11 +144,10 @@ TEST_F(ShippedDatabaseTests, FivePacksNumberedWithoutGapsAndCountedRight) {
         counts[id] = query.getColumn(2).getInt();
     }
     ASSERT_EQ(counts.size(), 5U);
-    EXPECT_GE(counts[1], 300);
-    EXPECT_GE(counts[2], 300);
-    EXPECT_GE(counts[3], 300);
-    EXPECT_LE(counts[4], 999);
-    EXPECT_LE(counts[5], 999);
+    for (int pack = 1; pack <= 5; ++pack) {
+        EXPECT_GE(counts[pack], pack <= 3 ? 400 : 900) << pack;
+        EXPECT_LE(counts[pack], 999) << pack;
+    }
 
     std::map<int, int> next; // pack -> next expected position + 1
     for (const Row& row : Rows()) {
@@ -166,7 +172,7 @@ TEST_F(ShippedDatabaseTests, EveryProblemIsValidatedAndCarriesItsOrigin) {
         fen.AnalyzePieces();
         EXPECT_EQ(fen.ActiveColor(), "w");
         EXPECT_EQ(row.PiecesCount, static_cast<int>(fen.Pieces.size()));
-        EXPECT_EQ(PackOf(row.PiecesCount), row.GroupId);
+        EXPECT_TRUE(InRange(row.GroupId, row.PiecesCount)) << row.PiecesCount;
         const bool composed = !row.Composer.empty();
         const bool game = !row.PuzzleId.empty() && row.Rating > 0;
         const bool generated = row.Source.starts_with("Computer-generated (seed ");
@@ -183,6 +189,58 @@ TEST_F(ShippedDatabaseTests, GameProblemsComeByRisingRatingWithinAPack) {
         last[row.GroupId] = row.Rating;
     }
     EXPECT_EQ(last.size(), 5U);
+}
+
+TEST_F(ShippedDatabaseTests, CarriesAPositiveProblemSetVersion) {
+    SQLite::Database db(ZODI_SHIPPED_DB, SQLite::OPEN_READONLY);
+    EXPECT_GT(db.execAndGet("PRAGMA user_version").getInt(), 0);
+}
+
+TEST_F(ShippedDatabaseTests, EveryPositionCanAriseAndNoneRepeatsAnother) {
+    std::map<std::string, int> twins, displaced;
+    for (const Row& row : Rows()) {
+        EXPECT_EQ(ReachabilityFault(row.Fen), "") << row.Id << " " << row.Fen;
+        const auto [twin, fresh] = twins.emplace(TwinKey(row.Fen), row.Id);
+        EXPECT_TRUE(fresh) << row.Id << " repeats " << twin->second;
+        for (const std::string& key : DisplacedKeys(row.Fen)) {
+            const auto [other, unique] = displaced.emplace(key, row.Id);
+            EXPECT_TRUE(unique || other->second == row.Id) << row.Id << " is " << other->second << " with a unit moved";
+        }
+    }
+}
+
+// Game problems reach the strong ratings, and no line is shown more than twice in a pack.
+TEST_F(ShippedDatabaseTests, GameProblemsSpanTheRatingsWithoutRepeatedLines) {
+    for (int pack = 4; pack <= 5; ++pack) {
+        SCOPED_TRACE(pack);
+        std::map<std::string, int> lines;
+        int strong = 0, weak = 0;
+        for (const Row& row : Rows()) {
+            if (row.GroupId != pack || row.PuzzleId.empty())
+                continue;
+            EXPECT_LE(++lines[row.Solution], 2) << row.Solution;
+            (row.Rating >= 1500 ? strong : weak)++;
+        }
+        EXPECT_GT(strong, 50);
+        EXPECT_GT(weak, strong);
+    }
+}
+
+// A sample of the generated problems has an idea under the judge's own terms.
+TEST_F(ShippedDatabaseTests, GeneratedProblemsHaveAnIdea) {
+    int checked = 0;
+    for (std::size_t i = 0; i < Rows().size(); i += 7) {
+        const Row& row = Rows()[i];
+        if (!row.Source.starts_with("Computer-generated"))
+            continue;
+        BoardVM board(BoardVM::Detached{});
+        LoadPosition(board, row.Fen);
+        const ProblemTerms terms = JudgeProblem(board);
+        EXPECT_TRUE(terms.HasIdea()) << row.Id << " " << row.Fen;
+        EXPECT_FALSE(terms.KeyChecks || terms.KeyCaptures) << row.Id;
+        ++checked;
+    }
+    EXPECT_GT(checked, 100);
 }
 
 // An independent look at a sample: solve again and play the stored line back as the puzzle does.
@@ -285,13 +343,38 @@ TEST_F(DatabaseBuildTests, AMalformedLineFailsTheBuildNamingTheLine) {
     }
 }
 
+// Illegal positions and repeats are left out and counted; an illegal one is named by file and line.
+TEST_F(DatabaseBuildTests, IllegalAndRepeatedPositionsAreLeftOutAndCounted) {
+    Write("composed.tsv", "fen\tpieces\tauthors\tsource\tdate\n"
+                          "8/5p2/1R6/6pk/8/3r2PP/5K2/8 w - - 4 41\t8\tLoyd, Samuel\tNone\t1890\n");
+    Write("games.tsv", std::string(kGameHeader) + kGoodGameLine +
+                           // the same position mirrored, and with the rook one square over
+                           "8/2p5/6R1/kp6/8/PP2r3/2K5/8 w - - 0 1\t8\tB2\t900\tmate\tu\t\n"
+                           "8/5p2/2R5/6pk/8/3r2PP/5K2/8 w - - 0 1\t8\tB3\t900\tmate\tu\t\n"
+                           "5K1k/5R1p/8/8/8/8/8/8 w - - 0 1\t4\tB4\t900\tmate\tu\t\n"
+                           "k1K5/p2R4/8/8/8/8/8/8 w - - 0 1\t4\tB5\t900\tmate\tu\t\n");
+    std::string errors;
+    EXPECT_EQ(Build(errors), 1); // too few problems for a pack, after the report
+    std::ifstream in(dir_ / "out");
+    std::stringstream out;
+    out << in.rdbuf();
+    for (const char* line :
+         {"2 game: repeats an earlier position, a mirror or rotation of it",
+          "1 game: repeats an earlier position with one unit moved",
+          "2 game: cannot arise in a game: Black had no legal last move", "games.tsv:5: cannot arise",
+          "games.tsv:6: cannot arise", "Pack 3: 1 problems (1 composed, 0 from games"})
+        EXPECT_NE(out.str().find(line), std::string::npos) << line << "\n" << out.str();
+    EXPECT_FALSE(fs::exists(Output()));
+    ExpectNothingWritten();
+}
+
 TEST_F(DatabaseBuildTests, TooFewProblemsForASmallPackFailsAndKeepsTheOldFile) {
     Write("games.tsv", std::string(kGameHeader) + kGoodGameLine);
     fs::create_directories(Output().parent_path());
     std::ofstream(Output()) << "old";
     std::string errors;
     EXPECT_EQ(Build(errors), 1);
-    EXPECT_NE(errors.find("Pack 1 holds 0 problems; it needs at least 300"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("Pack 1 holds 0 problems; it needs at least 400"), std::string::npos) << errors;
     std::ifstream in(Output());
     std::string kept;
     std::getline(in, kept);

@@ -1,0 +1,33 @@
+#include "board/FenSquares.h"
+
+#include <sstream>
+
+namespace zodi {
+
+FenSquares ReadFenSquares(const std::string& fen) {
+    std::istringstream in(fen);
+    std::string placement, side = "w", castling = "-", enPassant = "-";
+    in >> placement >> side >> castling >> enPassant;
+    FenSquares position;
+    int row = 7, col = 0;
+    for (const char ch : placement) {
+        if (ch == '/') {
+            --row;
+            col = 0;
+        } else if (ch >= '1' && ch <= '8') {
+            col += ch - '0';
+        } else if (row >= 0 && col < 8) {
+            position.Squares[row * 8 + col++] = ch;
+        } else {
+            position.Fits = false;
+        }
+    }
+    position.WhiteToMove = side != "b";
+    position.Castling = castling.empty() ? "-" : castling;
+    if (enPassant.size() == 2 && enPassant[0] >= 'a' && enPassant[0] <= 'h' && enPassant[1] >= '1' &&
+        enPassant[1] <= '8')
+        position.EnPassant = (enPassant[1] - '1') * 8 + (enPassant[0] - 'a');
+    return position;
+}
+
+} // namespace zodi

@@ -1,0 +1,87 @@
+#include "board/ProblemTerms.h"
+
+#include <algorithm>
+
+namespace zodi {
+
+namespace {
+
+bool Contains(const std::vector<MateSquares>& mates, const MateSquares& mate) {
+    return std::find(mates.begin(), mates.end(), mate) != mates.end();
+}
+
+// The king's legal moves for the given side, whoever is to move.
+int KingMoves(const BoardVM& position, PgnPlayer side) {
+    auto board = MateAI::CopyBoard(position);
+    board->ActivePlayer = side;
+    int moves = 0;
+    for (const Movement& move : MateAI::GetAvailableMovements(*board)) {
+        const OptionalPiece& piece = board->At(move.Source).Piece;
+        moves += piece && piece->Piece == PgnChessPiece::King;
+    }
+    return moves;
+}
+
+} // namespace
+
+std::vector<MateSquares> DistinctMates(const std::vector<SolvedMove>& mates) {
+    std::vector<MateSquares> distinct;
+    for (const SolvedMove& mate : mates)
+        if (!Contains(distinct, SquaresOf(mate)))
+            distinct.push_back(SquaresOf(mate));
+    return distinct;
+}
+
+bool StopsThreat(const std::vector<SolvedMove>& threats, const std::vector<SolvedMove>& matesAfterReply) {
+    const std::vector<MateSquares> after = DistinctMates(matesAfterReply);
+    return std::none_of(threats.begin(), threats.end(),
+                        [&](const SolvedMove& threat) { return Contains(after, SquaresOf(threat)); });
+}
+
+bool ProblemTerms::HasIdea() const {
+    if (!IsSound() || Threats > 1 || KeyQueensAgainstBareKing)
+        return false;
+    return Threats == 1 ? RealVariations >= 1 : VariationMates >= 2;
+}
+
+ProblemTerms JudgeProblem(const BoardVM& board, bool countTries) {
+    ProblemTerms terms;
+    terms.Solution = MateSolver::Solve(board, 2, true, countTries);
+    const MateSolution& solution = terms.Solution;
+    if (!solution.IsMateInTwo())
+        return terms;
+
+    const SolvedMove& key = solution.Keys.front();
+    const PgnPlayer attacker = board.ActivePlayer;
+    const PgnPlayer defender = attacker == PgnPlayer::Black ? PgnPlayer::White : PgnPlayer::Black;
+    terms.KeyChecks = key.Command.find('+') != std::string::npos;
+    terms.KeyCaptures = key.Command.find('x') != std::string::npos;
+    int defenderUnits = 0;
+    for (const TileVM& tile : board.Tiles())
+        defenderUnits += tile.Piece && tile.Piece->IsBlack == (defender == PgnPlayer::Black);
+    terms.KeyQueensAgainstBareKing = key.Move.Promotion == PgnChessPiece::Queen && defenderUnits == 1;
+    terms.Threats = static_cast<int>(DistinctMates(solution.Threats).size());
+
+    std::vector<MateSquares> variationMates;
+    for (const DefenceLine& line : solution.Defences) {
+        const std::vector<MateSquares> mates = DistinctMates(line.Mates);
+        if (mates.size() > 1)
+            ++terms.Duals;
+        // After a checking key there is neither a threat to stop nor a zugzwang.
+        const bool stops = !terms.KeyChecks && (terms.Threats == 0 || StopsThreat(solution.Threats, line.Mates));
+        if (mates.size() == 1 && stops) {
+            ++terms.RealVariations;
+            if (!Contains(variationMates, mates.front()))
+                variationMates.push_back(mates.front());
+        }
+    }
+    terms.VariationMates = static_cast<int>(variationMates.size());
+
+    terms.FlightsBefore = KingMoves(board, defender);
+    auto after = MateAI::CopyBoard(board);
+    MateAI::Play(*after, key.Move);
+    terms.FlightsAfter = KingMoves(*after, defender);
+    return terms;
+}
+
+} // namespace zodi

@@ -1,0 +1,60 @@
+#pragma once
+// The terms a problem solver judges a mate in two by, defined once.
+//
+// - Mates are compared by their squares: Qb5# and Qxb5# are one mate, and so are a pawn's
+//   promotion choices on one square.
+// - Threat: a mate White would give after the key if Black could pass. A checking key has none.
+// - Zugzwang: a key that neither checks nor threatens; Black's every move spoils his position.
+// - Real variation: a reply that stops the threat and is met by exactly one mate; in a zugzwang,
+//   a reply met by exactly one mate. A checking key has none.
+// - Dual: a reply met by more than one mate. Cook: a second key.
+// - Try: a white first move other than the key that fails to exactly one reply.
+// - Idea: sound, at most one threat, no key that makes a queen while Black has only his king, and
+//   either a real variation (with a threat) or, in a zugzwang, two different mates after different
+//   replies met by one mate each.
+//
+//   const ProblemTerms terms = JudgeProblem(board);
+//   if (terms.HasIdea()) ...
+
+#include <vector>
+
+#include "board/MateSolver.h"
+
+namespace zodi {
+
+// One mate by its squares.
+struct MateSquares {
+    PgnCoordinate From;
+    PgnCoordinate To;
+    friend bool operator==(const MateSquares&, const MateSquares&) = default;
+};
+
+[[nodiscard]] inline MateSquares SquaresOf(const SolvedMove& move) { return {move.Move.Source, move.Move.Destination}; }
+// The different mates among these, in order.
+[[nodiscard]] std::vector<MateSquares> DistinctMates(const std::vector<SolvedMove>& mates);
+// Whether none of the threats mates after this reply.
+[[nodiscard]] bool StopsThreat(const std::vector<SolvedMove>& threats, const std::vector<SolvedMove>& matesAfterReply);
+
+struct ProblemTerms {
+    MateSolution Solution;
+    bool KeyChecks = false;
+    bool KeyCaptures = false;
+    bool KeyQueensAgainstBareKing = false;
+    int Threats = 0;        // different threat mates
+    int RealVariations = 0; // replies counted as real variations
+    int VariationMates = 0; // different mates over the real variations
+    int Duals = 0;          // replies met by more than one mate
+    int FlightsBefore = 0;  // the black king's moves in the diagram, were Black to move
+    int FlightsAfter = 0;   // the black king's moves after the key
+
+    [[nodiscard]] bool IsSound() const { return Solution.IsMateInTwo() && Solution.Keys.size() == 1; }
+    [[nodiscard]] bool IsCooked() const { return Solution.Keys.size() > 1; }
+    [[nodiscard]] bool IsZugzwang() const { return IsSound() && !KeyChecks && Threats == 0; }
+    [[nodiscard]] bool GivesFlight() const { return FlightsAfter > FlightsBefore; }
+    [[nodiscard]] bool HasIdea() const;
+};
+
+// Solves the position (White or Black to move) and names its terms; with countTries also the tries.
+[[nodiscard]] ProblemTerms JudgeProblem(const BoardVM& board, bool countTries = false);
+
+} // namespace zodi
