@@ -471,7 +471,9 @@ bool DatabaseService::CanWrite() {
     try {
         SQLite::Database db = NewConnection();
         SQLite::Transaction transaction(db, SQLite::TransactionBehavior::IMMEDIATE);
-        return true; // rolled back unwritten
+        // A row written back unchanged, and rolled back: only a real write shows a read-only file.
+        db.exec(R"(UPDATE "GroupRecord" SET "Id" = "Id" WHERE "Id" = (SELECT min("Id") FROM "GroupRecord"))");
+        return true;
     } catch (const std::exception&) {
         return false;
     }

@@ -111,6 +111,8 @@ std::vector<SolvedProblem> Salvage(const std::string& path, const std::vector<So
     std::set<int> read;
     try {
         SQLite::Database db = Open(path);
+        // Read past a header that promises more pages than a truncated file holds.
+        db.exec("PRAGMA writable_schema = ON");
         const bool hasUnaided = Has(Columns(db, "PgnRecord"), "SolvedUnaided");
         const std::string select = std::string(R"(SELECT "Id", "FEN", "Solved")") +
                                    (hasUnaided ? R"(, "SolvedUnaided")" : "") + R"( FROM "PgnRecord")";

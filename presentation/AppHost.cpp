@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <iostream>
@@ -17,6 +18,7 @@
 #include "database/DatabaseService.h"
 #include "presentation/GlobalScript.h"
 #include "presentation/Navigation.h"
+#include "presentation/host/SingleInstance.h"
 
 namespace zodi {
 
@@ -125,10 +127,29 @@ int AppHost::Run(const CommandLine& line) {
         options.DataDir = QDir(options.DataDir).absolutePath();
     GlobalScript::Configure(options);
 
+    // One instance per data folder. A plain start hands over to the running one; a start that is to
+    // open a page or take a screenshot cannot, and says so.
+    SingleInstance instance(options.DataDir.isEmpty()
+                                ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                                : options.DataDir);
+    const bool plainStart = line.Open.empty() && line.Screenshot.empty();
+    if (const auto claim = instance.Take(plainStart); claim != SingleInstance::Claim::First) {
+        (claim == SingleInstance::Claim::HandedOver ? std::cout : std::cerr)
+            << "zodi: " << instance.Message(claim).toStdString() << '\n';
+        return claim == SingleInstance::Claim::HandedOver ? 0 : 1;
+    }
+
     AppHost host;
     if (!host.Load())
         return 1;
     QQuickWindow* window = host.Window();
+    instance.OnRaise([window = QPointer<QQuickWindow>(window)] {
+        if (!window)
+            return;
+        window->show();
+        window->raise();
+        window->requestActivate();
+    });
     if (line.Width > 0 && line.Height > 0)
         window->resize(line.Width, line.Height);
     QObject::connect(

@@ -217,8 +217,10 @@ void HostDatabaseService::CheckWorkingCopy() {
         _pending.clear();
         StorePending();
         if (result.Lost > 0)
-            tell("A new set of problems is installed. " + Solves(result.Lost) +
-                 " of yours are not in it any more; the earlier file is kept as " + Q(aside) + ".");
+            tell("A new set of problems is installed. " +
+                 (result.Lost == 1 ? QString("1 of your solved problems is")
+                                   : QString::number(result.Lost) + " of your solved problems are") +
+                 " not in it any more; the earlier file is kept as " + Q(aside) + ".");
     } catch (const std::exception& e) {
         if (!aside.empty())
             QFile::remove(QDir(Q(_dataDir)).filePath(Q(aside)));

@@ -1,0 +1,395 @@
+// The player's progress on real files: a damaged working copy, a new problem set, writes that fail
+// (a read-only file, a lock held by another connection), and settings and analytics files that are
+// not regular files.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "database/DatabaseService.h"
+#include "database/FileDatabaseService.h"
+#include "database/WorkingCopy.h"
+#include "presentation/host/AnalyticsTracker.h"
+#include "presentation/host/HostDatabaseService.h"
+#include "presentation/host/HostSettings.h"
+
+namespace zodi {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Solved problems of a file: Id -> unaided.
+using Solved = std::map<int, bool>;
+
+Solved SolvedIn(const fs::path& file) {
+    SQLite::Database db(file.string(), SQLite::OPEN_READONLY);
+    SQLite::Statement query(db, R"(SELECT "Id", "SolvedUnaided" FROM "PgnRecord" WHERE "Solved" = 1 ORDER BY "Id")");
+    Solved solved;
+    while (query.executeStep())
+        solved[query.getColumn(0).getInt()] = query.getColumn(1).getInt() == 1;
+    return solved;
+}
+
+// Id -> FEN of every problem.
+std::map<int, std::string> Positions(const fs::path& file) {
+    SQLite::Database db(file.string(), SQLite::OPEN_READONLY);
+    SQLite::Statement query(db, R"(SELECT "Id", "FEN" FROM "PgnRecord")");
+    std::map<int, std::string> fens;
+    while (query.executeStep())
+        fens[query.getColumn(0).getInt()] = query.getColumn(1).getString();
+    return fens;
+}
+
+void Exec(const fs::path& file, const std::string& sql) {
+    SQLite::Database db(file.string(), SQLite::OPEN_READWRITE);
+    db.exec(sql);
+}
+
+int UserVersion(const fs::path& file) {
+    SQLite::Database db(file.string(), SQLite::OPEN_READONLY);
+    return db.execAndGet("PRAGMA user_version").getInt();
+}
+
+std::string Bytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// SQLite treats a file whose header names a write version above 2 as read-only: a read-only file
+// that stays read-only for root too.
+void SetReadOnly(const fs::path& file, bool readOnly) {
+    std::fstream out(file, std::ios::in | std::ios::out | std::ios::binary);
+    out.seekp(18);
+    out.put(readOnly ? 3 : 1);
+}
+
+class PlayerDataTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "zodi-player-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        root = pattern;
+        assets = root / "share";
+        data = root / "data";
+        fs::create_directories(assets);
+        fs::create_directories(data);
+        asset = assets / "database.1.0.db";
+        target = data / "database.1.0.db";
+        // Today's problem set, as the working copy of a player who started with it.
+        fs::copy_file(ZODI_SHIPPED_DB, asset);
+        Exec(asset, "PRAGMA user_version = 0");
+        DatabaseService::BusyTimeoutMs = 200;
+    }
+    void TearDown() override {
+        DatabaseService::Initialise(nullptr);
+        DatabaseService::BusyTimeoutMs = 5000;
+        std::error_code error;
+        fs::remove_all(root, error);
+    }
+
+    std::shared_ptr<HostDatabaseService> Start() {
+        settings = std::make_shared<HostSettings>(QString::fromStdString(data.string()));
+        auto host = std::make_shared<HostDatabaseService>(
+            [this](const std::string&, const std::string& message, const std::string&) { alerts.push_back(message); },
+            data.string(), assets.string(), settings);
+        DatabaseService::Initialise(host);
+        host->WriteKeptSolves();
+        return host;
+    }
+
+    // A working copy of today's set with every seventh problem solved, the odd ones of those unaided.
+    Solved Play() {
+        Start();
+        DatabaseService::Initialise(nullptr);
+        Exec(target, R"(UPDATE "PgnRecord" SET "Solved" = ("Id" % 7 = 0), "SolvedUnaided" = ("Id" % 2 = 1))");
+        Solved solved;
+        for (const auto& [id, fen] : Positions(target))
+            if (id % 7 == 0)
+                solved[id] = id % 2 == 1;
+        EXPECT_EQ(SolvedIn(target), solved);
+        return solved;
+    }
+
+    [[nodiscard]] std::vector<std::string> Aside(const std::string& prefix) const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(data))
+            if (entry.path().filename().string().rfind(prefix, 0) == 0)
+                names.push_back(entry.path().filename().string());
+        return names;
+    }
+
+    fs::path root, assets, data, asset, target;
+    std::shared_ptr<HostSettings> settings;
+    std::vector<std::string> alerts;
+};
+
+// Damage kinds
+
+TEST_F(PlayerDataTest, DamagedCopyIsKeptAsideAndReplacedWithWhatCanBeRead) {
+    enum class Expect { All, Some, None };
+    const struct {
+        const char* Name;
+        void (*Damage)(const fs::path& file);
+        Expect Recovered;
+    } kinds[] = {
+        {"truncated", [](const fs::path& f) { fs::resize_file(f, fs::file_size(f) / 2); }, Expect::Some},
+        {"overwritten", [](const fs::path& f) { std::ofstream(f, std::ios::trunc) << "this is not a database"; },
+         Expect::None},
+        {"a page overwritten",
+         [](const fs::path& f) {
+             std::fstream out(f, std::ios::in | std::ios::out | std::ios::binary);
+             out.seekp(4096 * (fs::file_size(f) / 4096 / 2));
+             out << std::string(4096, '\x5a');
+         },
+         Expect::Some},
+        {"pack table dropped", [](const fs::path& f) { Exec(f, R"(DROP TABLE "GroupRecord")"); }, Expect::All},
+        {"problem table dropped", [](const fs::path& f) { Exec(f, R"(DROP TABLE "PgnRecord")"); }, Expect::None},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.Name);
+        fs::remove_all(data);
+        fs::create_directories(data);
+        alerts.clear();
+        const Solved played = Play();
+        kind.Damage(target);
+        const std::string damaged = Bytes(target);
+
+        Start();
+        EXPECT_EQ(WorkingCopy::Damage(target.string()), "");
+        const std::vector<std::string> aside = Aside("database.1.0.damaged-");
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(Bytes(data / aside[0]), damaged);
+        ASSERT_EQ(alerts.size(), 1u);
+        EXPECT_NE(alerts[0].find(aside[0]), std::string::npos) << alerts[0];
+
+        // Every flag read back is one the player earned, unaided or not as it was.
+        const Solved recovered = SolvedIn(target);
+        for (const auto& [id, unaided] : recovered) {
+            ASSERT_TRUE(played.count(id)) << id;
+            EXPECT_EQ(unaided, played.at(id)) << id;
+        }
+        switch (kind.Recovered) {
+        case Expect::All: EXPECT_EQ(recovered, played); break;
+        case Expect::Some:
+            EXPECT_GT(recovered.size(), 0u);
+            EXPECT_LT(recovered.size(), played.size());
+            break;
+        case Expect::None: EXPECT_TRUE(recovered.empty()); break;
+        }
+        EXPECT_NE(alerts[0].find(recovered.empty() ? "no solved problem could be read"
+                                                   : std::to_string(recovered.size()) + " solved problem"),
+                  std::string::npos)
+            << alerts[0];
+
+        // The application runs on it as on any working copy.
+        EXPECT_EQ(Positions(target), Positions(asset));
+        EXPECT_GT(DatabaseService::GetGroup(1).ProblemsCount, 0);
+        int counted = 0;
+        for (int pack = 1; pack <= 5; ++pack)
+            counted += DatabaseService::GetSolvedProblemsCount(pack);
+        EXPECT_EQ(counted, static_cast<int>(recovered.size()));
+    }
+}
+
+// A new problem set
+
+TEST_F(PlayerDataTest, NewProblemSetTakesOverTheFlagsOfThePositionsItStillHolds) {
+    // Today's set without the unaided column, every seventh problem solved, as a player has it.
+    fs::copy_file(asset, target);
+    try {
+        Exec(target, R"(ALTER TABLE "PgnRecord" DROP COLUMN "SolvedUnaided")");
+    } catch (const SQLite::Exception&) {
+        // a shipped file built before the column
+    }
+    Exec(target, R"(UPDATE "PgnRecord" SET "Solved" = ("Id" % 7 = 0))");
+    const std::map<int, std::string> before = Positions(target);
+    Solved played;
+    for (const auto& [id, fen] : before)
+        if (id % 7 == 0)
+            played[id] = true;
+
+    // The next set: pack 1 loses its first five problems, so that every later Id of the pack moves.
+    Exec(asset, R"(DELETE FROM "PgnRecord" WHERE "Id" BETWEEN 1001 AND 1005; PRAGMA user_version = 7)");
+    DatabaseService::Initialise(std::make_shared<FileDatabaseService>(asset.string()));
+    DatabaseService::FixCountsAndIndexes();
+    DatabaseService::Initialise(nullptr);
+    std::map<std::string, int> next;
+    for (const auto& [id, fen] : Positions(asset))
+        next[fen] = id;
+
+    Start();
+    EXPECT_EQ(UserVersion(target), 7);
+    Solved expected;
+    int lost = 0;
+    for (const auto& [id, unaided] : played) {
+        if (next.count(before.at(id)))
+            expected[next.at(before.at(id))] = unaided; // no unaided column: the player's own
+        else
+            ++lost;
+    }
+    ASSERT_GT(lost, 0);
+    EXPECT_EQ(SolvedIn(target), expected);
+    EXPECT_EQ(DatabaseService::GetSolvedProblemsCount(1),
+              static_cast<int>(
+                  std::count_if(expected.begin(), expected.end(), [](const auto& e) { return e.first / 1000 == 1; })));
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_NE(alerts[0].find(std::to_string(lost) + " of your solved problems"), std::string::npos) << alerts[0];
+    EXPECT_EQ(Positions(data / "database.1.0.set-0.db"), before);
+
+    // The next start finds the set current and leaves everything as it is.
+    alerts.clear();
+    Start();
+    EXPECT_EQ(SolvedIn(target), expected);
+    EXPECT_TRUE(alerts.empty());
+}
+
+TEST_F(PlayerDataTest, NewProblemSetThatKeepsEveryPositionSaysNothing) {
+    const Solved played = Play();
+    Exec(asset, "PRAGMA user_version = 3");
+    Start();
+    EXPECT_EQ(UserVersion(target), 3);
+    EXPECT_EQ(SolvedIn(target), played);
+    EXPECT_TRUE(alerts.empty());
+}
+
+// Writes that fail
+
+TEST_F(PlayerDataTest, FailedSolveIsKeptCountedAndWrittenLater) {
+    const struct {
+        const char* Name;
+        std::function<std::function<void()>(const fs::path& file)> Block; // returns the release
+    } failures[] = {
+        {"read-only file",
+         [](const fs::path& f) {
+             SetReadOnly(f, true);
+             return std::function<void()>([f] { SetReadOnly(f, false); });
+         }},
+        {"locked by another connection",
+         [](const fs::path& f) {
+             auto other = std::make_shared<SQLite::Database>(f.string(), SQLite::OPEN_READWRITE);
+             other->exec("BEGIN IMMEDIATE");
+             return std::function<void()>([other]() mutable { other.reset(); });
+         }},
+    };
+    for (const auto& failure : failures) {
+        SCOPED_TRACE(failure.Name);
+        fs::remove_all(data);
+        fs::create_directories(data);
+        alerts.clear();
+        Start();
+        const int stored = DatabaseService::GetSolvedProblemsCount(2);
+        std::function<void()> release = failure.Block(target);
+
+        EXPECT_NO_THROW(DatabaseService::SetProblemAsSolved(2003, true, true));
+        EXPECT_NO_THROW(DatabaseService::SetProblemAsSolved(2004, true, false));
+        ASSERT_EQ(alerts.size(), 1u) << "told once";
+        EXPECT_NE(alerts[0].find("could not be saved"), std::string::npos) << alerts[0];
+        EXPECT_EQ(DatabaseService::GetSolvedProblemsCount(2), stored + 2);
+        EXPECT_TRUE(DatabaseService::GetRandom(2003).Solved);
+        EXPECT_EQ(SolvedIn(target).count(2003), 0u);
+
+        // Still failing at the next start: still counted, kept, and no longer news.
+        alerts.clear();
+        Start();
+        EXPECT_EQ(DatabaseService::GetSolvedProblemsCount(2), stored + 2);
+        EXPECT_EQ(settings->PendingSolves(), (std::vector<SolveMark>{{2003, true}, {2004, false}}));
+
+        release();
+        Start();
+        EXPECT_EQ(SolvedIn(target), (Solved{{2003, true}, {2004, false}}));
+        EXPECT_TRUE(settings->PendingSolves().empty());
+        EXPECT_EQ(DatabaseService::GetSolvedProblemsCount(2), stored + 2);
+        EXPECT_EQ(DatabaseService::GetSolvedUnaidedCount(2), 1);
+    }
+}
+
+TEST_F(PlayerDataTest, NothingWritableIsSaidAtStartUp) {
+    Start();
+    DatabaseService::Initialise(nullptr);
+    SetReadOnly(target, true);
+    fs::create_directory(data / "settings.ini");
+    alerts.clear();
+    Start();
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_NE(alerts[0].find("cannot be saved"), std::string::npos) << alerts[0];
+    // Solving still counts for the run, and is not announced a second time.
+    DatabaseService::SetProblemAsSolved(1001, true, true);
+    EXPECT_EQ(DatabaseService::GetSolvedProblemsCount(1), 1);
+    EXPECT_EQ(alerts.size(), 1u);
+}
+
+TEST_F(PlayerDataTest, WriteWaitsForAnotherConnectionsLock) {
+    Start();
+    DatabaseService::BusyTimeoutMs = 5000;
+    SQLite::Database other(target.string(), SQLite::OPEN_READWRITE);
+    other.exec("BEGIN IMMEDIATE");
+    std::thread holder([&other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        other.exec("COMMIT");
+    });
+    DatabaseService::SetProblemAsSolved(1001, true, true);
+    holder.join();
+    EXPECT_TRUE(alerts.empty());
+    EXPECT_EQ(SolvedIn(target), (Solved{{1001, true}}));
+}
+
+// Files that are not regular files
+
+TEST_F(PlayerDataTest, SettingsAndAnalyticsThatAreNotRegularFilesAreSkipped) {
+    const struct {
+        const char* Name;
+        void (*Make)(const fs::path& path);
+    } kinds[] = {
+        {"pipe", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }},
+        {"folder", [](const fs::path& p) { fs::create_directory(p); }},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.Name);
+        fs::remove_all(data);
+        fs::create_directories(data);
+        kind.Make(data / "settings.ini");
+        kind.Make(data / "analytics.jsonl");
+
+        HostSettings store(QString::fromStdString(data.string()));
+        EXPECT_FALSE(store.Problem().isEmpty());
+        store.Add("RateAccepted", "ok");
+        EXPECT_TRUE(store.ContainsKey("RateAccepted"));
+        EXPECT_FALSE(store.Save());
+
+        AnalyticsTracker tracker(QString::fromStdString((data / "analytics.jsonl").string()));
+        tracker.LogEvent("Solved", "MateIn2", "Problem1001", 0);
+        EXPECT_FALSE(fs::is_regular_file(data / "analytics.jsonl"));
+    }
+}
+
+TEST_F(PlayerDataTest, AnalyticsLogKeepsOneOldFile) {
+    AnalyticsTracker tracker(QString::fromStdString((data / "analytics.jsonl").string()));
+    const std::string label(1000, 'x');
+    for (int i = 0; i < 2500; ++i)
+        tracker.LogEvent("Solved", "MateIn2", QString::fromStdString(label + std::to_string(i)), 0);
+    EXPECT_LE(fs::file_size(data / "analytics.jsonl"), static_cast<std::uintmax_t>(AnalyticsTracker::MaxBytes));
+    EXPECT_LE(fs::file_size(data / "analytics.jsonl.1"), static_cast<std::uintmax_t>(AnalyticsTracker::MaxBytes));
+    EXPECT_GT(fs::file_size(data / "analytics.jsonl.1"), static_cast<std::uintmax_t>(AnalyticsTracker::MaxBytes) / 2);
+    EXPECT_NE(Bytes(data / "analytics.jsonl").find(label + "2499\""), std::string::npos);
+    EXPECT_EQ(std::distance(fs::directory_iterator(data), fs::directory_iterator()), 2);
+}
+
+} // namespace
+} // namespace zodi
