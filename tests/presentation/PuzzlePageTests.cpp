@@ -273,6 +273,16 @@ private slots:
             }
             QVERIFY(app.Click("Next"));
         }
+
+        // Nor does the board change its size when the solved panel hides buttons.
+        const auto* board = app.Puzzle()->findChild<QQuickItem*>("chessboard");
+        const QRectF before = board->mapRectToScene(board->boundingRect());
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(app.Click("Solution"));
+        QTRY_VERIFY(app.Riddle()->Solved.Value());
+        app.Settle();
+        QVERIFY(!app.Shows("Solution"));
+        QCOMPARE(board->mapRectToScene(board->boundingRect()), before);
     }
 
     // Riddle pages: the counter and the correct panel in one status object, never cut off.
