@@ -178,6 +178,7 @@ Item {
                 Layout.preferredWidth: 1 // equal columns, whatever the labels
                 text: "Hint"
                 visible: layout.riddle.solutionAndHintShown
+                enabled: layout.riddle.solutionAndHintUsable
                 onClicked: layout.riddle.HintCommand()
             }
             ZButton {
@@ -185,6 +186,7 @@ Item {
                 Layout.preferredWidth: 1 // equal columns, whatever the labels
                 text: "Solution"
                 visible: layout.riddle.solutionAndHintShown
+                enabled: layout.riddle.solutionAndHintUsable
                 onClicked: layout.riddle.SolutionCommand()
             }
             ZButton {

@@ -11,8 +11,10 @@
 #include "core/NavigationService.h"
 #include "database/DatabaseService.h"
 #include "presentation/ChessBoardView.h"
+#include "presentation/KnightCheckmateRiddleBehaviour.h"
 #include "puzzles/GroupContentsVM.h"
 #include "puzzles/PgnMateRiddleVM.h"
+#include "puzzles/WhiteAndKnightMove5RiddleVM.h"
 
 Q_IMPORT_QML_PLUGIN(ZodiPlugin)
 
@@ -306,6 +308,35 @@ private slots:
         QTRY_COMPARE(app.StatusText(), status);
         const auto* counter = app.Page()->findChild<QQuickItem*>("counterText");
         QVERIFY(counter && !counter->property("truncated").toBool());
+    }
+
+    // The knight checkmate riddle lets White promote too: 1... d5 2. e5 a6 3. e6 a5 4. exf7+ Kd7 5. fxg8.
+    void riddleChooserBlocksTheOtherControls() {
+        AppDriver app;
+        QVERIFY(app.Start());
+        QVERIFY(app.Click("Knight Checkmate"));
+        QTRY_VERIFY(qobject_cast<KnightCheckmateRiddleBehaviour*>(app.Page()));
+        auto* page = qobject_cast<KnightCheckmateRiddleBehaviour*>(app.Page());
+        const BoardVM& board = page->VM()->Board;
+        for (const char* move : {"d7d5", "e4e5", "a7a6", "e5e6", "a6a5", "e6f7", "e8d7"})
+            QVERIFY2(app.PlayMove(QString(move).left(2), QString(move).mid(2)), move);
+        QVERIFY(app.ClickSquare("f7"));
+        QVERIFY(app.ClickSquare("g8"));
+        QTRY_VERIFY(app.Shows("Queen"));
+        for (const char* button : {"Solution", "Hint", "Reset", "Undo"})
+            QVERIFY2(!app.IsEnabled(button), button);
+        for (const char* button : {"Solution", "Hint", "Undo"})
+            app.Click(button);
+        for (Qt::Key key : {Qt::Key_S, Qt::Key_H, Qt::Key_R, Qt::Key_U})
+            QVERIFY(app.KeyThroughFrames(key));
+        QVERIFY(!page->VM()->Solving.Value());
+        QVERIFY(!GlobalScript::DialogOpen());
+        QCOMPARE(board.History.size(), std::size_t(7));
+
+        QVERIFY(app.Click("Knight"));
+        QTRY_COMPARE(board.History.size(), std::size_t(8));
+        QCOMPARE(Q(board.History.back()->PgnCommand), QString("fxg8=N"));
+        QVERIFY(app.IsEnabled("Solution"));
     }
 
     // Pure functions
