@@ -12,11 +12,6 @@ QString RiddlePageBehaviour::Announcement() const {
     return _solved ? _counterText + ". Correct! " + _solvedText : _counterText;
 }
 
-QString RiddlePageBehaviour::KeysText() const {
-    return HasUndo() ? "Keys: R reset · U undo · H hint · S solution · B back"
-                     : "Keys: R reset · H hint · S solution · B back";
-}
-
 // A pending promotion: only the chooser acts until a piece is chosen.
 bool RiddlePageBehaviour::ChooserOpen() const { return _chessboard && _chessboard->PromotionChooserVisible(); }
 

@@ -28,10 +28,8 @@ class RiddlePageBehaviour : public QQuickItem {
     // The correct panel's sentence, and what the status panel says for assistive technology.
     Q_PROPERTY(QString solvedText READ SolvedText CONSTANT)
     Q_PROPERTY(QString announcement READ Announcement NOTIFY announcementChanged)
-    // Whether the page has an undo button, how many buttons it shows at most, and its key help line.
+    // Whether the page has an undo button.
     Q_PROPERTY(bool hasUndo READ HasUndo CONSTANT)
-    Q_PROPERTY(int buttonCount READ ButtonCount CONSTANT)
-    Q_PROPERTY(QString keysText READ KeysText CONSTANT)
 
 public:
     Q_INVOKABLE void ResetCommand();
@@ -50,9 +48,6 @@ public:
     // The counter, and once solved "Correct!" with the solved text.
     [[nodiscard]] QString Announcement() const;
     [[nodiscard]] bool HasUndo() const { return static_cast<bool>(_operations.Undo); }
-    // Reset, hint, solution, back, and undo where there is one.
-    [[nodiscard]] int ButtonCount() const { return HasUndo() ? 5 : 4; }
-    [[nodiscard]] QString KeysText() const;
 
 signals:
     void chessboardChanged();

@@ -13,6 +13,7 @@ Item {
     property string title
     property string instruction
     property string counterText
+    readonly property bool hasUndo: riddle.hasUndo
     property bool markSelectableSquares: false
     readonly property alias board: board
 
@@ -54,7 +55,7 @@ Item {
     // Portrait: the board as large as the width allows, the controls right below it. The room kept for
     // them holds every button, so that the board keeps its size when buttons come and go.
     readonly property int buttonColumns: landscape ? 2 : Math.max(2, Math.min(5, Math.floor(sideWidth / 120)))
-    readonly property int buttonRows: Math.ceil(riddle.buttonCount / buttonColumns)
+    readonly property int buttonRows: Math.ceil((hasUndo ? 5 : 4) / buttonColumns)
     readonly property real controlsRoom: statusPanel.Layout.preferredHeight + controls.spacing
                                          + buttonRows * 46 + (buttonRows - 1) * buttons.rowSpacing
     readonly property real portraitBoard: Math.min(width - 2 * pad, height - header.height - controlsRoom - 5 * pad)
@@ -162,7 +163,7 @@ Item {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1 // equal columns, whatever the labels
                 text: "Undo"
-                visible: layout.riddle.hasUndo
+                visible: layout.hasUndo
                 enabled: layout.riddle.undoUsable
                 onClicked: layout.riddle.UndoCommand()
             }
@@ -200,7 +201,8 @@ Item {
         Text {
             Layout.fillWidth: true
             visible: layout.landscape
-            text: layout.riddle.keysText
+            text: layout.hasUndo ? "Keys: R reset · U undo · H hint · S solution · B back"
+                                 : "Keys: R reset · H hint · S solution · B back"
             color: Theme.muted
             font.family: Theme.fontFamily
             font.pixelSize: 13
