@@ -287,27 +287,39 @@ private slots:
         QCOMPARE(board->mapRectToScene(board->boundingRect()), before);
     }
 
-    // Riddle pages: the counter and the correct panel in one status object, never cut off.
+    // Riddle pages: the counter and the correct panel in one status object, never cut off; after the
+    // given number of solution requests the riddle is solved.
     void riddleStatusIsWholeAndAnnounced_data() {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("status");
+        QTest::addColumn<int>("requests");
+        QTest::addColumn<QString>("solved");
         QTest::newRow("queens") << "Eight Queens"
-                                << "Remaining Queens: 8";
+                                << "Remaining Queens: 8" << 1
+                                << "Remaining Queens: 0. Correct! Eight queens stand and none attacks another.";
         QTest::newRow("tour") << "Knight's Tour"
-                              << "Remaining Tiles: 63";
+                              << "Remaining Tiles: 63" << 0 << "";
         QTest::newRow("checkmate") << "Knight Checkmate"
-                                   << "Remaining Black's Moves: 5";
+                                   << "Remaining Black's Moves: 5" << 9
+                                   << "Remaining Black's Moves: 0. Correct! Mate by the black knight on Black's "
+                                      "fifth move.";
     }
 
     void riddleStatusIsWholeAndAnnounced() {
         QFETCH(QString, entry);
         QFETCH(QString, status);
+        QFETCH(int, requests);
+        QFETCH(QString, solved);
         AppDriver app;
         QVERIFY(app.Start(QSize(800, 600)));
         QVERIFY(app.Click(entry));
         QTRY_COMPARE(app.StatusText(), status);
         const auto* counter = app.Page()->findChild<QQuickItem*>("counterText");
         QVERIFY(counter && !counter->property("truncated").toBool());
+        for (int i = 0; i < requests; ++i)
+            QVERIFY(app.Click("Solution"));
+        if (requests > 0)
+            QTRY_COMPARE(app.StatusText(), solved);
     }
 
     // The knight checkmate riddle lets White promote too: 1... d5 2. e5 a6 3. e6 a5 4. exf7+ Kd7 5. fxg8.
@@ -320,6 +332,7 @@ private slots:
         const BoardVM& board = page->VM()->Board;
         for (const char* move : {"d7d5", "e4e5", "a7a6", "e5e6", "a6a5", "e6f7", "e8d7"})
             QVERIFY2(app.PlayMove(QString(move).left(2), QString(move).mid(2)), move);
+        QTRY_COMPARE(app.StatusText(), QString("Remaining Black's Moves: 1")); // the status follows the moves
         QVERIFY(app.ClickSquare("f7"));
         QVERIFY(app.ClickSquare("g8"));
         QTRY_VERIFY(app.Shows("Queen"));
