@@ -19,6 +19,8 @@ void RiddlePageBehaviour::componentComplete() {
     QQuickItem::componentComplete();
     if (GlobalScript::I)
         GlobalScript::I->AddFrameListener(this, [this] { Update(); });
+    if (_chessboard)
+        connect(_chessboard, &ChessBoardView::promotionChanged, this, &RiddlePageBehaviour::statesChanged);
 }
 
 void RiddlePageBehaviour::WireBoard(BoardVM& board, std::shared_ptr<void> owner) {
@@ -90,16 +92,16 @@ void RiddlePageBehaviour::Update() {
         return;
     const GlobalScript& root = *GlobalScript::I;
     // A shortcut does what its button does, and only when the button could be pressed.
-    if (root.KeyUp(Qt::Key_R) && _resetUsable)
+    if (root.KeyUp(Qt::Key_R) && ResetUsable())
         ResetCommand();
-    if (root.KeyUp(Qt::Key_U) && _operations.Undo && _undoUsable)
+    if (root.KeyUp(Qt::Key_U) && _operations.Undo && UndoUsable())
         RunUndo();
-    if (root.KeyUp(Qt::Key_H) && SolutionAndHintShown())
+    if (root.KeyUp(Qt::Key_H) && SolutionAndHintShown() && SolutionAndHintUsable())
         HintCommand();
     // The hint dialog is modal from here on.
     if (GlobalScript::DialogOpen())
         return;
-    if (root.KeyUp(Qt::Key_S) && SolutionAndHintShown())
+    if (root.KeyUp(Qt::Key_S) && SolutionAndHintShown() && SolutionAndHintUsable())
         SolutionCommand();
     if (root.KeyUp(Qt::Key_B))
         BackCommand();

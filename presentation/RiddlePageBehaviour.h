@@ -23,10 +23,13 @@ class RiddlePageBehaviour : public QQuickItem {
     Q_PROPERTY(bool resetUsable READ ResetUsable NOTIFY statesChanged)
     Q_PROPERTY(bool undoUsable READ UndoUsable NOTIFY statesChanged)
     Q_PROPERTY(bool solutionAndHintShown READ SolutionAndHintShown NOTIFY statesChanged)
+    Q_PROPERTY(bool solutionAndHintUsable READ SolutionAndHintUsable NOTIFY statesChanged)
     Q_PROPERTY(bool correctPanelShown READ CorrectPanelShown NOTIFY statesChanged)
     // The correct panel's sentence, and what the status panel says for assistive technology.
     Q_PROPERTY(QString solvedText READ SolvedText CONSTANT)
     Q_PROPERTY(QString announcement READ Announcement NOTIFY announcementChanged)
+    // Whether the page has an undo button.
+    Q_PROPERTY(bool hasUndo READ HasUndo CONSTANT)
 
 public:
     Q_INVOKABLE void ResetCommand();
@@ -35,13 +38,16 @@ public:
     Q_INVOKABLE void BackCommand();
 
     [[nodiscard]] QString CounterText() const { return _counterText; }
-    [[nodiscard]] bool ResetUsable() const { return _resetUsable; }
-    [[nodiscard]] bool UndoUsable() const { return _undoUsable; }
+    // While the promotion chooser is open only the chooser acts.
+    [[nodiscard]] bool ResetUsable() const { return _resetUsable && !ChooserOpen(); }
+    [[nodiscard]] bool UndoUsable() const { return _undoUsable && !ChooserOpen(); }
     [[nodiscard]] bool SolutionAndHintShown() const { return !_solved; }
+    [[nodiscard]] bool SolutionAndHintUsable() const { return !ChooserOpen(); }
     [[nodiscard]] bool CorrectPanelShown() const { return _solved; }
     [[nodiscard]] QString SolvedText() const { return _solvedText; }
     // The counter, and once solved "Correct!" with the solved text.
     [[nodiscard]] QString Announcement() const;
+    [[nodiscard]] bool HasUndo() const { return static_cast<bool>(_operations.Undo); }
 
 signals:
     void chessboardChanged();
@@ -72,7 +78,6 @@ protected:
 
 private:
     void Update();
-
     [[nodiscard]] bool ChooserOpen() const;
 
     Operations _operations;

@@ -14,6 +14,5 @@ KnightCheckmateRiddleBehaviour {
         title: "Knight Checkmate"
         instruction: "After 1. e4, play both sides, Black first, and mate with a black knight on Black's fifth move."
         counterText: page.remainingTilesText
-        hasUndo: true
     }
 }

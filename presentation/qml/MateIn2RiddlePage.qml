@@ -57,9 +57,10 @@ MateIn2RiddleBehaviour {
         }
     }
 
-    // Portrait: the board as large as the width allows, the controls right below it.
-    readonly property real portraitBoard: Math.min(width - 2 * pad,
-                                                   height - header.height - controls.height - 5 * pad)
+    // Portrait: the board as large as the width allows, the controls right below it. The room kept for
+    // them holds the panel and every button, so that the board keeps its size when buttons come and go.
+    readonly property real controlsRoom: status.Layout.preferredHeight + controls.spacing + 2 * 46 + buttons.rowSpacing
+    readonly property real portraitBoard: Math.min(width - 2 * pad, height - header.height - controlsRoom - 5 * pad)
 
     // Landscape: a square board with the side column beside it, the two centred together, on whole
     // pixels.
@@ -221,6 +222,7 @@ MateIn2RiddleBehaviour {
         }
 
         GridLayout {
+            id: buttons
             visible: !page.sharing
             Layout.fillWidth: true
             columns: page.landscape ? 2 : 4

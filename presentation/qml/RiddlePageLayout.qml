@@ -13,7 +13,7 @@ Item {
     property string title
     property string instruction
     property string counterText
-    property bool hasUndo: false
+    readonly property bool hasUndo: riddle.hasUndo
     property bool markSelectableSquares: false
     readonly property alias board: board
 
@@ -179,6 +179,7 @@ Item {
                 Layout.preferredWidth: 1 // equal columns, whatever the labels
                 text: "Hint"
                 visible: layout.riddle.solutionAndHintShown
+                enabled: layout.riddle.solutionAndHintUsable
                 onClicked: layout.riddle.HintCommand()
             }
             ZButton {
@@ -186,6 +187,7 @@ Item {
                 Layout.preferredWidth: 1 // equal columns, whatever the labels
                 text: "Solution"
                 visible: layout.riddle.solutionAndHintShown
+                enabled: layout.riddle.solutionAndHintUsable
                 onClicked: layout.riddle.SolutionCommand()
             }
             ZButton {

@@ -11,8 +11,10 @@
 #include "core/NavigationService.h"
 #include "database/DatabaseService.h"
 #include "presentation/ChessBoardView.h"
+#include "presentation/KnightCheckmateRiddleBehaviour.h"
 #include "puzzles/GroupContentsVM.h"
 #include "puzzles/PgnMateRiddleVM.h"
+#include "puzzles/WhiteAndKnightMove5RiddleVM.h"
 
 Q_IMPORT_QML_PLUGIN(ZodiPlugin)
 
@@ -273,29 +275,81 @@ private slots:
             }
             QVERIFY(app.Click("Next"));
         }
+
+        // Nor does the board change its size when the solved panel hides buttons.
+        const auto* board = app.Puzzle()->findChild<QQuickItem*>("chessboard");
+        const QRectF before = board->mapRectToScene(board->boundingRect());
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(app.Click("Solution"));
+        QTRY_VERIFY(app.Riddle()->Solved.Value());
+        app.Settle();
+        QVERIFY(!app.Shows("Solution"));
+        QCOMPARE(board->mapRectToScene(board->boundingRect()), before);
     }
 
-    // Riddle pages: the counter and the correct panel in one status object, never cut off.
+    // Riddle pages: the counter and the correct panel in one status object, never cut off; after the
+    // given number of solution requests the riddle is solved.
     void riddleStatusIsWholeAndAnnounced_data() {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("status");
+        QTest::addColumn<int>("requests");
+        QTest::addColumn<QString>("solved");
         QTest::newRow("queens") << "Eight Queens"
-                                << "Remaining Queens: 8";
+                                << "Remaining Queens: 8" << 1
+                                << "Remaining Queens: 0. Correct! Eight queens stand and none attacks another.";
         QTest::newRow("tour") << "Knight's Tour"
-                              << "Remaining Tiles: 63";
+                              << "Remaining Tiles: 63" << 0 << "";
         QTest::newRow("checkmate") << "Knight Checkmate"
-                                   << "Remaining Black's Moves: 5";
+                                   << "Remaining Black's Moves: 5" << 9
+                                   << "Remaining Black's Moves: 0. Correct! Mate by the black knight on Black's "
+                                      "fifth move.";
     }
 
     void riddleStatusIsWholeAndAnnounced() {
         QFETCH(QString, entry);
         QFETCH(QString, status);
+        QFETCH(int, requests);
+        QFETCH(QString, solved);
         AppDriver app;
         QVERIFY(app.Start(QSize(800, 600)));
         QVERIFY(app.Click(entry));
         QTRY_COMPARE(app.StatusText(), status);
         const auto* counter = app.Page()->findChild<QQuickItem*>("counterText");
         QVERIFY(counter && !counter->property("truncated").toBool());
+        for (int i = 0; i < requests; ++i)
+            QVERIFY(app.Click("Solution"));
+        if (requests > 0)
+            QTRY_COMPARE(app.StatusText(), solved);
+    }
+
+    // The knight checkmate riddle lets White promote too: 1... d5 2. e5 a6 3. e6 a5 4. exf7+ Kd7 5. fxg8.
+    void riddleChooserBlocksTheOtherControls() {
+        AppDriver app;
+        QVERIFY(app.Start());
+        QVERIFY(app.Click("Knight Checkmate"));
+        QTRY_VERIFY(qobject_cast<KnightCheckmateRiddleBehaviour*>(app.Page()));
+        auto* page = qobject_cast<KnightCheckmateRiddleBehaviour*>(app.Page());
+        const BoardVM& board = page->VM()->Board;
+        for (const char* move : {"d7d5", "e4e5", "a7a6", "e5e6", "a6a5", "e6f7", "e8d7"})
+            QVERIFY2(app.PlayMove(QString(move).left(2), QString(move).mid(2)), move);
+        QTRY_COMPARE(app.StatusText(), QString("Remaining Black's Moves: 1")); // the status follows the moves
+        QVERIFY(app.ClickSquare("f7"));
+        QVERIFY(app.ClickSquare("g8"));
+        QTRY_VERIFY(app.Shows("Queen"));
+        for (const char* button : {"Solution", "Hint", "Reset", "Undo"})
+            QVERIFY2(!app.IsEnabled(button), button);
+        for (const char* button : {"Solution", "Hint", "Undo"})
+            app.Click(button);
+        for (Qt::Key key : {Qt::Key_S, Qt::Key_H, Qt::Key_R, Qt::Key_U})
+            QVERIFY(app.KeyThroughFrames(key));
+        QVERIFY(!page->VM()->Solving.Value());
+        QVERIFY(!GlobalScript::DialogOpen());
+        QCOMPARE(board.History.size(), std::size_t(7));
+
+        QVERIFY(app.Click("Knight"));
+        QTRY_COMPARE(board.History.size(), std::size_t(8));
+        QCOMPARE(Q(board.History.back()->PgnCommand), QString("fxg8=N"));
+        QVERIFY(app.IsEnabled("Solution"));
     }
 
     // Pure functions
