@@ -461,9 +461,12 @@ void ChessBoardView::FollowHistory() {
             _lastMoves[(*it)->DestinationTile->Index()] = LastMoveMark::To;
     }
 
-    StopSlide();
     if (oneMore && _inputDepth == 0 && _use == BoardUse::Game)
         StartSlide(*back);
+    // A slide goes on while its piece stands where it goes (a shown solution forgets its moves), and
+    // stops when the position changes under it (undo, reset).
+    else if (_sliding && TileOf(_slideTo)->Piece != _slidePiece)
+        StopSlide();
 }
 
 // Slide
@@ -477,6 +480,7 @@ void ChessBoardView::StartSlide(const MovementHistoryModel& entry) {
     if (!dest || !dest->Piece)
         return;
     _slideTo = to;
+    _slidePiece = dest->Piece;
     // Until the piece arrives, its square shows what stood there before (a captured piece).
     _slideCaptured.reset();
     for (const TileVM& snapshot : entry.Tiles)
@@ -505,6 +509,7 @@ void ChessBoardView::StartSlide(const MovementHistoryModel& entry) {
             emit floatingChanged();
         });
     }
+    _slide->stop();
     _slide->setDuration(_slideDuration);
     _slide->setStartValue(SquareCentre(from));
     _slide->setEndValue(SquareCentre(to));

@@ -188,6 +188,7 @@ private:
     int _slideDuration = 250;
     bool _sliding = false;
     int _slideTo = -1;
+    OptionalPiece _slidePiece;
     OptionalPiece _slideCaptured;
     QUrl _floatingPiece;
     QPointF _floatingPos;

@@ -124,12 +124,15 @@ private slots:
         QTest::newRow("target on white's last move")
             << BoardUse::Game << "target" << false << from << "can move here; last move, from"
             << "dot from";
+        // A shown solution draws its own move, whatever the board's history holds.
         QTest::newRow("shown solution, to")
-            << BoardUse::Game << "highlighted solution" << true << to << "last move, to; part of the solution"
+            << BoardUse::Game << "highlighted solution" << true << none << "part of the solution"
             << "thin to";
         QTest::newRow("shown solution, from")
-            << BoardUse::Game << "marked solution" << false << from << "last move, from; part of the solution"
+            << BoardUse::Game << "marked solution" << false << to << "part of the solution"
             << "thin from";
+        QTest::newRow("beside a shown solution") << BoardUse::Game << "solution" << true << to << ""
+                                                 << "";
         QTest::newRow("promotion square")
             << BoardUse::Game << "highlighted promotion" << false << none << "promotion square"
             << "thin";
@@ -233,6 +236,28 @@ private slots:
         app.Key(Qt::Key_U);
         QTRY_VERIFY(vm->Board.History.empty());
         QTRY_VERIFY(SquaresSaying(app, "last move").isEmpty());
+    }
+
+    // The stored solution, step by step: its squares say so, and the moves slide in.
+    void solutionSquaresNamed() {
+        AppDriver app;
+        QVERIFY(app.Start());
+        QVERIFY(OpenProblem(app, "No. 1001")); // 1. Rb2 Kf1 2. Rd1#
+        ChessBoardView* board = BoardOf(app);
+        QVERIFY(app.Click("Solution"));
+        QVERIFY(board->Sliding());
+        app.Settle();
+        QCOMPARE(SquaresSaying(app, "part of the solution"), QStringList({"b2", "b5"}));
+        QVERIFY(!board->Sliding());
+        QVERIFY(SquareView(app, "b5")->LastFrom() && SquareView(app, "b2")->LastTo());
+        QVERIFY(SquaresSaying(app, "last move").isEmpty());
+        QVERIFY(app.Click("Solution"));
+        QVERIFY(board->Sliding());
+        app.Settle();
+        QCOMPARE(SquaresSaying(app, "part of the solution"), QStringList({"e1", "f1"}));
+        QVERIFY(SquareView(app, "e1")->LastFrom() && SquareView(app, "f1")->LastTo());
+        QVERIFY(!SquareView(app, "b2")->LastTo());
+        QVERIFY(SquaresSaying(app, "selected").isEmpty());
     }
 
     // A drag that lands plays the move; one released elsewhere changes nothing.
