@@ -194,6 +194,8 @@ private:
     QPointF _floatingPos;
 
     int _cursor = -1;
+    // The cursor's ring shows once the keyboard is used, and hides at the next press of the pointer.
+    bool _cursorVisible = false;
 };
 
 } // namespace zodi

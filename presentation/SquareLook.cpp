@@ -17,6 +17,7 @@ bool IsPlayerSelection(const TileVM& tile, PgnPlayer activePlayer) {
 SquareLook LookOf(const TileVM& tile, const SquareContext& context) {
     SquareLook look;
     look.Piece = context.PieceShown ? *context.PieceShown : tile.Piece;
+    look.Focused = context.Focused;
     look.Cursor = context.Cursor;
     const bool piece = look.Piece.has_value();
     QStringList states;

@@ -11,7 +11,7 @@ ChessBoardTileView {
     Accessible.name: square.accessibleName
     Accessible.description: square.accessibleDescription
     Accessible.focusable: true
-    Accessible.focused: square.cursorShown
+    Accessible.focused: square.focused
     Accessible.onPressAction: square.Clicked()
 
     Rectangle {
