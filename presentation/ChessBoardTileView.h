@@ -31,7 +31,9 @@ class ChessBoardTileView : public QQuickItem {
     Q_PROPERTY(bool thinOutline READ ThinOutline NOTIFY renderChanged)
     Q_PROPERTY(bool lastFrom READ LastFrom NOTIFY renderChanged)
     Q_PROPERTY(bool lastTo READ LastTo NOTIFY renderChanged)
+    // The keyboard cursor's ring, and the focused state that assistive technology reads.
     Q_PROPERTY(bool cursorShown READ CursorShown NOTIFY renderChanged)
+    Q_PROPERTY(bool focused READ Focused NOTIFY renderChanged)
     Q_PROPERTY(bool borderVisible READ BorderVisible NOTIFY borderVisibleChanged)
     Q_PROPERTY(QString accessibleName READ AccessibleName NOTIFY renderChanged)
     Q_PROPERTY(QString accessibleDescription READ AccessibleDescription NOTIFY renderChanged)
@@ -67,6 +69,7 @@ public:
     [[nodiscard]] bool LastFrom() const { return _lastFrom; }
     [[nodiscard]] bool LastTo() const { return _lastTo; }
     [[nodiscard]] bool CursorShown() const { return _cursorShown; }
+    [[nodiscard]] bool Focused() const { return _focused; }
     [[nodiscard]] bool BorderVisible() const { return _borderVisible; }
     [[nodiscard]] QString AccessibleName() const { return _accessibleName; }
     [[nodiscard]] QString AccessibleDescription() const { return _accessibleDescription; }
@@ -93,6 +96,7 @@ private:
     bool _lastFrom = false;
     bool _lastTo = false;
     bool _cursorShown = false;
+    bool _focused = false;
     bool _borderVisible = false;
     QString _accessibleName;
     QString _accessibleDescription;

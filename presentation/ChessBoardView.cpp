@@ -298,6 +298,11 @@ bool ChessBoardView::IsDropTarget(const TileVM& tile) const {
 }
 
 void ChessBoardView::PointerPressed(qreal x, qreal y) {
+    // The ring is for the keyboard: the pointer hides it.
+    if (_cursorVisible) {
+        _cursorVisible = false;
+        RenderAll();
+    }
     _pressSquare = AcceptsInput() ? SquareAt({x, y}) : -1;
     _pressPoint = {x, y};
 }
@@ -313,11 +318,8 @@ void ChessBoardView::PointerMoved(qreal x, qreal y, bool pressed) {
         return;
     if ((point - _pressPoint).manhattanLength() < QGuiApplication::styleHints()->startDragDistance())
         return;
-    const TileVM* tile = TileOf(_pressSquare);
-    if (tile && CanDrag(*tile))
+    if (const TileVM* tile = TileOf(_pressSquare); tile && CanDrag(*tile))
         StartDrag(_pressSquare, point);
-    else
-        _pressSquare = -1; // a press that wandered off is no tap
 }
 
 void ChessBoardView::PointerReleased(qreal x, qreal y) {
@@ -414,7 +416,8 @@ SquareContext ChessBoardView::ContextOf(const TileVM& tile) {
     SquareContext context;
     context.Use = _use;
     const int index = tile.Coordinates.Index();
-    context.Cursor = index == _cursor && hasActiveFocus();
+    context.Focused = index == _cursor && hasActiveFocus();
+    context.Cursor = context.Focused && _cursorVisible;
     if (_dragging && index == _dragFrom)
         context.PieceShown = OptionalPiece{};
     if (_sliding && index == _slideTo)
@@ -461,9 +464,12 @@ void ChessBoardView::FollowHistory() {
             _lastMoves[(*it)->DestinationTile->Index()] = LastMoveMark::To;
     }
 
-    StopSlide();
     if (oneMore && _inputDepth == 0 && _use == BoardUse::Game)
         StartSlide(*back);
+    // A slide goes on while its piece stands where it goes (a shown solution forgets its moves), and
+    // stops when the position changes under it (undo, reset).
+    else if (_sliding && TileOf(_slideTo)->Piece != _slidePiece)
+        StopSlide();
 }
 
 // Slide
@@ -477,6 +483,7 @@ void ChessBoardView::StartSlide(const MovementHistoryModel& entry) {
     if (!dest || !dest->Piece)
         return;
     _slideTo = to;
+    _slidePiece = dest->Piece;
     // Until the piece arrives, its square shows what stood there before (a captured piece).
     _slideCaptured.reset();
     for (const TileVM& snapshot : entry.Tiles)
@@ -505,6 +512,7 @@ void ChessBoardView::StartSlide(const MovementHistoryModel& entry) {
             emit floatingChanged();
         });
     }
+    _slide->stop();
     _slide->setDuration(_slideDuration);
     _slide->setStartValue(SquareCentre(from));
     _slide->setEndValue(SquareCentre(to));
@@ -575,7 +583,14 @@ void ChessBoardView::keyPressEvent(QKeyEvent* event) {
         event->ignore();
         return;
     }
-    switch (event->key()) {
+    const int key = event->key();
+    const bool ours = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right ||
+                      key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+    if (ours && !_cursorVisible) {
+        _cursorVisible = true;
+        RenderAll();
+    }
+    switch (key) {
     case Qt::Key_Up: MoveCursor(1, 0); break;
     case Qt::Key_Down: MoveCursor(-1, 0); break;
     case Qt::Key_Left: MoveCursor(0, -1); break;
@@ -597,6 +612,8 @@ void ChessBoardView::keyPressEvent(QKeyEvent* event) {
 
 void ChessBoardView::focusInEvent(QFocusEvent* event) {
     QQuickItem::focusInEvent(event);
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+        _cursorVisible = true;
     PlaceCursor();
     RenderAll();
     NotifyCursorFocus();

@@ -188,11 +188,14 @@ private:
     int _slideDuration = 250;
     bool _sliding = false;
     int _slideTo = -1;
+    OptionalPiece _slidePiece;
     OptionalPiece _slideCaptured;
     QUrl _floatingPiece;
     QPointF _floatingPos;
 
     int _cursor = -1;
+    // The cursor's ring shows once the keyboard is used, and hides at the next press of the pointer.
+    bool _cursorVisible = false;
 };
 
 } // namespace zodi

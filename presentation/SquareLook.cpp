@@ -17,6 +17,7 @@ bool IsPlayerSelection(const TileVM& tile, PgnPlayer activePlayer) {
 SquareLook LookOf(const TileVM& tile, const SquareContext& context) {
     SquareLook look;
     look.Piece = context.PieceShown ? *context.PieceShown : tile.Piece;
+    look.Focused = context.Focused;
     look.Cursor = context.Cursor;
     const bool piece = look.Piece.has_value();
     QStringList states;
@@ -31,17 +32,24 @@ SquareLook LookOf(const TileVM& tile, const SquareContext& context) {
         look.Color = Colour(shown.StateColor());
         look.TargetDot = !piece && tile.CanMoveTo;
         look.CaptureRing = piece && tile.CanMoveTo;
-        look.LastFrom = context.LastMove == LastMoveMark::From;
-        look.LastTo = context.LastMove == LastMoveMark::To;
+        // A shown solution keeps no history of its own: its move is drawn from the puzzle's marks, with
+        // the same shapes as a last move.
         const bool solution = context.SolutionShown && (tile.Marked || tile.IsHilighted) && !context.PromotionSquare;
+        if (context.SolutionShown) {
+            look.LastFrom = solution && tile.Marked;
+            look.LastTo = solution && !tile.Marked;
+        } else {
+            look.LastFrom = context.LastMove == LastMoveMark::From;
+            look.LastTo = context.LastMove == LastMoveMark::To;
+        }
         look.ThinOutline = context.PromotionSquare || solution;
         if (look.Selected)
             states << QStringLiteral("selected");
         if (tile.CanMoveTo)
             states << (piece ? QStringLiteral("can be captured") : QStringLiteral("can move here"));
-        if (look.LastFrom)
+        if (look.LastFrom && !solution)
             states << QStringLiteral("last move, from");
-        if (look.LastTo)
+        if (look.LastTo && !solution)
             states << QStringLiteral("last move, to");
         if (solution)
             states << QStringLiteral("part of the solution");

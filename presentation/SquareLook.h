@@ -29,6 +29,9 @@ struct SquareContext {
     bool PromotionSquare = false;
     // The puzzle shows a stored move on the board (a source marked, a destination highlighted).
     bool SolutionShown = false;
+    // The keyboard cursor is on the square: Focused while the board has the focus, Cursor (the ring)
+    // once the keyboard is in use.
+    bool Focused = false;
     bool Cursor = false;
     // Drawn instead of the tile's piece while a drag holds it or a slide has not arrived.
     std::optional<OptionalPiece> PieceShown;
@@ -44,6 +47,7 @@ struct SquareLook {
     bool LastTo = false;
     // A thin outline: a promotion square or a square of a shown solution.
     bool ThinOutline = false;
+    bool Focused = false;
     bool Cursor = false;
     // The states, each with one meaning, joined by "; ".
     QString Description;

@@ -11,11 +11,15 @@ ChessBoardTileView {
     Accessible.name: square.accessibleName
     Accessible.description: square.accessibleDescription
     Accessible.focusable: true
-    Accessible.focused: square.cursorShown
+    Accessible.focused: square.focused
     Accessible.onPressAction: square.Clicked()
 
+    // One pixel over the right and bottom edges, which the next square covers: squares on fractional
+    // positions leave no seam of the frame between them.
     Rectangle {
         anchors.fill: parent
+        anchors.rightMargin: -1
+        anchors.bottomMargin: -1
         color: square.dark ? Theme.darkSquare : Theme.lightSquare
     }
     // The last move of each side: a warm tint, stronger where the piece arrived.

@@ -124,12 +124,15 @@ private slots:
         QTest::newRow("target on white's last move")
             << BoardUse::Game << "target" << false << from << "can move here; last move, from"
             << "dot from";
+        // A shown solution draws its own move, whatever the board's history holds.
         QTest::newRow("shown solution, to")
-            << BoardUse::Game << "highlighted solution" << true << to << "last move, to; part of the solution"
+            << BoardUse::Game << "highlighted solution" << true << none << "part of the solution"
             << "thin to";
         QTest::newRow("shown solution, from")
-            << BoardUse::Game << "marked solution" << false << from << "last move, from; part of the solution"
+            << BoardUse::Game << "marked solution" << false << to << "part of the solution"
             << "thin from";
+        QTest::newRow("beside a shown solution") << BoardUse::Game << "solution" << true << to << ""
+                                                 << "";
         QTest::newRow("promotion square")
             << BoardUse::Game << "highlighted promotion" << false << none << "promotion square"
             << "thin";
@@ -235,6 +238,28 @@ private slots:
         QTRY_VERIFY(SquaresSaying(app, "last move").isEmpty());
     }
 
+    // The stored solution, step by step: its squares say so, and the moves slide in.
+    void solutionSquaresNamed() {
+        AppDriver app;
+        QVERIFY(app.Start());
+        QVERIFY(OpenProblem(app, "No. 1001")); // 1. Rb2 Kf1 2. Rd1#
+        ChessBoardView* board = BoardOf(app);
+        QVERIFY(app.Click("Solution"));
+        QVERIFY(board->Sliding());
+        app.Settle();
+        QCOMPARE(SquaresSaying(app, "part of the solution"), QStringList({"b2", "b5"}));
+        QVERIFY(!board->Sliding());
+        QVERIFY(SquareView(app, "b5")->LastFrom() && SquareView(app, "b2")->LastTo());
+        QVERIFY(SquaresSaying(app, "last move").isEmpty());
+        QVERIFY(app.Click("Solution"));
+        QVERIFY(board->Sliding());
+        app.Settle();
+        QCOMPARE(SquaresSaying(app, "part of the solution"), QStringList({"e1", "f1"}));
+        QVERIFY(SquareView(app, "e1")->LastFrom() && SquareView(app, "f1")->LastTo());
+        QVERIFY(!SquareView(app, "b2")->LastTo());
+        QVERIFY(SquaresSaying(app, "selected").isEmpty());
+    }
+
     // A drag that lands plays the move; one released elsewhere changes nothing.
     void dragLandsOrReturns() {
         AppDriver app;
@@ -328,15 +353,17 @@ private slots:
         PgnMateRiddleVM* vm = app.Riddle();
         ChessBoardView* board = BoardOf(app);
         QTRY_VERIFY(board->hasActiveFocus());
-        const QString start = board->CursorSquare();
-        QVERIFY(vm->Board.At(PgnCoordinate(start[1].digitValue(), start[0].unicode() - 'a' + 1)).CanBeSelected);
-        QVERIFY(SquareView(app, start)->CursorShown());
-        QVERIFY(app.Find(start + ' ', true)->state().focused);
+        // The cursor starts on the first piece that may move, in board order from a1; its ring shows
+        // once the keyboard is used.
+        QCOMPARE(board->CursorSquare(), QString("b5"));
+        QVERIFY(app.Find("b5 ", true)->state().focused);
+        QVERIFY(!SquareView(app, "b5")->CursorShown());
+        app.Key(Qt::Key_Right);
+        QVERIFY(SquareView(app, "c5")->CursorShown() && !SquareView(app, "b5")->CursorShown());
+        QVERIFY(app.Find("c5 ", true)->state().focused && !app.Find("b5 ", true)->state().focused);
 
         QVERIFY(KeyTap(app, "b5"));
         QCOMPARE(SquaresSaying(app, "selected"), QStringList({"b5"}));
-        QVERIFY(app.Find("b5 ", true)->state().focused);
-        QVERIFY(!SquareView(app, start)->CursorShown() || start == "b5");
         // The cursor stays on the board.
         for (int i = 0; i < 10; ++i)
             app.Key(Qt::Key_Left);
@@ -350,6 +377,33 @@ private slots:
         QVERIFY(board->hasActiveFocus());
         app.Key(Qt::Key_U);
         QTRY_VERIFY(vm->Board.History.empty());
+
+        // The pointer hides the ring.
+        QVERIFY(SquareView(app, "b2")->CursorShown());
+        QVERIFY(app.ClickSquare("d5"));
+        QVERIFY(!SquareView(app, "b2")->CursorShown());
+    }
+
+    // The accessibility press action taps a square and picks a promotion piece.
+    void pressActionsPlayAndPromote() {
+        AppDriver app;
+        QVERIFY(app.Start());
+        QVERIFY(OpenProblem(app, "No. 1007"));
+        PgnMateRiddleVM* vm = app.Riddle();
+        const auto press = [&](const QString& name, bool prefix) {
+            QAccessibleInterface* a = app.Find(name, prefix);
+            if (!a || !a->actionInterface())
+                return false;
+            a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            return true;
+        };
+        QVERIFY(press("b7 ", true));
+        QCOMPARE(SquaresSaying(app, "selected"), QStringList({"b7"}));
+        QVERIFY(press("b8 ", true));
+        QTRY_VERIFY(app.Shows("Knight"));
+        QVERIFY(press("Knight", false));
+        QCOMPARE(vm->Board.History.size(), std::size_t(1));
+        QCOMPARE(vm->Board.History.front()->PgnCommand.substr(0, 4), std::string("b8=N"));
     }
 
     // The three riddles by keyboard, and the knight's tour by a drag.
