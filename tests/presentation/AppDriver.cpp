@@ -146,4 +146,32 @@ QString AppDriver::SquareName(const QString& coordinate) const {
 
 void AppDriver::Key(Qt::Key key) { QTest::keyClick(Window(), key); }
 
+bool AppDriver::Press(const QString& name, bool prefix) {
+    Settle();
+    QAccessibleInterface* a = Find(name, prefix);
+    QAccessibleActionInterface* actions = a ? a->actionInterface() : nullptr;
+    if (!actions || !actions->actionNames().contains(QAccessibleActionInterface::pressAction()))
+        return false;
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    return true;
+}
+
+QList<QAccessibleInterface*> AppDriver::Focused() const {
+    QList<QAccessibleInterface*> focused;
+    if (Window())
+        Walk(QAccessible::queryAccessibleInterface(Window()), [&](QAccessibleInterface* a) {
+            if (a->state().focused)
+                focused << a;
+            return false;
+        });
+    return focused;
+}
+
+QString AppDriver::FocusedName() const {
+    const auto focused = Focused();
+    return focused.size() == 1 ? focused.front()->text(QAccessible::Name) : QString();
+}
+
+void AppDriver::KeyWith(Qt::Key key, Qt::KeyboardModifiers modifiers) { QTest::keyClick(Window(), key, modifiers); }
+
 } // namespace zodi
