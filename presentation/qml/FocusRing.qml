@@ -7,11 +7,11 @@ Rectangle {
     property real radiusOfControl: 8
 
     anchors.fill: parent
-    anchors.margins: -5
+    anchors.margins: -6
     visible: control.activeFocus
-    radius: radiusOfControl + 5
+    radius: radiusOfControl + 6
     color: "transparent"
-    border.width: 3
+    border.width: 4
     border.color: "#ffffff"
     z: 10
     Accessible.ignored: true
@@ -26,8 +26,8 @@ Rectangle {
     }
     Rectangle {
         anchors.fill: parent
-        anchors.margins: 3
-        radius: Math.max(0, parent.radius - 3)
+        anchors.margins: 4
+        radius: Math.max(0, parent.radius - 4)
         color: "transparent"
         border.width: 1.5
         border.color: "#000000"

@@ -65,8 +65,8 @@ MateIn2GroupsBehavior {
                 width: parent.width
                 spacing: 8
                 // Room for the focus ring above the first row and below the last.
-                topPadding: 6
-                bottomPadding: 6
+                topPadding: 8
+                bottomPadding: 8
                 // Five rows fill the height while they can, within limits; below that the list scrolls.
                 property real rowHeight: Math.floor(Math.max(84, Math.min(160, (flick.height - 4 * spacing
                                                                               - topPadding - bottomPadding) / 5)))

@@ -286,6 +286,44 @@ private slots:
         QVERIFY(WaitForPage(app, "mainMenu"));
     }
 
+    // The buttons of the puzzle and riddle pages are Tab stops that Return presses; a dialog they
+    // open gives the focus back to them; Escape leaves the page.
+    void puzzleAndRiddleButtonsByKeyboard() {
+        AppDriver app;
+        QVERIFY(app.Start());
+        OpenScreen(app, "problem");
+        if (QTest::currentTestFailed())
+            return;
+        for (int tabs = 0; app.FocusedName() != "Hint"; ++tabs) {
+            QVERIFY2(tabs < 80, "Tab never reaches Hint");
+            app.Key(Qt::Key_Tab);
+        }
+        app.Key(Qt::Key_Return);
+        QVERIFY(WaitForFocus(app, "ok"));
+        QVERIFY(app.Find("Begin by moving", true));
+        app.Key(Qt::Key_Escape);
+        QTRY_VERIFY(!app.Find("Begin by moving", true));
+        QVERIFY(WaitForFocus(app, "Hint"));
+        QCOMPARE(app.PageName(), QString("mateIn2RiddlePage"));
+        app.Key(Qt::Key_Escape);
+        QVERIFY(WaitForPage(app, "groupPuzzlesPage"));
+
+        app.Key(Qt::Key_Escape);
+        QVERIFY(WaitForPage(app, "packsScreen"));
+        app.Key(Qt::Key_Escape);
+        QVERIFY(WaitForPage(app, "mainMenu"));
+        QVERIFY(WaitForFocus(app, "Mate in 2"));
+        app.Key(Qt::Key_Down);
+        app.Key(Qt::Key_Return);
+        QVERIFY(WaitForPage(app, "eightQueensRiddlePage"));
+        for (int tabs = 0; app.FocusedName() != "Reset"; ++tabs) {
+            QVERIFY2(tabs < 80, "Tab never reaches Reset");
+            app.Key(Qt::Key_Tab);
+        }
+        app.Key(Qt::Key_Escape);
+        QVERIFY(WaitForPage(app, "mainMenu"));
+    }
+
     void dialogsTakeTheFocusAndAnswerByKeys() {
         AppDriver app;
         QVERIFY(app.Start());
