@@ -34,13 +34,12 @@ MainMenuBehaviour {
         contentHeight: Math.max(height, column.implicitHeight + 48)
         boundsBehavior: Flickable.StopAtBounds
         clip: true
-        ScrollBar.vertical: ScrollBar {
-            policy: flick.contentHeight > flick.height + 1 ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
-        }
+        ScrollBar.vertical: ZScrollBar { flickable: flick }
 
         ColumnLayout {
             id: column
-            width: Math.min(parent.width - 20, 650)
+            // Clear of the scroll bar while there is one.
+            width: Math.min(parent.width - (flick.contentHeight > flick.height + 1 ? 44 : 20), 650)
             anchors.centerIn: parent
             spacing: menu.compact ? 8 : 12
 

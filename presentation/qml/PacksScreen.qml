@@ -55,14 +55,13 @@ MateIn2GroupsBehavior {
             contentHeight: rows.implicitHeight
             boundsBehavior: Flickable.StopAtBounds
             clip: true
-            ScrollBar.vertical: ScrollBar {
-                policy: flick.contentHeight > flick.height + 1 ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
-            }
+            ScrollBar.vertical: ZScrollBar { flickable: flick }
 
             Column {
                 id: rows
                 objectName: "packRows"
-                width: parent.width
+                // Clear of the scroll bar while there is one.
+                width: parent.width - (flick.contentHeight > flick.height + 1 ? 14 : 0)
                 spacing: 8
                 // Room for the focus ring above the first row and below the last.
                 topPadding: 8

@@ -17,8 +17,8 @@ Button {
     Accessible.name: text
     // Qt 6.4's buttons ignore the press action of assistive technology.
     Accessible.onPressAction: if (control.enabled) control.clicked()
-    Keys.onReturnPressed: control.clicked()
-    Keys.onEnterPressed: control.clicked()
+    Keys.onReturnPressed: event => { if (!event.isAutoRepeat) control.clicked() }
+    Keys.onEnterPressed: event => { if (!event.isAutoRepeat) control.clicked() }
     onActiveFocusChanged: if (activeFocus) Keyboard.ShowInFlickable(control)
     // Qt 6.4 does not pass a disabled control's state on to assistive technology.
     Accessible.description: enabled ? "" : "unavailable"

@@ -44,6 +44,14 @@ QRectF DrawnRect(const AppDriver& app, const QString& name) {
     return item ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())) : QRectF();
 }
 
+// A scroll bar is drawn under item: its list does not fit.
+bool ScrollBarShown(const QQuickItem* item) {
+    if (item->inherits("QQuickScrollBar"))
+        return item->isVisible() && item->width() > 0 && item->property("size").toReal() < 1;
+    const auto children = item->childItems();
+    return std::any_of(children.begin(), children.end(), [](const QQuickItem* c) { return ScrollBarShown(c); });
+}
+
 bool OnScreen(const AppDriver& app, const QString& name) {
     const QRectF drawn = DrawnRect(app, name);
     return !drawn.isEmpty() && QRectF(QPointF(0, 0), app.Window()->size()).contains(drawn);
@@ -419,6 +427,36 @@ private slots:
             QVERIFY2(OnScreen(app, tile), qPrintable(tile));
         for (const char* control : {"Back", "Previous", "Next", "Pack 1 (4-5 pieces)"})
             QVERIFY2(OnScreen(app, control), control);
+    }
+
+    // A window too short for the menu and the packs: they scroll, with a scroll bar, and the control
+    // that takes the focus is scrolled into view.
+    void shortWindowScrollsToTheFocus() {
+        AppDriver app;
+        QVERIFY(app.Start(QSize(600, 420)));
+        QVERIFY(WaitForFocus(app, "Mate in 2"));
+        app.Settle();
+        QVERIFY(ScrollBarShown(app.Window()->contentItem()));
+        QVERIFY(!OnScreen(app, "Exit"));
+        while (app.FocusedName() != "Exit")
+            app.Key(Qt::Key_Down);
+        QTRY_VERIFY(OnScreen(app, "Exit"));
+        while (app.FocusedName() != "Mate in 2")
+            app.Key(Qt::Key_Up);
+        QTRY_VERIFY(OnScreen(app, "Mate in 2"));
+
+        app.Key(Qt::Key_Return);
+        QVERIFY(WaitForPage(app, "packsScreen"));
+        QVERIFY(WaitForFocus(app, "Pack 1"));
+        app.Settle();
+        QVERIFY(ScrollBarShown(app.Window()->contentItem()));
+        QVERIFY(!OnScreen(app, "Pack 5"));
+        for (int pack = 2; pack <= 5; ++pack) {
+            app.Key(Qt::Key_Down);
+            const QString name = "Pack " + QString::number(pack);
+            QVERIFY(WaitForFocus(app, name));
+            QTRY_VERIFY2(OnScreen(app, name), qPrintable(name));
+        }
     }
 };
 
