@@ -85,6 +85,11 @@ class KeyboardTests : public QObject {
     static void OpenScreen(AppDriver& app, const QString& screen) {
         if (screen == "menu")
             return;
+        if (screen == "queens") {
+            QVERIFY(app.Click("Eight Queens"));
+            QVERIFY(WaitForPage(app, "eightQueensRiddlePage"));
+            return;
+        }
         QVERIFY(app.Click("Mate in 2"));
         QVERIFY(WaitForPage(app, "packsScreen"));
         if (screen == "packs")
@@ -130,6 +135,7 @@ private slots:
         row("pack: back", "pack", "", "Back", "packsScreen", "Pack 1");
         row("problem: back", "problem", "", "Back", "groupPuzzlesPage", "No. 1001");
         row("problem: hint", "problem", "", "Hint", "mateIn2RiddlePage", "Begin by moving");
+        row("riddle: back", "queens", "", "Back", "mainMenu", "Mate in 2");
         row("alert: ok", "menu", "alert", "ok", "mainMenu", "Mate in 2", "Read this.");
         row("confirm: ok", "packs", "confirm", "yes", "packsScreen", "Pack 1", "Go on?", 0, 0, 1);
         row("confirm: cancel", "packs", "confirm", "no", "packsScreen", "Pack 1", "Go on?", 0, 0, 0);
