@@ -28,6 +28,11 @@ void SolvedBeforeStart(const AppDriver& app, std::initializer_list<int> ids) {
         DatabaseService::SetProblemAsSolved(id, true);
 }
 
+void KeyTimes(AppDriver& app, Qt::Key key, int times, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    for (int i = 0; i < times; ++i)
+        app.KeyWith(key, modifiers);
+}
+
 bool WaitForPage(const AppDriver& app, const QString& page) {
     return QTest::qWaitFor([&] { return app.PageName() == page && app.Page()->isVisible(); });
 }
@@ -73,8 +78,7 @@ class KeyboardTests : public QObject {
         app.Key(Qt::Key_Return);
         QVERIFY(WaitForPage(app, "groupPuzzlesPage"));
         QVERIFY(WaitForFocus(app, "No. " + QString::number(firstUnsolved)));
-        for (int at = firstUnsolved; at < id; ++at)
-            app.Key(Qt::Key_Right);
+        KeyTimes(app, Qt::Key_Right, id - firstUnsolved);
         QVERIFY(WaitForFocus(app, "No. " + QString::number(id)));
         app.Key(Qt::Key_Return);
         QTRY_VERIFY(app.Riddle() && app.Riddle()->Pgn->Id == id);
@@ -197,30 +201,22 @@ private slots:
         QVERIFY(!app.Find("Mate in 2")->state().focused);
         app.KeyWith(Qt::Key_Backtab, Qt::ShiftModifier);
         QVERIFY(WaitForFocus(app, "Mate in 2"));
-        app.Key(Qt::Key_Down);
-        app.Key(Qt::Key_Down);
+        KeyTimes(app, Qt::Key_Down, 2);
         QVERIFY(WaitForFocus(app, "Knight's Tour"));
-        app.Key(Qt::Key_Up);
-        app.Key(Qt::Key_Up);
-        app.Key(Qt::Key_Up);
+        KeyTimes(app, Qt::Key_Up, 3);
         QVERIFY(WaitForFocus(app, "Mate in 2"));
 
         // The packs screen: the first pack; the arrows between the rows, stopping at the last.
         app.Key(Qt::Key_Space);
         QVERIFY(WaitForPage(app, "packsScreen"));
         QVERIFY(WaitForFocus(app, "Pack 1"));
-        for (int i = 0; i < 5; ++i)
-            app.Key(Qt::Key_Down);
+        KeyTimes(app, Qt::Key_Down, 5);
         QVERIFY(WaitForFocus(app, "Pack 5"));
         app.Key(Qt::Key_Up);
         QVERIFY(WaitForFocus(app, "Pack 4"));
         app.Key(Qt::Key_Tab);
         QVERIFY(WaitForFocus(app, "Pack 5"));
-        app.KeyWith(Qt::Key_Backtab, Qt::ShiftModifier);
-        app.KeyWith(Qt::Key_Backtab, Qt::ShiftModifier);
-        app.KeyWith(Qt::Key_Backtab, Qt::ShiftModifier);
-        app.KeyWith(Qt::Key_Backtab, Qt::ShiftModifier);
-        app.KeyWith(Qt::Key_Backtab, Qt::ShiftModifier);
+        KeyTimes(app, Qt::Key_Backtab, 5, Qt::ShiftModifier);
         QVERIFY(WaitForFocus(app, "Back"));
 
         // Escape is Back; the menu opens with its first entry focused again.
@@ -254,9 +250,7 @@ private slots:
         QVERIFY(app.RectOf(below).top() > first.bottom());
         app.Key(Qt::Key_Up);
         QVERIFY(WaitForFocus(app, "No. 1003"));
-        app.Key(Qt::Key_Left);
-        app.Key(Qt::Key_Left);
-        app.Key(Qt::Key_Left);
+        KeyTimes(app, Qt::Key_Left, 3);
         QVERIFY(WaitForFocus(app, "No. 1001"));
         app.Key(Qt::Key_Up);
         QTest::qWait(50);
