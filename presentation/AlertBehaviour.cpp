@@ -23,12 +23,14 @@ void AlertBehaviour::Display(const std::string& title, const std::string& messag
     _shown = true;
     setVisible(true);
     emit changed();
+    _focus.Take(this, _defaultButton);
 }
 
 void AlertBehaviour::OnOk() {
     _shown = false;
     setVisible(false);
     emit changed();
+    _focus.GiveBack();
     // Whoever waits may show the next dialog at once.
     if (auto callback = std::exchange(_callback, std::nullopt); callback && !callback->IsCompleted())
         callback->SetResult(true);

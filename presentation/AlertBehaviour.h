@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/Completion.h"
+#include "presentation/Keyboard.h"
 
 namespace zodi {
 
@@ -19,6 +20,8 @@ class AlertBehaviour : public QQuickItem {
     Q_PROPERTY(QString message READ Message NOTIFY changed)
     Q_PROPERTY(QString ok READ Ok NOTIFY changed)
     Q_PROPERTY(bool shown READ IsShown NOTIFY changed)
+    // The button that takes the keyboard focus when the dialog opens.
+    Q_PROPERTY(QQuickItem* defaultButton MEMBER _defaultButton NOTIFY defaultButtonChanged)
 
 public:
     explicit AlertBehaviour(QQuickItem* parent = nullptr);
@@ -39,12 +42,15 @@ public:
 
 signals:
     void changed();
+    void defaultButtonChanged();
 
 private:
     QString _title;
     QString _message;
     QString _ok;
     bool _shown = false;
+    QQuickItem* _defaultButton = nullptr;
+    FocusReturn _focus;
     std::optional<Completion<bool>> _callback;
 };
 

@@ -24,6 +24,7 @@ void ConfirmBehaviour::Display(const std::string& title, const std::string& mess
     _shown = true;
     setVisible(true);
     emit changed();
+    _focus.Take(this, _defaultButton);
 }
 
 void ConfirmBehaviour::OkCallback() { Answer(true); }
@@ -34,6 +35,7 @@ void ConfirmBehaviour::Answer(bool ok) {
     _shown = false;
     setVisible(false);
     emit changed();
+    _focus.GiveBack();
     if (auto callback = std::exchange(_callback, std::nullopt); callback && !callback->IsCompleted())
         callback->SetResult(ok);
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/Completion.h"
+#include "presentation/Keyboard.h"
 
 namespace zodi {
 
@@ -20,6 +21,8 @@ class ConfirmBehaviour : public QQuickItem {
     Q_PROPERTY(QString ok READ Ok NOTIFY changed)
     Q_PROPERTY(QString cancel READ Cancel NOTIFY changed)
     Q_PROPERTY(bool shown READ IsShown NOTIFY changed)
+    // The button that takes the keyboard focus when the dialog opens.
+    Q_PROPERTY(QQuickItem* defaultButton MEMBER _defaultButton NOTIFY defaultButtonChanged)
 
 public:
     explicit ConfirmBehaviour(QQuickItem* parent = nullptr);
@@ -42,6 +45,7 @@ public:
 
 signals:
     void changed();
+    void defaultButtonChanged();
 
 private:
     void Answer(bool ok);
@@ -51,6 +55,8 @@ private:
     QString _ok;
     QString _cancel;
     bool _shown = false;
+    QQuickItem* _defaultButton = nullptr;
+    FocusReturn _focus;
     std::optional<Completion<bool>> _callback;
 };
 

@@ -1,7 +1,10 @@
 #include "presentation/GroupProblemsComponent.h"
 
+#include <QQuickWindow>
+
 #include "core/Global.h"
 #include "presentation/GlobalScript.h"
+#include "presentation/Keyboard.h"
 #include "presentation/MateIn2PreviewItem.h"
 #include "presentation/Navigation.h"
 #include "puzzles/GroupContentsVM.h"
@@ -57,6 +60,27 @@ void GroupProblemsComponent::Draw(const std::vector<std::shared_ptr<PgnModel>>& 
     _previousUsable = index > 1;
     _nextUsable = index < pages;
     emit changed();
+    // A page turned by the keyboard keeps the focus on its button while that stays usable.
+    if (!Keyboard::HoldsFocus(this) || window()->activeFocusItem() == this)
+        FocusFirstUnsolved();
+}
+
+void GroupProblemsComponent::FocusFirstUnsolved() {
+    if (!_tilesContainer)
+        return;
+    QQuickItem* first = nullptr;
+    for (QQuickItem* item : _tilesContainer->childItems()) {
+        auto* tile = qobject_cast<MateIn2PreviewItem*>(item);
+        if (!tile || !tile->isVisible())
+            continue;
+        if (!first)
+            first = tile;
+        if (!tile->SolvedShown()) {
+            first = tile;
+            break;
+        }
+    }
+    Keyboard::TakeFocus(first);
 }
 
 void GroupProblemsComponent::NextPage() {

@@ -34,6 +34,8 @@ public:
     [[nodiscard]] const std::shared_ptr<GroupContentsVM>& VM() const { return _vm; }
     // Draws the browser's current page.
     void RenderProblems();
+    // The keyboard focus on the page's first unsolved problem (the first problem when all are solved).
+    void FocusFirstUnsolved();
 
     Q_INVOKABLE void NextPage();
     Q_INVOKABLE void PreviousPage();

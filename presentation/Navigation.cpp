@@ -2,6 +2,7 @@
 
 #include "presentation/GlobalScript.h"
 #include "presentation/GroupProblemsComponent.h"
+#include "presentation/Keyboard.h"
 #include "presentation/MateIn2RiddleBehaviour.h"
 #include "puzzles/GroupContentsVM.h"
 #include "puzzles/PgnMateRiddleVM.h"
@@ -67,9 +68,22 @@ QQuickItem* Navigation::CreatePage(QQmlComponent* component) {
     return page;
 }
 
+void Navigation::FocusPage(QQuickItem* page) {
+    // Keys reach the page (Escape, the letter shortcuts) even before Tab gives one of its controls the focus.
+    if (page && page->isVisible() && !Keyboard::HoldsFocus(page))
+        Keyboard::TakeFocus(page);
+}
+
+bool Navigation::Back() {
+    QQuickItem* page = CurrentPage();
+    if (!page || GlobalScript::DialogOpen() || page->metaObject()->indexOfMethod("BackCommand()") < 0)
+        return false;
+    return QMetaObject::invokeMethod(page, "BackCommand");
+}
+
 void Navigation::ToMainMenu() {
     CloseAll();
-    CreatePage(_mainMenuTemplate);
+    FocusPage(CreatePage(_mainMenuTemplate));
     emit currentPageChanged();
 }
 
@@ -77,6 +91,7 @@ void Navigation::ToMateIn2Groups() {
     CloseAll();
     if (_mateIn2Groups)
         _mateIn2Groups->setVisible(true);
+    FocusPage(_mateIn2Groups);
     emit currentPageChanged();
 }
 
@@ -88,6 +103,7 @@ void Navigation::ToMateIn2GroupPuzzles(std::shared_ptr<GroupContentsVM> vm) {
         component->WireModel(vm);
         component->RenderProblems();
     }
+    FocusPage(page);
     emit currentPageChanged();
 }
 
@@ -100,24 +116,25 @@ void Navigation::ToMateIn2Puzzle(std::shared_ptr<PgnMateRiddleVM> model) {
     if (page)
         page->setVisible(true);
     _page = page;
+    FocusPage(page);
     emit currentPageChanged();
 }
 
 void Navigation::Το8QueensPuzzle() {
     CloseAll();
-    CreatePage(_queensTemplate);
+    FocusPage(CreatePage(_queensTemplate));
     emit currentPageChanged();
 }
 
 void Navigation::ΤοKnightTourRiddle() {
     CloseAll();
-    CreatePage(_knightTourTemplate);
+    FocusPage(CreatePage(_knightTourTemplate));
     emit currentPageChanged();
 }
 
 void Navigation::ΤοKnightCheckmateRiddle() {
     CloseAll();
-    CreatePage(_knightCheckmateTemplate);
+    FocusPage(CreatePage(_knightCheckmateTemplate));
     emit currentPageChanged();
 }
 

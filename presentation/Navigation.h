@@ -45,6 +45,9 @@ public:
     void ΤοKnightCheckmateRiddle();
     // Destroys every page of the container and hides the packs screen.
     Q_INVOKABLE void CloseAll();
+    // Escape: the current page's back command, when it has one and no dialog is open. False when
+    // nothing was done.
+    Q_INVOKABLE bool Back();
 
     // The page in the container, or the packs screen while it is shown; null before the first frame.
     [[nodiscard]] QQuickItem* CurrentPage() const;
@@ -58,6 +61,8 @@ signals:
 
 private:
     QQuickItem* CreatePage(QQmlComponent* component);
+    // The page shown takes the keyboard focus, unless one of its controls already took it.
+    static void FocusPage(QQuickItem* page);
 
     QQuickItem* _activePageContainer = nullptr;
     QQuickItem* _mateIn2Groups = nullptr;

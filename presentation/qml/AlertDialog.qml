@@ -2,10 +2,13 @@ import QtQuick
 import QtQuick.Layouts
 import Zodi
 
-// The alert dialog, modal over the current page.
+// The alert dialog, modal over the current page. Its button has the focus while it is open; Return,
+// Enter, Space and Escape close it.
 AlertBehaviour {
     id: dialog
     objectName: "alertDialog"
+    defaultButton: okButton
+    Keys.onEscapePressed: dialog.OnOk()
 
     Rectangle {
         anchors.fill: parent
@@ -51,7 +54,11 @@ AlertBehaviour {
                 wrapMode: Text.Wrap
             }
             ZButton {
+                id: okButton
                 Layout.alignment: Qt.AlignRight
+                // Tab stays inside the dialog.
+                KeyNavigation.tab: okButton
+                KeyNavigation.backtab: okButton
                 text: dialog.ok
                 primary: true
                 onClicked: dialog.OnOk()

@@ -16,6 +16,8 @@ Window {
     GlobalScript {
         id: root
         anchors.fill: parent
+        // Escape that no dialog or control took: back, as the page's back control does.
+        Keys.onEscapePressed: event => event.accepted = navigator.Back()
         navigation: navigator
         mateIn2GroupsContainer: packs.rowsContainer
         packRowTemplate: Component { PackRow {} }

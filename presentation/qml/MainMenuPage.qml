@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Zodi
 
@@ -6,33 +7,44 @@ MainMenuBehaviour {
     id: menu
     objectName: "mainMenu"
     anchors.fill: parent
+    Component.onCompleted: Keyboard.TakeFocus(firstEntry)
 
+    // A short window drops the icon and tightens the entries, so that all of them fit down to about
+    // 560 units; below that the list scrolls, with a scroll bar.
+    readonly property bool compact: height < 720
+    readonly property real entryHeight: compact ? Math.max(40, Math.min(52, (height - 230) / 7.7)) : 52
 
     component Entry: ZButton {
         id: entry
         Layout.alignment: Qt.AlignHCenter
         Layout.fillWidth: !sizing.fitsPreferredWidth
-        Layout.preferredWidth: sizing.fitsPreferredWidth ? sizing.preferredWidth : -1
-        Layout.maximumWidth: sizing.fitsPreferredWidth ? sizing.preferredWidth : 650
-        implicitHeight: 52
+        Layout.preferredWidth: sizing.fitsPreferredWidth ? Math.min(sizing.preferredWidth, column.width) : -1
+        Layout.maximumWidth: sizing.fitsPreferredWidth ? Math.min(sizing.preferredWidth, column.width) : 650
+        implicitHeight: menu.entryHeight
         font.pixelSize: 19
+        // Up and Down step through the entries as Tab and Shift+Tab do.
+        Keys.onPressed: event => event.accepted = Keyboard.MoveFocus(entry, event.key)
         MainMenuOptionScript { id: sizing }
     }
 
     Flickable {
+        id: flick
         anchors.fill: parent
         contentWidth: width
         contentHeight: Math.max(height, column.implicitHeight + 48)
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+        ScrollBar.vertical: ZScrollBar { flickable: flick }
 
         ColumnLayout {
             id: column
-            width: Math.min(parent.width - 40, 650)
+            // Clear of the scroll bar while there is one.
+            width: Math.min(parent.width - (flick.contentHeight > flick.height + 1 ? 44 : 20), 650)
             anchors.centerIn: parent
-            spacing: 12
+            spacing: menu.compact ? 8 : 12
 
             Image {
+                visible: !menu.compact
                 Layout.alignment: Qt.AlignHCenter
                 Layout.preferredWidth: 96
                 Layout.preferredHeight: 96
@@ -51,18 +63,18 @@ MainMenuBehaviour {
             }
             Text {
                 Layout.alignment: Qt.AlignHCenter
-                Layout.bottomMargin: 14
+                Layout.bottomMargin: menu.compact ? 6 : 14
                 text: "Chess puzzles"
                 color: Theme.muted
                 font.family: Theme.fontFamily
                 font.pixelSize: 18
             }
 
-            Entry { text: "Mate in 2"; primary: true; onClicked: menu.ToMateIn2Groups() }
+            Entry { id: firstEntry; text: "Mate in 2"; primary: true; onClicked: menu.ToMateIn2Groups() }
             Entry { text: "Eight Queens"; onClicked: menu.To8QueensPuzzle() }
             Entry { text: "Knight's Tour"; onClicked: menu.ToKnightTourRiddle() }
             Entry { text: "Knight Checkmate"; onClicked: menu.ToKnightCheckmateRiddle() }
-            Entry { text: "Privacy Policy"; Layout.topMargin: 10; onClicked: menu.PrivacyCommand() }
+            Entry { text: "Privacy Policy"; Layout.topMargin: menu.compact ? 6 : 10; onClicked: menu.PrivacyCommand() }
             Entry { text: "Facebook Page"; onClicked: menu.FacebookCommand() }
             Entry { text: "Exit"; onClicked: menu.ExitCommand() }
 

@@ -2,14 +2,26 @@ import QtQuick
 import QtQuick.Layouts
 import Zodi
 
-// One pack on the packs screen; the whole row opens the pack.
+// One pack on the packs screen; the whole row opens the pack, by a click, Return, Enter or Space, or
+// the press action. Tab and the arrow keys move between the rows.
 MateIn2GroupItem {
     id: row
     width: parent ? parent.width : 0
     height: parent && parent.rowHeight ? parent.rowHeight : 132
+    activeFocusOnTab: true
     Accessible.role: Accessible.Button
     Accessible.name: row.title
     Accessible.description: row.pieces + ", " + row.solved + ", " + row.unaided
+    Accessible.onPressAction: row.Clicked()
+    Keys.onPressed: event => {
+        if (Keyboard.IsActivation(event.key) && !event.isAutoRepeat) {
+            event.accepted = true
+            row.Clicked()
+        } else {
+            event.accepted = Keyboard.MoveFocus(row, event.key)
+        }
+    }
+    onActiveFocusChanged: if (activeFocus) Keyboard.ShowInFlickable(row)
 
     Rectangle {
         anchors.fill: parent
@@ -86,5 +98,10 @@ MateIn2GroupItem {
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
         onClicked: row.Clicked()
+    }
+
+    FocusRing {
+        control: row
+        radiusOfControl: 10
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Zodi
 
@@ -6,6 +7,8 @@ import Zodi
 MateIn2GroupsBehavior {
     id: screen
     property alias rowsContainer: rows
+    // Shown: the first pack takes the focus.
+    onVisibleChanged: if (visible && rows.children.length > 0) Keyboard.TakeFocus(rows.children[0])
 
     ColumnLayout {
         id: column
@@ -52,14 +55,20 @@ MateIn2GroupsBehavior {
             contentHeight: rows.implicitHeight
             boundsBehavior: Flickable.StopAtBounds
             clip: true
+            ScrollBar.vertical: ZScrollBar { flickable: flick }
 
             Column {
                 id: rows
                 objectName: "packRows"
-                width: parent.width
+                // Clear of the scroll bar while there is one.
+                width: parent.width - (flick.contentHeight > flick.height + 1 ? 14 : 0)
                 spacing: 8
-                // Five rows fill the height while they can, within limits.
-                property real rowHeight: Math.floor(Math.max(96, Math.min(160, (flick.height - 4 * spacing) / 5)))
+                // Room for the focus ring above the first row and below the last.
+                topPadding: 8
+                bottomPadding: 8
+                // Five rows fill the height while they can, within limits; below that the list scrolls.
+                property real rowHeight: Math.floor(Math.max(84, Math.min(160, (flick.height - 4 * spacing
+                                                                              - topPadding - bottomPadding) / 5)))
             }
         }
     }

@@ -7,10 +7,21 @@ MateIn2PreviewItem {
     id: tile
     width: parent && parent.tileSize ? parent.tileSize : 120
     height: width
+    activeFocusOnTab: true
     Accessible.role: Accessible.Button
     Accessible.name: tile.title
     Accessible.description: tile.pieces + (!tile.solvedShown ? "" : tile.unaidedShown ? ", solved unaided"
                                                                                     : ", solved with the solution shown")
+    Accessible.onPressAction: tile.Clicked()
+    // Return, Enter or Space open the problem; the arrow keys move through the grid.
+    Keys.onPressed: event => {
+        if (Keyboard.IsActivation(event.key) && !event.isAutoRepeat) {
+            event.accepted = true
+            tile.Clicked()
+        } else {
+            event.accepted = Keyboard.MoveFocus(tile, event.key, parent && parent.columns ? parent.columns : 1)
+        }
+    }
 
     readonly property real band: Math.max(14, height * 0.13)
 
@@ -80,5 +91,9 @@ MateIn2PreviewItem {
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
         onClicked: tile.Clicked()
+    }
+
+    FocusRing {
+        control: tile
     }
 }

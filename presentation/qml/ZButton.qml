@@ -1,7 +1,9 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import Zodi
 
-// A button of the application: its visible text is its accessible name.
+// A button of the application: its visible text is its accessible name. Tab reaches it, Return, Enter
+// and Space press it, and so does the accessibility press action.
 Button {
     id: control
     property bool primary: false
@@ -11,8 +13,13 @@ Button {
     implicitHeight: 46
     leftPadding: 16
     rightPadding: 16
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.StrongFocus
     Accessible.name: text
+    // Qt 6.4's buttons ignore the press action of assistive technology.
+    Accessible.onPressAction: if (control.enabled) control.clicked()
+    Keys.onReturnPressed: event => { if (!event.isAutoRepeat) control.clicked() }
+    Keys.onEnterPressed: event => { if (!event.isAutoRepeat) control.clicked() }
+    onActiveFocusChanged: if (activeFocus) Keyboard.ShowInFlickable(control)
     // Qt 6.4 does not pass a disabled control's state on to assistive technology.
     Accessible.description: enabled ? "" : "unavailable"
 
@@ -32,5 +39,9 @@ Button {
                                               : control.hovered ? Qt.lighter(base, 1.12) : base
         border.width: 1
         border.color: control.enabled ? Qt.lighter(base, 1.25) : "#3f3a34"
+    }
+
+    FocusRing {
+        control: control
     }
 }

@@ -191,5 +191,32 @@ QString AppDriver::StatusText() const {
     const QStringList names = Names(QAccessible::StatusBar);
     return names.isEmpty() ? QString() : names.front();
 }
+bool AppDriver::Press(const QString& name, bool prefix) {
+    Settle();
+    QAccessibleInterface* a = Find(name, prefix);
+    QAccessibleActionInterface* actions = a ? a->actionInterface() : nullptr;
+    if (!actions || !actions->actionNames().contains(QAccessibleActionInterface::pressAction()))
+        return false;
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    return true;
+}
+
+QList<QAccessibleInterface*> AppDriver::Focused() const {
+    QList<QAccessibleInterface*> focused;
+    if (Window())
+        Walk(QAccessible::queryAccessibleInterface(Window()), [&](QAccessibleInterface* a) {
+            if (a->state().focused)
+                focused << a;
+            return false;
+        });
+    return focused;
+}
+
+QString AppDriver::FocusedName() const {
+    const auto focused = Focused();
+    return focused.size() == 1 ? focused.front()->text(QAccessible::Name) : QString();
+}
+
+void AppDriver::KeyWith(Qt::Key key, Qt::KeyboardModifiers modifiers) { QTest::keyClick(Window(), key, modifiers); }
 
 } // namespace zodi

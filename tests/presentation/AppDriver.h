@@ -72,6 +72,14 @@ public:
     bool KeyThroughFrames(Qt::Key key);
     // The text of the first status object (role status bar) on screen.
     [[nodiscard]] QString StatusText() const;
+    // Keyboard and assistive technology
+    // The named object's press action, as a screen reader triggers it; false when it has none.
+    bool Press(const QString& name, bool prefix = false);
+    // The visible objects that report the focused state.
+    [[nodiscard]] QList<QAccessibleInterface*> Focused() const;
+    // The name of the one focused object; empty when none or several report the focus.
+    [[nodiscard]] QString FocusedName() const;
+    void KeyWith(Qt::Key key, Qt::KeyboardModifiers modifiers);
 
     // What the application opened and whether it asked to quit.
     QStringList OpenedLinks;

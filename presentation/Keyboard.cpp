@@ -1,0 +1,116 @@
+#include "presentation/Keyboard.h"
+
+#include <QQuickWindow>
+
+#include "presentation/GlobalScript.h"
+#include "presentation/Navigation.h"
+
+#include <algorithm>
+
+namespace zodi {
+
+namespace {
+
+constexpr qreal kRingRoom = 8; // the focus ring is drawn around the control
+
+bool TakesTabFocus(const QQuickItem* item) {
+    return item->isVisible() && item->isEnabled() && item->activeFocusOnTab();
+}
+
+} // namespace
+
+bool Keyboard::IsActivation(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space; }
+
+QList<QQuickItem*> Keyboard::FocusableSiblings(const QQuickItem* item) {
+    QList<QQuickItem*> controls;
+    if (!item || !item->parentItem())
+        return controls;
+    for (QQuickItem* sibling : item->parentItem()->childItems())
+        if (TakesTabFocus(sibling))
+            controls << sibling;
+    return controls;
+}
+
+bool Keyboard::MoveFocus(QQuickItem* from, int key, int columns) {
+    columns = std::max(1, columns);
+    int step = 0;
+    bool across = false;
+    switch (key) {
+    case Qt::Key_Up: step = -columns; break;
+    case Qt::Key_Down: step = columns; break;
+    case Qt::Key_Left: step = -1, across = true; break;
+    case Qt::Key_Right: step = 1, across = true; break;
+    default: break;
+    }
+    if (step == 0 || (across && columns == 1))
+        return false;
+    const QList<QQuickItem*> controls = FocusableSiblings(from);
+    const qsizetype at = controls.indexOf(from);
+    if (at < 0)
+        return false;
+    const qsizetype to = at + step;
+    // Left and Right do not wrap to the neighbouring row.
+    if (to < 0 || to >= controls.size() || (across && to / columns != at / columns))
+        return false;
+    controls[to]->forceActiveFocus(Qt::TabFocusReason);
+    return true;
+}
+
+void Keyboard::ShowInFlickable(QQuickItem* item) {
+    if (!item)
+        return;
+    QQuickItem* flickable = item->parentItem();
+    while (flickable && !flickable->inherits("QQuickFlickable"))
+        flickable = flickable->parentItem();
+    if (!flickable)
+        return;
+    auto* content = flickable->property("contentItem").value<QQuickItem*>();
+    if (!content)
+        return;
+    const QRectF rect =
+        item->mapRectToItem(content, QRectF(0, 0, item->width(), item->height()).adjusted(0, -kRingRoom, 0, kRingRoom));
+    const qreal height = flickable->height();
+    const qreal maxY = std::max<qreal>(0, flickable->property("contentHeight").toReal() - height);
+    qreal y = flickable->property("contentY").toReal();
+    if (rect.bottom() > y + height)
+        y = rect.bottom() - height;
+    if (rect.top() < y)
+        y = rect.top();
+    flickable->setProperty("contentY", std::clamp<qreal>(y, 0, maxY));
+}
+
+bool Keyboard::HoldsFocus(const QQuickItem* item) {
+    const QQuickWindow* window = item ? item->window() : nullptr;
+    const QQuickItem* focused = window ? window->activeFocusItem() : nullptr;
+    return focused && (focused == item || item->isAncestorOf(focused));
+}
+
+void Keyboard::TakeFocus(QQuickItem* item) {
+    if (item && !GlobalScript::DialogOpen())
+        item->forceActiveFocus(Qt::OtherFocusReason);
+}
+
+void FocusReturn::Take(QQuickItem* dialog, QQuickItem* target) {
+    const QQuickWindow* window = dialog ? dialog->window() : nullptr;
+    QQuickItem* focused = window ? window->activeFocusItem() : nullptr;
+    if (!_taken || !Keyboard::HoldsFocus(dialog))
+        _before = focused;
+    _taken = true;
+    if (target)
+        target->forceActiveFocus(Qt::PopupFocusReason);
+}
+
+void FocusReturn::GiveBack() {
+    if (!std::exchange(_taken, false))
+        return;
+    QQuickItem* before = std::exchange(_before, nullptr);
+    if (before && before->window() && before->isVisible() && before->isEnabled()) {
+        before->forceActiveFocus(Qt::PopupFocusReason);
+        return;
+    }
+    const Navigation* navigation = GlobalScript::I ? GlobalScript::I->GetNavigation() : nullptr;
+    if (QQuickItem* page = navigation ? navigation->CurrentPage() : nullptr; page && !GlobalScript::DialogOpen())
+        page->forceActiveFocus(Qt::PopupFocusReason);
+}
+
+} // namespace zodi

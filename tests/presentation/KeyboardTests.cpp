@@ -1,0 +1,464 @@
+// Playing without a mouse: the keyboard focus, Tab, the arrow keys, Return, Space and Escape on the
+// menu, the packs screen, the pack pages and the dialogs, and the press action that screen readers
+// use, all on a real window (offscreen) through Qt's accessibility interface.
+
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <filesystem>
+
+#include "AppDriver.h"
+#include "core/NavigationService.h"
+#include "database/DatabaseService.h"
+#include "database/FileDatabaseService.h"
+#include "puzzles/PgnMateRiddleVM.h"
+
+Q_IMPORT_QML_PLUGIN(ZodiPlugin)
+
+using namespace zodi;
+
+namespace {
+
+// A working copy of the shipped database with these problems already solved.
+void SolvedBeforeStart(const AppDriver& app, std::initializer_list<int> ids) {
+    const std::string db = (app.DataDir() + "/database.1.0.db").toStdString();
+    std::filesystem::copy_file(ZODI_ASSET_DIR "/database.1.0.db", db);
+    DatabaseService::Initialise(std::make_shared<FileDatabaseService>(db));
+    for (const int id : ids)
+        DatabaseService::SetProblemAsSolved(id, true);
+}
+
+void KeyTimes(AppDriver& app, Qt::Key key, int times, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    for (int i = 0; i < times; ++i)
+        app.KeyWith(key, modifiers);
+}
+
+bool WaitForPage(const AppDriver& app, const QString& page) {
+    return QTest::qWaitFor([&] { return app.PageName() == page && app.Page()->isVisible(); });
+}
+
+bool WaitForFocus(const AppDriver& app, const QString& name) {
+    return QTest::qWaitFor([&] { return app.FocusedName() == name; }, 2000);
+}
+
+// Where the named object is drawn in the window, scaled as it is drawn (Qt 6.4's accessible rectangle
+// leaves the scale out).
+QRectF DrawnRect(const AppDriver& app, const QString& name) {
+    QAccessibleInterface* a = app.Find(name);
+    const auto* item = a ? qobject_cast<QQuickItem*>(a->object()) : nullptr;
+    return item ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())) : QRectF();
+}
+
+// A scroll bar is drawn under item: its list does not fit.
+bool ScrollBarShown(const QQuickItem* item) {
+    if (item->inherits("QQuickScrollBar"))
+        return item->isVisible() && item->width() > 0 && item->property("size").toReal() < 1;
+    const auto children = item->childItems();
+    return std::any_of(children.begin(), children.end(), [](const QQuickItem* c) { return ScrollBarShown(c); });
+}
+
+bool OnScreen(const AppDriver& app, const QString& name) {
+    const QRectF drawn = DrawnRect(app, name);
+    return !drawn.isEmpty() && QRectF(QPointF(0, 0), app.Window()->size()).contains(drawn);
+}
+
+} // namespace
+
+class KeyboardTests : public QObject {
+    Q_OBJECT
+
+    // From the main menu to the problem with that Id on the first page of pack 1, with Return and the
+    // arrow keys only: Pack 1 is the first row, and the first unsolved tile has the focus when the
+    // page opens. Fails (with the reason) when a step does not land.
+    static void OpenProblemByKeyboard(AppDriver& app, int firstUnsolved, int id) {
+        QVERIFY(WaitForFocus(app, "Mate in 2"));
+        app.Key(Qt::Key_Return);
+        QVERIFY(WaitForPage(app, "packsScreen"));
+        QVERIFY(WaitForFocus(app, "Pack 1"));
+        app.Key(Qt::Key_Return);
+        QVERIFY(WaitForPage(app, "groupPuzzlesPage"));
+        QVERIFY(WaitForFocus(app, "No. " + QString::number(firstUnsolved)));
+        KeyTimes(app, Qt::Key_Right, id - firstUnsolved);
+        QVERIFY(WaitForFocus(app, "No. " + QString::number(id)));
+        app.Key(Qt::Key_Return);
+        QTRY_VERIFY(app.Riddle() && app.Riddle()->Pgn->Id == id);
+        QVERIFY(app.Shows("Zodi vi 2 | #" + QString::number(id)));
+    }
+
+    // Opens the screen a row of the press table starts on.
+    static void OpenScreen(AppDriver& app, const QString& screen) {
+        if (screen == "menu")
+            return;
+        if (screen == "queens") {
+            QVERIFY(app.Click("Eight Queens"));
+            QVERIFY(WaitForPage(app, "eightQueensRiddlePage"));
+            return;
+        }
+        QVERIFY(app.Click("Mate in 2"));
+        QVERIFY(WaitForPage(app, "packsScreen"));
+        if (screen == "packs")
+            return;
+        QVERIFY(app.Click("Pack 1"));
+        QVERIFY(WaitForPage(app, "groupPuzzlesPage"));
+        if (screen == "pack")
+            return;
+        QVERIFY(app.Click("No. 1001"));
+        QVERIFY(WaitForPage(app, "mateIn2RiddlePage"));
+    }
+
+private slots:
+    // Every control that a click activates, activated by the press action: each row is run both ways
+    // on a fresh start and must end the same.
+    void pressActionDoesWhatAClickDoes_data() {
+        QTest::addColumn<QString>("screen");  // where the row starts: menu, packs, pack, problem
+        QTest::addColumn<QString>("dialog");  // a dialog opened first: alert, confirm or none
+        QTest::addColumn<QString>("control"); // the control's accessible name
+        QTest::addColumn<QString>("page");    // the page afterwards
+        QTest::addColumn<QString>("shown");   // shown afterwards (the start of a name)
+        QTest::addColumn<QString>("gone");    // no longer shown afterwards
+        QTest::addColumn<int>("links");       // links opened
+        QTest::addColumn<int>("quits");       // quit requests
+        QTest::addColumn<int>("answer");      // the dialog's answer: 1 OK, 0 cancel, -1 none
+
+        auto row = [](const char* name, QString screen, QString dialog, QString control, QString page,
+                      QString shown = {}, QString gone = {}, int links = 0, int quits = 0, int answer = -1) {
+            QTest::newRow(name) << screen << dialog << control << page << shown << gone << links << quits << answer;
+        };
+        row("menu: mate in 2", "menu", "", "Mate in 2", "packsScreen", "Pack 1");
+        row("menu: eight queens", "menu", "", "Eight Queens", "eightQueensRiddlePage");
+        row("menu: knight's tour", "menu", "", "Knight's Tour", "knightTourRiddlePage");
+        row("menu: knight checkmate", "menu", "", "Knight Checkmate", "knightCheckmateRiddlePage");
+        row("menu: privacy policy", "menu", "", "Privacy Policy", "mainMenu", {}, {}, 1);
+        row("menu: facebook page", "menu", "", "Facebook Page", "mainMenu", {}, {}, 1);
+        row("menu: exit", "menu", "", "Exit", "mainMenu", {}, {}, 0, 1);
+        row("packs: back", "packs", "", "Back", "mainMenu", "Mate in 2");
+        row("packs: a pack row", "packs", "", "Pack 2", "groupPuzzlesPage", "Pack 2 (6-7 pieces)");
+        row("pack: a problem tile", "pack", "", "No. 1002", "mateIn2RiddlePage", "Zodi vi 2 | #1002");
+        // One press turns one page.
+        row("pack: next", "pack", "", "Next", "groupPuzzlesPage", "2 of ", "1 of ");
+        row("pack: back", "pack", "", "Back", "packsScreen", "Pack 1");
+        row("problem: back", "problem", "", "Back", "groupPuzzlesPage", "No. 1001");
+        row("problem: hint", "problem", "", "Hint", "mateIn2RiddlePage", "Begin by moving");
+        row("riddle: back", "queens", "", "Back", "mainMenu", "Mate in 2");
+        row("alert: ok", "menu", "alert", "ok", "mainMenu", "Mate in 2", "Read this.");
+        row("confirm: ok", "packs", "confirm", "yes", "packsScreen", "Pack 1", "Go on?", 0, 0, 1);
+        row("confirm: cancel", "packs", "confirm", "no", "packsScreen", "Pack 1", "Go on?", 0, 0, 0);
+    }
+
+    void pressActionDoesWhatAClickDoes() {
+        QFETCH(QString, screen);
+        QFETCH(QString, dialog);
+        QFETCH(QString, control);
+        QFETCH(QString, page);
+        QFETCH(QString, shown);
+        QFETCH(QString, gone);
+        QFETCH(int, links);
+        QFETCH(int, quits);
+        QFETCH(int, answer);
+
+        for (const bool byAction : {false, true}) {
+            const QByteArray way = byAction ? "press action" : "click";
+            AppDriver app;
+            QVERIFY(app.Start());
+            OpenScreen(app, screen);
+            if (QTest::currentTestFailed())
+                return;
+            std::optional<Task<bool>> confirmed;
+            std::optional<Task<>> alerted;
+            if (dialog == "alert")
+                alerted = NavigationService::DisplayAlert("Note", "Read this.", "ok");
+            if (dialog == "confirm")
+                confirmed = NavigationService::ConfirmAlert("Question", "Go on?", "yes", "no");
+
+            QVERIFY2(byAction ? app.Press(control) : app.Click(control), way);
+            QVERIFY2(QTest::qWaitFor([&] { return app.PageName() == page; }), way);
+            if (!shown.isEmpty())
+                QVERIFY2(QTest::qWaitFor([&] { return app.Find(shown, true) != nullptr; }), way);
+            if (!gone.isEmpty())
+                QVERIFY2(QTest::qWaitFor([&] { return app.Find(gone, true) == nullptr; }), way);
+            QCOMPARE(app.OpenedLinks.size(), links);
+            QCOMPARE(app.QuitRequests, quits);
+            if (alerted)
+                QVERIFY2(alerted->IsCompleted(), way);
+            if (confirmed) {
+                QVERIFY2(confirmed->IsCompleted(), way);
+                QCOMPARE(confirmed->Get(), answer == 1);
+            }
+        }
+    }
+
+    void focusedControlReportsTheFocus() {
+        AppDriver app;
+        QVERIFY(app.Start());
+        // The menu opens with its first entry focused, and only that one reports it.
+        QVERIFY(WaitForFocus(app, "Mate in 2"));
+        QCOMPARE(app.Focused().size(), 1);
+        QVERIFY(app.Focused().front()->state().focusable);
+
+        // Tab and Shift+Tab, Down and Up step through the entries; Up stops at the first.
+        app.Key(Qt::Key_Tab);
+        QVERIFY(WaitForFocus(app, "Eight Queens"));
+        QVERIFY(!app.Find("Mate in 2")->state().focused);
+        app.KeyWith(Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(WaitForFocus(app, "Mate in 2"));
+        KeyTimes(app, Qt::Key_Down, 2);
+        QVERIFY(WaitForFocus(app, "Knight's Tour"));
+        KeyTimes(app, Qt::Key_Up, 3);
+        QVERIFY(WaitForFocus(app, "Mate in 2"));
+
+        // The packs screen: the first pack; the arrows between the rows, stopping at the last.
+        app.Key(Qt::Key_Space);
+        QVERIFY(WaitForPage(app, "packsScreen"));
+        QVERIFY(WaitForFocus(app, "Pack 1"));
+        KeyTimes(app, Qt::Key_Down, 5);
+        QVERIFY(WaitForFocus(app, "Pack 5"));
+        app.Key(Qt::Key_Up);
+        QVERIFY(WaitForFocus(app, "Pack 4"));
+        app.Key(Qt::Key_Tab);
+        QVERIFY(WaitForFocus(app, "Pack 5"));
+        KeyTimes(app, Qt::Key_Backtab, 5, Qt::ShiftModifier);
+        QVERIFY(WaitForFocus(app, "Back"));
+
+        // Escape is Back; the menu opens with its first entry focused again.
+        app.Key(Qt::Key_Escape);
+        QVERIFY(WaitForPage(app, "mainMenu"));
+        QVERIFY(WaitForFocus(app, "Mate in 2"));
+        // On the menu Escape does nothing.
+        app.Key(Qt::Key_Escape);
+        QTest::qWait(100);
+        QCOMPARE(app.PageName(), QString("mainMenu"));
+        QCOMPARE(app.QuitRequests, 0);
+    }
+
+    void packPageFocusAndArrows() {
+        AppDriver app;
+        SolvedBeforeStart(app, {1001, 1002});
+        QVERIFY(app.Start());
+        QVERIFY(app.Click("Mate in 2"));
+        QVERIFY(WaitForPage(app, "packsScreen"));
+        QVERIFY(app.Click("Pack 1"));
+        QVERIFY(WaitForPage(app, "groupPuzzlesPage"));
+        // The first unsolved problem has the focus.
+        QVERIFY(WaitForFocus(app, "No. 1003"));
+
+        // The arrows move through the grid as it is laid out, and stop at its edges.
+        const QRect first = app.RectOf("No. 1003");
+        app.Key(Qt::Key_Down);
+        QTRY_VERIFY(app.FocusedName().startsWith("No. "));
+        const QString below = app.FocusedName();
+        QCOMPARE(app.RectOf(below).left(), first.left());
+        QVERIFY(app.RectOf(below).top() > first.bottom());
+        app.Key(Qt::Key_Up);
+        QVERIFY(WaitForFocus(app, "No. 1003"));
+        KeyTimes(app, Qt::Key_Left, 3);
+        QVERIFY(WaitForFocus(app, "No. 1001"));
+        app.Key(Qt::Key_Up);
+        QTest::qWait(50);
+        QCOMPARE(app.FocusedName(), QString("No. 1001"));
+
+        // A page turned by the keyboard keeps the focus on its button; on the last page, where Next
+        // can no longer be used, the focus goes to the first unsolved problem there.
+        while (app.FocusedName() != "Next") {
+            app.Key(Qt::Key_Tab);
+            QVERIFY(!app.FocusedName().isEmpty());
+        }
+        app.Key(Qt::Key_Return);
+        QTRY_VERIFY(app.Find("2 of ", true));
+        QCOMPARE(app.FocusedName(), QString("Next"));
+        QVERIFY(app.Shows("No. 1019"));
+        while (app.IsEnabled("Next"))
+            app.Key(Qt::Key_Space);
+        QTRY_VERIFY(app.FocusedName().startsWith("No. "));
+
+        // Escape: back to the packs screen, whose first pack has the focus.
+        app.Key(Qt::Key_Escape);
+        QVERIFY(WaitForPage(app, "packsScreen"));
+        QVERIFY(WaitForFocus(app, "Pack 1"));
+    }
+
+    // The keyboard only, from the main menu to an open problem and back again.
+    void keyboardOnlyRunToAProblem() {
+        AppDriver app;
+        SolvedBeforeStart(app, {1001});
+        QVERIFY(app.Start());
+        OpenProblemByKeyboard(app, 1002, 1004);
+        if (QTest::currentTestFailed())
+            return;
+        // Leaving by Escape, page by page.
+        app.Key(Qt::Key_Escape);
+        QVERIFY(WaitForPage(app, "groupPuzzlesPage"));
+        QVERIFY(WaitForFocus(app, "No. 1002"));
+        app.Key(Qt::Key_Escape);
+        QVERIFY(WaitForPage(app, "packsScreen"));
+        app.Key(Qt::Key_Escape);
+        QVERIFY(WaitForPage(app, "mainMenu"));
+    }
+
+    // The buttons of the puzzle and riddle pages are Tab stops that Return presses; a dialog they
+    // open gives the focus back to them; Escape leaves the page.
+    void puzzleAndRiddleButtonsByKeyboard() {
+        AppDriver app;
+        QVERIFY(app.Start());
+        OpenScreen(app, "problem");
+        if (QTest::currentTestFailed())
+            return;
+        for (int tabs = 0; app.FocusedName() != "Hint"; ++tabs) {
+            QVERIFY2(tabs < 80, "Tab never reaches Hint");
+            app.Key(Qt::Key_Tab);
+        }
+        app.Key(Qt::Key_Return);
+        QVERIFY(WaitForFocus(app, "ok"));
+        QVERIFY(app.Find("Begin by moving", true));
+        app.Key(Qt::Key_Escape);
+        QTRY_VERIFY(!app.Find("Begin by moving", true));
+        QVERIFY(WaitForFocus(app, "Hint"));
+        QCOMPARE(app.PageName(), QString("mateIn2RiddlePage"));
+        app.Key(Qt::Key_Escape);
+        QVERIFY(WaitForPage(app, "groupPuzzlesPage"));
+
+        app.Key(Qt::Key_Escape);
+        QVERIFY(WaitForPage(app, "packsScreen"));
+        app.Key(Qt::Key_Escape);
+        QVERIFY(WaitForPage(app, "mainMenu"));
+        QVERIFY(WaitForFocus(app, "Mate in 2"));
+        app.Key(Qt::Key_Down);
+        app.Key(Qt::Key_Return);
+        QVERIFY(WaitForPage(app, "eightQueensRiddlePage"));
+        for (int tabs = 0; app.FocusedName() != "Reset"; ++tabs) {
+            QVERIFY2(tabs < 80, "Tab never reaches Reset");
+            app.Key(Qt::Key_Tab);
+        }
+        app.Key(Qt::Key_Escape);
+        QVERIFY(WaitForPage(app, "mainMenu"));
+    }
+
+    void dialogsTakeTheFocusAndAnswerByKeys() {
+        AppDriver app;
+        QVERIFY(app.Start());
+        QVERIFY(app.Click("Mate in 2"));
+        QVERIFY(WaitForPage(app, "packsScreen"));
+        app.Key(Qt::Key_Down);
+        QVERIFY(WaitForFocus(app, "Pack 2"));
+
+        // Return answers with the focused button, OK when the dialog opens; the focus comes back.
+        Task<bool> answer = NavigationService::ConfirmAlert("Question", "Go on?", "yes", "no");
+        QVERIFY(WaitForFocus(app, "yes"));
+        app.Key(Qt::Key_Return);
+        QTRY_VERIFY(answer.IsCompleted());
+        QVERIFY(answer.Get());
+        QVERIFY(WaitForFocus(app, "Pack 2"));
+        QCOMPARE(app.PageName(), QString("packsScreen"));
+
+        // Escape answers cancel, and only the dialog hears it: the packs screen stays.
+        answer = NavigationService::ConfirmAlert("Question", "Go on?", "yes", "no");
+        QVERIFY(WaitForFocus(app, "yes"));
+        app.Key(Qt::Key_Escape);
+        QTRY_VERIFY(answer.IsCompleted());
+        QVERIFY(!answer.Get());
+        QTest::qWait(100);
+        QCOMPARE(app.PageName(), QString("packsScreen"));
+        QVERIFY(WaitForFocus(app, "Pack 2"));
+
+        // Tab and the arrows stay between the two buttons; Space presses the focused one.
+        answer = NavigationService::ConfirmAlert("Question", "Go on?", "yes", "no");
+        QVERIFY(WaitForFocus(app, "yes"));
+        app.Key(Qt::Key_Tab);
+        QVERIFY(WaitForFocus(app, "no"));
+        app.Key(Qt::Key_Tab);
+        QVERIFY(WaitForFocus(app, "yes"));
+        app.KeyWith(Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(WaitForFocus(app, "no"));
+        app.Key(Qt::Key_Right);
+        QVERIFY(WaitForFocus(app, "yes"));
+        app.Key(Qt::Key_Left);
+        QVERIFY(WaitForFocus(app, "no"));
+        app.Key(Qt::Key_Space);
+        QTRY_VERIFY(answer.IsCompleted());
+        QVERIFY(!answer.Get());
+
+        // The alert: its one button holds the focus; Return or Escape close it.
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+            Task<> alert = NavigationService::DisplayAlert("Note", "Read this.", "ok");
+            QVERIFY(WaitForFocus(app, "ok"));
+            app.Key(Qt::Key_Tab);
+            QVERIFY(WaitForFocus(app, "ok"));
+            app.Key(key);
+            QTRY_VERIFY(alert.IsCompleted());
+            QTRY_VERIFY(!app.Shows("Read this."));
+            QVERIFY(WaitForFocus(app, "Pack 2"));
+        }
+        QCOMPARE(app.PageName(), QString("packsScreen"));
+    }
+
+    // The last menu entry, every pack row and every tile of a pack page are on screen, or brought
+    // there when they take the focus, at the common window sizes.
+    void everythingReachableOnScreen_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("800x600") << QSize(800, 600);
+        QTest::newRow("600x900") << QSize(600, 900);
+        QTest::newRow("1920x1080") << QSize(1920, 1080);
+    }
+
+    void everythingReachableOnScreen() {
+        QFETCH(QSize, size);
+        AppDriver app;
+        QVERIFY(app.Start(size));
+        QVERIFY(WaitForFocus(app, "Mate in 2"));
+        while (app.FocusedName() != "Exit") {
+            app.Key(Qt::Key_Tab);
+            QVERIFY(!app.FocusedName().isEmpty());
+        }
+        app.Settle();
+        QVERIFY(OnScreen(app, "Exit"));
+
+        app.Key(Qt::Key_Escape); // nothing on the menu
+        QVERIFY(app.Click("Mate in 2"));
+        QVERIFY(WaitForPage(app, "packsScreen"));
+        app.Settle();
+        for (int pack = 1; pack <= 5; ++pack)
+            QVERIFY2(OnScreen(app, "Pack " + QString::number(pack)), qPrintable("Pack " + QString::number(pack)));
+
+        QVERIFY(app.Click("Pack 1"));
+        QVERIFY(WaitForPage(app, "groupPuzzlesPage"));
+        app.Settle();
+        const QStringList tiles = app.Names(QAccessible::Button).filter(QRegularExpression("^No\\. "));
+        QCOMPARE(tiles.size(), 18);
+        for (const QString& tile : tiles)
+            QVERIFY2(OnScreen(app, tile), qPrintable(tile));
+        for (const char* control : {"Back", "Previous", "Next", "Pack 1 (4-5 pieces)"})
+            QVERIFY2(OnScreen(app, control), control);
+    }
+
+    // A window too short for the menu and the packs: they scroll, with a scroll bar, and the control
+    // that takes the focus is scrolled into view.
+    void shortWindowScrollsToTheFocus() {
+        AppDriver app;
+        QVERIFY(app.Start(QSize(600, 420)));
+        QVERIFY(WaitForFocus(app, "Mate in 2"));
+        app.Settle();
+        QVERIFY(ScrollBarShown(app.Window()->contentItem()));
+        QVERIFY(!OnScreen(app, "Exit"));
+        while (app.FocusedName() != "Exit")
+            app.Key(Qt::Key_Down);
+        QTRY_VERIFY(OnScreen(app, "Exit"));
+        while (app.FocusedName() != "Mate in 2")
+            app.Key(Qt::Key_Up);
+        QTRY_VERIFY(OnScreen(app, "Mate in 2"));
+
+        app.Key(Qt::Key_Return);
+        QVERIFY(WaitForPage(app, "packsScreen"));
+        QVERIFY(WaitForFocus(app, "Pack 1"));
+        app.Settle();
+        QVERIFY(ScrollBarShown(app.Window()->contentItem()));
+        QVERIFY(!OnScreen(app, "Pack 5"));
+        for (int pack = 2; pack <= 5; ++pack) {
+            app.Key(Qt::Key_Down);
+            const QString name = "Pack " + QString::number(pack);
+            QVERIFY(WaitForFocus(app, name));
+            QTRY_VERIFY2(OnScreen(app, name), qPrintable(name));
+        }
+    }
+};
+
+QTEST_MAIN(KeyboardTests)
+#include "KeyboardTests.moc"
