@@ -1,6 +1,7 @@
 // The application as a desktop program: the frame clock at rest, the screenshot key, the picture at
 // device pixel ratios 1 and 2, and the command line of the real program.
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -48,13 +49,30 @@ Run Start(const QString& program, const QStringList& args, const QStringList& ex
             QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
 }
 
-// The clock has stopped: no frame is due and none runs for a while.
+// Counts the timer events of the whole program: every wake-up of a timer is one.
+class TimerEvents : public QObject {
+public:
+    TimerEvents() { QCoreApplication::instance()->installEventFilter(this); }
+    ~TimerEvents() override { QCoreApplication::instance()->removeEventFilter(this); }
+    int Count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        Count += event->type() == QEvent::Timer;
+        return false;
+    }
+};
+
+// The clock has stopped: no frame is due, and for a while none runs and no timer wakes the program.
 bool ClockAtRest(AppDriver& app) {
     if (!QTest::qWaitFor([&] { return !app.Root()->FramePending(); }, 3000))
         return false;
     const qint64 frames = app.Root()->FrameCount();
+    TimerEvents timers;
     QTest::qWait(400);
-    return app.Root()->FrameCount() == frames && !app.Root()->FramePending();
+    if (timers.Count != 0)
+        qWarning() << timers.Count << "timer events while idle";
+    return app.Root()->FrameCount() == frames && !app.Root()->FramePending() && timers.Count == 0;
 }
 
 // The first visible item whose text is text, depth first.
