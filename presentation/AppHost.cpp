@@ -152,9 +152,15 @@ int AppHost::Run(const CommandLine& line) {
     });
     if (line.Width > 0 && line.Height > 0)
         window->resize(line.Width, line.Height);
+    // The first frame that shows a page: the one after the navigator's first tick.
     QObject::connect(
-        window, &QQuickWindow::frameSwapped, window,
-        [] { qDebug().noquote() << "First frame" << ProcessClock().elapsed() << "ms after the start"; },
+        host.Root(), &GlobalScript::started, window,
+        [window] {
+            QObject::connect(
+                window, &QQuickWindow::frameSwapped, window,
+                [] { qDebug().noquote() << "First frame" << ProcessClock().elapsed() << "ms after the start"; },
+                Qt::SingleShotConnection);
+        },
         Qt::SingleShotConnection);
 
     const QString page = QString::fromStdString(line.Open);

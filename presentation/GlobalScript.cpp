@@ -151,8 +151,12 @@ void GlobalScript::componentComplete() {
     InitNavService();
     // Qt Quick sizes items in device-independent pixels: the desktop's constant pixel size is its default.
     StartServices();
-    BuildPackRows();
-    _frameTimer.start();
+    // The packs screen is hidden at the start: its rows and their previews follow the first frame.
+    if (QQuickWindow* w = window())
+        connect(w, &QQuickWindow::frameSwapped, this, &GlobalScript::BuildPackRows,
+                static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    // The first tick comes at once, so that the first frame drawn shows the main menu.
+    _frameTimer.start(0);
 }
 
 void GlobalScript::InitNavService() {
@@ -240,7 +244,13 @@ void GlobalScript::StartServices() {
         alert("Zodi vi 2", "Error", "OK");
         return;
     }
-    for (const auto& row : _global->PackRows) {
+}
+
+void GlobalScript::BuildPackRows() {
+    if (_packRowsBuilt || !Global::Instance || !_mateIn2GroupsContainer)
+        return;
+    _packRowsBuilt = true;
+    for (const auto& row : Global::Instance->PackRows) {
         const int first = row->Index * 1000 + 1;
         try {
             _groupPreviews.push_back({QString::number(first), DatabaseService::GetRandom(first).FEN->ToString()});
@@ -248,11 +258,6 @@ void GlobalScript::StartServices() {
             qWarning().noquote() << "No preview for pack" << row->Index << "-" << e.what();
         }
     }
-}
-
-void GlobalScript::BuildPackRows() {
-    if (!Global::Instance || !_mateIn2GroupsContainer)
-        return;
     for (const auto& row : Global::Instance->PackRows) {
         PackRow* model = row.get();
         QQuickItem* item = CreateItem(_packRowTemplate, _mateIn2GroupsContainer, [model](QQuickItem* created) {
@@ -350,6 +355,7 @@ void GlobalScript::Frame() {
     _keysUp = std::exchange(_keysPending, {});
     if (!_firstFrameDone) {
         _firstFrameDone = true;
+        _frameTimer.setInterval(kFirstSecondFrameMs);
         // Lower the frame rate one second after the start.
         QTimer::singleShot(1000, this, [this] {
             _frameTimer.setInterval(kFrameMs);

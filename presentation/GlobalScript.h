@@ -166,6 +166,7 @@ private:
     qint64 _frameCount = 0;
     bool _firstFrameDone = false;
     bool _inFrame = false;
+    bool _packRowsBuilt = false;
     std::vector<FrameListener> _frameListeners;
     QSet<int> _keysUp;
     QSet<int> _keysPending;

@@ -1,5 +1,7 @@
 #include "presentation/MainMenuOptionScript.h"
 
+#include <QQuickWindow>
+
 #include <algorithm>
 
 #include "presentation/GlobalScript.h"
@@ -27,7 +29,10 @@ void MainMenuOptionScript::Start() {
 }
 
 void MainMenuOptionScript::ApplyScreenWidth(int screenWidth) {
-    const qreal width = WidthFor(screenWidth);
+    // The screen width comes in device pixels, the entry's width is in device-independent ones.
+    const QQuickWindow* window = GlobalScript::I ? GlobalScript::I->window() : nullptr;
+    const qreal ratio = window ? window->devicePixelRatio() : 1;
+    const qreal width = WidthFor(qRound(screenWidth / ratio));
     if (width == _preferredWidth)
         return;
     _preferredWidth = width;

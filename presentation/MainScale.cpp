@@ -69,8 +69,11 @@ void MainScale::Update() {
         std::abs(screen.height() - _lastScreenVector.height()) <= 0.1)
         return;
     _lastScreenVector = screen;
-    const qreal dpi = w->screen() ? w->screen()->physicalDotsPerInch() : 96;
-    _adjustment = Compute(screen, dpi, dpr);
+    // A device pixel ratio (QT_SCALE_FACTOR=2, a high-density screen) must not change the look: the
+    // interface is laid out in device-independent pixels as at ratio 1, where the screen's dots per
+    // inch (which Qt counts in device-independent pixels) are dpr times what it reports now.
+    const qreal dpi = (w->screen() ? w->screen()->physicalDotsPerInch() : 96) * dpr;
+    _adjustment = Compute(screen / dpr, dpi, 1);
     qCDebug(lcScale).noquote() << QString::number(_adjustment.PhysicalCm.width()) + " x " +
                                       QString::number(_adjustment.PhysicalCm.height());
     setScale(_adjustment.Scale);

@@ -1,6 +1,7 @@
 // The application as a desktop program: the frame clock at rest, the screenshot key, the picture at
 // device pixel ratios 1 and 2, and the command line of the real program.
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -10,6 +11,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include "AppDriver.h"
 #include "presentation/MainMenuOptionScript.h"
@@ -45,13 +49,30 @@ Run Start(const QString& program, const QStringList& args, const QStringList& ex
             QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
 }
 
-// The clock has stopped: no frame is due and none runs for a while.
+// Counts the timer events of the whole program: every wake-up of a timer is one.
+class TimerEvents : public QObject {
+public:
+    TimerEvents() { QCoreApplication::instance()->installEventFilter(this); }
+    ~TimerEvents() override { QCoreApplication::instance()->removeEventFilter(this); }
+    int Count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        Count += event->type() == QEvent::Timer;
+        return false;
+    }
+};
+
+// The clock has stopped: no frame is due, and for a while none runs and no timer wakes the program.
 bool ClockAtRest(AppDriver& app) {
     if (!QTest::qWaitFor([&] { return !app.Root()->FramePending(); }, 3000))
         return false;
     const qint64 frames = app.Root()->FrameCount();
+    TimerEvents timers;
     QTest::qWait(400);
-    return app.Root()->FrameCount() == frames && !app.Root()->FramePending();
+    if (timers.Count != 0)
+        qWarning() << timers.Count << "timer events while idle";
+    return app.Root()->FrameCount() == frames && !app.Root()->FramePending() && timers.Count == 0;
 }
 
 // The first visible item whose text is text, depth first.
@@ -91,6 +112,43 @@ bool Plain(const QImage& image, const QRect& area) {
                 return false;
         }
     return true;
+}
+
+// How far two pictures of one size differ: the mean of the largest channel difference per pixel, and
+// the share of pixels that differ by more than a quarter of the range.
+struct Difference {
+    double Mean = 0;
+    double Large = 0;
+};
+
+Difference Compare(const QImage& a, const QImage& b) {
+    Difference d;
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    for (int row = 0; row < x.height(); ++row)
+        for (int col = 0; col < x.width(); ++col) {
+            const QRgb p = x.pixel(col, row);
+            const QRgb q = y.pixel(col, row);
+            const int most =
+                std::max({qAbs(qRed(p) - qRed(q)), qAbs(qGreen(p) - qGreen(q)), qAbs(qBlue(p) - qBlue(q))});
+            d.Mean += most;
+            d.Large += most > 64;
+        }
+    const double pixels = double(x.width()) * x.height();
+    return {d.Mean / pixels, d.Large / pixels};
+}
+
+// The sum of the squared differences between horizontal neighbours: an edge spread over two pixels
+// gives half of what a sharp one gives.
+double EdgeEnergy(const QImage& image) {
+    const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+    double energy = 0;
+    for (int row = 0; row < grey.height(); ++row) {
+        const uchar* line = grey.constScanLine(row);
+        for (int col = 1; col < grey.width(); ++col)
+            energy += std::pow(int(line[col]) - int(line[col - 1]), 2);
+    }
+    return energy;
 }
 
 } // namespace
@@ -165,6 +223,41 @@ private slots:
         const Run missing = Start(ZODI_APP_PATH, QStringList{"-platform", "nosuch"} + rest);
         QVERIFY(missing.Code != 0);
         QVERIFY2(missing.Err.contains("\"nosuch\""), qPrintable(missing.Err));
+    }
+
+    // At a device pixel ratio of 2 every screen looks as at 1, drawn with twice the pixels.
+    void screensAtRatio2_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QSize>("size");
+        for (const char* page : {"menu", "packs", "pack:1", "problem:1001", "queens", "knight-tour"})
+            QTest::newRow(page) << page << QSize(800, 600);
+        // Entries whose width follows the window's, counted in pixels.
+        QTest::newRow("narrow menu") << "menu" << QSize(500, 700);
+    }
+
+    void screensAtRatio2() {
+        QFETCH(QString, page);
+        QFETCH(QSize, size);
+        QTemporaryDir data;
+        QImage pictures[2];
+        for (int ratio : {1, 2}) {
+            const QString file = data.filePath(QString("%1.png").arg(ratio));
+            const QString window = QString("%1x%2").arg(size.width()).arg(size.height());
+            const Run run = Start(ZODI_APP_PATH,
+                                  {"--data-dir", data.path(), "--open", page, "--size", window, "--screenshot", file},
+                                  {QString("QT_SCALE_FACTOR=%1").arg(ratio)});
+            QVERIFY2(run.Code == 0, qPrintable(run.Err));
+            pictures[ratio - 1] = QImage(file);
+            QCOMPARE(pictures[ratio - 1].size(), size * ratio);
+        }
+        // The same layout: the picture at 2, halved, is the one at 1 but for the anti-aliasing of edges.
+        const Difference d =
+            Compare(pictures[0], pictures[1].scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        QVERIFY2(d.Mean < 6 && d.Large < 0.02, qPrintable(QString("mean %1, large %2").arg(d.Mean).arg(d.Large)));
+        // Crisp: sharper than the picture at 1 blown up (which is what drawing at ratio 1 and scaling gives).
+        const double crisp = EdgeEnergy(pictures[1]);
+        const double blown = EdgeEnergy(pictures[0].scaled(size * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        QVERIFY2(crisp > 1.3 * blown, qPrintable(QString("%1 against %2").arg(crisp).arg(blown)));
     }
 
     // The layout's debug lines reach the console only when asked for.
