@@ -1,6 +1,7 @@
 #include "board/FenSquares.h"
 
 #include <sstream>
+#include <string_view>
 
 namespace zodi {
 
@@ -12,16 +13,18 @@ FenSquares ReadFenSquares(const std::string& fen) {
     int row = 7, col = 0;
     for (const char ch : placement) {
         if (ch == '/') {
+            position.Fits &= col == 8;
             --row;
             col = 0;
         } else if (ch >= '1' && ch <= '8') {
             col += ch - '0';
-        } else if (row >= 0 && col < 8) {
+        } else if (row >= 0 && col < 8 && std::string_view("PNBRQKpnbrqk").find(ch) != std::string_view::npos) {
             position.Squares[row * 8 + col++] = ch;
         } else {
             position.Fits = false;
         }
     }
+    position.Fits &= row == 0 && col == 8;
     position.WhiteToMove = side != "b";
     position.Castling = castling.empty() ? "-" : castling;
     if (enPassant.size() == 2 && enPassant[0] >= 'a' && enPassant[0] <= 'h' && enPassant[1] >= '1' &&

@@ -11,7 +11,7 @@ struct FenSquares {
     bool WhiteToMove = true;
     std::string Castling = "-";
     int EnPassant = -1; // the square a double step passed over, or -1
-    bool Fits = true;   // false when the placement runs off the board
+    bool Fits = true;   // false unless the placement is eight ranks of eight squares of known pieces
 };
 
 // Missing fields keep their defaults: White to move, no castling, no en passant square.

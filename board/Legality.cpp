@@ -213,7 +213,6 @@ std::string ReachabilityFault(const std::string& fen) {
                 ++pawns;
                 pawnFiles.push_back(Col(s));
                 break;
-            default: return std::string("an unknown piece '") + board[s] + "'";
             }
         }
         if (kings != 1)

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -13,6 +14,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include "board/FenSquares.h"
 #include "board/Legality.h"
 #include "board/MateAI.h"
 #include "board/MateSolver.h"
@@ -169,8 +171,19 @@ void ReadSource(const fs::path& path, std::vector<SourceProblem>& out) {
             if (fen.ActiveColor() != "w")
                 throw BuildError("White must be to move");
             problem.Pieces = CountPieces(fen);
-        } catch (const std::exception& e) {
+        } catch (const BuildError& e) {
             throw BuildError(where + ": bad position '" + problem.Fen + "': " + e.what());
+        } catch (const std::exception& e) {
+            // A well-formed position that no game reaches is left out like every other such position.
+            const FenSquares squares = ReadFenSquares(problem.Fen);
+            std::istringstream fields(problem.Fen);
+            const bool sixFields = std::distance(std::istream_iterator<std::string>(fields), {}) == 6;
+            const std::string fault = squares.Fits && sixFields ? ReachabilityFault(problem.Fen) : std::string();
+            if (fault.empty() || !squares.WhiteToMove)
+                throw BuildError(where + ": bad position '" + problem.Fen + "': " + e.what());
+            problem.Rejection = "cannot arise in a game: " + fault;
+            problem.Illegal = true;
+            problem.Pieces = static_cast<int>(64 - std::count(squares.Squares.begin(), squares.Squares.end(), 0));
         }
         int pieces = 0;
         try {
@@ -250,6 +263,8 @@ std::string Playback(const std::string& fenText, const std::string& movetext) {
 
 // Solves one position under the board's rules; fills the rejection or the solution and its measures.
 void Solve(SourceProblem& problem) {
+    if (!problem.Rejection.empty())
+        return;
     if (std::string fault = ReachabilityFault(problem.Fen); !fault.empty()) {
         problem.Rejection = "cannot arise in a game: " + fault;
         problem.Illegal = true;

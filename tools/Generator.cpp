@@ -316,6 +316,9 @@ std::vector<GeneratedProblem> Generator::Run(const std::function<void(const Gene
 }
 
 std::string Generator::CheckRules(const std::string& fen, std::string* solutionText, bool* preferred) {
+    // First, so that the board is never asked to load a position that no game reaches.
+    if (std::string fault = ReachabilityFault(fen); !fault.empty())
+        return fault;
     BoardVM board(BoardVM::Detached{});
     PgnFenModel model(fen);
     LoadPosition(board, model);
@@ -336,9 +339,6 @@ std::string Generator::CheckRules(const std::string& fen, std::string* solutionT
         return "the kings stand next to each other";
     if (BoardVMExtensions::IsSquareAttacked(board, PgnCoordinate::FromIndex(kings[1]), false))
         return "Black is in check";
-
-    if (std::string fault = ReachabilityFault(fen); !fault.empty())
-        return fault;
 
     const ProblemTerms terms = JudgeProblem(board);
     const MateSolution& solution = terms.Solution;

@@ -352,7 +352,9 @@ TEST_F(DatabaseBuildTests, IllegalAndRepeatedPositionsAreLeftOutAndCounted) {
                            "8/2p5/6R1/kp6/8/PP2r3/2K5/8 w - - 0 1\t8\tB2\t900\tmate\tu\t\n"
                            "8/5p2/2R5/6pk/8/3r2PP/5K2/8 w - - 0 1\t8\tB3\t900\tmate\tu\t\n"
                            "5K1k/5R1p/8/8/8/8/8/8 w - - 0 1\t4\tB4\t900\tmate\tu\t\n"
-                           "k1K5/p2R4/8/8/8/8/8/8 w - - 0 1\t4\tB5\t900\tmate\tu\t\n");
+                           "k1K5/p2R4/8/8/8/8/8/8 w - - 0 1\t4\tB5\t900\tmate\tu\t\n"
+                           "P3k3/8/8/8/8/8/8/4K3 w - - 0 1\t3\tB6\t900\tmate\tu\t\n"
+                           "4kk2/8/8/8/8/8/8/4K3 w - - 0 1\t3\tB7\t900\tmate\tu\t\n");
     std::string errors;
     EXPECT_EQ(Build(errors), 1); // too few problems for a pack, after the report
     std::ifstream in(dir_ / "out");
@@ -362,7 +364,8 @@ TEST_F(DatabaseBuildTests, IllegalAndRepeatedPositionsAreLeftOutAndCounted) {
          {"2 game: repeats an earlier position, a mirror or rotation of it",
           "1 game: repeats an earlier position with one unit moved",
           "2 game: cannot arise in a game: Black had no legal last move", "games.tsv:5: cannot arise",
-          "games.tsv:6: cannot arise", "Pack 3: 1 problems (1 composed, 0 from games"})
+          "games.tsv:6: cannot arise", "games.tsv:7: cannot arise in a game: a white pawn on the first",
+          "games.tsv:8: cannot arise in a game: Black has 2 kings", "Pack 3: 1 problems (1 composed, 0 from games"})
         EXPECT_NE(out.str().find(line), std::string::npos) << line << "\n" << out.str();
     EXPECT_FALSE(fs::exists(Output()));
     ExpectNothingWritten();
