@@ -52,7 +52,8 @@ public:
     // The page (from 0) that holds the pack's first unsolved problem; 0 when all are solved.
     [[nodiscard]] static int GetFirstUnsolvedPaginationIndex(int groupId, int paginationSize);
     [[nodiscard]] static GroupRecord GetGroup(int groupId);
-    // An unaided solve stays unaided when the problem is solved again with the solution shown. Writes
+    // unaided: found without the solution display; an unaided solve stays unaided when the problem is
+    // solved again with the solution shown. Writes
     // the instance's pending solves first; when the write fails (other than for an unknown Id) and the
     // instance keeps the solve (KeepPending), it returns normally.
     static void SetProblemAsSolved(int id, bool solved, bool unaided = true);

@@ -193,6 +193,13 @@ int AppHost::Run(const CommandLine& line) {
             Qt::SingleShotConnection);
     }
     const int code = QCoreApplication::exec();
+    // A last chance for solves that could not be written during the run; the next start tries again.
+    try {
+        if (!DatabaseService::WritePendingSolves())
+            qWarning() << "Solves are kept for the next start";
+    } catch (const std::exception&) {
+        // the start ended before a database was registered
+    }
     return code != 0 ? code : exitCode;
 }
 

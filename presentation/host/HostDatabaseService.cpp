@@ -172,9 +172,7 @@ void HostDatabaseService::CopyDatabaseIfNotExists() {
     }
 }
 
-} // namespace zodi
-
-namespace zodi {
+// Damage and new problem sets
 
 void HostDatabaseService::CheckWorkingCopy() {
     const std::string target = Path();

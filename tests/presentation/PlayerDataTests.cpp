@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QtTest/QtTest>
 
+#include <sys/stat.h>
+
 #include "AppDriver.h"
 #include "core/Global.h"
 #include "database/DatabaseService.h"
@@ -115,6 +117,18 @@ private slots:
         QFile settings(app.DataDir() + "/settings.ini");
         QVERIFY(settings.open(QIODevice::ReadOnly));
         QVERIFY(!settings.readAll().contains("1001:"));
+    }
+
+    void pipesInPlaceOfTheSettingsAndTheLogAreReportedNotWaitedOn() {
+        AppDriver app;
+        QVERIFY(mkfifo(QFile::encodeName(app.DataDir() + "/settings.ini").constData(), 0600) == 0);
+        QVERIFY(mkfifo(QFile::encodeName(app.DataDir() + "/analytics.jsonl").constData(), 0600) == 0);
+        QVERIFY(app.Start());
+        QTRY_VERIFY(app.Find("Settings are not saved in this session", true));
+        QVERIFY(app.Click("OK"));
+        QVERIFY(OpenProblem(app, "No. 1001")); // a screen view for the log, which is skipped
+        QVERIFY(ShowSolution(app));
+        QCOMPARE(DatabaseService::GetSolvedProblemsCount(1), 1);
     }
 
     void secondStartHandsOverToTheRunningOne() {
