@@ -58,10 +58,10 @@ int PerftCommand(const std::vector<std::string>& args) {
     try {
         depth = ParseInt(rest[1]);
     } catch (const std::exception&) {
-        throw UsageError("depth must be a whole number: " + rest[1]);
+        throw UsageError("depth must be a whole number: " + Cut(rest[1]));
     }
     if (depth < 1 || depth > 8)
-        throw UsageError("depth must be between 1 and 8: " + rest[1]);
+        throw UsageError("depth must be between 1 and 8: " + Cut(rest[1]));
 
     BoardVM board;
     LoadPosition(board, rest[0]);

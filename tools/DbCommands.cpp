@@ -148,12 +148,12 @@ std::string ValidationFailure(const PgnRecord& record) {
             const Movement movement = board.ResolveMove(*move);
             HistoryEntry entry = board.MovePiece(movement.Source, movement.Destination, movement.Promotion);
             if (!entry)
-                return "stored move " + move->Command() + " cannot be played";
+                return "stored move " + Cut(move->Command()) + " cannot be played";
             if (entry->PgnCommand != move->Command())
-                return "stored move " + move->Command() + " is written " + entry->PgnCommand + " by the board";
+                return "stored move " + Cut(move->Command()) + " is written " + entry->PgnCommand + " by the board";
         }
         if (line.front()->Command() != solution.Keys.front().Command)
-            return "the solution starts with " + line.front()->Command() + ", the key is " +
+            return "the solution starts with " + Cut(line.front()->Command()) + ", the key is " +
                    solution.Keys.front().Command;
         if (line.back()->Command().back() != '#')
             return "the solution does not end in mate";

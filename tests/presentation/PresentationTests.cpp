@@ -648,15 +648,18 @@ private slots:
     void malformedProblemIsRefusedWithAnAlert() {
         AppDriver app;
         QVERIFY(app.Start());
-        auto model = std::make_shared<PgnModel>();
-        model->Id = 99002;
-        model->FEN.emplace("this/is/no/position w - - 0 1");
-        NavigationService::NavigateToMateIn2(model, 1).Get();
-        QTRY_VERIFY(app.Shows("Error"));
-        QCOMPARE(app.PageName(), QString("mainMenu"));
-        QVERIFY(ReadFile(app.DataDir() + "/analytics.jsonl").contains(R"("fatal":false,"hit":"exception")"));
-        QVERIFY(app.Click("OK"));
-        QTRY_VERIFY(!app.Shows("Error"));
+        // Malformed text, and a position that no game can reach (Black in check with White to move).
+        for (const char* fen : {"this/is/no/position w - - 0 1", "4k3/8/8/8/8/8/8/4R1K1 w - - 0 1"}) {
+            auto model = std::make_shared<PgnModel>();
+            model->Id = 99002;
+            model->FEN.emplace(fen);
+            NavigationService::NavigateToMateIn2(model, 1).Get();
+            QTRY_VERIFY(app.Shows("Error"));
+            QCOMPARE(app.PageName(), QString("mainMenu"));
+            QVERIFY(ReadFile(app.DataDir() + "/analytics.jsonl").contains(R"("fatal":false,"hit":"exception")"));
+            QVERIFY(app.Click("OK"));
+            QTRY_VERIFY(!app.Shows("Error"));
+        }
     }
 
     // The program

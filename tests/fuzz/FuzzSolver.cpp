@@ -1,0 +1,41 @@
+// The mate solver on any position that loads: it never crashes, a mate in one it reports is a
+// mate, and the line it writes for a mate in two reads back and plays to mate.
+
+#include "FuzzSupport.h"
+#include "board/MateSolver.h"
+#include "board/Position.h"
+#include "notation/PgnModel.h"
+
+using namespace zodi;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    BoardVM board(BoardVM::Detached{});
+    try {
+        LoadPosition(board, fuzz::Text(data, size));
+    } catch (const std::exception&) {
+        return 0;
+    }
+    const std::string before = fuzz::Snapshot(board);
+    const MateSolution solution = MateSolver::Solve(board, 2);
+    fuzz::Check(fuzz::Snapshot(board) == before, "the solver changes the position");
+    for (const SolvedMove& mate : solution.MatesInOne)
+        fuzz::Check(!mate.Command.empty() && mate.Command.back() == '#', "mate in one written " + mate.Command);
+    if (!solution.IsMateInTwo() || !solution.Defence || !solution.Mate)
+        return 0;
+
+    const bool black = board.ActivePlayer == PgnPlayer::Black;
+    PgnModel model;
+    model.Movetext = solution.Movetext(black);
+    model.ResolveMoveText();
+    std::string last;
+    for (const PgnMoveModel& move : model.Moves)
+        for (const PgnMoveModel* m = &move; m; m = m->CounterMove.get()) {
+            const HistoryEntry entry = board.MovePiece(*m);
+            fuzz::Check(entry != nullptr, "the solution " + model.Movetext + " cannot play " + m->Command());
+            fuzz::Check(entry->PgnCommand == m->Command(),
+                        "the solution writes " + m->Command() + ", the board " + entry->PgnCommand);
+            last = entry->PgnCommand;
+        }
+    fuzz::Check(!last.empty() && last.back() == '#', "the solution " + model.Movetext + " does not mate");
+    return 0;
+}
