@@ -253,6 +253,11 @@ bool ChessBoardView::AcceptsInput() const { return _board && !_sliding && !_prom
 void ChessBoardView::Tap(TileVM& tile) {
     if (!AcceptsInput() || !tile.CanBeSelected || !tile.Tapped)
         return;
+    // The keyboard goes on from the square last tapped, however it was tapped.
+    if (_cursor != tile.Coordinates.Index()) {
+        _cursor = tile.Coordinates.Index();
+        emit cursorChanged();
+    }
     ++_inputDepth;
     GlobalScript::Guard("A move", [&] { tile.Tapped(tile); });
     --_inputDepth;

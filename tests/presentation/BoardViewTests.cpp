@@ -378,10 +378,13 @@ private slots:
         app.Key(Qt::Key_U);
         QTRY_VERIFY(vm->Board.History.empty());
 
-        // The pointer hides the ring.
+        // The pointer hides the ring; the keyboard goes on from the square it tapped.
         QVERIFY(SquareView(app, "b2")->CursorShown());
         QVERIFY(app.ClickSquare("d5"));
-        QVERIFY(!SquareView(app, "b2")->CursorShown());
+        QVERIFY(!SquareView(app, "b2")->CursorShown() && !SquareView(app, "d5")->CursorShown());
+        QCOMPARE(board->CursorSquare(), QString("d5"));
+        QVERIFY(KeyTap(app, "d1"));
+        QCOMPARE(vm->Board.History.back()->PgnCommand, std::string("Rd1+"));
     }
 
     // The accessibility press action taps a square and picks a promotion piece.
