@@ -354,7 +354,7 @@ void ChessBoardView::StartDrag(int from, QPointF point) {
     TileVM& tile = *TileOf(from);
     _selectedBeforeDrag = -1;
     for (const TileVM& t : _board->Tiles())
-        if (t.IsSelected)
+        if (IsPlayerSelection(t, _board->ActivePlayer))
             _selectedBeforeDrag = t.Coordinates.Index();
     // Picking a piece up selects it, so that its targets show while it is carried.
     if (_use == BoardUse::Game && !tile.IsSelected) {
@@ -382,8 +382,9 @@ void ChessBoardView::EndDrag(int target) {
         Tap(*drop);
         return;
     }
-    // Put back: the selection as it was before the piece was picked up.
-    if (_use != BoardUse::Game || _selectedBeforeDrag == from)
+    // Put down on its own square: a tap, which has selected the piece. Put back anywhere else: the
+    // selection as it was before the piece was picked up.
+    if (_use != BoardUse::Game || _selectedBeforeDrag == from || target == from)
         return;
     if (TileVM* before = TileOf(_selectedBeforeDrag); before && before->CanBeSelected)
         Tap(*before);

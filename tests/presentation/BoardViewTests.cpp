@@ -290,6 +290,11 @@ private slots:
         QVERIFY(SquaresSaying(app, "selected").isEmpty());
         QVERIFY(SquaresSaying(app, "can move here").isEmpty());
 
+        // A wobble that ends on the piece's own square is a tap: the piece is selected.
+        QVERIFY(app.Drag("b5", app.SquareCentre("b5") + QPoint(15, 8)));
+        QCOMPARE(SquaresSaying(app, "selected"), QStringList({"b5"}));
+        QVERIFY(vm->Board.History.empty());
+
         // Off the board, with another piece selected before: that selection stays.
         QVERIFY(app.ClickSquare("d5"));
         QVERIFY(app.Drag("b5", QPoint(2, 2)));
