@@ -36,7 +36,6 @@ int PromotionTarget(const BoardVM& board) {
 
 ChessBoardView::ChessBoardView(QQuickItem* parent) : QQuickItem(parent) {
     setActiveFocusOnTab(true);
-    setFlag(ItemAcceptsInputMethod, false);
 }
 
 ChessBoardView::~ChessBoardView() {
