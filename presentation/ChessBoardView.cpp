@@ -36,7 +36,6 @@ int PromotionTarget(const BoardVM& board) {
 
 ChessBoardView::ChessBoardView(QQuickItem* parent) : QQuickItem(parent) {
     setActiveFocusOnTab(true);
-    setFlag(ItemAcceptsInputMethod, false);
 }
 
 ChessBoardView::~ChessBoardView() {
@@ -253,6 +252,11 @@ bool ChessBoardView::AcceptsInput() const { return _board && !_sliding && !_prom
 void ChessBoardView::Tap(TileVM& tile) {
     if (!AcceptsInput() || !tile.CanBeSelected || !tile.Tapped)
         return;
+    // The keyboard goes on from the square last tapped, however it was tapped.
+    if (_cursor != tile.Coordinates.Index()) {
+        _cursor = tile.Coordinates.Index();
+        emit cursorChanged();
+    }
     ++_inputDepth;
     GlobalScript::Guard("A move", [&] { tile.Tapped(tile); });
     --_inputDepth;
@@ -349,7 +353,7 @@ void ChessBoardView::StartDrag(int from, QPointF point) {
     TileVM& tile = *TileOf(from);
     _selectedBeforeDrag = -1;
     for (const TileVM& t : _board->Tiles())
-        if (t.IsSelected)
+        if (IsPlayerSelection(t, _board->ActivePlayer))
             _selectedBeforeDrag = t.Coordinates.Index();
     // Picking a piece up selects it, so that its targets show while it is carried.
     if (_use == BoardUse::Game && !tile.IsSelected) {
@@ -377,8 +381,9 @@ void ChessBoardView::EndDrag(int target) {
         Tap(*drop);
         return;
     }
-    // Put back: the selection as it was before the piece was picked up.
-    if (_use != BoardUse::Game || _selectedBeforeDrag == from)
+    // Put down on its own square: a tap, which has selected the piece. Put back anywhere else: the
+    // selection as it was before the piece was picked up.
+    if (_use != BoardUse::Game || _selectedBeforeDrag == from || target == from)
         return;
     if (TileVM* before = TileOf(_selectedBeforeDrag); before && before->CanBeSelected)
         Tap(*before);

@@ -5,7 +5,7 @@ import Zodi
 // board is one Tab stop; the view takes the pointer and the keys and turns them into taps.
 ChessBoardView {
     id: view
-    Accessible.role: Accessible.Table
+    Accessible.role: Accessible.Grouping
     Accessible.name: "Chess board"
     tilesContainer: grid
     promotionChooserContainer: chooser

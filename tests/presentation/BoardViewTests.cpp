@@ -290,6 +290,11 @@ private slots:
         QVERIFY(SquaresSaying(app, "selected").isEmpty());
         QVERIFY(SquaresSaying(app, "can move here").isEmpty());
 
+        // A wobble that ends on the piece's own square is a tap: the piece is selected.
+        QVERIFY(app.Drag("b5", app.SquareCentre("b5") + QPoint(15, 8)));
+        QCOMPARE(SquaresSaying(app, "selected"), QStringList({"b5"}));
+        QVERIFY(vm->Board.History.empty());
+
         // Off the board, with another piece selected before: that selection stays.
         QVERIFY(app.ClickSquare("d5"));
         QVERIFY(app.Drag("b5", QPoint(2, 2)));
@@ -378,10 +383,13 @@ private slots:
         app.Key(Qt::Key_U);
         QTRY_VERIFY(vm->Board.History.empty());
 
-        // The pointer hides the ring.
+        // The pointer hides the ring; the keyboard goes on from the square it tapped.
         QVERIFY(SquareView(app, "b2")->CursorShown());
         QVERIFY(app.ClickSquare("d5"));
-        QVERIFY(!SquareView(app, "b2")->CursorShown());
+        QVERIFY(!SquareView(app, "b2")->CursorShown() && !SquareView(app, "d5")->CursorShown());
+        QCOMPARE(board->CursorSquare(), QString("d5"));
+        QVERIFY(KeyTap(app, "d1"));
+        QCOMPARE(vm->Board.History.back()->PgnCommand, std::string("Rd1+"));
     }
 
     // The accessibility press action taps a square and picks a promotion piece.
