@@ -8,11 +8,10 @@ MateIn2GroupItem {
     id: row
     width: parent ? parent.width : 0
     height: parent && parent.rowHeight ? parent.rowHeight : 132
+    activeFocusOnTab: true
     Accessible.role: Accessible.Button
     Accessible.name: row.title
     Accessible.description: row.pieces + ", " + row.solved
-
-    activeFocusOnTab: true
     Accessible.onPressAction: row.Clicked()
     Keys.onPressed: event => {
         if (Keyboard.IsActivation(event.key) && !event.isAutoRepeat) {

@@ -7,14 +7,12 @@ MateIn2PreviewItem {
     id: tile
     width: parent && parent.tileSize ? parent.tileSize : 120
     height: width
+    activeFocusOnTab: true
     Accessible.role: Accessible.Button
     Accessible.name: tile.title
     Accessible.description: tile.pieces + (tile.solvedShown ? ", solved" : "")
-
-    // Return, Enter or Space open the problem, and so does the press action; the arrow keys move
-    // through the grid.
-    activeFocusOnTab: true
     Accessible.onPressAction: tile.Clicked()
+    // Return, Enter or Space open the problem; the arrow keys move through the grid.
     Keys.onPressed: event => {
         if (Keyboard.IsActivation(event.key) && !event.isAutoRepeat) {
             event.accepted = true

@@ -119,6 +119,33 @@ QStringList AppDriver::Names(QAccessible::Role role) const {
     return names;
 }
 
+void AppDriver::Settle() {
+    QQuickWindow* window = Window();
+    if (!window)
+        return;
+    QCoreApplication::processEvents();
+    QSignalSpy drawn(window, &QQuickWindow::frameSwapped);
+    window->update();
+    drawn.wait(500);
+}
+
+bool AppDriver::Click(const QString& name, bool prefix) {
+    Settle();
+    QAccessibleInterface* a = Find(name, prefix);
+    if (!a)
+        return false;
+    const QPoint centre = Window()->mapFromGlobal(a->rect().center());
+    QTest::mouseClick(Window(), Qt::LeftButton, Qt::NoModifier, centre);
+    return true;
+}
+
+QString AppDriver::SquareName(const QString& coordinate) const {
+    QAccessibleInterface* a = Find(coordinate + ' ', true);
+    return a ? a->text(QAccessible::Name) : QString();
+}
+
+void AppDriver::Key(Qt::Key key) { QTest::keyClick(Window(), key); }
+
 bool AppDriver::Press(const QString& name, bool prefix) {
     Settle();
     QAccessibleInterface* a = Find(name, prefix);
@@ -146,32 +173,5 @@ QString AppDriver::FocusedName() const {
 }
 
 void AppDriver::KeyWith(Qt::Key key, Qt::KeyboardModifiers modifiers) { QTest::keyClick(Window(), key, modifiers); }
-
-void AppDriver::Settle() {
-    QQuickWindow* window = Window();
-    if (!window)
-        return;
-    QCoreApplication::processEvents();
-    QSignalSpy drawn(window, &QQuickWindow::frameSwapped);
-    window->update();
-    drawn.wait(500);
-}
-
-bool AppDriver::Click(const QString& name, bool prefix) {
-    Settle();
-    QAccessibleInterface* a = Find(name, prefix);
-    if (!a)
-        return false;
-    const QPoint centre = Window()->mapFromGlobal(a->rect().center());
-    QTest::mouseClick(Window(), Qt::LeftButton, Qt::NoModifier, centre);
-    return true;
-}
-
-QString AppDriver::SquareName(const QString& coordinate) const {
-    QAccessibleInterface* a = Find(coordinate + ' ', true);
-    return a ? a->text(QAccessible::Name) : QString();
-}
-
-void AppDriver::Key(Qt::Key key) { QTest::keyClick(Window(), key); }
 
 } // namespace zodi

@@ -52,13 +52,6 @@ public:
     [[nodiscard]] QRect RectOf(const QString& name, bool prefix = false) const;
     // Names of the visible accessible objects with that role, in tree order.
     [[nodiscard]] QStringList Names(QAccessible::Role role) const;
-    // The named object's press action, as a screen reader triggers it; false when it has none.
-    bool Press(const QString& name, bool prefix = false);
-    // The visible objects that report the focused state.
-    [[nodiscard]] QList<QAccessibleInterface*> Focused() const;
-    // The name of the one focused object; empty when none or several report the focus.
-    [[nodiscard]] QString FocusedName() const;
-    void KeyWith(Qt::Key key, Qt::KeyboardModifiers modifiers);
     // Mouse click at the centre of the named object; false when it is not on screen.
     bool Click(const QString& name, bool prefix = false);
     // The square "e4" (its accessible name is the coordinate and what stands on it).
@@ -67,6 +60,15 @@ public:
     void Key(Qt::Key key);
     // Lets the window lay out and draw what changed, so that positions are current.
     void Settle();
+
+    // Keyboard and assistive technology
+    // The named object's press action, as a screen reader triggers it; false when it has none.
+    bool Press(const QString& name, bool prefix = false);
+    // The visible objects that report the focused state.
+    [[nodiscard]] QList<QAccessibleInterface*> Focused() const;
+    // The name of the one focused object; empty when none or several report the focus.
+    [[nodiscard]] QString FocusedName() const;
+    void KeyWith(Qt::Key key, Qt::KeyboardModifiers modifiers);
 
     // What the application opened and whether it asked to quit.
     QStringList OpenedLinks;
