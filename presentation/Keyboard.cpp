@@ -79,7 +79,7 @@ void Keyboard::ShowInFlickable(QQuickItem* item) {
     flickable->setProperty("contentY", std::clamp<qreal>(y, 0, maxY));
 }
 
-bool Keyboard::HoldsFocus(const QQuickItem* item) {
+bool Keyboard::HoldsFocus(QQuickItem* item) {
     const QQuickWindow* window = item ? item->window() : nullptr;
     const QQuickItem* focused = window ? window->activeFocusItem() : nullptr;
     return focused && (focused == item || item->isAncestorOf(focused));

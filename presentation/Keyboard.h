@@ -33,7 +33,7 @@ public:
     // Scrolls the nearest flickable around item so that item and its focus ring are in view.
     Q_INVOKABLE static void ShowInFlickable(QQuickItem* item);
     // The item has the keyboard focus or holds the control that has it.
-    [[nodiscard]] static bool HoldsFocus(const QQuickItem* item);
+    Q_INVOKABLE [[nodiscard]] static bool HoldsFocus(QQuickItem* item);
     // A screen that opens gives item the focus, unless an open dialog holds it.
     Q_INVOKABLE static void TakeFocus(QQuickItem* item);
 };
