@@ -1,6 +1,6 @@
 #pragma once
 // While a picture of the window is taken, transient texts (key help, notices, "Taking a screenshot…")
-// hide: QML binds their visibility to ScreenCapture.active. Grab() renders the window with them hidden
+// hide: QML binds their opacity to ScreenCapture.active. Grab() renders the window with them hidden
 // and shows them again before anything else is drawn.
 
 #include <QImage>

@@ -49,6 +49,13 @@ Run Start(const QString& program, const QStringList& args, const QStringList& ex
             QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
 }
 
+// From the main menu to problem 1001 by clicks.
+bool OpenProblem1001(AppDriver& app) {
+    const auto to = [&](const QString& page) { return QTest::qWaitFor([&] { return app.PageName() == page; }); };
+    return app.Click("Mate in 2") && to("packsScreen") && app.Click("Pack 1") && to("groupPuzzlesPage") &&
+           app.Click("No. 1001") && QTest::qWaitFor([&] { return app.Riddle() != nullptr; });
+}
+
 // Counts the timer events of the whole program: every wake-up of a timer is one.
 class TimerEvents : public QObject {
 public:
@@ -297,12 +304,7 @@ private slots:
         QVERIFY(ClockAtRest(app));
 
         // And a page with a board, once it has laid out.
-        QVERIFY(app.Click("Mate in 2"));
-        QTRY_COMPARE(app.PageName(), QString("packsScreen"));
-        QVERIFY(app.Click("Pack 1"));
-        QTRY_COMPARE(app.PageName(), QString("groupPuzzlesPage"));
-        QVERIFY(app.Click("No. 1001"));
-        QTRY_VERIFY(app.Riddle() != nullptr);
+        QVERIFY(OpenProblem1001(app));
         QVERIFY(ClockAtRest(app));
         app.Key(Qt::Key_B);
         QTRY_COMPARE(app.PageName(), QString("groupPuzzlesPage"));
@@ -351,12 +353,7 @@ private slots:
         qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
         AppDriver app;
         QVERIFY(app.Start({1200, 700}));
-        QVERIFY(app.Click("Mate in 2"));
-        QTRY_COMPARE(app.PageName(), QString("packsScreen"));
-        QVERIFY(app.Click("Pack 1"));
-        QTRY_COMPARE(app.PageName(), QString("groupPuzzlesPage"));
-        QVERIFY(app.Click("No. 1001"));
-        QTRY_VERIFY(app.Riddle() != nullptr);
+        QVERIFY(OpenProblem1001(app));
         const QString keys = "Keys: R reset · U undo · H hint · S solution · B back";
         QTRY_VERIFY(ShowsText(app, keys));
         const QRect help = PixelsOf(app, keys);
