@@ -91,10 +91,11 @@ MateSolution MateSolver::Solve(const BoardVM& original, std::size_t keyLimit, bo
                 solution.Defences.push_back({{reply, replyEntry->PgnCommand}, MatesInOne(*afterReply), kingMove});
             }
             // Lower is preferred.
+            const PgnCoordinate keyDestination = key.Destination;
             const auto rank = [&](const DefenceLine& line) {
                 return std::make_tuple(DistinctMates(line.Mates).size(),
                                        !(solution.Threats.size() && StopsThreat(solution.Threats, line.Mates)),
-                                       !(line.Move.Move.Destination == key.Destination), line.KingMove);
+                                       !(line.Move.Move.Destination == keyDestination), line.KingMove);
             };
             const DefenceLine* chosen = nullptr;
             for (const DefenceLine& line : solution.Defences)

@@ -69,7 +69,8 @@ private slots:
         QVERIFY(ShowSolution(app));
         QVERIFY(app.Click("Back"));
         QTRY_VERIFY(app.Find("No. 1001"));
-        QCOMPARE(Description(app, "No. 1001"), QString("4 pieces, solved with the solution shown"));
+        QCOMPARE(Description(app, "No. 1001"), QString::number(DatabaseService::GetRandom(1001).PiecesCount) +
+                                                   " pieces, solved with the solution shown");
         QVERIFY(app.Click("Back"));
         QTRY_COMPARE(app.PageName(), QString("packsScreen"));
         QVERIFY(Description(app, "Pack 1").endsWith(", 1 solved, 0 unaided"));
