@@ -82,6 +82,10 @@ public:
     [[nodiscard]] static std::vector<PgnModel> GetNonValidatedProblems();
     static void SetProblemAsValidated(int id, bool validated);
 
+    // The first four FEN fields (placement, side, castling, en passant): what makes two problems one
+    // position.
+    [[nodiscard]] static std::string PositionOf(const std::string& fen);
+
     // Raw rows, in Id order (tools and checks).
     [[nodiscard]] static std::vector<GroupRecord> GetGroups();
     [[nodiscard]] static std::vector<PgnRecord> GetProblemRecords();
