@@ -467,6 +467,8 @@ void DatabaseService::CreateTables(SQLite::Database& db) {
     CreateTable(db, "GroupRecord", kGroupColumns);
 }
 
+std::string DatabaseService::PositionOf(const std::string& fen) { return PositionKey(fen); }
+
 bool DatabaseService::CanWrite() {
     try {
         SQLite::Database db = NewConnection();

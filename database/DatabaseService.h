@@ -84,6 +84,10 @@ public:
     // Many outcomes (problem id, validated) in one transaction; an unknown id changes nothing.
     static void SetProblemsAsValidated(const std::vector<std::pair<int, bool>>& outcomes);
 
+    // The first four FEN fields (placement, side, castling, en passant): what makes two problems one
+    // position.
+    [[nodiscard]] static std::string PositionOf(const std::string& fen);
+
     // Raw rows, in Id order (tools and checks).
     [[nodiscard]] static std::vector<GroupRecord> GetGroups();
     [[nodiscard]] static std::vector<PgnRecord> GetProblemRecords();

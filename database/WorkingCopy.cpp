@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <map>
 #include <set>
-#include <sstream>
 
 #if !defined(_WIN32)
 #include <fcntl.h>
@@ -24,14 +23,6 @@ namespace fs = std::filesystem;
 // Problem Ids that a working copy can hold: packs 1 to 9, positions 1 to 999.
 constexpr int kFirstId = 1001;
 constexpr int kLastId = 9999;
-
-std::string PositionKey(const std::string& fen) {
-    std::istringstream fields(fen);
-    std::string key, field;
-    for (int i = 0; i < 4 && fields >> field; ++i)
-        key += (i ? " " : "") + field;
-    return key;
-}
 
 SQLite::Database Open(const std::string& path) {
     // Read-write, so that SQLite rolls back a journal that a crash left behind.
@@ -129,7 +120,8 @@ std::vector<SolvedProblem> Salvage(const std::string& path, const std::vector<So
             if (extra != also.end())
                 unaided = unaided || extra->Unaided;
             const SQLite::Column fen = row.getColumn(1);
-            solved.push_back({id, fen.isText() ? PositionKey(fen.getString()) : std::string(), unaided});
+            solved.push_back(
+                {id, fen.isText() ? DatabaseService::PositionOf(fen.getString()) : std::string(), unaided});
         };
         try {
             SQLite::Statement all(db, select + R"( ORDER BY "Id")");
@@ -170,7 +162,7 @@ CarryResult CarryInto(const std::string& fresh, const std::vector<SolvedProblem>
         while (rows.executeStep()) {
             const int id = rows.getColumn(0).getInt();
             ids.insert(id);
-            byPosition[PositionKey(rows.getColumn(1).getString())].push_back(id);
+            byPosition[DatabaseService::PositionOf(rows.getColumn(1).getString())].push_back(id);
         }
     }
     // Two old rows of one position leave it unaided if either was.
