@@ -4,17 +4,13 @@
 
 #include "FuzzSupport.h"
 #include "board/MateAI.h"
-#include "board/Position.h"
 
 using namespace zodi;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     BoardVM board(BoardVM::Detached{});
-    try {
-        LoadPosition(board, fuzz::Text(data, size));
-    } catch (const std::exception&) {
+    if (!fuzz::Load(board, fuzz::Text(data, size)))
         return 0;
-    }
     const std::string before = fuzz::Snapshot(board);
     const bool black = board.ActivePlayer == PgnPlayer::Black;
     for (const Movement& movement : MateAI::GetAvailableMovements(board)) {

@@ -3,18 +3,14 @@
 
 #include "FuzzSupport.h"
 #include "board/MateSolver.h"
-#include "board/Position.h"
 #include "notation/PgnModel.h"
 
 using namespace zodi;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     BoardVM board(BoardVM::Detached{});
-    try {
-        LoadPosition(board, fuzz::Text(data, size));
-    } catch (const std::exception&) {
+    if (!fuzz::Load(board, fuzz::Text(data, size)))
         return 0;
-    }
     const std::string before = fuzz::Snapshot(board);
     const MateSolution solution = MateSolver::Solve(board, 2);
     fuzz::Check(fuzz::Snapshot(board) == before, "the solver changes the position");

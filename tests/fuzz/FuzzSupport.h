@@ -8,6 +8,7 @@
 #include <string>
 
 #include "board/BoardVM.h"
+#include "board/Position.h"
 
 namespace zodi::fuzz {
 
@@ -23,6 +24,16 @@ inline std::string Text(const uint8_t* data, size_t size) {
 inline void Check(bool condition, const std::string& what) {
     if (!condition)
         Fail(what);
+}
+
+// Loads the position; false when it is refused, as most inputs are.
+inline bool Load(BoardVM& board, const std::string& fen) {
+    try {
+        LoadPosition(board, fen);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 // The pieces, moved flags and en-passant flags of a board.

@@ -1,0 +1,27 @@
+// The reader of the database build's text sources (tab-separated lines with a header): any file
+// gives problems or the build's error, never a crash. The reader is private to its file, so the
+// target compiles that file with it.
+
+#include "tools/BuildDatabase.cpp"
+
+#include <unistd.h>
+
+#include "FuzzSupport.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // One file per process: parallel jobs each have their own.
+    static const std::string path =
+        (std::filesystem::temp_directory_path() / ("zodi-fuzz-source-" + std::to_string(getpid()) + ".tsv")).string();
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    }
+    std::vector<zodi::tool::SourceProblem> problems;
+    try {
+        zodi::tool::ReadSource(path, problems);
+    } catch (const zodi::tool::BuildError&) {
+    } catch (const std::exception& e) {
+        zodi::fuzz::Fail(std::string("the reader fails with an error of the wrong kind: ") + e.what());
+    }
+    return 0;
+}
