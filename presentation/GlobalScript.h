@@ -89,6 +89,9 @@ public:
     static QQuickItem* CreateItem(QQmlComponent* component, QQuickItem* parent,
                                   const std::function<void(QQuickItem*)>& beforeComplete = {});
 
+    // Puts one row per pack on the packs screen, once; start-up does it after the first frame.
+    void BuildPackRows();
+
     // Frames
     // action runs once per frame from the next frame on, until owner is destroyed or removed.
     void AddFrameListener(QObject* owner, std::function<void()> action);
@@ -130,7 +133,6 @@ protected:
 private:
     void InitNavService();
     void StartServices();
-    void BuildPackRows();
     void Frame();
     [[nodiscard]] bool FrameWorkPending() const;
     [[nodiscard]] int CurrentScreenWidth() const;

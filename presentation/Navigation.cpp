@@ -89,6 +89,9 @@ void Navigation::ToMainMenu() {
 
 void Navigation::ToMateIn2Groups() {
     CloseAll();
+    // The rows follow the first frame; shown before it, the screen gets them now.
+    if (GlobalScript::I)
+        GlobalScript::I->BuildPackRows();
     if (_mateIn2Groups)
         _mateIn2Groups->setVisible(true);
     FocusPage(_mateIn2Groups);
