@@ -113,7 +113,10 @@ INSTANTIATE_TEST_SUITE_P(Fields, CastlingField,
                                          CastlingCase{"r3k2r/8/8/8/8/8/8/R3K2R w k - 0 1", true, false},
                                          CastlingCase{"r6r/3k4/8/8/8/8/8/R2K3R w KQkq - 0 1", true, true},
                                          CastlingCase{"r3k2r/8/8/8/8/8/8/R4K1R w KQkq - 0 1", true, false},
-                                         CastlingCase{"4K3/8/8/8/8/8/8/4k3 w KQkq - 0 1", true, true}));
+                                         CastlingCase{"4K3/8/8/8/8/8/8/4k3 w KQkq - 0 1", true, true},
+                                         // A right needs its rook in the corner.
+                                         CastlingCase{"r3k3/8/8/8/8/8/8/R3K3 w Kk - 0 1", true, true},
+                                         CastlingCase{"r3k3/8/8/8/8/8/8/R3K3 w Qk - 0 1", false, true}));
 
 TEST(PgnFenModelTest, CastlingFieldForAMissingKingFails) {
     PgnFenModel fen("4k3/8/8/8/8/8/8/8 w K - 0 1");

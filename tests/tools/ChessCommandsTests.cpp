@@ -126,6 +126,7 @@ TEST(PerftCommand, DivideListsEveryFirstMoveThenTheTotal) {
 struct BadInput {
     std::vector<std::string> Args;
     const char* Message; // part of the message on stderr
+    bool OneLine = true; // the message is all that stderr says
 };
 
 std::ostream& operator<<(std::ostream& os, const BadInput& c) {
@@ -141,6 +142,9 @@ TEST_P(BadToolInput, FailsWithStatusTwoAndAMessage) {
     EXPECT_EQ(result.Status, 2);
     EXPECT_EQ(result.Out, "");
     EXPECT_NE(result.Err.find(GetParam().Message), std::string::npos) << result.Err;
+    if (GetParam().OneLine) {
+        EXPECT_EQ(result.Err.find('\n'), result.Err.size() - 1) << "one line: " << result.Err;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -153,6 +157,11 @@ INSTANTIATE_TEST_SUITE_P(
                     BadInput{{"perft", kStart, "three"}, "depth must be a whole number: three"},
                     BadInput{{"perft", kStart, "99999999999"}, "depth must be a whole number"},
                     BadInput{{"perft", "8/8/8/8 w - - 0 1", "1"}, "FEN pieces error: 8/8/8/8"},
+                    // Positions that no game can reach.
+                    BadInput{{"moves", "4k3/8/8/8/8/8/8/4R1K1 w - - 0 1"}, "Black, not to move, is in check"},
+                    BadInput{{"solve", "4k3/8/8/8/8/8/8/4K2P w - - 0 1"}, "a pawn on the first or last row"},
+                    BadInput{{"defence", "4k3/8/8/4P3/8/8/8/4K3 b - e3 0 1"}, "FEN en passant error"},
+                    BadInput{{"perft", "4k3/8/8/8/8/8/8/4KK2 w - - 0 1", "1"}, "more than one white king"},
                     BadInput{{"perft", "4k3/8/8/8/8/8/8/4K2Z w - - 0 1", "1"}, "FEN pieces error: "},
                     BadInput{{"perft", "4k3/8/8/8/8/8/8/4K4 w - - 0 1", "1"}, "FEN pieces error: "},
                     BadInput{{"perft", "4k3/8/8/8/8/8/8/4K3 w - -", "1"}, "4k3/8/8/8/8/8/8/4K3 w - -"},
@@ -163,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadInput{{"moves", kStart, kStart}, "FEN position"},
                     BadInput{{"moves", "rnbqkbnr/pppppppp w KQkq - 0 1"}, "FEN pieces error"},
                     BadInput{{"defence", "nonsense"}, "FEN"}, BadInput{{"solve", "8/8/8/8/8/8/8/9 w - - 0 1"}, "FEN"},
-                    BadInput{{"castle"}, "unknown command 'castle'"}));
+                    BadInput{{"castle"}, "unknown command 'castle'", false}));
 
 // Moves
 
