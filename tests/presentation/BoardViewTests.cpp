@@ -2,8 +2,8 @@
 // cursor, the promotion chooser by keyboard, and the opponent's sliding answer.
 
 #include <QTest>
-
 #include <QtQml/qqmlextensionplugin.h>
+
 #include <algorithm>
 
 #include "AppDriver.h"
@@ -16,10 +16,7 @@
 #include "presentation/KnightCheckmateRiddleBehaviour.h"
 #include "presentation/KnightTourRiddleBehaviour.h"
 #include "presentation/SquareLook.h"
-#include "puzzles/KnighTourVM.h"
 #include "puzzles/PgnMateRiddleVM.h"
-#include "puzzles/QueensRiddleVM.h"
-#include "puzzles/WhiteAndKnightMove5RiddleVM.h"
 
 Q_IMPORT_QML_PLUGIN(ZodiPlugin)
 
