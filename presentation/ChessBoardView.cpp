@@ -34,9 +34,7 @@ int PromotionTarget(const BoardVM& board) {
 
 } // namespace
 
-ChessBoardView::ChessBoardView(QQuickItem* parent) : QQuickItem(parent) {
-    setActiveFocusOnTab(true);
-}
+ChessBoardView::ChessBoardView(QQuickItem* parent) : QQuickItem(parent) { setActiveFocusOnTab(true); }
 
 ChessBoardView::~ChessBoardView() {
     // The board's callbacks into this view check that it still exists; the board itself may be gone.
