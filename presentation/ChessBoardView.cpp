@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "board/BoardVM.h"
@@ -511,7 +512,9 @@ void ChessBoardView::StartSlide(const MovementHistoryModel& entry) {
             _sliding = false;
             _slideTo = -1;
             RenderAll();
-            SetHover(_hover < 0 ? -1 : _hover);
+            // The square under the pointer takes its border again.
+            const int hover = std::exchange(_hover, -1);
+            SetHover(hover);
             emit floatingChanged();
         });
     }
