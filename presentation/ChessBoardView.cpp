@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "board/BoardVM.h"
@@ -34,9 +35,7 @@ int PromotionTarget(const BoardVM& board) {
 
 } // namespace
 
-ChessBoardView::ChessBoardView(QQuickItem* parent) : QQuickItem(parent) {
-    setActiveFocusOnTab(true);
-}
+ChessBoardView::ChessBoardView(QQuickItem* parent) : QQuickItem(parent) { setActiveFocusOnTab(true); }
 
 ChessBoardView::~ChessBoardView() {
     // The board's callbacks into this view check that it still exists; the board itself may be gone.
@@ -513,7 +512,9 @@ void ChessBoardView::StartSlide(const MovementHistoryModel& entry) {
             _sliding = false;
             _slideTo = -1;
             RenderAll();
-            SetHover(_hover < 0 ? -1 : _hover);
+            // The square under the pointer takes its border again.
+            const int hover = std::exchange(_hover, -1);
+            SetHover(hover);
             emit floatingChanged();
         });
     }

@@ -4,18 +4,19 @@
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <algorithm>
+
 #include "AppDriver.h"
 #include "board/BoardVM.h"
+#include "board/MateAI.h"
+#include "database/DatabaseService.h"
 #include "presentation/ChessBoardTileView.h"
 #include "presentation/ChessBoardView.h"
 #include "presentation/EightQueensRiddleBehaviour.h"
 #include "presentation/KnightCheckmateRiddleBehaviour.h"
 #include "presentation/KnightTourRiddleBehaviour.h"
 #include "presentation/SquareLook.h"
-#include "puzzles/KnighTourVM.h"
 #include "puzzles/PgnMateRiddleVM.h"
-#include "puzzles/QueensRiddleVM.h"
-#include "puzzles/WhiteAndKnightMove5RiddleVM.h"
 
 Q_IMPORT_QML_PLUGIN(ZodiPlugin)
 
@@ -28,6 +29,17 @@ namespace {
 constexpr int kAnswerWaitMs = 5000; // Black answers about 800 ms after the move
 
 QString Sq(PgnCoordinate c) { return QString::fromStdString(c.ToSan()); }
+
+QStringList Sorted(QStringList list) {
+    list.sort();
+    return list;
+}
+
+// The squares a stored move goes between on board.
+std::pair<QString, QString> Squares(const BoardVM& board, const PgnMoveModel& move) {
+    const HistoryEntry entry = MateAI::CopyBoard(board)->MovePiece(move);
+    return entry ? std::pair(Sq(*entry->SourceTile), Sq(*entry->DestinationTile)) : std::pair<QString, QString>();
+}
 
 QString Description(const AppDriver& app, const QString& square) {
     QAccessibleInterface* a = app.Find(square + ' ', true);
@@ -81,7 +93,18 @@ bool KeyTap(AppDriver& app, const QString& square) {
 class BoardViewTests : public QObject {
     Q_OBJECT
 
-    static bool OpenProblem(AppDriver& app, const QString& tile) {
+    // The first problem on pack 1's first page whose key is, or is not, a promotion; 0 when none is.
+    static int ProblemWithKey(bool promotion) {
+        for (PgnModel& problem : DatabaseService::GetGroupProblems(1, 0, 18)) {
+            problem.ResolveMoveText();
+            if (!problem.Moves.empty() && problem.Moves.front().PromotesTo.has_value() == promotion)
+                return problem.Id;
+        }
+        return 0;
+    }
+
+    static bool OpenProblem(AppDriver& app, int id) {
+        const QString tile = "No. " + QString::number(id);
         if (!app.Click("Mate in 2") || !QTest::qWaitFor([&] { return app.PageName() == "packsScreen"; }))
             return false;
         if (!app.Click("Pack 1") || !QTest::qWaitFor([&] { return app.PageName() == "groupPuzzlesPage"; }))
@@ -196,41 +219,54 @@ private slots:
     void lastMovesMarkedAndTheAnswerSlides() {
         AppDriver app;
         QVERIFY(app.Start());
-        QVERIFY(OpenProblem(app, "No. 1001")); // 1. Rb2: the rooks on b5 and d5, White's king on c5
+        QVERIFY(OpenProblem(app, ProblemWithKey(false)));
         PgnMateRiddleVM* vm = app.Riddle();
         ChessBoardView* board = BoardOf(app);
-        QVERIFY(board);
         board->SetSlideDuration(1500); // long enough to try the locked board
-        QVERIFY(app.ClickSquare("b5"));
-        QVERIFY(app.ClickSquare("b2"));
-        QCOMPARE(SquaresSaying(app, "last move, from"), QStringList({"b5"}));
-        QCOMPARE(SquaresSaying(app, "last move, to"), QStringList({"b2"}));
-        QVERIFY(SquareView(app, "b2")->LastTo() && SquareView(app, "b5")->LastFrom());
+        const auto move = Squares(vm->Board, vm->Pgn->Moves.front());
+        const QString from = move.first, to = move.second;
+        QVERIFY(app.ClickSquare(from));
+        QVERIFY(app.ClickSquare(to));
+        QCOMPARE(SquaresSaying(app, "last move, from"), QStringList({from}));
+        QCOMPARE(SquaresSaying(app, "last move, to"), QStringList({to}));
+        QVERIFY(SquareView(app, to)->LastTo() && SquareView(app, from)->LastFrom());
 
-        // Black's answer: its piece slides; the board takes no click until it lands.
+        // Black's answer: its piece slides, over what it takes; the board takes no click until it lands.
         QTRY_VERIFY_WITH_TIMEOUT(vm->Board.History.size() == 2, kAnswerWaitMs);
         QVERIFY(board->Sliding());
         const HistoryEntry answer = vm->Board.History.back();
-        const QString from = Sq(*answer->SourceTile), to = Sq(*answer->DestinationTile);
+        const QString answerFrom = Sq(*answer->SourceTile), answerTo = Sq(*answer->DestinationTile);
+        const bool capture = std::any_of(answer->Tiles.begin(), answer->Tiles.end(), [&](const TileVM& t) {
+            return t.Coordinates == *answer->DestinationTile && t.Piece;
+        });
         QVERIFY(board->FloatingVisible());
-        QVERIFY(!SquareView(app, to)->PieceVisible());
-        QTest::mouseClick(app.Window(), Qt::LeftButton, Qt::NoModifier, app.SquareCentre("d5"));
-        QVERIFY(!vm->Board.At(PgnCoordinate(5, 4)).IsSelected);
+        QCOMPARE(SquareView(app, answerTo)->PieceVisible(), capture);
+        QTest::mouseClick(app.Window(), Qt::LeftButton, Qt::NoModifier, app.SquareCentre(to));
+        QVERIFY(SquaresSaying(app, "selected").isEmpty());
         QTRY_VERIFY_WITH_TIMEOUT(!board->Sliding(), 3000);
         QVERIFY(!board->FloatingVisible());
-        QVERIFY(SquareView(app, to)->PieceVisible());
+        QVERIFY(SquareView(app, answerTo)->PieceVisible());
 
-        QCOMPARE(SquaresSaying(app, "last move, from"), QStringList({"b5", from}));
-        QCOMPARE(SquaresSaying(app, "last move, to"), QStringList({"b2", to}));
+        // Both moves marked; the newer wins on a square they share.
+        QStringList froms = {answerFrom}, tos = {to, answerTo};
+        if (from != answerTo)
+            froms << from;
+        froms.sort();
+        tos.sort();
+        tos.removeDuplicates();
+        QCOMPARE(SquaresSaying(app, "last move, from"), froms);
+        QCOMPARE(SquaresSaying(app, "last move, to"), tos);
         QVERIFY(SquaresSaying(app, "selected").isEmpty());
-        QVERIFY(!SquareView(app, to)->Outline());
-        QCOMPARE(SquareView(app, to)->StateColor().alpha(), 0);
-        QVERIFY(SquareView(app, from)->LastFrom() && !SquareView(app, from)->PieceVisible()); // no cross
+        QVERIFY(!SquareView(app, answerTo)->Outline());
+        QCOMPARE(SquareView(app, answerTo)->StateColor().alpha(), 0);
+        QVERIFY(SquareView(app, answerFrom)->LastFrom() && !SquareView(app, answerFrom)->PieceVisible()); // no cross
 
-        // Now White's pieces answer clicks again; a selection is told apart from the last moves.
-        QVERIFY(app.ClickSquare("d5"));
-        QCOMPARE(SquaresSaying(app, "selected"), QStringList({"d5"}));
-        QVERIFY(SquareView(app, "d5")->Outline());
+        // White's pieces answer clicks again; a selection is told apart from the last moves.
+        if (answerTo != to) {
+            QVERIFY(app.ClickSquare(to));
+            QCOMPARE(SquaresSaying(app, "selected"), QStringList({to}));
+            QVERIFY(SquareView(app, to)->Outline() && SquareView(app, to)->LastTo());
+        }
 
         // Undo takes both moves back, and their marks.
         app.Key(Qt::Key_U);
@@ -242,21 +278,29 @@ private slots:
     void solutionSquaresNamed() {
         AppDriver app;
         QVERIFY(app.Start());
-        QVERIFY(OpenProblem(app, "No. 1001")); // 1. Rb2 Kf1 2. Rd1#
+        QVERIFY(OpenProblem(app, ProblemWithKey(false)));
+        PgnMateRiddleVM* vm = app.Riddle();
         ChessBoardView* board = BoardOf(app);
+        const PgnMoveModel& key = vm->Pgn->Moves.front();
+        const auto move = Squares(vm->Board, key);
+        const QString from = move.first, to = move.second;
         QVERIFY(app.Click("Solution"));
         QVERIFY(board->Sliding());
         app.Settle();
-        QCOMPARE(SquaresSaying(app, "part of the solution"), QStringList({"b2", "b5"}));
         QVERIFY(!board->Sliding());
-        QVERIFY(SquareView(app, "b5")->LastFrom() && SquareView(app, "b2")->LastTo());
+        QCOMPARE(SquaresSaying(app, "part of the solution"), Sorted({from, to}));
+        QVERIFY(SquareView(app, from)->LastFrom() && SquareView(app, to)->LastTo());
         QVERIFY(SquaresSaying(app, "last move").isEmpty());
+
+        QVERIFY(key.CounterMove);
+        const auto reply = Squares(vm->Board, *key.CounterMove);
+        const QString replyFrom = reply.first, replyTo = reply.second;
         QVERIFY(app.Click("Solution"));
         QVERIFY(board->Sliding());
         app.Settle();
-        QCOMPARE(SquaresSaying(app, "part of the solution"), QStringList({"e1", "f1"}));
-        QVERIFY(SquareView(app, "e1")->LastFrom() && SquareView(app, "f1")->LastTo());
-        QVERIFY(!SquareView(app, "b2")->LastTo());
+        QCOMPARE(SquaresSaying(app, "part of the solution"), Sorted({replyFrom, replyTo}));
+        QVERIFY(SquareView(app, replyFrom)->LastFrom() && SquareView(app, replyTo)->LastTo());
+        QVERIFY(to == replyTo || !SquareView(app, to)->LastTo());
         QVERIFY(SquaresSaying(app, "selected").isEmpty());
     }
 
@@ -264,48 +308,56 @@ private slots:
     void dragLandsOrReturns() {
         AppDriver app;
         QVERIFY(app.Start());
-        QVERIFY(OpenProblem(app, "No. 1001"));
+        QVERIFY(OpenProblem(app, ProblemWithKey(false)));
         PgnMateRiddleVM* vm = app.Riddle();
         ChessBoardView* board = BoardOf(app);
+        const auto move = Squares(vm->Board, vm->Pgn->Moves.front());
+        const QString from = move.first, to = move.second;
+        const QString piece = app.SquareName(from);
 
         // Carried: the piece leaves its square, its targets show.
-        const QPoint b5 = app.SquareCentre("b5");
-        const QPoint b3 = app.SquareCentre("b3");
-        QTest::mousePress(app.Window(), Qt::LeftButton, Qt::NoModifier, b5);
+        const QPoint start = app.SquareCentre(from);
+        const QPoint target = app.SquareCentre(to);
+        QTest::mousePress(app.Window(), Qt::LeftButton, Qt::NoModifier, start);
         for (int i = 1; i <= 4; ++i)
-            QTest::mouseMove(app.Window(), b5 + (b3 - b5) * i / 8, 5);
+            QTest::mouseMove(app.Window(), start + (target - start) * i / 8, 5);
         QVERIFY(board->FloatingVisible());
-        QVERIFY(!SquareView(app, "b5")->PieceVisible());
-        QCOMPARE(app.SquareName("b5"), QString("b5 white rook"));
-        QVERIFY(Description(app, "b3").contains("can move here"));
-        QVERIFY(Description(app, "b5").contains("selected"));
+        QVERIFY(!SquareView(app, from)->PieceVisible());
+        QCOMPARE(app.SquareName(from), piece);
+        QVERIFY(Description(app, to).startsWith("can "));
+        QVERIFY(Description(app, from).contains("selected"));
 
-        // Released on a square that is no target (White's own king): back, nothing selected.
-        const QPoint c5 = app.SquareCentre("c5");
-        QTest::mouseMove(app.Window(), c5, 5);
-        QTest::mouseRelease(app.Window(), Qt::LeftButton, Qt::NoModifier, c5);
+        // Released on a square that is no target: back, nothing selected.
+        const auto other = std::find_if(vm->Board.Tiles().begin(), vm->Board.Tiles().end(),
+                                        [&](const TileVM& t) { return !t.CanMoveTo && Sq(t.Coordinates) != from; });
+        const QPoint elsewhere = app.SquareCentre(Sq(other->Coordinates));
+        QTest::mouseMove(app.Window(), elsewhere, 5);
+        QTest::mouseRelease(app.Window(), Qt::LeftButton, Qt::NoModifier, elsewhere);
         QVERIFY(!board->FloatingVisible());
-        QVERIFY(SquareView(app, "b5")->PieceVisible());
+        QVERIFY(SquareView(app, from)->PieceVisible());
         QVERIFY(vm->Board.History.empty());
         QVERIFY(SquaresSaying(app, "selected").isEmpty());
-        QVERIFY(SquaresSaying(app, "can move here").isEmpty());
+        QVERIFY(SquaresSaying(app, "can ").isEmpty());
 
         // A wobble that ends on the piece's own square is a tap: the piece is selected.
-        QVERIFY(app.Drag("b5", app.SquareCentre("b5") + QPoint(15, 8)));
-        QCOMPARE(SquaresSaying(app, "selected"), QStringList({"b5"}));
+        QVERIFY(app.Drag(from, app.SquareCentre(from) + QPoint(15, 8)));
+        QCOMPARE(SquaresSaying(app, "selected"), QStringList({from}));
         QVERIFY(vm->Board.History.empty());
 
         // Off the board, with another piece selected before: that selection stays.
-        QVERIFY(app.ClickSquare("d5"));
-        QVERIFY(app.Drag("b5", QPoint(2, 2)));
+        const auto second = std::find_if(vm->Board.Tiles().begin(), vm->Board.Tiles().end(), [&](const TileVM& t) {
+            return t.Piece && !t.Piece->IsBlack && Sq(t.Coordinates) != from;
+        });
+        QVERIFY(second != vm->Board.Tiles().end());
+        QVERIFY(app.ClickSquare(Sq(second->Coordinates)));
+        QVERIFY(app.Drag(from, QPoint(2, 2)));
         QVERIFY(vm->Board.History.empty());
-        QCOMPARE(SquaresSaying(app, "selected"), QStringList({"d5"}));
+        QCOMPARE(SquaresSaying(app, "selected"), QStringList({Sq(second->Coordinates)}));
 
         // Onto a target: the move is played and Black thinks.
-        QVERIFY(app.DragSquare("b5", "b2"));
+        QVERIFY(app.DragSquare(from, to));
         QCOMPARE(vm->Board.History.size(), std::size_t(1));
-        QCOMPARE(vm->Board.History.back()->PgnCommand, std::string("Rb2"));
-        QCOMPARE(app.SquareName("b2"), QString("b2 white rook"));
+        QCOMPARE(app.SquareName(to), to + piece.mid(2));
         QVERIFY(vm->Working.Value());
     }
 
@@ -313,28 +365,34 @@ private slots:
     void promotionByDropAndKeyboard() {
         AppDriver app;
         QVERIFY(app.Start());
-        QVERIFY(OpenProblem(app, "No. 1007")); // 1. b8=Q
+        const int id = ProblemWithKey(true);
+        if (!id)
+            QSKIP("no promotion key on the first page of pack 1");
+        QVERIFY(OpenProblem(app, id));
         PgnMateRiddleVM* vm = app.Riddle();
         ChessBoardView* board = BoardOf(app);
         QVERIFY(board->hasActiveFocus());
+        const auto move = Squares(vm->Board, vm->Pgn->Moves.front());
+        const QString from = move.first, to = move.second;
 
-        QVERIFY(app.DragSquare("b7", "b8"));
+        QVERIFY(app.DragSquare(from, to));
         QTRY_VERIFY(board->PromotionChooserVisible());
         QVERIFY(vm->Board.History.empty());
         QVERIFY(!board->hasActiveFocus());
         QAccessibleInterface* queen = app.Find("Queen");
         QVERIFY(queen && queen->state().focused);
-        QVERIFY(Description(app, "b8").contains("promotion square"));
+        QVERIFY(Description(app, to).contains("promotion square"));
 
         // Escape: no promotion, the pawn selected again, the focus back on the board.
         app.Key(Qt::Key_Escape);
         QVERIFY(!board->PromotionChooserVisible());
         QTRY_VERIFY(board->hasActiveFocus());
+        QVERIFY(app.Riddle() == vm);
         QVERIFY(vm->Board.History.empty());
-        QCOMPARE(SquaresSaying(app, "selected"), QStringList({"b7"}));
+        QCOMPARE(SquaresSaying(app, "selected"), QStringList({from}));
 
-        // Again, by keyboard: the cursor to b8, then the rook, the bishop, and back to the queen.
-        QVERIFY(KeyTap(app, "b8"));
+        // Again, by keyboard: the cursor to the last row, then the rook, the bishop, and back to the queen.
+        QVERIFY(KeyTap(app, to));
         QTRY_VERIFY(board->PromotionChooserVisible());
         app.Key(Qt::Key_Right);
         QTRY_VERIFY(app.Find("Rook")->state().focused);
@@ -346,7 +404,7 @@ private slots:
         app.Key(Qt::Key_Return);
         QVERIFY(!board->PromotionChooserVisible());
         QCOMPARE(vm->Board.History.size(), std::size_t(1));
-        QCOMPARE(vm->Board.History.front()->PgnCommand.substr(0, 4), std::string("b8=Q"));
+        QVERIFY(vm->Board.History.front()->PgnCommand.find("=Q") != std::string::npos);
         QTRY_VERIFY(board->hasActiveFocus());
     }
 
@@ -354,26 +412,34 @@ private slots:
     void keyboardPlaysAMove() {
         AppDriver app;
         QVERIFY(app.Start());
-        QVERIFY(OpenProblem(app, "No. 1001"));
+        QVERIFY(OpenProblem(app, ProblemWithKey(false)));
         PgnMateRiddleVM* vm = app.Riddle();
         ChessBoardView* board = BoardOf(app);
         QTRY_VERIFY(board->hasActiveFocus());
+        const auto move = Squares(vm->Board, vm->Pgn->Moves.front());
+        const QString from = move.first, to = move.second;
+
         // The cursor starts on the first piece that may move, in board order from a1; its ring shows
         // once the keyboard is used.
-        QCOMPARE(board->CursorSquare(), QString("b5"));
-        QVERIFY(app.Find("b5 ", true)->state().focused);
-        QVERIFY(!SquareView(app, "b5")->CursorShown());
-        app.Key(Qt::Key_Right);
-        QVERIFY(SquareView(app, "c5")->CursorShown() && !SquareView(app, "b5")->CursorShown());
-        QVERIFY(app.Find("c5 ", true)->state().focused && !app.Find("b5 ", true)->state().focused);
+        const auto first = std::find_if(vm->Board.Tiles().begin(), vm->Board.Tiles().end(),
+                                        [](const TileVM& t) { return t.Piece && t.CanBeSelected; });
+        const QString start = Sq(first->Coordinates);
+        QCOMPARE(board->CursorSquare(), start);
+        QVERIFY(app.Find(start + ' ', true)->state().focused);
+        QVERIFY(!SquareView(app, start)->CursorShown());
+        const bool right = start[0] != 'h';
+        const QString next = QString(QChar(start[0].unicode() + (right ? 1 : -1))) + start[1];
+        app.Key(right ? Qt::Key_Right : Qt::Key_Left);
+        QVERIFY(SquareView(app, next)->CursorShown() && !SquareView(app, start)->CursorShown());
+        QVERIFY(app.Find(next + ' ', true)->state().focused && !app.Find(start + ' ', true)->state().focused);
 
-        QVERIFY(KeyTap(app, "b5"));
-        QCOMPARE(SquaresSaying(app, "selected"), QStringList({"b5"}));
+        QVERIFY(KeyTap(app, from));
+        QCOMPARE(SquaresSaying(app, "selected"), QStringList({from}));
         // The cursor stays on the board.
         for (int i = 0; i < 10; ++i)
             app.Key(Qt::Key_Left);
-        QCOMPARE(board->CursorSquare(), QString("a5"));
-        QVERIFY(KeyTap(app, "b2"));
+        QCOMPARE(board->CursorSquare(), QString("a") + from[1]);
+        QVERIFY(KeyTap(app, to));
         QCOMPARE(vm->Board.History.size(), std::size_t(1));
         QTRY_VERIFY_WITH_TIMEOUT(vm->Board.History.size() == 2 && !vm->Working.Value(), kAnswerWaitMs);
         app.Settle();
@@ -384,20 +450,26 @@ private slots:
         QTRY_VERIFY(vm->Board.History.empty());
 
         // The pointer hides the ring; the keyboard goes on from the square it tapped.
-        QVERIFY(SquareView(app, "b2")->CursorShown());
-        QVERIFY(app.ClickSquare("d5"));
-        QVERIFY(!SquareView(app, "b2")->CursorShown() && !SquareView(app, "d5")->CursorShown());
-        QCOMPARE(board->CursorSquare(), QString("d5"));
-        QVERIFY(KeyTap(app, "d1"));
-        QCOMPARE(vm->Board.History.back()->PgnCommand, std::string("Rd1+"));
+        QVERIFY(SquareView(app, to)->CursorShown());
+        QVERIFY(app.ClickSquare(from));
+        QVERIFY(!SquareView(app, to)->CursorShown() && !SquareView(app, from)->CursorShown());
+        QCOMPARE(board->CursorSquare(), from);
+        QVERIFY(KeyTap(app, to));
+        QCOMPARE(vm->Board.History.size(), std::size_t(1));
+        QCOMPARE(Sq(*vm->Board.History.back()->SourceTile), from);
     }
 
     // The accessibility press action taps a square and picks a promotion piece.
     void pressActionsPlayAndPromote() {
         AppDriver app;
         QVERIFY(app.Start());
-        QVERIFY(OpenProblem(app, "No. 1007"));
+        const int id = ProblemWithKey(true);
+        if (!id)
+            QSKIP("no promotion key on the first page of pack 1");
+        QVERIFY(OpenProblem(app, id));
         PgnMateRiddleVM* vm = app.Riddle();
+        const auto move = Squares(vm->Board, vm->Pgn->Moves.front());
+        const QString from = move.first, to = move.second;
         const auto press = [&](const QString& name, bool prefix) {
             QAccessibleInterface* a = app.Find(name, prefix);
             if (!a || !a->actionInterface())
@@ -405,13 +477,13 @@ private slots:
             a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
             return true;
         };
-        QVERIFY(press("b7 ", true));
-        QCOMPARE(SquaresSaying(app, "selected"), QStringList({"b7"}));
-        QVERIFY(press("b8 ", true));
+        QVERIFY(press(from + ' ', true));
+        QCOMPARE(SquaresSaying(app, "selected"), QStringList({from}));
+        QVERIFY(press(to + ' ', true));
         QTRY_VERIFY(app.Shows("Knight"));
         QVERIFY(press("Knight", false));
         QCOMPARE(vm->Board.History.size(), std::size_t(1));
-        QCOMPARE(vm->Board.History.front()->PgnCommand.substr(0, 4), std::string("b8=N"));
+        QVERIFY(vm->Board.History.front()->PgnCommand.find("=N") != std::string::npos);
     }
 
     // The three riddles by keyboard, and the knight's tour by a drag.
