@@ -90,11 +90,20 @@ void Keyboard::TakeFocus(QQuickItem* item) {
         item->forceActiveFocus(Qt::OtherFocusReason);
 }
 
+void Keyboard::FocusPage(QQuickItem* page) {
+    if (!page || !page->isVisible() || HoldsFocus(page) || GlobalScript::DialogOpen())
+        return;
+    if (page->metaObject()->indexOfMethod("focusFirst()") >= 0)
+        QMetaObject::invokeMethod(page, "focusFirst");
+    if (!HoldsFocus(page))
+        TakeFocus(page);
+}
+
 void FocusReturn::Take(QQuickItem* dialog, QQuickItem* target) {
     const QQuickWindow* window = dialog ? dialog->window() : nullptr;
     QQuickItem* focused = window ? window->activeFocusItem() : nullptr;
     if (!_taken || !Keyboard::HoldsFocus(dialog))
-        _before = focused;
+        _before = focused != window->contentItem() ? focused : nullptr;
     _taken = true;
     if (target)
         target->forceActiveFocus(Qt::PopupFocusReason);
@@ -109,8 +118,8 @@ void FocusReturn::GiveBack() {
         return;
     }
     const Navigation* navigation = GlobalScript::I ? GlobalScript::I->GetNavigation() : nullptr;
-    if (QQuickItem* page = navigation ? navigation->CurrentPage() : nullptr; page && !GlobalScript::DialogOpen())
-        page->forceActiveFocus(Qt::PopupFocusReason);
+    if (navigation)
+        Keyboard::FocusPage(navigation->CurrentPage());
 }
 
 } // namespace zodi

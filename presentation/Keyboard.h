@@ -36,6 +36,9 @@ public:
     Q_INVOKABLE [[nodiscard]] static bool HoldsFocus(QQuickItem* item);
     // A screen that opens gives item the focus, unless an open dialog holds it.
     Q_INVOKABLE static void TakeFocus(QQuickItem* item);
+    // A page shown gives the focus to its first control, by its focusFirst() when it has one, else
+    // takes it itself, so that keys reach it; nothing when one of its controls has the focus already.
+    static void FocusPage(QQuickItem* page);
 };
 
 // A dialog takes the focus when it opens and gives it back when it closes: to the control that had

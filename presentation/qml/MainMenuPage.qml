@@ -7,7 +7,8 @@ MainMenuBehaviour {
     id: menu
     objectName: "mainMenu"
     anchors.fill: parent
-    Component.onCompleted: Keyboard.TakeFocus(firstEntry)
+    // The page takes the focus by its first entry.
+    function focusFirst() { Keyboard.TakeFocus(firstEntry) }
 
     // A short window drops the icon and tightens the entries, so that all of them fit down to about
     // 560 units; below that the list scrolls, with a scroll bar.

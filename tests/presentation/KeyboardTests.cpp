@@ -388,6 +388,18 @@ private slots:
             QVERIFY(WaitForFocus(app, "Pack 2"));
         }
         QCOMPARE(app.PageName(), QString("packsScreen"));
+
+        // A page that opens under a dialog (at start-up) leaves the focus to the dialog, and takes it
+        // by its first control when the dialog closes.
+        Task<> alert = NavigationService::DisplayAlert("Note", "Read this.", "ok");
+        QVERIFY(WaitForFocus(app, "ok"));
+        app.Nav()->ToMainMenu();
+        QVERIFY(WaitForPage(app, "mainMenu"));
+        QCOMPARE(app.FocusedName(), QString("ok"));
+        app.Key(Qt::Key_Return);
+        QTRY_VERIFY(alert.IsCompleted());
+        QVERIFY(WaitForFocus(app, "Mate in 2"));
+        QCOMPARE(app.PageName(), QString("mainMenu"));
     }
 
     // The last menu entry, every pack row and every tile of a pack page are on screen, or brought
