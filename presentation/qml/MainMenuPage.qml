@@ -35,12 +35,12 @@ MainMenuBehaviour {
         contentHeight: Math.max(height, column.implicitHeight + 48)
         boundsBehavior: Flickable.StopAtBounds
         clip: true
-        ScrollBar.vertical: ZScrollBar { flickable: flick }
+        ScrollBar.vertical: ZScrollBar { id: scrollBar; flickable: flick }
 
         ColumnLayout {
             id: column
             // Clear of the scroll bar while there is one.
-            width: Math.min(parent.width - (flick.contentHeight > flick.height + 1 ? 44 : 20), 650)
+            width: Math.min(parent.width - (scrollBar.needed ? 44 : 20), 650)
             anchors.centerIn: parent
             spacing: menu.compact ? 8 : 12
 

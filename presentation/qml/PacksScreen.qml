@@ -58,7 +58,7 @@ MateIn2GroupsBehavior {
             contentHeight: rows.implicitHeight
             boundsBehavior: Flickable.StopAtBounds
             clip: true
-            ScrollBar.vertical: ZScrollBar { flickable: flick }
+            ScrollBar.vertical: ZScrollBar { id: scrollBar; flickable: flick }
 
             Column {
                 id: rows
@@ -66,7 +66,7 @@ MateIn2GroupsBehavior {
                 onChildrenChanged: if (screen.visible && (screen.activeFocus || !Keyboard.HoldsFocus(screen)))
                                        screen.focusFirst()
                 // Clear of the scroll bar while there is one.
-                width: parent.width - (flick.contentHeight > flick.height + 1 ? 14 : 0)
+                width: parent.width - (scrollBar.needed ? 14 : 0)
                 spacing: 8
                 // Room for the focus ring above the first row and below the last.
                 topPadding: 8
