@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "AppDriver.h"
@@ -110,7 +111,7 @@ private slots:
     // Every control that a click activates, activated by the press action: each row is run both ways
     // on a fresh start and must end the same.
     void pressActionDoesWhatAClickDoes_data() {
-        QTest::addColumn<QString>("screen");  // where the row starts: menu, packs, pack, problem
+        QTest::addColumn<QString>("screen");  // where the row starts: menu, packs, pack, problem, queens
         QTest::addColumn<QString>("dialog");  // a dialog opened first: alert, confirm or none
         QTest::addColumn<QString>("control"); // the control's accessible name
         QTest::addColumn<QString>("page");    // the page afterwards
