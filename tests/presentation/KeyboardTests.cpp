@@ -307,6 +307,15 @@ private slots:
             QVERIFY2(tabs < 80, "Tab never reaches Hint");
             app.Key(Qt::Key_Tab);
         }
+        // The button bar in its reading order, the unavailable Undo and Reset left out; then round again.
+        for (const char* next : {"Solution", "Next", "Share", "Back"}) {
+            app.Key(Qt::Key_Tab);
+            QVERIFY2(WaitForFocus(app, next), next);
+        }
+        for (int tabs = 0; app.FocusedName() != "Hint"; ++tabs) {
+            QVERIFY2(tabs < 80, "Tab never comes back to Hint");
+            app.Key(Qt::Key_Tab);
+        }
         app.Key(Qt::Key_Return);
         QVERIFY(WaitForFocus(app, "ok"));
         QVERIFY(app.Find("Begin by moving", true));
@@ -328,6 +337,10 @@ private slots:
         for (int tabs = 0; app.FocusedName() != "Reset"; ++tabs) {
             QVERIFY2(tabs < 80, "Tab never reaches Reset");
             app.Key(Qt::Key_Tab);
+        }
+        for (const char* next : {"Hint", "Solution", "Back"}) {
+            app.Key(Qt::Key_Tab);
+            QVERIFY2(WaitForFocus(app, next), next);
         }
         app.Key(Qt::Key_Escape);
         QVERIFY(WaitForPage(app, "mainMenu"));
