@@ -62,10 +62,10 @@ void GroupProblemsComponent::Draw(const std::vector<std::shared_ptr<PgnModel>>& 
     emit changed();
     // A page turned by the keyboard keeps the focus on its button while that stays usable.
     if (!Keyboard::HoldsFocus(this) || window()->activeFocusItem() == this)
-        FocusFirstUnsolved();
+        FocusFirst();
 }
 
-void GroupProblemsComponent::FocusFirstUnsolved() {
+void GroupProblemsComponent::FocusFirst() {
     if (!_tilesContainer)
         return;
     QQuickItem* first = nullptr;

@@ -35,7 +35,7 @@ public:
     // Draws the browser's current page.
     void RenderProblems();
     // The keyboard focus on the page's first unsolved problem (the first problem when all are solved).
-    void FocusFirstUnsolved();
+    Q_INVOKABLE void FocusFirst();
 
     Q_INVOKABLE void NextPage();
     Q_INVOKABLE void PreviousPage();

@@ -2,10 +2,11 @@
 
 #include <QQuickWindow>
 
+#include <algorithm>
+#include <utility>
+
 #include "presentation/GlobalScript.h"
 #include "presentation/Navigation.h"
-
-#include <algorithm>
 
 namespace zodi {
 
@@ -17,11 +18,8 @@ bool TakesTabFocus(const QQuickItem* item) {
     return item->isVisible() && item->isEnabled() && item->activeFocusOnTab();
 }
 
-} // namespace
-
-bool Keyboard::IsActivation(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space; }
-
-QList<QQuickItem*> Keyboard::FocusableSiblings(const QQuickItem* item) {
+// The controls among item's parent's children that take the focus by Tab, in order.
+QList<QQuickItem*> FocusableSiblings(const QQuickItem* item) {
     QList<QQuickItem*> controls;
     if (!item || !item->parentItem())
         return controls;
@@ -31,18 +29,23 @@ QList<QQuickItem*> Keyboard::FocusableSiblings(const QQuickItem* item) {
     return controls;
 }
 
+} // namespace
+
+bool Keyboard::IsActivation(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space; }
+
 bool Keyboard::MoveFocus(QQuickItem* from, int key, int columns) {
     columns = std::max(1, columns);
+    const bool across = key == Qt::Key_Left || key == Qt::Key_Right;
     int step = 0;
-    bool across = false;
     switch (key) {
     case Qt::Key_Up: step = -columns; break;
     case Qt::Key_Down: step = columns; break;
-    case Qt::Key_Left: step = -1, across = true; break;
-    case Qt::Key_Right: step = 1, across = true; break;
-    default: break;
+    case Qt::Key_Left: step = -1; break;
+    case Qt::Key_Right: step = 1; break;
+    default: return false;
     }
-    if (step == 0 || (across && columns == 1))
+    // A list has no neighbours to the side.
+    if (across && columns == 1)
         return false;
     const QList<QQuickItem*> controls = FocusableSiblings(from);
     const qsizetype at = controls.indexOf(from);
@@ -90,11 +93,21 @@ void Keyboard::TakeFocus(QQuickItem* item) {
         item->forceActiveFocus(Qt::OtherFocusReason);
 }
 
+void Keyboard::FocusPage(QQuickItem* page) {
+    if (!page || !page->isVisible() || HoldsFocus(page) || GlobalScript::DialogOpen())
+        return;
+    if (page->metaObject()->indexOfMethod("focusFirst()") >= 0)
+        QMetaObject::invokeMethod(page, "focusFirst");
+    if (!HoldsFocus(page))
+        TakeFocus(page);
+}
+
 void FocusReturn::Take(QQuickItem* dialog, QQuickItem* target) {
     const QQuickWindow* window = dialog ? dialog->window() : nullptr;
     QQuickItem* focused = window ? window->activeFocusItem() : nullptr;
+    // The window's own root holds the focus when no control has it.
     if (!_taken || !Keyboard::HoldsFocus(dialog))
-        _before = focused;
+        _before = window && focused != window->contentItem() ? focused : nullptr;
     _taken = true;
     if (target)
         target->forceActiveFocus(Qt::PopupFocusReason);
@@ -109,8 +122,8 @@ void FocusReturn::GiveBack() {
         return;
     }
     const Navigation* navigation = GlobalScript::I ? GlobalScript::I->GetNavigation() : nullptr;
-    if (QQuickItem* page = navigation ? navigation->CurrentPage() : nullptr; page && !GlobalScript::DialogOpen())
-        page->forceActiveFocus(Qt::PopupFocusReason);
+    if (navigation)
+        Keyboard::FocusPage(navigation->CurrentPage());
 }
 
 } // namespace zodi

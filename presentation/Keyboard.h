@@ -28,14 +28,15 @@ public:
     // Left and Right step by one, Up and Down by a row. False when the key is no arrow or the step
     // leaves the controls; the focus then stays.
     Q_INVOKABLE static bool MoveFocus(QQuickItem* from, int key, int columns = 1);
-    // The controls among item's parent's children that take the focus by Tab, in order.
-    [[nodiscard]] static QList<QQuickItem*> FocusableSiblings(const QQuickItem* item);
     // Scrolls the nearest flickable around item so that item and its focus ring are in view.
     Q_INVOKABLE static void ShowInFlickable(QQuickItem* item);
     // The item has the keyboard focus or holds the control that has it.
-    Q_INVOKABLE [[nodiscard]] static bool HoldsFocus(QQuickItem* item);
+    Q_INVOKABLE static bool HoldsFocus(QQuickItem* item);
     // A screen that opens gives item the focus, unless an open dialog holds it.
     Q_INVOKABLE static void TakeFocus(QQuickItem* item);
+    // A page shown gives the focus to its first control, by its focusFirst() when it has one, else
+    // takes it itself, so that keys reach it; nothing when one of its controls has the focus already.
+    static void FocusPage(QQuickItem* page);
 };
 
 // A dialog takes the focus when it opens and gives it back when it closes: to the control that had

@@ -68,12 +68,6 @@ QQuickItem* Navigation::CreatePage(QQmlComponent* component) {
     return page;
 }
 
-void Navigation::FocusPage(QQuickItem* page) {
-    // Keys reach the page (Escape, the letter shortcuts) even before Tab gives one of its controls the focus.
-    if (page && page->isVisible() && !Keyboard::HoldsFocus(page))
-        Keyboard::TakeFocus(page);
-}
-
 bool Navigation::Back() {
     QQuickItem* page = CurrentPage();
     if (!page || GlobalScript::DialogOpen() || page->metaObject()->indexOfMethod("BackCommand()") < 0)
@@ -83,7 +77,7 @@ bool Navigation::Back() {
 
 void Navigation::ToMainMenu() {
     CloseAll();
-    FocusPage(CreatePage(_mainMenuTemplate));
+    Keyboard::FocusPage(CreatePage(_mainMenuTemplate));
     emit currentPageChanged();
 }
 
@@ -94,7 +88,7 @@ void Navigation::ToMateIn2Groups() {
         GlobalScript::I->BuildPackRows();
     if (_mateIn2Groups)
         _mateIn2Groups->setVisible(true);
-    FocusPage(_mateIn2Groups);
+    Keyboard::FocusPage(_mateIn2Groups);
     emit currentPageChanged();
 }
 
@@ -106,7 +100,7 @@ void Navigation::ToMateIn2GroupPuzzles(std::shared_ptr<GroupContentsVM> vm) {
         component->WireModel(vm);
         component->RenderProblems();
     }
-    FocusPage(page);
+    Keyboard::FocusPage(page);
     emit currentPageChanged();
 }
 
@@ -119,25 +113,25 @@ void Navigation::ToMateIn2Puzzle(std::shared_ptr<PgnMateRiddleVM> model) {
     if (page)
         page->setVisible(true);
     _page = page;
-    FocusPage(page);
+    Keyboard::FocusPage(page);
     emit currentPageChanged();
 }
 
 void Navigation::Το8QueensPuzzle() {
     CloseAll();
-    FocusPage(CreatePage(_queensTemplate));
+    Keyboard::FocusPage(CreatePage(_queensTemplate));
     emit currentPageChanged();
 }
 
 void Navigation::ΤοKnightTourRiddle() {
     CloseAll();
-    FocusPage(CreatePage(_knightTourTemplate));
+    Keyboard::FocusPage(CreatePage(_knightTourTemplate));
     emit currentPageChanged();
 }
 
 void Navigation::ΤοKnightCheckmateRiddle() {
     CloseAll();
-    FocusPage(CreatePage(_knightCheckmateTemplate));
+    Keyboard::FocusPage(CreatePage(_knightCheckmateTemplate));
     emit currentPageChanged();
 }
 

@@ -61,8 +61,6 @@ signals:
 
 private:
     QQuickItem* CreatePage(QQmlComponent* component);
-    // The page shown takes the keyboard focus, unless one of its controls already took it.
-    static void FocusPage(QQuickItem* page);
 
     QQuickItem* _activePageContainer = nullptr;
     QQuickItem* _mateIn2Groups = nullptr;

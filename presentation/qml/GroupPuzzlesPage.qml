@@ -8,6 +8,8 @@ GroupProblemsComponent {
     objectName: "groupPuzzlesPage"
     anchors.fill: parent
     tilesContainer: tiles
+    // The page takes the focus by its first unsolved problem.
+    function focusFirst() { page.FocusFirst() }
 
     ColumnLayout {
         anchors.fill: parent

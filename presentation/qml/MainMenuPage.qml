@@ -7,7 +7,8 @@ MainMenuBehaviour {
     id: menu
     objectName: "mainMenu"
     anchors.fill: parent
-    Component.onCompleted: Keyboard.TakeFocus(firstEntry)
+    // The page takes the focus by its first entry.
+    function focusFirst() { Keyboard.TakeFocus(firstEntry) }
 
     // A short window drops the icon and tightens the entries, so that all of them fit down to about
     // 560 units; below that the list scrolls, with a scroll bar.
@@ -34,12 +35,12 @@ MainMenuBehaviour {
         contentHeight: Math.max(height, column.implicitHeight + 48)
         boundsBehavior: Flickable.StopAtBounds
         clip: true
-        ScrollBar.vertical: ZScrollBar { flickable: flick }
+        ScrollBar.vertical: ZScrollBar { id: scrollBar; flickable: flick }
 
         ColumnLayout {
             id: column
             // Clear of the scroll bar while there is one.
-            width: Math.min(parent.width - (flick.contentHeight > flick.height + 1 ? 44 : 20), 650)
+            width: Math.min(parent.width - (scrollBar.needed ? 44 : 20), 650)
             anchors.centerIn: parent
             spacing: menu.compact ? 8 : 12
 

@@ -7,8 +7,11 @@ import Zodi
 MateIn2GroupsBehavior {
     id: screen
     property alias rowsContainer: rows
-    // Shown: the first pack takes the focus, also when the rows come after the screen.
-    onVisibleChanged: if (visible && rows.children.length > 0) Keyboard.TakeFocus(rows.children[0])
+    // Shown, the first pack takes the focus, also when the rows come after the screen.
+    function focusFirst() {
+        if (rows.children.length > 0)
+            Keyboard.TakeFocus(rows.children[0])
+    }
 
     ColumnLayout {
         id: column
@@ -55,16 +58,15 @@ MateIn2GroupsBehavior {
             contentHeight: rows.implicitHeight
             boundsBehavior: Flickable.StopAtBounds
             clip: true
-            ScrollBar.vertical: ZScrollBar { flickable: flick }
+            ScrollBar.vertical: ZScrollBar { id: scrollBar; flickable: flick }
 
             Column {
                 id: rows
                 objectName: "packRows"
-                onChildrenChanged: if (screen.visible && children.length > 0
-                                           && (screen.activeFocus || !Keyboard.HoldsFocus(screen)))
-                                       Keyboard.TakeFocus(children[0])
+                onChildrenChanged: if (screen.visible && (screen.activeFocus || !Keyboard.HoldsFocus(screen)))
+                                       screen.focusFirst()
                 // Clear of the scroll bar while there is one.
-                width: parent.width - (flick.contentHeight > flick.height + 1 ? 14 : 0)
+                width: parent.width - (scrollBar.needed ? 14 : 0)
                 spacing: 8
                 // Room for the focus ring above the first row and below the last.
                 topPadding: 8

@@ -6,7 +6,8 @@ import Zodi
 // flickable, so that the rest is seen to be there.
 ScrollBar {
     required property Flickable flickable
-    policy: flickable.contentHeight > flickable.height + 1 ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+    readonly property bool needed: flickable.contentHeight > flickable.height + 1
+    policy: needed ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
     contentItem: Rectangle {
         implicitWidth: 8
         radius: 4

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "AppDriver.h"
@@ -110,7 +111,7 @@ private slots:
     // Every control that a click activates, activated by the press action: each row is run both ways
     // on a fresh start and must end the same.
     void pressActionDoesWhatAClickDoes_data() {
-        QTest::addColumn<QString>("screen");  // where the row starts: menu, packs, pack, problem
+        QTest::addColumn<QString>("screen");  // where the row starts: menu, packs, pack, problem, queens
         QTest::addColumn<QString>("dialog");  // a dialog opened first: alert, confirm or none
         QTest::addColumn<QString>("control"); // the control's accessible name
         QTest::addColumn<QString>("page");    // the page afterwards
@@ -306,6 +307,15 @@ private slots:
             QVERIFY2(tabs < 80, "Tab never reaches Hint");
             app.Key(Qt::Key_Tab);
         }
+        // The button bar in its reading order, the unavailable Undo and Reset left out; then round again.
+        for (const char* next : {"Solution", "Next", "Share", "Back"}) {
+            app.Key(Qt::Key_Tab);
+            QVERIFY2(WaitForFocus(app, next), next);
+        }
+        for (int tabs = 0; app.FocusedName() != "Hint"; ++tabs) {
+            QVERIFY2(tabs < 80, "Tab never comes back to Hint");
+            app.Key(Qt::Key_Tab);
+        }
         app.Key(Qt::Key_Return);
         QVERIFY(WaitForFocus(app, "ok"));
         QVERIFY(app.Find("Begin by moving", true));
@@ -327,6 +337,10 @@ private slots:
         for (int tabs = 0; app.FocusedName() != "Reset"; ++tabs) {
             QVERIFY2(tabs < 80, "Tab never reaches Reset");
             app.Key(Qt::Key_Tab);
+        }
+        for (const char* next : {"Hint", "Solution", "Back"}) {
+            app.Key(Qt::Key_Tab);
+            QVERIFY2(WaitForFocus(app, next), next);
         }
         app.Key(Qt::Key_Escape);
         QVERIFY(WaitForPage(app, "mainMenu"));
@@ -388,6 +402,18 @@ private slots:
             QVERIFY(WaitForFocus(app, "Pack 2"));
         }
         QCOMPARE(app.PageName(), QString("packsScreen"));
+
+        // A page that opens under a dialog (at start-up) leaves the focus to the dialog, and takes it
+        // by its first control when the dialog closes.
+        Task<> alert = NavigationService::DisplayAlert("Note", "Read this.", "ok");
+        QVERIFY(WaitForFocus(app, "ok"));
+        app.Nav()->ToMainMenu();
+        QVERIFY(WaitForPage(app, "mainMenu"));
+        QCOMPARE(app.FocusedName(), QString("ok"));
+        app.Key(Qt::Key_Return);
+        QTRY_VERIFY(alert.IsCompleted());
+        QVERIFY(WaitForFocus(app, "Mate in 2"));
+        QCOMPARE(app.PageName(), QString("mainMenu"));
     }
 
     // The last menu entry, every pack row and every tile of a pack page are on screen, or brought
