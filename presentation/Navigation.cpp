@@ -1,5 +1,7 @@
 #include "presentation/Navigation.h"
 
+#include <QQuickWindow>
+
 #include "presentation/GlobalScript.h"
 #include "presentation/GroupProblemsComponent.h"
 #include "presentation/Keyboard.h"
@@ -35,8 +37,19 @@ void Navigation::componentComplete() {
             if (_activePageContainer)
                 _activePageContainer->setVisible(true);
             ToMainMenu();
+            // Queued: the focus settles first, as when a page is replaced.
+            if (QQuickWindow* window = _activePageContainer ? _activePageContainer->window() : nullptr)
+                connect(window, &QQuickWindow::activeFocusItemChanged, this, &Navigation::KeepFocusOnPage,
+                        Qt::QueuedConnection);
         },
         Qt::SingleShotConnection);
+}
+
+void Navigation::KeepFocusOnPage() {
+    // A focused control that went away or became unusable leaves the focus with the window.
+    const QQuickWindow* window = _activePageContainer ? _activePageContainer->window() : nullptr;
+    if (window && (!window->activeFocusItem() || window->activeFocusItem() == window->contentItem()))
+        Keyboard::FocusPage(CurrentPage());
 }
 
 QQuickItem* Navigation::CurrentPage() const {

@@ -61,6 +61,8 @@ signals:
 
 private:
     QQuickItem* CreatePage(QQmlComponent* component);
+    // Keys keep reaching the page: the focus goes back to it when nothing holds it.
+    void KeepFocusOnPage();
 
     QQuickItem* _activePageContainer = nullptr;
     QQuickItem* _mateIn2Groups = nullptr;

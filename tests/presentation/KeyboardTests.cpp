@@ -323,6 +323,12 @@ private slots:
         QTRY_VERIFY(!app.Find("Begin by moving", true));
         QVERIFY(WaitForFocus(app, "Hint"));
         QCOMPARE(app.PageName(), QString("mateIn2RiddlePage"));
+
+        // S shows the solution: Hint, which has the focus, can no longer be used, and the page keeps
+        // the keys, so that Escape still leaves it.
+        app.Key(Qt::Key_S);
+        QTRY_VERIFY(app.Riddle()->Solving.Value());
+        QTRY_VERIFY(!app.IsEnabled("Hint"));
         app.Key(Qt::Key_Escape);
         QVERIFY(WaitForPage(app, "groupPuzzlesPage"));
 
