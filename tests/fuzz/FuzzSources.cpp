@@ -9,9 +9,14 @@
 #include "FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    // One file per process: parallel jobs each have their own.
-    static const std::string path =
-        (std::filesystem::temp_directory_path() / ("zodi-fuzz-source-" + std::to_string(getpid()) + ".tsv")).string();
+    // One file per process (parallel jobs each have their own), removed at exit.
+    struct TempFile {
+        std::string Path;
+        ~TempFile() { std::remove(Path.c_str()); }
+    };
+    static const TempFile file{
+        (std::filesystem::temp_directory_path() / ("zodi-fuzz-source-" + std::to_string(getpid()) + ".tsv")).string()};
+    const std::string& path = file.Path;
     {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
