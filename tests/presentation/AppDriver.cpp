@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <functional>
 
+#include "presentation/AlertBehaviour.h"
 #include "presentation/ChessBoardView.h"
+#include "presentation/ConfirmBehaviour.h"
 #include "puzzles/PgnMateRiddleVM.h"
 
 namespace zodi {
@@ -66,6 +68,12 @@ bool AppDriver::Start(QSize size) {
 }
 
 void AppDriver::Stop() {
+    // A dialog left open would keep whoever waits on it suspended past the end: answer it as the
+    // player closing it would.
+    if (AlertBehaviour::I && AlertBehaviour::I->IsShown())
+        AlertBehaviour::I->OnOk();
+    if (ConfirmBehaviour::I && ConfirmBehaviour::I->IsShown())
+        ConfirmBehaviour::I->CancelCallback();
     _host.reset();
     // Pages left behind are deleted later: let that happen before the next start.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
