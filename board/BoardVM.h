@@ -101,7 +101,74 @@ public:
     // Completes a pending promotion with the chosen kind; redraws.
     void PromoteToCommand(PgnChessPiece pgnChessPiece);
 
+    // Search
+    // MoveCanBeDone for the moves of one side on a board that is the same at every question. A move
+    // that neither moves the king nor takes en passant, by a piece on no line through the king, cannot
+    // expose a king that is not in check; only the other moves are simulated.
+    class MoveTest {
+    public:
+        MoveTest(BoardVM& board, bool black);
+        [[nodiscard]] bool CanBeDone(const TileVM& source, const TileVM& dest);
+
+    private:
+        BoardVM& _board;
+        bool _black;
+        int _king;
+        bool _inCheck = false;
+    };
+
+    // A move played for a search by PlayScratch and taken back by TakeBack: the rules of MovePiece,
+    // without a history entry, notation or callbacks.
+    struct ScratchMove {
+        struct Square {
+            int Index = 0;
+            bool EnPassant = false;
+            OptionalPiece Piece;
+        };
+        // The squares the move changes, as they were.
+        StaticVector<Square, 8> Saved;
+        // The colour whose king the move may check.
+        bool CheckedBlack = false;
+    };
+    // Plays the move; false, with the board as before, when MovePiece would refuse it.
+    bool PlayScratch(const Movement& move, ScratchMove& undo);
+    void TakeBack(const ScratchMove& undo);
+    // After PlayScratch: whether the move mates ("#" in its notation).
+    [[nodiscard]] bool GivesMate(const ScratchMove& played);
+    // The notation MovePiece would write for the move, check sign included; empty when it would
+    // refuse the move. The board is as before.
+    [[nodiscard]] std::string Notation(const Movement& move);
+
 private:
+    // What a move does besides carrying its piece, worked out before anything changes.
+    struct MovePlan {
+        int Source = 0;
+        int Dest = 0;
+        bool MoverBlack = false;
+        std::optional<PgnChessPiece> Promotion;
+        bool Castling = false;
+        int RookSource = -1;
+        int RookDest = -1;
+        int OldEnPassant = -1; // the flagged square, cleared by the move
+        int Passed = -1;       // the square a double step passes over, flagged by the move
+        int Captured = -1;     // en passant: the square of the pawn taken
+    };
+    // The source must hold a piece.
+    [[nodiscard]] MovePlan PlanMove(PgnCoordinate source, PgnCoordinate dest, std::optional<PgnChessPiece> promotion) const;
+    // The notation without the check sign, from the position before the move.
+    [[nodiscard]] std::string MoveText(const MovePlan& plan);
+    // The source square, or part of it, when another piece of the kind could legally go there too.
+    [[nodiscard]] std::string Disambiguation(const MovePlan& plan);
+    // Carries out the move; with an entry, snapshots each square before it changes.
+    void ApplyMove(const MovePlan& plan, MovementHistoryModel* entry);
+    // After ApplyMove: a king or rook now on the destination has moved (not after castling).
+    void MarkMoved(const MovePlan& plan);
+    // After ApplyMove: the colour whose king the move may check.
+    [[nodiscard]] bool CheckedSide(const MovePlan& plan) const;
+    [[nodiscard]] bool KingAttacked(bool black) const;
+    // "+" or "#" when the king of that colour is attacked, else empty.
+    [[nodiscard]] std::string CheckSign(bool checkBlackKing);
+
     void AddHistoryItem(const HistoryEntry& history);
     // After a move by the side to move: the other side's turn, its pieces selectable, the owner told.
     void HandOver(const HistoryEntry& entry);

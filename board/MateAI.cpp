@@ -4,6 +4,52 @@
 
 namespace zodi {
 
+namespace {
+
+// Calls visit with each legal move of that colour, in the order of GetAvailableMovements, until it
+// returns true; whether one did. visit may play moves if it takes them back.
+template <typename Visit> bool ForEachLegalMove(BoardVM& board, bool black, Visit&& visit) {
+    BoardVM::MoveTest test(board, black);
+    for (TileVM& tile : board.Tiles()) {
+        if (!tile.Piece || tile.Piece->IsBlack != black)
+            continue;
+        const bool pawn = tile.Piece->Piece == PgnChessPiece::Pawn;
+        for (TileVM* target : BoardVMExtensions::GetTilesPieceCanMove(board, *tile.Piece, tile.Coordinates)) {
+            if (!test.CanBeDone(tile, *target))
+                continue;
+            const int row = target->Coordinates.Row;
+            if (pawn && (row == 1 || row == 8)) {
+                for (PgnChessPiece promotion :
+                     {PgnChessPiece::Bishop, PgnChessPiece::Queen, PgnChessPiece::Knight, PgnChessPiece::Rook})
+                    if (visit(Movement{tile.Coordinates, target->Coordinates, promotion}))
+                        return true;
+            } else if (visit(Movement{tile.Coordinates, target->Coordinates, std::nullopt})) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool BlackToMove(const BoardVM& board) { return board.ActivePlayer == PgnPlayer::Black; }
+
+// The first mating move of the side to move, searched on the board itself.
+std::optional<Movement> FirstMate(BoardVM& board) {
+    std::optional<Movement> mate;
+    ForEachLegalMove(board, BlackToMove(board), [&](const Movement& movement) {
+        BoardVM::ScratchMove played;
+        if (!board.PlayScratch(movement, played))
+            return false;
+        if (board.GivesMate(played))
+            mate = movement;
+        board.TakeBack(played);
+        return mate.has_value();
+    });
+    return mate;
+}
+
+} // namespace
+
 std::unique_ptr<BoardVM> MateAI::CopyBoard(const BoardVM& board) {
     auto copy = std::make_unique<BoardVM>(BoardVM::Detached{});
     copy->ActivePlayer = board.ActivePlayer;
@@ -19,41 +65,43 @@ std::unique_ptr<BoardVM> MateAI::CopyBoard(const BoardVM& board) {
 }
 
 std::vector<Movement> MateAI::GetAvailableMovements(BoardVM& board) {
-    const bool black = board.ActivePlayer == PgnPlayer::Black;
     std::vector<Movement> movements;
-    movements.reserve(48);
-    for (TileVM& tile : board.Tiles()) {
-        if (!tile.Piece || tile.Piece->IsBlack != black)
-            continue;
-        const bool pawn = tile.Piece->Piece == PgnChessPiece::Pawn;
-        for (TileVM* target : BoardVMExtensions::GetTilesPieceCanMove(board, *tile.Piece, tile.Coordinates)) {
-            if (!board.MoveCanBeDone(tile, *target))
-                continue;
-            const int row = target->Coordinates.Row;
-            if (pawn && (row == 1 || row == 8)) {
-                for (PgnChessPiece promotion :
-                     {PgnChessPiece::Bishop, PgnChessPiece::Queen, PgnChessPiece::Knight, PgnChessPiece::Rook})
-                    movements.push_back({tile.Coordinates, target->Coordinates, promotion});
-            } else {
-                movements.push_back({tile.Coordinates, target->Coordinates, std::nullopt});
-            }
-        }
-    }
+    GetAvailableMovements(board, movements);
     return movements;
+}
+
+void MateAI::GetAvailableMovements(BoardVM& board, std::vector<Movement>& out) {
+    out.clear();
+    out.reserve(48);
+    ForEachLegalMove(board, BlackToMove(board), [&](const Movement& movement) {
+        out.push_back(movement);
+        return false;
+    });
+}
+
+long long MateAI::CountAvailableMovements(BoardVM& board) {
+    long long count = 0;
+    ForEachLegalMove(board, BlackToMove(board), [&](const Movement&) {
+        ++count;
+        return false;
+    });
+    return count;
 }
 
 HistoryEntry MateAI::Play(BoardVM& board, const Movement& movement) {
     return board.MovePiece(movement.Source, movement.Destination, movement.Promotion);
 }
 
+bool MateAI::HasMateInOne(BoardVM& board) { return FirstMate(board).has_value(); }
+
 std::optional<HistoryList> MateAI::GetAttackMove(BoardVM& board, HistoryList& /*solution*/, int /*depth*/) {
-    for (const Movement& movement : GetAvailableMovements(board)) {
-        auto copy = CopyBoard(board);
-        HistoryEntry entry = Play(*copy, movement);
-        if (entry && !entry->PgnCommand.empty() && entry->PgnCommand.back() == '#')
-            return std::move(copy->History);
-    }
-    return std::nullopt;
+    const std::optional<Movement> mate = FirstMate(board);
+    if (!mate)
+        return std::nullopt;
+    // Only the mate found is written down, on a copy.
+    auto copy = CopyBoard(board);
+    Play(*copy, *mate);
+    return std::move(copy->History);
 }
 
 std::optional<Movement> MateAI::GetDefenceMove(BoardVM& board) {
@@ -62,13 +110,16 @@ std::optional<Movement> MateAI::GetDefenceMove(BoardVM& board) {
         return std::nullopt;
     if (candidates.size() == 1)
         return candidates.front();
+    const PgnPlayer defender = board.ActivePlayer;
     for (const Movement& candidate : candidates) {
-        auto copy = CopyBoard(board);
-        if (!Play(*copy, candidate))
+        BoardVM::ScratchMove played;
+        if (!board.PlayScratch(candidate, played))
             continue;
-        copy->SwitchActivePlayer();
-        HistoryList solution;
-        if (!GetAttackMove(*copy, solution, 1))
+        board.SwitchActivePlayer();
+        const bool mated = HasMateInOne(board);
+        board.ActivePlayer = defender;
+        board.TakeBack(played);
+        if (!mated)
             return candidate;
     }
     return candidates.front();
