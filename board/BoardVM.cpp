@@ -358,28 +358,108 @@ std::string BoardVM::CheckSign(bool checkBlackKing) {
 // Search
 
 BoardVM::MoveTest::MoveTest(BoardVM& board, bool black) : _board(board), _black(black), _king(board.FindKing(black)) {
-    if (_king >= 0)
-        _inCheck = BoardVMExtensions::IsSquareAttacked(board, board._tiles[_king].Coordinates, !black);
+    if (_king < 0)
+        return;
+    const PgnCoordinate king = board._tiles[_king].Coordinates;
+    _checkers = BoardVMExtensions::CountAttackers(board, king, !black, _checker);
+    // A piece can uncover the king only if it is the first on a line from the king and the next
+    // piece beyond it is an enemy that moves along that line.
+    for (const auto& [rays, slider] :
+         {std::pair(&kLinearRays, PgnChessPiece::Rook), std::pair(&kDiagonalRays, PgnChessPiece::Bishop)})
+        for (const RayStep& ray : *rays) {
+            int first = -1;
+            for (int row = king.Row + ray.DRow, col = king.Col() + ray.DCol;
+                 const TileVM *tile = board.TileAt(row, col); row += ray.DRow, col += ray.DCol) {
+                if (!tile->Piece)
+                    continue;
+                if (first < 0) {
+                    first = tile->Coordinates.Index();
+                    continue;
+                }
+                const PgnChessPieceModel& beyond = *tile->Piece;
+                if (beyond.IsBlack != black && (beyond.Piece == slider || beyond.Piece == PgnChessPiece::Queen))
+                    _pinned[first] = true;
+                break;
+            }
+        }
 }
 
 bool BoardVM::MoveTest::CanBeDone(const TileVM& source, const TileVM& dest) {
-    if (!source.Piece || source.Piece->IsBlack != _black)
-        return _board.MoveCanBeDone(source, dest);
-    // No king of this colour: none after a move either, as the mover is not one.
-    if (_king < 0)
-        return true;
-    if (_inCheck || source.Piece->Piece == PgnChessPiece::King)
-        return _board.MoveCanBeDone(source, dest);
-    const bool enPassant = source.Piece->Piece == PgnChessPiece::Pawn && dest.EnPassant && !dest.Piece &&
-                           source.Coordinates.Col() != dest.Coordinates.Col();
-    const PgnCoordinate king = PgnCoordinate::FromIndex(_king);
-    const int dRow = source.Coordinates.Row - king.Row;
-    const int dCol = source.Coordinates.Col() - king.Col();
-    const bool onLine = dRow == 0 || dCol == 0 || dRow == dCol || dRow == -dCol;
-    return !(enPassant || onLine) || _board.MoveCanBeDone(source, dest);
+    const Verdict verdict = Judge(source, dest);
+    return verdict == Verdict::Unknown ? _board.MoveCanBeDone(source, dest) : verdict == Verdict::Safe;
 }
 
-bool BoardVM::PlayScratch(const Movement& move, ScratchMove& undo) {
+BoardVM::MoveTest::Verdict BoardVM::MoveTest::Judge(const TileVM& source, const TileVM& dest) const {
+    if (!source.Piece || source.Piece->IsBlack != _black)
+        return Verdict::Unknown;
+    // No king of this colour: none after a move either, as the mover is not one.
+    if (_king < 0)
+        return Verdict::Safe;
+    const PgnChessPiece kind = source.Piece->Piece;
+    const bool enPassant = kind == PgnChessPiece::Pawn && dest.EnPassant && !dest.Piece &&
+                           source.Coordinates.Col() != dest.Coordinates.Col();
+    if (kind == PgnChessPiece::King || enPassant || _pinned[source.Coordinates.Index()])
+        return Verdict::Unknown;
+    if (_checkers == 0)
+        return Verdict::Safe;
+    if (_checkers > 1)
+        return Verdict::Unsafe;
+    // Take the checking piece, or stand between it and the king on its line.
+    const int target = dest.Coordinates.Index();
+    if (target == _checker)
+        return Verdict::Safe;
+    const PgnCoordinate king = PgnCoordinate::FromIndex(_king);
+    const PgnCoordinate checker = PgnCoordinate::FromIndex(_checker);
+    const int dRow = checker.Row - king.Row, dCol = checker.Col() - king.Col();
+    if (dRow != 0 && dCol != 0 && std::abs(dRow) != std::abs(dCol))
+        return Verdict::Unsafe; // a knight: nothing stands between
+    const int stepRow = (dRow > 0) - (dRow < 0), stepCol = (dCol > 0) - (dCol < 0);
+    for (int row = king.Row + stepRow, col = king.Col() + stepCol; row != checker.Row || col != checker.Col();
+         row += stepRow, col += stepCol)
+        if ((row - 1) * 8 + col - 1 == target)
+            return Verdict::Safe;
+    return Verdict::Unsafe;
+}
+
+BoardVM::CheckTest::CheckTest(const BoardVM& board, bool attackerBlack)
+    : _board(board), _attackerBlack(attackerBlack), _king(board.FindKing(!attackerBlack)) {
+    if (_king >= 0)
+        _checkedBefore = BoardVMExtensions::IsSquareAttacked(board, board._tiles[_king].Coordinates, attackerBlack);
+}
+
+bool BoardVM::CheckTest::MayCheck(const Movement& move) const {
+    const TileVM& source = _board.At(move.Source);
+    const TileVM& dest = _board.At(move.Destination);
+    if (!source.Piece || source.Piece->IsBlack != _attackerBlack)
+        return true;
+    // No king to check, and no move of this side makes one.
+    if (_king < 0)
+        return false;
+    const PgnChessPiece kind = source.Piece->Piece;
+    const int destCol = move.Destination.Col();
+    const bool castling = kind == PgnChessPiece::King && !source.Piece->MovedOnce && (destCol == 3 || destCol == 7);
+    const bool enPassant = kind == PgnChessPiece::Pawn && dest.EnPassant && !dest.Piece && move.Source.Col() != destCol;
+    if (_checkedBefore || castling || enPassant || Holds(dest.Piece, PgnChessPiece::King, !_attackerBlack))
+        return true;
+    const PgnCoordinate king = PgnCoordinate::FromIndex(_king);
+    const auto aligned = [](int dRow, int dCol) { return dRow == 0 || dCol == 0 || dRow == dCol || dRow == -dCol; };
+    if (aligned(move.Source.Row - king.Row, move.Source.Col() - king.Col()))
+        return true;
+    const int dRow = king.Row - move.Destination.Row;
+    const int dCol = king.Col() - destCol;
+    const int rows = std::abs(dRow), cols = std::abs(dCol);
+    switch (move.Promotion ? *move.Promotion : kind) {
+    case PgnChessPiece::Pawn: return dRow == (_attackerBlack ? -1 : 1) && cols == 1;
+    case PgnChessPiece::Knight: return (rows == 1 && cols == 2) || (rows == 2 && cols == 1);
+    case PgnChessPiece::King: return rows <= 1 && cols <= 1;
+    case PgnChessPiece::Rook: return rows == 0 || cols == 0;
+    case PgnChessPiece::Bishop: return rows == cols;
+    case PgnChessPiece::Queen: return aligned(dRow, dCol);
+    }
+    return true;
+}
+
+bool BoardVM::PlayScratch(const Movement& move, ScratchMove& undo, const MoveTest* test) {
     undo.Saved.clear();
     if (!At(move.Source).Piece)
         return false;
@@ -388,8 +468,11 @@ bool BoardVM::PlayScratch(const Movement& move, ScratchMove& undo) {
          {plan.Source, plan.Dest, plan.RookSource, plan.RookDest, plan.OldEnPassant, plan.Passed, plan.Captured})
         if (square >= 0)
             undo.Saved.push_back({square, _tiles[square].EnPassant, _tiles[square].Piece});
+    // The test tells the moves that cannot leave the own king attacked without looking again.
+    const bool safe =
+        plan.Castling || (test && test->Judge(_tiles[plan.Source], _tiles[plan.Dest]) == MoveTest::Verdict::Safe);
     ApplyMove(plan, nullptr);
-    if (!plan.Castling && KingAttacked(plan.MoverBlack)) {
+    if (!safe && KingAttacked(plan.MoverBlack)) {
         TakeBack(undo);
         return false;
     }

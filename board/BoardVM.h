@@ -103,18 +103,40 @@ public:
 
     // Search
     // MoveCanBeDone for the moves of one side on a board that is the same at every question. A move
-    // that neither moves the king nor takes en passant, by a piece on no line through the king, cannot
-    // expose a king that is not in check; only the other moves are simulated.
+    // that neither moves the king nor takes en passant, by a piece that shields the king from no enemy
+    // slider, keeps a king safe that is not in check, and one in check exactly when it takes the one
+    // checking piece or steps between it and the king. Only the other moves are simulated.
     class MoveTest {
     public:
         MoveTest(BoardVM& board, bool black);
         [[nodiscard]] bool CanBeDone(const TileVM& source, const TileVM& dest);
+        // Whether the move keeps the king safe, as far as it can be told without a simulation.
+        enum class Verdict { Safe, Unsafe, Unknown };
+        [[nodiscard]] Verdict Judge(const TileVM& source, const TileVM& dest) const;
 
     private:
         BoardVM& _board;
         bool _black;
         int _king;
-        bool _inCheck = false;
+        int _checkers = 0;
+        int _checker = -1; // the first checking piece
+        std::array<bool, 64> _pinned{};
+    };
+
+    // Which moves of one side may check the other king on a board that is the same at every question.
+    // With that king not in check, only a piece that lands where its kind attacks the king, or one that
+    // leaves a line through the king, can give check; castling and en passant are always looked at.
+    class CheckTest {
+    public:
+        CheckTest(const BoardVM& board, bool attackerBlack);
+        // False when the move surely gives no check.
+        [[nodiscard]] bool MayCheck(const Movement& move) const;
+
+    private:
+        const BoardVM& _board;
+        bool _attackerBlack;
+        int _king;
+        bool _checkedBefore = false;
     };
 
     // A move played for a search by PlayScratch and taken back by TakeBack: the rules of MovePiece,
@@ -130,8 +152,9 @@ public:
         // The colour whose king the move may check.
         bool CheckedBlack = false;
     };
-    // Plays the move; false, with the board as before, when MovePiece would refuse it.
-    bool PlayScratch(const Movement& move, ScratchMove& undo);
+    // Plays the move; false, with the board as before, when MovePiece would refuse it. A test of the
+    // mover's side made on the board as it is spares the look at the king where it can.
+    bool PlayScratch(const Movement& move, ScratchMove& undo, const MoveTest* test = nullptr);
     void TakeBack(const ScratchMove& undo);
     // After PlayScratch: whether the move mates ("#" in its notation).
     [[nodiscard]] bool GivesMate(const ScratchMove& played);
@@ -154,7 +177,8 @@ private:
         int Captured = -1;     // en passant: the square of the pawn taken
     };
     // The source must hold a piece.
-    [[nodiscard]] MovePlan PlanMove(PgnCoordinate source, PgnCoordinate dest, std::optional<PgnChessPiece> promotion) const;
+    [[nodiscard]] MovePlan PlanMove(PgnCoordinate source, PgnCoordinate dest,
+                                    std::optional<PgnChessPiece> promotion) const;
     // The notation without the check sign, from the position before the move.
     [[nodiscard]] std::string MoveText(const MovePlan& plan);
     // The source square, or part of it, when another piece of the kind could legally go there too.

@@ -6,8 +6,8 @@ namespace zodi {
 
 namespace {
 
-// Calls visit with each legal move of that colour, in the order of GetAvailableMovements, until it
-// returns true; whether one did. visit may play moves if it takes them back.
+// Calls visit with each legal move of that colour, in the order of GetAvailableMovements, and the
+// side's move test, until it returns true; whether one did. visit may play moves if it takes them back.
 template <typename Visit> bool ForEachLegalMove(BoardVM& board, bool black, Visit&& visit) {
     BoardVM::MoveTest test(board, black);
     for (TileVM& tile : board.Tiles()) {
@@ -21,9 +21,9 @@ template <typename Visit> bool ForEachLegalMove(BoardVM& board, bool black, Visi
             if (pawn && (row == 1 || row == 8)) {
                 for (PgnChessPiece promotion :
                      {PgnChessPiece::Bishop, PgnChessPiece::Queen, PgnChessPiece::Knight, PgnChessPiece::Rook})
-                    if (visit(Movement{tile.Coordinates, target->Coordinates, promotion}))
+                    if (visit(Movement{tile.Coordinates, target->Coordinates, promotion}, test))
                         return true;
-            } else if (visit(Movement{tile.Coordinates, target->Coordinates, std::nullopt})) {
+            } else if (visit(Movement{tile.Coordinates, target->Coordinates, std::nullopt}, test)) {
                 return true;
             }
         }
@@ -36,9 +36,13 @@ bool BlackToMove(const BoardVM& board) { return board.ActivePlayer == PgnPlayer:
 // The first mating move of the side to move, searched on the board itself.
 std::optional<Movement> FirstMate(BoardVM& board) {
     std::optional<Movement> mate;
-    ForEachLegalMove(board, BlackToMove(board), [&](const Movement& movement) {
+    const BoardVM::CheckTest checks(board, BlackToMove(board));
+    ForEachLegalMove(board, BlackToMove(board), [&](const Movement& movement, const BoardVM::MoveTest& test) {
+        // A mate is a check.
+        if (!checks.MayCheck(movement))
+            return false;
         BoardVM::ScratchMove played;
-        if (!board.PlayScratch(movement, played))
+        if (!board.PlayScratch(movement, played, &test))
             return false;
         if (board.GivesMate(played))
             mate = movement;
@@ -73,7 +77,7 @@ std::vector<Movement> MateAI::GetAvailableMovements(BoardVM& board) {
 void MateAI::GetAvailableMovements(BoardVM& board, std::vector<Movement>& out) {
     out.clear();
     out.reserve(48);
-    ForEachLegalMove(board, BlackToMove(board), [&](const Movement& movement) {
+    ForEachLegalMove(board, BlackToMove(board), [&](const Movement& movement, const BoardVM::MoveTest&) {
         out.push_back(movement);
         return false;
     });
@@ -81,7 +85,7 @@ void MateAI::GetAvailableMovements(BoardVM& board, std::vector<Movement>& out) {
 
 long long MateAI::CountAvailableMovements(BoardVM& board) {
     long long count = 0;
-    ForEachLegalMove(board, BlackToMove(board), [&](const Movement&) {
+    ForEachLegalMove(board, BlackToMove(board), [&](const Movement&, const BoardVM::MoveTest&) {
         ++count;
         return false;
     });

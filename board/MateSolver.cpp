@@ -93,9 +93,10 @@ int Refutations(BoardVM& board, const std::vector<Movement>& replies, bool count
 
 std::vector<SolvedMove> MateSolver::MatesInOne(BoardVM& board, std::size_t limit) {
     std::vector<SolvedMove> mates;
+    const BoardVM::CheckTest checks(board, board.ActivePlayer == PgnPlayer::Black);
     for (const Movement& movement : MateAI::GetAvailableMovements(board)) {
         bool mate = false;
-        {
+        if (checks.MayCheck(movement)) {
             Scratch played(board, movement);
             mate = played.GivesMate();
         }
