@@ -362,6 +362,8 @@ BoardVM::MoveTest::MoveTest(BoardVM& board, bool black) : _board(board), _black(
         return;
     const PgnCoordinate king = board._tiles[_king].Coordinates;
     _checkers = BoardVMExtensions::CountAttackers(board, king, !black, _checker);
+    for (int i = _king + 1; i < 64 && _onlyKing; ++i)
+        _onlyKing = !Holds(board._tiles[i].Piece, PgnChessPiece::King, black);
     // A piece can uncover the king only if it is the first on a line from the king and the next
     // piece beyond it is an enemy that moves along that line.
     for (const auto& [rays, slider] :
@@ -385,6 +387,9 @@ BoardVM::MoveTest::MoveTest(BoardVM& board, bool black) : _board(board), _black(
 }
 
 bool BoardVM::MoveTest::CanBeDone(const TileVM& source, const TileVM& dest) {
+    // The only king steps onto a square that no enemy attacks once the king has left its own.
+    if (_onlyKing && source.Coordinates.Index() == _king)
+        return !BoardVMExtensions::IsSquareAttackedPast(_board, dest.Coordinates, !_black, source.Coordinates);
     const Verdict verdict = Judge(source, dest);
     return verdict == Verdict::Unknown ? _board.MoveCanBeDone(source, dest) : verdict == Verdict::Safe;
 }

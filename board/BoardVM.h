@@ -120,6 +120,7 @@ public:
         int _king;
         int _checkers = 0;
         int _checker = -1; // the first checking piece
+        bool _onlyKing = true;
         std::array<bool, 64> _pinned{};
     };
 

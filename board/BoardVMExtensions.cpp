@@ -162,8 +162,9 @@ TileList BoardVMExtensions::GetAllOpponentPieceTilesTargeting(BoardVM& board, Pg
 namespace {
 
 // Calls found(index) for each piece of colour byBlack that attacks the square until it returns true.
+// A square given as vacated counts as empty (a king about to step off it).
 template <typename Found>
-bool ForEachAttacker(const BoardVM& board, PgnCoordinate square, bool byBlack, Found&& found) {
+bool ForEachAttacker(const BoardVM& board, PgnCoordinate square, bool byBlack, int vacated, Found&& found) {
     const std::array<TileVM, 64>& tiles = board.Tiles();
     const AttackTables& t = Attacks();
     const int s = square.Index();
@@ -190,7 +191,7 @@ bool ForEachAttacker(const BoardVM& board, PgnCoordinate square, bool byBlack, F
             if (on < 0)
                 break;
             const OptionalPiece& piece = tiles[on].Piece;
-            if (!piece)
+            if (!piece || on == vacated)
                 continue;
             if (piece->IsBlack == byBlack && (piece->Piece == slider || piece->Piece == PgnChessPiece::Queen) &&
                 found(on))
@@ -204,13 +205,18 @@ bool ForEachAttacker(const BoardVM& board, PgnCoordinate square, bool byBlack, F
 } // namespace
 
 bool BoardVMExtensions::IsSquareAttacked(const BoardVM& board, PgnCoordinate square, bool byBlack) {
-    return ForEachAttacker(board, square, byBlack, [](int) { return true; });
+    return ForEachAttacker(board, square, byBlack, -1, [](int) { return true; });
+}
+
+bool BoardVMExtensions::IsSquareAttackedPast(const BoardVM& board, PgnCoordinate square, bool byBlack,
+                                             PgnCoordinate vacated) {
+    return ForEachAttacker(board, square, byBlack, vacated.Index(), [](int) { return true; });
 }
 
 int BoardVMExtensions::CountAttackers(const BoardVM& board, PgnCoordinate square, bool byBlack, int& first) {
     int count = 0;
     first = -1;
-    ForEachAttacker(board, square, byBlack, [&](int on) {
+    ForEachAttacker(board, square, byBlack, -1, [&](int on) {
         if (count++ == 0)
             first = on;
         return false;

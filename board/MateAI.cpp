@@ -6,29 +6,48 @@ namespace zodi {
 
 namespace {
 
-// Calls visit with each legal move of that colour, in the order of GetAvailableMovements, and the
-// side's move test, until it returns true; whether one did. visit may play moves if it takes them back.
-template <typename Visit> bool ForEachLegalMove(BoardVM& board, bool black, Visit&& visit) {
-    BoardVM::MoveTest test(board, black);
+// A pawn reaching the last row becomes, in this order, one of these.
+constexpr PgnChessPiece kPromotions[] = {PgnChessPiece::Bishop, PgnChessPiece::Queen, PgnChessPiece::Knight,
+                                         PgnChessPiece::Rook};
+
+// Calls visit with each legal move of that colour that wanted() does not pass over, in the order of
+// GetAvailableMovements, and the side's move test, until it returns true; whether one did. The moves
+// passed over are not tested for legality. visit may play moves if it takes them back.
+template <typename Wanted, typename Visit>
+bool ForEachLegalMove(BoardVM& board, bool black, Wanted&& wanted, Visit&& visit) {
+    std::optional<BoardVM::MoveTest> test; // made at the first move wanted
     for (TileVM& tile : board.Tiles()) {
         if (!tile.Piece || tile.Piece->IsBlack != black)
             continue;
         const bool pawn = tile.Piece->Piece == PgnChessPiece::Pawn;
         for (TileVM* target : BoardVMExtensions::GetTilesPieceCanMove(board, *tile.Piece, tile.Coordinates)) {
-            if (!test.CanBeDone(tile, *target))
-                continue;
+            std::optional<bool> legal; // tested once for the four promotions
+            const auto each = [&](std::optional<PgnChessPiece> promotion) {
+                const Movement movement{tile.Coordinates, target->Coordinates, promotion};
+                if (!wanted(movement))
+                    return false;
+                if (!test)
+                    test.emplace(board, black);
+                if (!legal)
+                    legal = test->CanBeDone(tile, *target);
+                return *legal && visit(movement, *test);
+            };
             const int row = target->Coordinates.Row;
             if (pawn && (row == 1 || row == 8)) {
-                for (PgnChessPiece promotion :
-                     {PgnChessPiece::Bishop, PgnChessPiece::Queen, PgnChessPiece::Knight, PgnChessPiece::Rook})
-                    if (visit(Movement{tile.Coordinates, target->Coordinates, promotion}, test))
+                for (const PgnChessPiece promotion : kPromotions)
+                    if (each(promotion))
                         return true;
-            } else if (visit(Movement{tile.Coordinates, target->Coordinates, std::nullopt}, test)) {
+            } else if (each(std::nullopt)) {
                 return true;
             }
         }
     }
     return false;
+}
+
+template <typename Visit> bool ForEachLegalMove(BoardVM& board, bool black, Visit&& visit) {
+    return ForEachLegalMove(
+        board, black, [](const Movement&) { return true; }, visit);
 }
 
 bool BlackToMove(const BoardVM& board) { return board.ActivePlayer == PgnPlayer::Black; }
@@ -37,10 +56,9 @@ bool BlackToMove(const BoardVM& board) { return board.ActivePlayer == PgnPlayer:
 std::optional<Movement> FirstMate(BoardVM& board) {
     std::optional<Movement> mate;
     const BoardVM::CheckTest checks(board, BlackToMove(board));
-    ForEachLegalMove(board, BlackToMove(board), [&](const Movement& movement, const BoardVM::MoveTest& test) {
-        // A mate is a check.
-        if (!checks.MayCheck(movement))
-            return false;
+    // A mate is a check.
+    const auto mayCheck = [&](const Movement& movement) { return checks.MayCheck(movement); };
+    ForEachLegalMove(board, BlackToMove(board), mayCheck, [&](const Movement& movement, const BoardVM::MoveTest& test) {
         BoardVM::ScratchMove played;
         if (!board.PlayScratch(movement, played, &test))
             return false;

@@ -11,7 +11,8 @@ namespace {
 // Plays a move on the search board and takes it back when it goes out of scope.
 class Scratch {
 public:
-    Scratch(BoardVM& board, const Movement& move) : _board(board), _played(board.PlayScratch(move, _move)) {}
+    Scratch(BoardVM& board, const Movement& move, const BoardVM::MoveTest* test = nullptr)
+        : _board(board), _played(board.PlayScratch(move, _move, test)) {}
     ~Scratch() {
         if (_played)
             _board.TakeBack(_move);
@@ -79,8 +80,9 @@ void DescribeKey(BoardVM& board, const Movement& key, const SolvedMove& solved, 
 // Without countTries the count stops at the first.
 int Refutations(BoardVM& board, const std::vector<Movement>& replies, bool countTries, long long& nodes) {
     int refutations = 0;
+    const BoardVM::MoveTest test(board, board.ActivePlayer == PgnPlayer::Black);
     for (const Movement& reply : replies) {
-        Scratch answered(board, reply);
+        Scratch answered(board, reply, &test);
         OtherSide attacker(board);
         ++nodes;
         if (!MateAI::HasMateInOne(board) && (++refutations > 1 || !countTries))
@@ -116,10 +118,11 @@ MateSolution MateSolver::Solve(const BoardVM& original, std::size_t keyLimit, bo
     // One scratch board: every move is played on it and taken back.
     auto board = MateAI::CopyBoard(original);
     std::vector<Movement> quiet;
+    const BoardVM::MoveTest test(*board, board->ActivePlayer == PgnPlayer::Black);
     for (const Movement& move : MateAI::GetAvailableMovements(*board)) {
         bool mate = false;
         {
-            Scratch played(*board, move);
+            Scratch played(*board, move, &test);
             ++solution.Nodes;
             if (!played.Played())
                 continue;
@@ -138,7 +141,7 @@ MateSolution MateSolver::Solve(const BoardVM& original, std::size_t keyLimit, bo
     for (const Movement& key : quiet) {
         int refutations = 0;
         {
-            Scratch played(*board, key);
+            Scratch played(*board, key, &test);
             OtherSide defender(*board);
             MateAI::GetAvailableMovements(*board, replies);
             if (replies.empty())

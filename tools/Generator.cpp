@@ -130,9 +130,10 @@ bool Refuted(BoardVM& board, std::vector<Movement>& replies, std::optional<Movem
             std::iter_swap(replies.begin(), it);
     }
     const PgnPlayer defender = board.ActivePlayer;
+    const BoardVM::MoveTest test(board, defender == PgnPlayer::Black);
     for (const Movement& reply : replies) {
         BoardVM::ScratchMove played;
-        board.PlayScratch(reply, played);
+        board.PlayScratch(reply, played, &test);
         board.SwitchActivePlayer();
         const bool mate = MateAI::HasMateInOne(board);
         board.ActivePlayer = defender;
@@ -154,9 +155,10 @@ Screening Screen(BoardVM& board, int keyLimit) {
     const PgnPlayer attacker = board.ActivePlayer;
     std::vector<Movement> replies;
     std::optional<Movement> killer;
+    const BoardVM::MoveTest test(board, attacker == PgnPlayer::Black);
     for (const Movement& move : MateAI::GetAvailableMovements(board)) {
         BoardVM::ScratchMove played;
-        board.PlayScratch(move, played);
+        board.PlayScratch(move, played, &test);
         board.SwitchActivePlayer();
         MateAI::GetAvailableMovements(board, replies);
         const bool refuted = Refuted(board, replies, killer);
