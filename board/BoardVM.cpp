@@ -184,115 +184,331 @@ int BoardVM::FirstEnPassant() const {
 
 HistoryEntry BoardVM::MovePiece(PgnCoordinate sourceCoordinates, PgnCoordinate destinationCoordinates,
                                 std::optional<PgnChessPiece> promotion) {
-    TileVM& dest = At(destinationCoordinates);
-    TileVM& source = At(sourceCoordinates);
-    if (!source.Piece)
+    if (!At(sourceCoordinates).Piece)
         return nullptr;
-    const bool moverBlack = source.Piece->IsBlack;
-    auto entry = std::make_shared<MovementHistoryModel>(moverBlack);
+    const MovePlan plan = PlanMove(sourceCoordinates, destinationCoordinates, promotion);
+    auto entry = std::make_shared<MovementHistoryModel>(plan.MoverBlack);
     entry->SourceTile = sourceCoordinates;
     entry->DestinationTile = destinationCoordinates;
     entry->Tiles.reserve(4);
-    std::string notation;
+    std::string notation = MoveText(plan);
+    ApplyMove(plan, entry.get());
+    if (plan.Passed >= 0)
+        entry->EnPassant = PgnCoordinate::FromIndex(plan.Passed);
+    entry->WasCastling = plan.Castling;
+    AddHistoryItem(entry);
+    // A castling is never refused: its rule has kept the king off attacked squares.
+    if (!plan.Castling && KingAttacked(plan.MoverBlack)) {
+        UndoLastMove();
+        return nullptr;
+    }
+    MarkMoved(plan);
+    entry->PgnCommand = AddCheckToCommand(std::move(notation), CheckedSide(plan));
+    return entry;
+}
 
-    // Castling
+// The steps of a move
+
+BoardVM::MovePlan BoardVM::PlanMove(PgnCoordinate sourceCoordinates, PgnCoordinate destinationCoordinates,
+                                    std::optional<PgnChessPiece> promotion) const {
+    const TileVM& source = At(sourceCoordinates);
+    const TileVM& dest = At(destinationCoordinates);
+    MovePlan plan;
+    plan.Source = sourceCoordinates.Index();
+    plan.Dest = destinationCoordinates.Index();
+    plan.MoverBlack = source.Piece->IsBlack;
+    plan.Promotion = promotion;
+    plan.OldEnPassant = FirstEnPassant();
     const int destCol = destinationCoordinates.Col();
     if (source.Piece->Piece == PgnChessPiece::King && !source.Piece->MovedOnce && (destCol == 3 || destCol == 7)) {
-        entry->Tiles.push_back(source.Copy());
-        entry->Tiles.push_back(dest.Copy());
         const int row = sourceCoordinates.Row;
-        TileVM& rookSource = *TileAt(row, destCol == 3 ? 1 : 8);
-        TileVM& rookDest = *TileAt(row, destCol == 3 ? 4 : 6);
-        entry->Tiles.push_back(rookSource.Copy());
-        entry->Tiles.push_back(rookDest.Copy());
-        notation = destCol == 3 ? "O-O-O" : "O-O";
+        plan.Castling = true;
+        plan.RookSource = PgnCoordinate(row, destCol == 3 ? 1 : 8).Index();
+        plan.RookDest = PgnCoordinate(row, destCol == 3 ? 4 : 6).Index();
+        return plan;
+    }
+    if (source.Piece->Piece != PgnChessPiece::Pawn)
+        return plan;
+    if (std::abs(sourceCoordinates.Row - destinationCoordinates.Row) == 2) {
+        const int passedRow = plan.MoverBlack ? destinationCoordinates.Row + 1 : destinationCoordinates.Row - 1;
+        plan.Passed = PgnCoordinate(passedRow, sourceCoordinates.Col()).Index();
+    } else if (dest.EnPassant && !dest.Piece && sourceCoordinates.Col() != destCol) {
+        // En passant is a diagonal move onto the empty flagged square. A step straight onto it, or a
+        // capture of a piece standing on it (positions that cannot arise in play), takes nothing more.
+        const PgnCoordinate flagged = PgnCoordinate::FromIndex(plan.OldEnPassant);
+        plan.Captured = PgnCoordinate(flagged.Row == 3 ? 4 : 5, flagged.Col()).Index();
+    }
+    return plan;
+}
+
+std::string BoardVM::MoveText(const MovePlan& plan) {
+    const TileVM& source = _tiles[plan.Source];
+    const TileVM& dest = _tiles[plan.Dest];
+    if (plan.Castling)
+        return dest.Coordinates.Col() == 3 ? "O-O-O" : "O-O";
+    std::string notation;
+    if (source.Piece->Piece == PgnChessPiece::Pawn) {
+        if (plan.Passed < 0 && (dest.Piece || plan.Captured >= 0)) {
+            notation += FileLetter(source.Coordinates.Col());
+            notation += 'x';
+        }
+    } else {
+        notation += Letter(source.Piece->Piece);
+        notation += Disambiguation(plan);
+        if (dest.Piece)
+            notation += 'x';
+    }
+    notation += SquareText(dest.Coordinates);
+    if (plan.Promotion) {
+        notation += '=';
+        notation += Letter(*plan.Promotion);
+    }
+    return notation;
+}
+
+std::string BoardVM::Disambiguation(const MovePlan& plan) {
+    TileVM& source = _tiles[plan.Source];
+    TileVM& dest = _tiles[plan.Dest];
+    const PgnCoordinate from = source.Coordinates;
+    // Rivals: other pieces of the same kind and colour that could legally move here too.
+    bool rival = false, rivalOnColumn = false, rivalOnRow = false;
+    for (TileVM* tile : BoardVMExtensions::GetPieceTilesTargeting(*this, dest.Coordinates, *source.Piece)) {
+        if (tile == &source || !MoveCanBeDone(*tile, dest))
+            continue;
+        rival = true;
+        rivalOnColumn |= tile->Coordinates.Col() == from.Col();
+        rivalOnRow |= tile->Coordinates.Row == from.Row;
+    }
+    if (!rival)
+        return {};
+    if (!rivalOnColumn)
+        return std::string(1, FileLetter(from.Col()));
+    if (!rivalOnRow)
+        return std::to_string(from.Row);
+    return SquareText(from);
+}
+
+void BoardVM::ApplyMove(const MovePlan& plan, MovementHistoryModel* entry) {
+    TileVM& source = _tiles[plan.Source];
+    TileVM& dest = _tiles[plan.Dest];
+    const auto snapshot = [entry](const TileVM& tile) {
+        if (entry)
+            entry->Tiles.push_back(tile.Copy());
+    };
+    if (plan.Castling) {
+        TileVM& rookSource = _tiles[plan.RookSource];
+        TileVM& rookDest = _tiles[plan.RookDest];
+        snapshot(source);
+        snapshot(dest);
+        snapshot(rookSource);
+        snapshot(rookDest);
         rookDest.Piece = std::move(rookSource.Piece);
         rookSource.Piece.reset();
         dest.Piece = std::move(source.Piece);
         source.Piece.reset();
-        entry->WasCastling = true;
-        dest.Piece->MovedOnce = true;
-        if (const int ep = FirstEnPassant(); ep >= 0)
-            _tiles[ep].EnPassant = false;
-        AddHistoryItem(entry);
-        entry->PgnCommand = AddCheckToCommand(std::move(notation), !moverBlack);
-        return entry;
+        if (dest.Piece)
+            dest.Piece->MovedOnce = true;
+        if (plan.OldEnPassant >= 0)
+            _tiles[plan.OldEnPassant].EnPassant = false;
+        return;
     }
+    if (plan.Passed >= 0)
+        _tiles[plan.Passed].EnPassant = true;
+    if (plan.Captured >= 0) {
+        TileVM& flagged = _tiles[plan.OldEnPassant];
+        TileVM& captured = _tiles[plan.Captured];
+        snapshot(flagged);
+        snapshot(captured);
+        captured.Piece.reset();
+    }
+    // The flag of the square behind a double step lives until the next move.
+    if (plan.OldEnPassant >= 0)
+        _tiles[plan.OldEnPassant].EnPassant = false;
+    snapshot(source);
+    snapshot(dest);
+    if (plan.Promotion)
+        dest.Piece = PgnChessPieceModel::FromPgnChessPiece(*plan.Promotion, plan.MoverBlack);
+    else
+        dest.Piece = std::move(source.Piece);
+    source.Piece.reset();
+}
 
-    int oldEnPassant = FirstEnPassant();
+void BoardVM::MarkMoved(const MovePlan& plan) {
+    OptionalPiece& piece = _tiles[plan.Dest].Piece;
+    if (!plan.Castling && piece && piece->IsMoved())
+        piece->MovedOnce = true;
+}
 
-    if (source.Piece->Piece == PgnChessPiece::Pawn) {
-        // En passant is a diagonal move onto the empty flagged square. A step straight onto it, or a
-        // capture of a piece standing on it (positions that cannot arise in play), takes nothing more.
-        const bool enPassant = dest.EnPassant && !dest.Piece && sourceCoordinates.Col() != destinationCoordinates.Col();
-        if (std::abs(sourceCoordinates.Row - destinationCoordinates.Row) == 2) {
-            const PgnCoordinate passed(moverBlack ? destinationCoordinates.Row + 1 : destinationCoordinates.Row - 1,
-                                       sourceCoordinates.Col());
-            At(passed).EnPassant = true;
-            entry->EnPassant = passed;
-        } else if (dest.Piece || enPassant) {
-            notation += FileLetter(sourceCoordinates.Col());
-            notation += 'x';
-            if (enPassant) {
-                TileVM& flagged = _tiles[oldEnPassant];
-                entry->Tiles.push_back(flagged.Copy());
-                const int capturedRow = flagged.Coordinates.Row == 3 ? 4 : 5;
-                TileVM& captured = *TileAt(capturedRow, flagged.Coordinates.Col());
-                entry->Tiles.push_back(captured.Copy());
-                captured.Piece.reset();
-                flagged.EnPassant = false;
-                oldEnPassant = -1;
+bool BoardVM::CheckedSide(const MovePlan& plan) const {
+    const OptionalPiece& piece = _tiles[plan.Dest].Piece;
+    return plan.Castling || !piece ? !plan.MoverBlack : !piece->IsBlack;
+}
+
+bool BoardVM::KingAttacked(bool black) const {
+    const int king = FindKing(black);
+    return king >= 0 && BoardVMExtensions::IsSquareAttacked(*this, _tiles[king].Coordinates, !black);
+}
+
+std::string BoardVM::CheckSign(bool checkBlackKing) {
+    if (!KingAttacked(checkBlackKing))
+        return {};
+    return HasLegalMove(checkBlackKing) ? "+" : "#";
+}
+
+// Search
+
+BoardVM::MoveTest::MoveTest(BoardVM& board, bool black) : _board(board), _black(black), _king(board.FindKing(black)) {
+    if (_king < 0)
+        return;
+    const PgnCoordinate king = board._tiles[_king].Coordinates;
+    _checkers = BoardVMExtensions::CountAttackers(board, king, !black, _checker);
+    for (int i = _king + 1; i < 64 && _onlyKing; ++i)
+        _onlyKing = !Holds(board._tiles[i].Piece, PgnChessPiece::King, black);
+    // A piece can uncover the king only if it is the first on a line from the king and the next
+    // piece beyond it is an enemy that moves along that line.
+    for (const auto& [rays, slider] :
+         {std::pair(&kLinearRays, PgnChessPiece::Rook), std::pair(&kDiagonalRays, PgnChessPiece::Bishop)})
+        for (const RayStep& ray : *rays) {
+            int first = -1;
+            for (int row = king.Row + ray.DRow, col = king.Col() + ray.DCol;
+                 const TileVM *tile = board.TileAt(row, col); row += ray.DRow, col += ray.DCol) {
+                if (!tile->Piece)
+                    continue;
+                if (first < 0) {
+                    first = tile->Coordinates.Index();
+                    continue;
+                }
+                const PgnChessPieceModel& beyond = *tile->Piece;
+                if (beyond.IsBlack != black && (beyond.Piece == slider || beyond.Piece == PgnChessPiece::Queen))
+                    _pinned[first] = true;
+                break;
             }
         }
-    } else {
-        notation += Letter(source.Piece->Piece);
-        // Rivals: other pieces of the same kind and colour that could legally move here too.
-        bool rival = false, rivalOnColumn = false, rivalOnRow = false;
-        for (TileVM* tile : BoardVMExtensions::GetPieceTilesTargeting(*this, destinationCoordinates, *source.Piece)) {
-            if (tile == &source || !MoveCanBeDone(*tile, dest))
-                continue;
-            rival = true;
-            rivalOnColumn |= tile->Coordinates.Col() == sourceCoordinates.Col();
-            rivalOnRow |= tile->Coordinates.Row == sourceCoordinates.Row;
-        }
-        if (rival) {
-            if (!rivalOnColumn)
-                notation += FileLetter(sourceCoordinates.Col());
-            else if (!rivalOnRow)
-                notation += std::to_string(sourceCoordinates.Row);
-            else
-                notation += SquareText(sourceCoordinates);
-        }
-        if (dest.Piece)
-            notation += 'x';
+}
+
+bool BoardVM::MoveTest::CanBeDone(const TileVM& source, const TileVM& dest) {
+    // The only king steps onto a square that no enemy attacks once the king has left its own.
+    if (_onlyKing && source.Coordinates.Index() == _king)
+        return !BoardVMExtensions::IsSquareAttackedPast(_board, dest.Coordinates, !_black, source.Coordinates);
+    const Verdict verdict = Judge(source, dest);
+    return verdict == Verdict::Unknown ? _board.MoveCanBeDone(source, dest) : verdict == Verdict::Safe;
+}
+
+BoardVM::MoveTest::Verdict BoardVM::MoveTest::Judge(const TileVM& source, const TileVM& dest) const {
+    if (!source.Piece || source.Piece->IsBlack != _black)
+        return Verdict::Unknown;
+    // No king of this colour: none after a move either, as the mover is not one.
+    if (_king < 0)
+        return Verdict::Safe;
+    const PgnChessPiece kind = source.Piece->Piece;
+    const bool enPassant = kind == PgnChessPiece::Pawn && dest.EnPassant && !dest.Piece &&
+                           source.Coordinates.Col() != dest.Coordinates.Col();
+    if (kind == PgnChessPiece::King || enPassant || _pinned[source.Coordinates.Index()])
+        return Verdict::Unknown;
+    if (_checkers == 0)
+        return Verdict::Safe;
+    if (_checkers > 1)
+        return Verdict::Unsafe;
+    // Take the checking piece, or stand between it and the king on its line.
+    const int target = dest.Coordinates.Index();
+    if (target == _checker)
+        return Verdict::Safe;
+    const PgnCoordinate king = PgnCoordinate::FromIndex(_king);
+    const PgnCoordinate checker = PgnCoordinate::FromIndex(_checker);
+    const int dRow = checker.Row - king.Row, dCol = checker.Col() - king.Col();
+    if (dRow != 0 && dCol != 0 && std::abs(dRow) != std::abs(dCol))
+        return Verdict::Unsafe; // a knight: nothing stands between
+    const int stepRow = (dRow > 0) - (dRow < 0), stepCol = (dCol > 0) - (dCol < 0);
+    for (int row = king.Row + stepRow, col = king.Col() + stepCol; row != checker.Row || col != checker.Col();
+         row += stepRow, col += stepCol)
+        if ((row - 1) * 8 + col - 1 == target)
+            return Verdict::Safe;
+    return Verdict::Unsafe;
+}
+
+BoardVM::CheckTest::CheckTest(const BoardVM& board, bool attackerBlack)
+    : _board(board), _attackerBlack(attackerBlack), _king(board.FindKing(!attackerBlack)) {
+    if (_king >= 0)
+        _checkedBefore = BoardVMExtensions::IsSquareAttacked(board, board._tiles[_king].Coordinates, attackerBlack);
+}
+
+bool BoardVM::CheckTest::MayCheck(const Movement& move) const {
+    const TileVM& source = _board.At(move.Source);
+    const TileVM& dest = _board.At(move.Destination);
+    if (!source.Piece || source.Piece->IsBlack != _attackerBlack)
+        return true;
+    // No king to check, and no move of this side makes one.
+    if (_king < 0)
+        return false;
+    const PgnChessPiece kind = source.Piece->Piece;
+    const int destCol = move.Destination.Col();
+    const bool castling = kind == PgnChessPiece::King && !source.Piece->MovedOnce && (destCol == 3 || destCol == 7);
+    const bool enPassant = kind == PgnChessPiece::Pawn && dest.EnPassant && !dest.Piece && move.Source.Col() != destCol;
+    if (_checkedBefore || castling || enPassant || Holds(dest.Piece, PgnChessPiece::King, !_attackerBlack))
+        return true;
+    const PgnCoordinate king = PgnCoordinate::FromIndex(_king);
+    const auto aligned = [](int dRow, int dCol) { return dRow == 0 || dCol == 0 || dRow == dCol || dRow == -dCol; };
+    if (aligned(move.Source.Row - king.Row, move.Source.Col() - king.Col()))
+        return true;
+    const int dRow = king.Row - move.Destination.Row;
+    const int dCol = king.Col() - destCol;
+    const int rows = std::abs(dRow), cols = std::abs(dCol);
+    switch (move.Promotion ? *move.Promotion : kind) {
+    case PgnChessPiece::Pawn: return dRow == (_attackerBlack ? -1 : 1) && cols == 1;
+    case PgnChessPiece::Knight: return (rows == 1 && cols == 2) || (rows == 2 && cols == 1);
+    case PgnChessPiece::King: return rows <= 1 && cols <= 1;
+    case PgnChessPiece::Rook: return rows == 0 || cols == 0;
+    case PgnChessPiece::Bishop: return rows == cols;
+    case PgnChessPiece::Queen: return aligned(dRow, dCol);
     }
+    return true;
+}
 
-    if (oldEnPassant >= 0)
-        _tiles[oldEnPassant].EnPassant = false;
-    entry->Tiles.push_back(source.Copy());
-    entry->Tiles.push_back(dest.Copy());
-    notation += SquareText(destinationCoordinates);
-
-    if (promotion) {
-        dest.Piece = PgnChessPieceModel::FromPgnChessPiece(*promotion, moverBlack);
-        notation += '=';
-        notation += Letter(*promotion);
-    } else {
-        dest.Piece = std::move(source.Piece);
+bool BoardVM::PlayScratch(const Movement& move, ScratchMove& undo, const MoveTest* test) {
+    undo.Saved.clear();
+    if (!At(move.Source).Piece)
+        return false;
+    const MovePlan plan = PlanMove(move.Source, move.Destination, move.Promotion);
+    for (const int square :
+         {plan.Source, plan.Dest, plan.RookSource, plan.RookDest, plan.OldEnPassant, plan.Passed, plan.Captured})
+        if (square >= 0)
+            undo.Saved.push_back({square, _tiles[square].EnPassant, _tiles[square].Piece});
+    // The test tells the moves that cannot leave the own king attacked without looking again.
+    const bool safe =
+        plan.Castling || (test && test->Judge(_tiles[plan.Source], _tiles[plan.Dest]) == MoveTest::Verdict::Safe);
+    ApplyMove(plan, nullptr);
+    if (!safe && KingAttacked(plan.MoverBlack)) {
+        TakeBack(undo);
+        return false;
     }
-    source.Piece.reset();
+    MarkMoved(plan);
+    undo.CheckedBlack = CheckedSide(plan);
+    return true;
+}
 
-    AddHistoryItem(entry);
-
-    if (const int king = FindKing(moverBlack);
-        king >= 0 && BoardVMExtensions::IsSquareAttacked(*this, _tiles[king].Coordinates, !moverBlack)) {
-        UndoLastMove();
-        return nullptr;
+void BoardVM::TakeBack(const ScratchMove& undo) {
+    // Backwards, so that a square saved twice gets its first, unchanged state.
+    for (std::size_t i = undo.Saved.size(); i-- > 0;) {
+        const ScratchMove::Square& saved = undo.Saved[i];
+        _tiles[saved.Index].EnPassant = saved.EnPassant;
+        _tiles[saved.Index].Piece = saved.Piece;
     }
-    if (dest.Piece && dest.Piece->IsMoved())
-        dest.Piece->MovedOnce = true;
-    entry->PgnCommand = AddCheckToCommand(std::move(notation), dest.Piece ? !dest.Piece->IsBlack : !moverBlack);
-    return entry;
+}
+
+bool BoardVM::GivesMate(const ScratchMove& played) {
+    return KingAttacked(played.CheckedBlack) && !HasLegalMove(played.CheckedBlack);
+}
+
+std::string BoardVM::Notation(const Movement& move) {
+    if (!At(move.Source).Piece)
+        return {};
+    std::string text = MoveText(PlanMove(move.Source, move.Destination, move.Promotion));
+    ScratchMove undo;
+    if (!PlayScratch(move, undo))
+        return {};
+    text += CheckSign(undo.CheckedBlack);
+    TakeBack(undo);
+    return text;
 }
 
 HistoryEntry BoardVM::MovePiece(const PgnMoveModel& move) {
@@ -395,11 +611,12 @@ TileList BoardVM::GetCheckSolutionPieces(bool blackIsThreatened) {
 }
 
 bool BoardVM::HasLegalMove(bool black) {
+    MoveTest test(*this, black);
     for (TileVM& tile : _tiles) {
         if (!tile.Piece || tile.Piece->IsBlack != black)
             continue;
         for (TileVM* target : BoardVMExtensions::GetTilesPieceCanMove(*this, *tile.Piece, tile.Coordinates))
-            if (MoveCanBeDone(tile, *target))
+            if (test.CanBeDone(tile, *target))
                 return true;
     }
     return false;
@@ -416,11 +633,7 @@ void BoardVM::AddHistoryItem(const HistoryEntry& history) {
 }
 
 std::string BoardVM::AddCheckToCommand(std::string command, bool checkBlackKing) {
-    const int king = FindKing(checkBlackKing);
-    if (king < 0 || !BoardVMExtensions::IsSquareAttacked(*this, _tiles[king].Coordinates, !checkBlackKing))
-        return command;
-    command += HasLegalMove(checkBlackKing) ? '+' : '#';
-    return command;
+    return command + CheckSign(checkBlackKing);
 }
 
 void BoardVM::UndoLastMove() {

@@ -101,7 +101,99 @@ public:
     // Completes a pending promotion with the chosen kind; redraws.
     void PromoteToCommand(PgnChessPiece pgnChessPiece);
 
+    // Search
+    // MoveCanBeDone for the moves of one side on a board that is the same at every question. A move
+    // that neither moves the king nor takes en passant, by a piece that shields the king from no enemy
+    // slider, keeps a king safe that is not in check, and one in check exactly when it takes the one
+    // checking piece or steps between it and the king. Only the other moves are simulated.
+    class MoveTest {
+    public:
+        MoveTest(BoardVM& board, bool black);
+        [[nodiscard]] bool CanBeDone(const TileVM& source, const TileVM& dest);
+        // Whether the move keeps the king safe, as far as it can be told without a simulation.
+        enum class Verdict { Safe, Unsafe, Unknown };
+        [[nodiscard]] Verdict Judge(const TileVM& source, const TileVM& dest) const;
+
+    private:
+        BoardVM& _board;
+        bool _black;
+        int _king;
+        int _checkers = 0;
+        int _checker = -1; // the first checking piece
+        bool _onlyKing = true;
+        std::array<bool, 64> _pinned{};
+    };
+
+    // Which moves of one side may check the other king on a board that is the same at every question.
+    // With that king not in check, only a piece that lands where its kind attacks the king, or one that
+    // leaves a line through the king, can give check; castling and en passant are always looked at.
+    class CheckTest {
+    public:
+        CheckTest(const BoardVM& board, bool attackerBlack);
+        // False when the move surely gives no check.
+        [[nodiscard]] bool MayCheck(const Movement& move) const;
+
+    private:
+        const BoardVM& _board;
+        bool _attackerBlack;
+        int _king;
+        bool _checkedBefore = false;
+    };
+
+    // A move played for a search by PlayScratch and taken back by TakeBack: the rules of MovePiece,
+    // without a history entry, notation or callbacks.
+    struct ScratchMove {
+        struct Square {
+            int Index = 0;
+            bool EnPassant = false;
+            OptionalPiece Piece;
+        };
+        // The squares the move changes, as they were.
+        StaticVector<Square, 8> Saved;
+        // The colour whose king the move may check.
+        bool CheckedBlack = false;
+    };
+    // Plays the move; false, with the board as before, when MovePiece would refuse it. A test of the
+    // mover's side made on the board as it is spares the look at the king where it can.
+    bool PlayScratch(const Movement& move, ScratchMove& undo, const MoveTest* test = nullptr);
+    void TakeBack(const ScratchMove& undo);
+    // After PlayScratch: whether the move mates ("#" in its notation).
+    [[nodiscard]] bool GivesMate(const ScratchMove& played);
+    // The notation MovePiece would write for the move, check sign included; empty when it would
+    // refuse the move. The board is as before.
+    [[nodiscard]] std::string Notation(const Movement& move);
+
 private:
+    // What a move does besides carrying its piece, worked out before anything changes.
+    struct MovePlan {
+        int Source = 0;
+        int Dest = 0;
+        bool MoverBlack = false;
+        std::optional<PgnChessPiece> Promotion;
+        bool Castling = false;
+        int RookSource = -1;
+        int RookDest = -1;
+        int OldEnPassant = -1; // the flagged square, cleared by the move
+        int Passed = -1;       // the square a double step passes over, flagged by the move
+        int Captured = -1;     // en passant: the square of the pawn taken
+    };
+    // The source must hold a piece.
+    [[nodiscard]] MovePlan PlanMove(PgnCoordinate source, PgnCoordinate dest,
+                                    std::optional<PgnChessPiece> promotion) const;
+    // The notation without the check sign, from the position before the move.
+    [[nodiscard]] std::string MoveText(const MovePlan& plan);
+    // The source square, or part of it, when another piece of the kind could legally go there too.
+    [[nodiscard]] std::string Disambiguation(const MovePlan& plan);
+    // Carries out the move; with an entry, snapshots each square before it changes.
+    void ApplyMove(const MovePlan& plan, MovementHistoryModel* entry);
+    // After ApplyMove: a king or rook now on the destination has moved (not after castling).
+    void MarkMoved(const MovePlan& plan);
+    // After ApplyMove: the colour whose king the move may check.
+    [[nodiscard]] bool CheckedSide(const MovePlan& plan) const;
+    [[nodiscard]] bool KingAttacked(bool black) const;
+    // "+" or "#" when the king of that colour is attacked, else empty.
+    [[nodiscard]] std::string CheckSign(bool checkBlackKing);
+
     void AddHistoryItem(const HistoryEntry& history);
     // After a move by the side to move: the other side's turn, its pieces selectable, the owner told.
     void HandOver(const HistoryEntry& entry);

@@ -1,5 +1,8 @@
 #include "board/BoardVMExtensions.h"
 
+#include <array>
+#include <cstdint>
+
 #include "board/BoardVM.h"
 #include "core/Errors.h"
 #include "notation/pieces/BishopPieceModel.h"
@@ -41,26 +44,48 @@ TileList RunRule(BoardVM& board, PgnChessPiece kind, bool isBlack, PgnCoordinate
     throw ArgumentOutOfRangeException("piece");
 }
 
-bool SlidingAttack(const BoardVM& board, PgnCoordinate square, bool byBlack, const RayStep (&rays)[4],
-                   PgnChessPiece slider) {
-    for (const RayStep& ray : rays) {
-        int row = square.Row + ray.DRow;
-        int col = square.Col() + ray.DCol;
-        while (const TileVM* tile = board.TileAt(row, col)) {
-            if (tile->Piece) {
-                const auto& p = *tile->Piece;
-                if (p.IsBlack == byBlack && (p.Piece == slider || p.Piece == PgnChessPiece::Queen))
-                    return true;
-                break;
+constexpr int kKnightJumps[8][2] = {{-2, -1}, {-2, 1}, {-1, -2}, {-1, 2}, {1, -2}, {1, 2}, {2, -1}, {2, 1}};
+
+// Squares by index, each list ending in -1: what attacks a square, nearest first along a ray.
+struct AttackTables {
+    std::array<std::array<std::int8_t, 9>, 64> Knights{};
+    std::array<std::array<std::int8_t, 9>, 64> Kings{};
+    // Rays 0-3 along the lines, 4-7 along the diagonals.
+    std::array<std::array<std::array<std::int8_t, 8>, 8>, 64> Rays{};
+
+    AttackTables() {
+        for (int s = 0; s < 64; ++s) {
+            const int row = s / 8, col = s % 8;
+            const auto add = [](auto& list, int& n, int r, int c) {
+                if (r >= 0 && r < 8 && c >= 0 && c < 8)
+                    list[n++] = static_cast<std::int8_t>(r * 8 + c);
+            };
+            int n = 0;
+            for (const auto& jump : kKnightJumps)
+                add(Knights[s], n, row + jump[0], col + jump[1]);
+            Knights[s][n] = -1;
+            n = 0;
+            for (int dr = -1; dr <= 1; ++dr)
+                for (int dc = -1; dc <= 1; ++dc)
+                    if (dr || dc)
+                        add(Kings[s], n, row + dr, col + dc);
+            Kings[s][n] = -1;
+            for (int d = 0; d < 8; ++d) {
+                const RayStep& ray = d < 4 ? kLinearRays[d] : kDiagonalRays[d - 4];
+                n = 0;
+                for (int i = 1; i < 8; ++i)
+                    add(Rays[s][d], n, row + ray.DRow * i, col + ray.DCol * i);
+                if (n < 8)
+                    Rays[s][d][n] = -1;
             }
-            row += ray.DRow;
-            col += ray.DCol;
         }
     }
-    return false;
-}
+};
 
-constexpr int kKnightJumps[8][2] = {{-2, -1}, {-2, 1}, {-1, -2}, {-1, 2}, {1, -2}, {1, 2}, {2, -1}, {2, 1}};
+const AttackTables& Attacks() {
+    static const AttackTables tables;
+    return tables;
+}
 
 } // namespace
 
@@ -134,25 +159,69 @@ TileList BoardVMExtensions::GetAllOpponentPieceTilesTargeting(BoardVM& board, Pg
     return result;
 }
 
-bool BoardVMExtensions::IsSquareAttacked(const BoardVM& board, PgnCoordinate square, bool byBlack) {
-    const int row = square.Row;
-    const int col = square.Col();
-    // Pawns attack diagonally forward: a white pawn from the row below, a black one from above.
-    const int pawnRow = byBlack ? row + 1 : row - 1;
-    for (int dc : {-1, 1})
-        if (const TileVM* t = board.TileAt(pawnRow, col + dc); t && Holds(t->Piece, PgnChessPiece::Pawn, byBlack))
-            return true;
-    for (const auto& jump : kKnightJumps)
-        if (const TileVM* t = board.TileAt(row + jump[0], col + jump[1]);
-            t && Holds(t->Piece, PgnChessPiece::Knight, byBlack))
-            return true;
-    for (int dr = -1; dr <= 1; ++dr)
-        for (int dc = -1; dc <= 1; ++dc)
-            if (const TileVM* t = board.TileAt(row + dr, col + dc);
-                (dr || dc) && t && Holds(t->Piece, PgnChessPiece::King, byBlack))
+namespace {
+
+// Calls found(index) for each piece of colour byBlack that attacks the square until it returns true.
+// A square given as vacated counts as empty (a king about to step off it).
+template <typename Found>
+bool ForEachAttacker(const BoardVM& board, PgnCoordinate square, bool byBlack, int vacated, Found&& found) {
+    const std::array<TileVM, 64>& tiles = board.Tiles();
+    const AttackTables& t = Attacks();
+    const int s = square.Index();
+    const auto any = [&](const auto& squares, PgnChessPiece kind) {
+        for (const std::int8_t on : squares) {
+            if (on < 0)
+                break;
+            if (Holds(tiles[on].Piece, kind, byBlack) && found(on))
                 return true;
-    return SlidingAttack(board, square, byBlack, kLinearRays, PgnChessPiece::Rook) ||
-           SlidingAttack(board, square, byBlack, kDiagonalRays, PgnChessPiece::Bishop);
+        }
+        return false;
+    };
+    // Pawns attack diagonally forward: a white pawn from the row below, a black one from above.
+    const int pawnRow = byBlack ? square.Row + 1 : square.Row - 1;
+    for (int dc : {-1, 1})
+        if (const TileVM* tile = board.TileAt(pawnRow, square.Col() + dc);
+            tile && Holds(tile->Piece, PgnChessPiece::Pawn, byBlack) && found(tile->Coordinates.Index()))
+            return true;
+    if (any(t.Knights[s], PgnChessPiece::Knight) || any(t.Kings[s], PgnChessPiece::King))
+        return true;
+    for (int d = 0; d < 8; ++d) {
+        const PgnChessPiece slider = d < 4 ? PgnChessPiece::Rook : PgnChessPiece::Bishop;
+        for (const std::int8_t on : t.Rays[s][d]) {
+            if (on < 0)
+                break;
+            const OptionalPiece& piece = tiles[on].Piece;
+            if (!piece || on == vacated)
+                continue;
+            if (piece->IsBlack == byBlack && (piece->Piece == slider || piece->Piece == PgnChessPiece::Queen) &&
+                found(on))
+                return true;
+            break;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool BoardVMExtensions::IsSquareAttacked(const BoardVM& board, PgnCoordinate square, bool byBlack) {
+    return ForEachAttacker(board, square, byBlack, -1, [](int) { return true; });
+}
+
+bool BoardVMExtensions::IsSquareAttackedPast(const BoardVM& board, PgnCoordinate square, bool byBlack,
+                                             PgnCoordinate vacated) {
+    return ForEachAttacker(board, square, byBlack, vacated.Index(), [](int) { return true; });
+}
+
+int BoardVMExtensions::CountAttackers(const BoardVM& board, PgnCoordinate square, bool byBlack, int& first) {
+    int count = 0;
+    first = -1;
+    ForEachAttacker(board, square, byBlack, -1, [&](int on) {
+        if (count++ == 0)
+            first = on;
+        return false;
+    });
+    return count;
 }
 
 } // namespace zodi

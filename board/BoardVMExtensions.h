@@ -58,6 +58,11 @@ public:
     // Whether a piece of colour byBlack attacks the square, by the attacks of chess: a pawn
     // attacks the two squares diagonally ahead of it, whatever stands there.
     static bool IsSquareAttacked(const BoardVM& board, PgnCoordinate square, bool byBlack);
+    // The same with the vacated square taken as empty.
+    static bool IsSquareAttackedPast(const BoardVM& board, PgnCoordinate square, bool byBlack, PgnCoordinate vacated);
+    // How many pieces of colour byBlack attack the square, as IsSquareAttacked counts them; first
+    // receives the first one found.
+    static int CountAttackers(const BoardVM& board, PgnCoordinate square, bool byBlack, int& first);
 };
 
 } // namespace zodi

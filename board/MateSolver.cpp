@@ -8,18 +8,102 @@ namespace zodi {
 
 namespace {
 
-bool IsMate(const HistoryEntry& entry) {
-    return entry && !entry->PgnCommand.empty() && entry->PgnCommand.back() == '#';
+// Plays a move on the search board and takes it back when it goes out of scope.
+class Scratch {
+public:
+    Scratch(BoardVM& board, const Movement& move, const BoardVM::MoveTest* test = nullptr)
+        : _board(board), _played(board.PlayScratch(move, _move, test)) {}
+    ~Scratch() {
+        if (_played)
+            _board.TakeBack(_move);
+    }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+
+    [[nodiscard]] bool Played() const { return _played; }
+    [[nodiscard]] bool GivesMate() const { return _played && _board.GivesMate(_move); }
+
+private:
+    BoardVM& _board;
+    BoardVM::ScratchMove _move;
+    bool _played;
+};
+
+// Hands the move to the other side and back again when it goes out of scope.
+class OtherSide {
+public:
+    explicit OtherSide(BoardVM& board) : _board(board), _before(board.ActivePlayer) { board.SwitchActivePlayer(); }
+    ~OtherSide() { _board.ActivePlayer = _before; }
+    OtherSide(const OtherSide&) = delete;
+    OtherSide& operator=(const OtherSide&) = delete;
+
+private:
+    BoardVM& _board;
+    PgnPlayer _before;
+};
+
+// Every reply to the key with the mates that answer it, and the line to store.
+void DescribeKey(BoardVM& board, const Movement& key, const SolvedMove& solved, MateSolution& solution) {
+    if (solved.Command.find('+') == std::string::npos) {
+        // The threat: White to move again at once.
+        Scratch pass(board, key);
+        solution.Threats = MateSolver::MatesInOne(board);
+    }
+    {
+        Scratch played(board, key);
+        OtherSide defender(board);
+        for (const Movement& reply : MateAI::GetAvailableMovements(board)) {
+            const OptionalPiece& piece = board.At(reply.Source).Piece;
+            const bool kingMove = piece && piece->Piece == PgnChessPiece::King;
+            SolvedMove move{reply, board.Notation(reply)};
+            Scratch answered(board, reply);
+            OtherSide attacker(board);
+            solution.Defences.push_back({std::move(move), MateSolver::MatesInOne(board), kingMove});
+        }
+    }
+    // Lower is preferred.
+    const PgnCoordinate keyDestination = key.Destination;
+    const auto rank = [&](const DefenceLine& line) {
+        return std::make_tuple(DistinctMates(line.Mates).size(),
+                               !(solution.Threats.size() && StopsThreat(solution.Threats, line.Mates)),
+                               !(line.Move.Move.Destination == keyDestination), line.KingMove);
+    };
+    const DefenceLine* chosen = nullptr;
+    for (const DefenceLine& line : solution.Defences)
+        if (!chosen || rank(line) < rank(*chosen))
+            chosen = &line;
+    solution.Defence = chosen->Move;
+    solution.Mate = chosen->Mates.front();
+}
+
+// Replies to the key (already played) that leave no mate in one: 0, 1, or 2 meaning more than one.
+// Without countTries the count stops at the first.
+int Refutations(BoardVM& board, const std::vector<Movement>& replies, bool countTries, long long& nodes) {
+    int refutations = 0;
+    const BoardVM::MoveTest test(board, board.ActivePlayer == PgnPlayer::Black);
+    for (const Movement& reply : replies) {
+        Scratch answered(board, reply, &test);
+        OtherSide attacker(board);
+        ++nodes;
+        if (!MateAI::HasMateInOne(board) && (++refutations > 1 || !countTries))
+            break;
+    }
+    return refutations;
 }
 
 } // namespace
 
 std::vector<SolvedMove> MateSolver::MatesInOne(BoardVM& board, std::size_t limit) {
     std::vector<SolvedMove> mates;
+    const BoardVM::CheckTest checks(board, board.ActivePlayer == PgnPlayer::Black);
     for (const Movement& movement : MateAI::GetAvailableMovements(board)) {
-        auto copy = MateAI::CopyBoard(board);
-        if (HistoryEntry entry = MateAI::Play(*copy, movement); IsMate(entry)) {
-            mates.push_back({movement, entry->PgnCommand});
+        bool mate = false;
+        if (checks.MayCheck(movement)) {
+            Scratch played(board, movement);
+            mate = played.GivesMate();
+        }
+        if (mate) {
+            mates.push_back({movement, board.Notation(movement)});
             if (limit && mates.size() >= limit)
                 break;
         }
@@ -27,83 +111,50 @@ std::vector<SolvedMove> MateSolver::MatesInOne(BoardVM& board, std::size_t limit
     return mates;
 }
 
-bool MateSolver::HasMateInOne(BoardVM& board) {
-    HistoryList solution;
-    return MateAI::GetAttackMove(board, solution, 1).has_value();
-}
+bool MateSolver::HasMateInOne(BoardVM& board) { return MateAI::HasMateInOne(board); }
 
 MateSolution MateSolver::Solve(const BoardVM& original, std::size_t keyLimit, bool stopAtMateInOne, bool countTries) {
     MateSolution solution;
+    // One scratch board: every move is played on it and taken back.
     auto board = MateAI::CopyBoard(original);
-    const std::vector<Movement> moves = MateAI::GetAvailableMovements(*board);
-
-    std::vector<std::pair<Movement, std::string>> quiet;
-    for (const Movement& move : moves) {
-        auto after = MateAI::CopyBoard(*board);
-        HistoryEntry entry = MateAI::Play(*after, move);
-        ++solution.Nodes;
-        if (!entry)
-            continue;
-        if (IsMate(entry)) {
-            solution.MatesInOne.push_back({move, entry->PgnCommand});
-            if (stopAtMateInOne)
-                return solution;
-        } else {
-            quiet.emplace_back(move, entry->PgnCommand);
+    std::vector<Movement> quiet;
+    const BoardVM::MoveTest test(*board, board->ActivePlayer == PgnPlayer::Black);
+    for (const Movement& move : MateAI::GetAvailableMovements(*board)) {
+        bool mate = false;
+        {
+            Scratch played(*board, move, &test);
+            ++solution.Nodes;
+            if (!played.Played())
+                continue;
+            mate = played.GivesMate();
         }
+        if (!mate) {
+            quiet.push_back(move);
+            continue;
+        }
+        solution.MatesInOne.push_back({move, board->Notation(move)});
+        if (stopAtMateInOne)
+            return solution;
     }
 
-    for (const auto& [key, command] : quiet) {
-        auto after = MateAI::CopyBoard(*board);
-        MateAI::Play(*after, key);
-        after->SwitchActivePlayer();
-        const std::vector<Movement> replies = MateAI::GetAvailableMovements(*after);
-        if (replies.empty())
-            continue; // stalemate: no mate to come
+    std::vector<Movement> replies;
+    for (const Movement& key : quiet) {
         int refutations = 0;
-        for (const Movement& reply : replies) {
-            auto afterReply = MateAI::CopyBoard(*after);
-            MateAI::Play(*afterReply, reply);
-            afterReply->SwitchActivePlayer();
-            ++solution.Nodes;
-            if (!HasMateInOne(*afterReply) && (++refutations > 1 || !countTries))
-                break;
+        {
+            Scratch played(*board, key, &test);
+            OtherSide defender(*board);
+            MateAI::GetAvailableMovements(*board, replies);
+            if (replies.empty())
+                continue; // stalemate: no mate to come
+            refutations = Refutations(*board, replies, countTries, solution.Nodes);
         }
         if (refutations == 1 && countTries)
             ++solution.Tries;
         if (refutations)
             continue;
-        solution.Keys.push_back({key, command});
-
-        if (solution.Keys.size() == 1) {
-            // The threat: White to move again at once.
-            if (command.find('+') == std::string::npos) {
-                auto pass = MateAI::CopyBoard(*board);
-                MateAI::Play(*pass, key);
-                solution.Threats = MatesInOne(*pass);
-            }
-            for (const Movement& reply : replies) {
-                auto afterReply = MateAI::CopyBoard(*after);
-                const TileVM& source = afterReply->At(reply.Source);
-                const bool kingMove = source.Piece && source.Piece->Piece == PgnChessPiece::King;
-                HistoryEntry replyEntry = MateAI::Play(*afterReply, reply);
-                afterReply->SwitchActivePlayer();
-                solution.Defences.push_back({{reply, replyEntry->PgnCommand}, MatesInOne(*afterReply), kingMove});
-            }
-            // Lower is preferred.
-            const PgnCoordinate keyDestination = key.Destination;
-            const auto rank = [&](const DefenceLine& line) {
-                return std::make_tuple(DistinctMates(line.Mates).size(),
-                                       !(solution.Threats.size() && StopsThreat(solution.Threats, line.Mates)),
-                                       !(line.Move.Move.Destination == keyDestination), line.KingMove);
-            };
-            const DefenceLine* chosen = nullptr;
-            for (const DefenceLine& line : solution.Defences)
-                if (!chosen || rank(line) < rank(*chosen))
-                    chosen = &line;
-            solution.Defence = chosen->Move;
-            solution.Mate = chosen->Mates.front();
-        }
+        solution.Keys.push_back({key, board->Notation(key)});
+        if (solution.Keys.size() == 1)
+            DescribeKey(*board, key, solution.Keys.front(), solution);
         if (keyLimit && solution.Keys.size() >= keyLimit && !countTries)
             break;
     }

@@ -26,17 +26,18 @@ void LoadPosition(BoardVM& board, const std::string& fenText) {
 long long Perft(BoardVM& board, int depth) {
     if (depth <= 0)
         return 1;
-    const std::vector<Movement> moves = MateAI::GetAvailableMovements(board);
     if (depth == 1)
-        return static_cast<long long>(moves.size());
+        return MateAI::CountAvailableMovements(board);
     long long nodes = 0;
-    for (const Movement& move : moves) {
-        if (!MateAI::Play(board, move))
+    const PgnPlayer mover = board.ActivePlayer;
+    for (const Movement& move : MateAI::GetAvailableMovements(board)) {
+        BoardVM::ScratchMove played;
+        if (!board.PlayScratch(move, played))
             continue;
         board.SwitchActivePlayer();
         nodes += Perft(board, depth - 1);
-        board.UndoLastMove();
-        board.SwitchActivePlayer();
+        board.ActivePlayer = mover;
+        board.TakeBack(played);
     }
     return nodes;
 }

@@ -1,6 +1,7 @@
 #include "tools/Generator.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -17,7 +18,6 @@
 #include "board/Position.h"
 #include "board/ProblemTerms.h"
 #include "board/Twins.h"
-#include "tools/QuickBoard.h"
 
 namespace zodi::tool {
 
@@ -45,6 +45,136 @@ private:
 };
 
 constexpr int kBlockSize = 512;
+
+// A drawn placement: by square (A1 = 0, B1 = 1, ..., H8 = 63) 0 for empty, a kind for a white piece
+// and its negation for the black one.
+enum Kind : int { Pawn = 1, Knight = 2, Bishop = 3, Rook = 4, Queen = 5, King = 6 };
+struct Placement {
+    std::array<std::int8_t, 64> Squares{};
+    void Put(int square, int code) { Squares[square] = static_cast<std::int8_t>(code); }
+};
+
+PgnChessPiece PieceKind(int code) {
+    static constexpr PgnChessPiece kinds[] = {PgnChessPiece::Pawn, PgnChessPiece::Knight, PgnChessPiece::Bishop,
+                                              PgnChessPiece::Rook, PgnChessPiece::Queen,  PgnChessPiece::King};
+    return kinds[std::abs(code) - 1];
+}
+
+// The placement on the board, White to move, nobody able to castle (as its FEN loads).
+void SetUp(BoardVM& board, const Placement& placement) {
+    for (int s = 0; s < 64; ++s) {
+        const int code = placement.Squares[s];
+        if (!code)
+            continue;
+        PgnChessPieceModel piece(PieceKind(code), code < 0);
+        piece.MovedOnce = piece.IsMoved();
+        board.Tiles()[s].Piece = piece;
+    }
+    board.ActivePlayer = PgnPlayer::White;
+}
+
+std::string Fen(const Placement& placement) {
+    std::string text;
+    for (int row = 7; row >= 0; --row) {
+        int empty = 0;
+        for (int col = 0; col < 8; ++col) {
+            const int code = placement.Squares[row * 8 + col];
+            if (!code) {
+                ++empty;
+                continue;
+            }
+            if (empty)
+                text += static_cast<char>('0' + empty);
+            empty = 0;
+            const char letter = Letter(PieceKind(code));
+            text += code < 0 ? static_cast<char>(letter - 'A' + 'a') : letter;
+        }
+        if (empty)
+            text += static_cast<char>('0' + empty);
+        if (row)
+            text += '/';
+    }
+    return text + " w - - 0 1";
+}
+
+int PieceCount(const Placement& placement) {
+    return static_cast<int>(
+        std::count_if(placement.Squares.begin(), placement.Squares.end(), [](std::int8_t code) { return code != 0; }));
+}
+
+bool EitherInCheck(const BoardVM& board) {
+    for (const TileVM& tile : board.Tiles())
+        if (tile.Piece && tile.Piece->Piece == PgnChessPiece::King &&
+            BoardVMExtensions::IsSquareAttacked(board, tile.Coordinates, !tile.Piece->IsBlack))
+            return true;
+    return false;
+}
+
+// The mate-in-two search the candidates are screened with, for the side to move: it stops at a mate
+// in one or at keyLimit keys, and tries first the reply that refuted the last key.
+struct Screening {
+    bool MateInOne = false;
+    int Keys = 0;                // keys found, up to the limit asked for
+    std::optional<Movement> Key; // the first key
+    int Replies = 0;             // legal replies to the first key
+};
+
+// Whether a reply leaves no mate in one. The killer move, when among the replies, is tried first
+// and becomes the refutation found.
+bool Refuted(BoardVM& board, std::vector<Movement>& replies, std::optional<Movement>& killer) {
+    if (replies.empty())
+        return true; // stalemate
+    if (killer) {
+        const auto it = std::find(replies.begin() + 1, replies.end(), *killer);
+        if (it != replies.end())
+            std::iter_swap(replies.begin(), it);
+    }
+    const PgnPlayer defender = board.ActivePlayer;
+    const BoardVM::MoveTest test(board, defender == PgnPlayer::Black);
+    for (const Movement& reply : replies) {
+        BoardVM::ScratchMove played;
+        board.PlayScratch(reply, played, &test);
+        board.SwitchActivePlayer();
+        const bool mate = MateAI::HasMateInOne(board);
+        board.ActivePlayer = defender;
+        board.TakeBack(played);
+        if (!mate) {
+            killer = reply;
+            return true;
+        }
+    }
+    return false;
+}
+
+Screening Screen(BoardVM& board, int keyLimit) {
+    Screening screening;
+    if (MateAI::HasMateInOne(board)) {
+        screening.MateInOne = true;
+        return screening;
+    }
+    const PgnPlayer attacker = board.ActivePlayer;
+    std::vector<Movement> replies;
+    std::optional<Movement> killer;
+    const BoardVM::MoveTest test(board, attacker == PgnPlayer::Black);
+    for (const Movement& move : MateAI::GetAvailableMovements(board)) {
+        BoardVM::ScratchMove played;
+        board.PlayScratch(move, played, &test);
+        board.SwitchActivePlayer();
+        MateAI::GetAvailableMovements(board, replies);
+        const bool refuted = Refuted(board, replies, killer);
+        board.ActivePlayer = attacker;
+        board.TakeBack(played);
+        if (refuted)
+            continue;
+        if (++screening.Keys == 1) {
+            screening.Key = move;
+            screening.Replies = static_cast<int>(replies.size());
+        }
+        if (keyLimit && screening.Keys >= keyLimit)
+            break;
+    }
+    return screening;
+}
 
 int Distance(int a, int b) { return std::max(std::abs(a / 8 - b / 8), std::abs(a % 8 - b % 8)); }
 bool LightSquare(int s) { return (s / 8 + s % 8) % 2 == 1; }
@@ -86,7 +216,7 @@ std::vector<int> DrawKinds(Random& random, int count, const int (&weights)[5], c
 
 // A random position meant to look like a mate-in-2 study: the pieces gather round the black king,
 // with plausible material on both sides.
-std::optional<QuickBoard> DrawPosition(Random& random, int pieces) {
+std::optional<Placement> DrawPosition(Random& random, int pieces) {
     static constexpr int whiteWeights[5] = {3, 3, 3, 3, 2};
     static constexpr int whiteCaps[5] = {4, 2, 2, 2, 1};
     static constexpr int blackWeights[5] = {6, 3, 3, 2, 1};
@@ -107,7 +237,7 @@ std::optional<QuickBoard> DrawPosition(Random& random, int pieces) {
     if (whiteValue - blackValue > 10 || whiteValue > 20)
         return std::nullopt;
 
-    QuickBoard board;
+    Placement board;
     // Mates come easiest against a king in the corner; give the rest of the board more chances.
     int blackKing = random.Below(64);
     const int edges = (blackKing / 8 == 0 || blackKing / 8 == 7) + (blackKing % 8 == 0 || blackKing % 8 == 7);
@@ -162,46 +292,40 @@ std::optional<QuickBoard> DrawPosition(Random& random, int pieces) {
     for (int kind : black)
         if (!place(kind, true))
             return std::nullopt;
-    if (board.InCheck(true) || board.InCheck(false))
-        return std::nullopt;
     return board;
 }
 
-bool QuietKey(QuickBoard& board, QuickMove key) {
-    if (board.Squares[key.To] || (std::abs(board.Squares[key.From]) == Pawn && key.To == board.EnPassant))
-        return false;
-    board.Make(key);
-    const bool check = board.InCheck(true);
-    board.Unmake(key);
-    return !check;
+// A key that neither captures nor checks.
+bool QuietKey(BoardVM& board, const Movement& key) {
+    return board.Notation(key).find_first_of("x+#") == std::string::npos;
 }
 
 // Every white piece is needed for the mate, and every black piece either keeps the problem sound
 // or has a move after the key.
-bool Economical(const QuickBoard& board, const QuickMove& key) {
-    for (int s = 0; s < 64; ++s) {
-        const int code = board.Squares[s];
-        if (!code || std::abs(code) == King)
+bool Economical(BoardVM& board, const Movement& key) {
+    for (TileVM& tile : board.Tiles()) {
+        if (!tile.Piece || tile.Piece->Piece == PgnChessPiece::King)
             continue;
-        QuickBoard without = board;
-        without.Put(s, 0);
-        const QuickSolution solution = SolveMateInTwo(without, code > 0 ? 1 : 2);
-        if (code > 0) {
-            if (solution.MateInOne || solution.Keys > 0)
+        const bool white = !tile.Piece->IsBlack;
+        const OptionalPiece piece = std::move(tile.Piece);
+        tile.Piece.reset();
+        const Screening without = Screen(board, white ? 1 : 2);
+        tile.Piece = piece;
+        if (white) {
+            if (without.MateInOne || without.Keys > 0)
                 return false;
             continue;
         }
-        if (solution.MateInOne || solution.Keys != 1 || !solution.Key.SameAs(key))
+        if (without.MateInOne || without.Keys != 1 || !(*without.Key == key))
             continue; // the black piece keeps the problem sound
-        QuickBoard after = board;
-        QuickMove played = key;
-        after.Make(played);
-        QuickMoveList replies;
-        after.LegalMoves(replies);
-        bool moves = false;
-        for (const QuickMove& reply : replies)
-            moves |= reply.From == s;
-        if (!moves)
+        BoardVM::ScratchMove played;
+        board.PlayScratch(key, played);
+        board.SwitchActivePlayer();
+        const std::vector<Movement> replies = MateAI::GetAvailableMovements(board);
+        board.ActivePlayer = PgnPlayer::White;
+        board.TakeBack(played);
+        if (std::none_of(replies.begin(), replies.end(),
+                         [&](const Movement& reply) { return reply.Source == tile.Coordinates; }))
             return false;
     }
     return true;
@@ -222,20 +346,24 @@ std::optional<GeneratedProblem> Generator::TryCandidate(std::uint64_t index, boo
         *screened = false;
     Random random(_settings.Seed, index);
     const int pieces = random.Between(_settings.MinPieces, _settings.MaxPieces);
-    std::optional<QuickBoard> board = DrawPosition(random, pieces);
-    if (!board)
+    const std::optional<Placement> placement = DrawPosition(random, pieces);
+    if (!placement)
         return std::nullopt;
-    const QuickSolution solution = SolveMateInTwo(*board, 2);
-    if (solution.MateInOne || solution.Keys != 1 || solution.Replies < 2 || !QuietKey(*board, solution.Key))
+    BoardVM board(BoardVM::Detached{});
+    SetUp(board, *placement);
+    if (EitherInCheck(board))
+        return std::nullopt;
+    const Screening solution = Screen(board, 2);
+    if (solution.MateInOne || solution.Keys != 1 || solution.Replies < 2 || !QuietKey(board, *solution.Key))
         return std::nullopt;
     // A promotion is the first move one tries; let few of them through.
-    if (solution.Key.Promotion && random.Below(3) != 0)
+    if (solution.Key->Promotion && random.Below(3) != 0)
         return std::nullopt;
-    if (!Economical(*board, solution.Key))
+    if (!Economical(board, *solution.Key))
         return std::nullopt;
     if (screened)
         *screened = true;
-    GeneratedProblem problem{board->Fen(), board->PieceCount(), index, {}};
+    GeneratedProblem problem{Fen(*placement), PieceCount(*placement), index, {}};
     bool preferred = false;
     if (!CheckRules(problem.Fen, &problem.Solution, &preferred).empty())
         return std::nullopt;

@@ -33,7 +33,7 @@ struct GeneratedProblem {
 
 struct GeneratorProgress {
     std::uint64_t Candidates = 0; // candidates examined, in finished blocks
-    std::uint64_t Screened = 0;   // passed the fast search
+    std::uint64_t Screened = 0;   // passed the screening search
     std::uint64_t Confirmed = 0;  // of those, also passed the rules on the main board
     std::uint64_t Accepted = 0;   // confirmed on the main board and unique so far
 };
@@ -46,7 +46,7 @@ public:
     std::vector<GeneratedProblem> Run(const std::function<void(const GeneratorProgress&)>& progress = {});
 
     // The position drawn for candidate `index` if it passes every test, else nothing. `screened`
-    // tells whether it passed the fast search (before the main board's confirmation).
+    // tells whether it passed the screening search (before the full rules are checked).
     [[nodiscard]] std::optional<GeneratedProblem> TryCandidate(std::uint64_t index, bool* screened = nullptr) const;
 
     // The problem rules checked on the main board (BoardVM, MateSolver, ProblemTerms): White to move,

@@ -122,7 +122,10 @@ TileList PawnPieceModel::GetTilesPieceCanMove(BoardVM& board, PgnCoordinate sour
         if (TileVM* tile = board.TileAt(r + d, c + dc); tile && tile->Piece && tile->Piece->IsBlack != isBlack)
             out.push_back(tile);
 
-    // En passant: only against a pawn of the other colour that has just made its double step.
+    // En passant: only against a pawn of the other colour that has just made its double step, so
+    // only from the row that pawn stops beside.
+    if (r != (isBlack ? 4 : 5))
+        return out;
     for (TileVM& tile : board.Tiles()) {
         if (!tile.EnPassant)
             continue;
