@@ -35,6 +35,7 @@
 #include "presentation/host/Platform.h"
 #include "puzzles/GroupContentsVM.h"
 #include "puzzles/PgnMateRiddleVM.h"
+#include "puzzles/PuzzlePackService.h"
 
 namespace zodi {
 
@@ -217,6 +218,7 @@ void GlobalScript::StartServices() {
     auto database = std::make_shared<HostDatabaseService>(alert, dataDir.toStdString(),
                                                           StoredOptions().AssetDir.toStdString(), _settings);
     DatabaseService::Initialise(database);
+    PackService::Initialize(std::make_shared<PuzzlePackService>());
     database->WriteKeptSolves();
     const auto showStartupNotices = qScopeGuard([startup] {
         const std::vector<std::string> notices =
