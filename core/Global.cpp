@@ -2,6 +2,7 @@
 
 #include "core/PackDefinitions.h"
 #include "core/PackService.h"
+#include "core/ProblemId.h"
 
 namespace zodi {
 
@@ -37,7 +38,7 @@ void Global::AddRow(int index, const std::string& title, const std::string& desc
     row->Index = index;
     row->SelectTitle = title;
     row->Description = description;
-    row->PreviewSource = "Graphics/mateIn2Snaps/" + std::to_string(index * 1000 + 1) + ".jpg";
+    row->PreviewSource = "Graphics/mateIn2Snaps/" + std::to_string(ProblemId{index, 1}.Value()) + ".jpg";
     row->SelectCommand = [index](PackRow& r) { PackService::ShowGroupContents(r, index); };
     PackRows.push_back(std::move(row));
 }

@@ -20,6 +20,7 @@
 #include "core/CrossService.h"
 #include "core/Global.h"
 #include "core/NavigationService.h"
+#include "core/ProblemId.h"
 #include "database/DatabaseService.h"
 #include "presentation/AlertBehaviour.h"
 #include "presentation/ConfirmBehaviour.h"
@@ -253,7 +254,7 @@ void GlobalScript::BuildPackRows() {
         return;
     _packRowsBuilt = true;
     for (const auto& row : Global::Instance->PackRows) {
-        const int first = row->Index * 1000 + 1;
+        const int first = ProblemId{row->Index, 1}.Value();
         try {
             _groupPreviews.push_back({QString::number(first), DatabaseService::GetRandom(first).FEN->ToString()});
         } catch (const std::exception& e) {
