@@ -151,7 +151,6 @@ void GlobalScript::componentComplete() {
     if (!Scheduler::IsRegistered())
         Scheduler::Register(std::make_shared<QtScheduler>());
     InitNavService();
-    // Qt Quick sizes items in device-independent pixels: the desktop's constant pixel size is its default.
     StartServices();
     // The packs screen is hidden at the start: its rows and their previews follow the first frame.
     if (QQuickWindow* w = window())
