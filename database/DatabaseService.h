@@ -35,7 +35,7 @@ public:
     [[nodiscard]] virtual std::string Path() const = 0;
 
     static inline const std::string Version = "1.0";
-    // Problem Ids are ProblemIds, so a pack holds at most this many.
+    // A pack holds at most this many problems: Ids are ProblemIds (pack and position).
     static constexpr int MaxProblemsPerGroup = ProblemId::MaxPosition;
     // How long a connection waits for another connection's lock before it fails.
     static inline int BusyTimeoutMs = 5000;
