@@ -4,13 +4,8 @@
 #include <cstdint>
 
 #include "board/BoardVM.h"
+#include "board/MovementRules.h"
 #include "core/Errors.h"
-#include "notation/pieces/BishopPieceModel.h"
-#include "notation/pieces/KingPieceModel.h"
-#include "notation/pieces/KnightPieceModel.h"
-#include "notation/pieces/PawnPieceModel.h"
-#include "notation/pieces/QueenPieceModel.h"
-#include "notation/pieces/RookPieceModel.h"
 
 namespace zodi {
 
@@ -34,12 +29,12 @@ DirectionMap Rays(BoardVM& board, PgnCoordinate from, const RayStep (&rays)[4]) 
 
 TileList RunRule(BoardVM& board, PgnChessPiece kind, bool isBlack, PgnCoordinate source, bool includeCastling) {
     switch (kind) {
-    case PgnChessPiece::Bishop: return BishopPieceModel::GetTilesPieceCanMove(board, source, isBlack);
-    case PgnChessPiece::King: return KingPieceModel::GetTilesPieceCanMove(board, source, isBlack, includeCastling);
-    case PgnChessPiece::Knight: return KnightPieceModel::GetTilesPieceCanMove(board, source, isBlack);
-    case PgnChessPiece::Pawn: return PawnPieceModel::GetTilesPieceCanMove(board, source, isBlack);
-    case PgnChessPiece::Queen: return QueenPieceModel::GetTilesPieceCanMove(board, source, isBlack);
-    case PgnChessPiece::Rook: return RookPieceModel::GetTilesPieceCanMove(board, source, isBlack);
+    case PgnChessPiece::Bishop: return GetTilesBishopCanMove(board, source, isBlack);
+    case PgnChessPiece::King: return GetTilesKingCanMove(board, source, isBlack, includeCastling);
+    case PgnChessPiece::Knight: return GetTilesKnightCanMove(board, source, isBlack);
+    case PgnChessPiece::Pawn: return GetTilesPawnCanMove(board, source, isBlack);
+    case PgnChessPiece::Queen: return GetTilesQueenCanMove(board, source, isBlack);
+    case PgnChessPiece::Rook: return GetTilesRookCanMove(board, source, isBlack);
     }
     throw ArgumentOutOfRangeException("piece");
 }
@@ -141,7 +136,7 @@ TileList BoardVMExtensions::GetPawnTilesThatTargetTile(BoardVM& board, PgnCoordi
         const int dCol = destination.Col() - tile.Coordinates.Col();
         if ((isBlack ? -dRow : dRow) < 1 || (isBlack ? -dRow : dRow) > 2 || dCol < -1 || dCol > 1)
             continue;
-        if (PawnPieceModel::GetTilesPieceCanMove(board, tile.Coordinates, isBlack).contains(target))
+        if (GetTilesPawnCanMove(board, tile.Coordinates, isBlack).contains(target))
             result.push_back(&tile);
     }
     return result;

@@ -21,7 +21,6 @@ public:
     virtual ~CrossService() = default;
 
     static void Initialize(std::shared_ptr<CrossService> instance);
-    [[nodiscard]] static bool IsInitialized() { return static_cast<bool>(_instance); }
 
     // The entry points need an installed implementation (InvalidOperationException otherwise).
     // True when the user accepted to rate the application.

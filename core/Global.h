@@ -9,8 +9,6 @@
 
 #include "core/Prop.h"
 #include "database/GroupRecord.h"
-#include "notation/PgnModel.h"
-#include "notation/enums/PgnChessPiece.h"
 
 namespace zodi {
 
@@ -45,16 +43,8 @@ public:
     int TotalProblems = 0;
     int PaginationSize = 18;
 
-    // One-character symbol of a piece kind, used in hint texts; the rook is the outline symbol.
-    static std::string ToString(PgnChessPiece piece);
-
     // Adds a first-time solution of a problem of pack groupId to the counters.
     void CountSolution(int groupId);
-
-    // Records a solve of model (opened from pack groupId) in the database, and an unaided one that is
-    // the problem's first on the model, the pack page and the pack's unaided counter. The solved
-    // counters are the riddle's (CountSolution).
-    static void RecordSolve(PgnModel& model, int groupId, bool unaided);
 
 private:
     void AddRow(int index, const std::string& title, const std::string& description);

@@ -1,7 +1,5 @@
 #include "core/NavigationService.h"
 
-#include "notation/PgnModel.h"
-
 namespace zodi {
 
 NavigationService::Table& NavigationService::Entries() {

@@ -138,7 +138,6 @@ public:
     requires std::is_void_v<U>
     static Task Completed() { co_return; }
 
-    [[nodiscard]] bool IsValid() const noexcept { return static_cast<bool>(_handle); }
     [[nodiscard]] bool IsCompleted() const noexcept { return _handle && _handle.done(); }
 
     // The result of a finished task; rethrows its exception. Throws InvalidOperationException while pending.

@@ -375,8 +375,7 @@ int DatabaseService::GetFirstUnsolvedPaginationIndex(int groupId, int pagination
         const int id = query.getColumn(0).getInt();
         if (FindMark(pending, id))
             continue;
-        // Id mod 1000 is the position in the pack plus one.
-        return std::max(0, id % 1000 - 1) / paginationSize;
+        return std::max(0, ProblemId::FromValue(id).Position - 1) / paginationSize;
     }
     return 0;
 }
@@ -610,7 +609,7 @@ void DatabaseService::FixCountsAndIndexes() {
     for (const GroupRecord& group : groups) {
         const std::vector<int64_t>& ids = members[group.Id];
         for (std::size_t p = 0; p < ids.size(); ++p)
-            renumbering.emplace_back(ids[p], static_cast<int64_t>(group.Id) * 1000 + static_cast<int64_t>(p) + 1);
+            renumbering.emplace_back(ids[p], ProblemId{group.Id, static_cast<int>(p) + 1}.Value());
     }
     SQLite::Statement move(db, R"(UPDATE "PgnRecord" SET "Id" = ? WHERE "Id" = ?)");
     auto moveRow = [&](int64_t from, int64_t to) {

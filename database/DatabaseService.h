@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ProblemId.h"
 #include "database/GroupRecord.h"
 #include "database/PgnRecord.h"
 #include "database/ProblemOrigin.h"
@@ -34,8 +35,8 @@ public:
     [[nodiscard]] virtual std::string Path() const = 0;
 
     static inline const std::string Version = "1.0";
-    // Problem Ids are pack Id * 1000 + position + 1, so a pack holds at most this many.
-    static constexpr int MaxProblemsPerGroup = 999;
+    // A pack holds at most this many problems: Ids are ProblemIds (pack and position).
+    static constexpr int MaxProblemsPerGroup = ProblemId::MaxPosition;
     // How long a connection waits for another connection's lock before it fails.
     static inline int BusyTimeoutMs = 5000;
 
@@ -76,7 +77,7 @@ public:
                            const std::vector<ProblemOrigin>* origins = nullptr);
     // Removes problems that repeat a position (the first four FEN fields), keeping the lowest Id.
     static void CleanUp();
-    // Renumbers every problem to pack Id * 1000 + position + 1 and recounts the packs, as one
+    // Renumbers every problem to the ProblemId of its pack and position and recounts the packs, as one
     // transaction; problems of no pack are removed.
     static void FixCountsAndIndexes();
     [[nodiscard]] static std::vector<PgnModel> GetNonValidatedProblems();

@@ -15,6 +15,7 @@
 
 #include "core/Global.h"
 #include "core/NavigationService.h"
+#include "core/ProblemId.h"
 #include "database/DatabaseService.h"
 #include "presentation/GlobalScript.h"
 #include "presentation/Navigation.h"
@@ -97,9 +98,10 @@ QString AppHost::Open(const QString& page) {
         if (page.startsWith("problem:")) {
             const int id = page.mid(8).toInt();
             auto model = std::make_shared<PgnModel>(DatabaseService::GetRandom(id));
-            if (QString error = openPack(id / 1000); !error.isEmpty())
+            const int pack = ProblemId::FromValue(id).Pack;
+            if (QString error = openPack(pack); !error.isEmpty())
                 return error;
-            NavigationService::NavigateToMateIn2(model, id / 1000).Detach();
+            NavigationService::NavigateToMateIn2(model, pack).Detach();
             return {};
         }
     } catch (const std::exception& e) {

@@ -20,6 +20,7 @@
 #include "core/CrossService.h"
 #include "core/Global.h"
 #include "core/NavigationService.h"
+#include "core/ProblemId.h"
 #include "database/DatabaseService.h"
 #include "presentation/AlertBehaviour.h"
 #include "presentation/ConfirmBehaviour.h"
@@ -35,6 +36,7 @@
 #include "presentation/host/Platform.h"
 #include "puzzles/GroupContentsVM.h"
 #include "puzzles/PgnMateRiddleVM.h"
+#include "puzzles/PuzzlePackService.h"
 
 namespace zodi {
 
@@ -149,7 +151,6 @@ void GlobalScript::componentComplete() {
     if (!Scheduler::IsRegistered())
         Scheduler::Register(std::make_shared<QtScheduler>());
     InitNavService();
-    // Qt Quick sizes items in device-independent pixels: the desktop's constant pixel size is its default.
     StartServices();
     // The packs screen is hidden at the start: its rows and their previews follow the first frame.
     if (QQuickWindow* w = window())
@@ -217,6 +218,7 @@ void GlobalScript::StartServices() {
     auto database = std::make_shared<HostDatabaseService>(alert, dataDir.toStdString(),
                                                           StoredOptions().AssetDir.toStdString(), _settings);
     DatabaseService::Initialise(database);
+    PackService::Initialize(std::make_shared<PuzzlePackService>());
     database->WriteKeptSolves();
     const auto showStartupNotices = qScopeGuard([startup] {
         const std::vector<std::string> notices =
@@ -251,7 +253,7 @@ void GlobalScript::BuildPackRows() {
         return;
     _packRowsBuilt = true;
     for (const auto& row : Global::Instance->PackRows) {
-        const int first = row->Index * 1000 + 1;
+        const int first = ProblemId{row->Index, 1}.Value();
         try {
             _groupPreviews.push_back({QString::number(first), DatabaseService::GetRandom(first).FEN->ToString()});
         } catch (const std::exception& e) {

@@ -35,6 +35,8 @@ PgnChessPieceModel NewKnight() { return PgnChessPieceModel(PgnChessPiece::Knight
 
 } // namespace
 
+RatePromptOnce KnighTourVM::_ratePromptedOnce{kAction};
+
 KnighTourVM::KnighTourVM() : _solution(kTour), Solved(false), Solving(false) {
     _currentTile = BoardVMExtensions::GetTile(Board, 1, 1);
     _currentTile->Piece = NewKnight();
@@ -58,11 +60,7 @@ void KnighTourVM::UpdateChessboard() {
         std::all_of(Board.Tiles().begin(), Board.Tiles().end(), [](const TileVM& tile) { return tile.IsHilighted; }));
     Board.UpdateLayout();
 
-    if (Solved.Value() && !Solving.Value() && !_ratePromptedOnce) {
-        _ratePromptedOnce = true;
-        AnalyticsService::Event("Solved", kAction, "");
-        OfferRiddleRating(_lifetime.Watch(), kAction).Detach();
-    }
+    _ratePromptedOnce.Update(Solved.Value(), Solving.Value(), _lifetime.Watch());
 }
 
 void KnighTourVM::TileTapped(TileVM& tileVm) {

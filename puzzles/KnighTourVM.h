@@ -8,6 +8,7 @@
 #include "board/BoardVM.h"
 #include "core/Lifetime.h"
 #include "core/Prop.h"
+#include "puzzles/RiddleRatingPrompt.h"
 
 namespace zodi {
 
@@ -48,15 +49,12 @@ public:
     // Shows the next move of the stored tour, one per call.
     void Solution();
 
-    // For tests: the next tour completed by hand in this run offers the rating prompt again.
-    static void ResetRatePromptForTests() noexcept { _ratePromptedOnce = false; }
-
 private:
     void TileTapped(TileVM& tileVm);
     // Recomputes the selectable squares and Solved, redraws; the rating prompt may follow after a wait.
     void UpdateChessboard();
 
-    static inline bool _ratePromptedOnce = false;
+    static RatePromptOnce _ratePromptedOnce;
     LifetimeToken _lifetime;
 };
 

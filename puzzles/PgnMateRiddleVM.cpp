@@ -21,6 +21,23 @@ namespace zodi {
 
 namespace {
 
+// Records a solve of model (opened from pack groupId) in the database, and an unaided one that is the
+// problem's first on the model, the pack page and the pack's unaided counter. The solved counters are
+// the riddle's (Global::CountSolution).
+void RecordSolve(PgnModel& model, int groupId, bool unaided) {
+    DatabaseService::SetProblemAsSolved(model.Id, true, unaided);
+    if (!unaided || model.SolvedUnaided)
+        return;
+    model.SolvedUnaided = true;
+    if (GroupContentsVM::Instance)
+        GroupContentsVM::Instance->TrySetSolved(model.Id, true);
+    Global* global = Global::Instance;
+    if (global && groupId >= 1 && groupId <= static_cast<int>(global->PackRows.size())) {
+        Prop<int>& count = global->PackRows[groupId - 1]->SolvedUnaidedCount;
+        count.SetValue(count.Value() + 1);
+    }
+}
+
 std::string ProblemLabel(int id) { return "Problem" + std::to_string(id); }
 
 // White's figurine of a kind: the player plays White.
@@ -261,7 +278,7 @@ Task<> PgnMateRiddleVM::SetSolved() {
     Solved.SetValue(true);
     Board.ClearStates();
     Board.UpdateLayout();
-    Global::RecordSolve(*model, GroupId, !Solving.Value());
+    RecordSolve(*model, GroupId, !Solving.Value());
 
     if (firstSolution) {
         int total = 0;

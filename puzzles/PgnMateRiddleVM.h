@@ -45,8 +45,6 @@ public:
     // Plays the next half-move of the stored solution.
     void MakeMovement();
 
-    // The stored solution as half-moves in playing order.
-    [[nodiscard]] const std::vector<PgnMoveModel>& AllMoves() const { return _allMoves; }
     [[nodiscard]] int MoveIndex() const { return _moveIndex; }
     // Black's answer to White's first move left White no mate in one: the first move was not the key.
     [[nodiscard]] bool Refuted() const { return _refuted; }

@@ -22,6 +22,8 @@ OptionalPiece NewQueen() { return PgnChessPieceModel::FromPgnChessPiece(PgnChess
 
 } // namespace
 
+RatePromptOnce QueensRiddleVM::_ratePromptedOnce{kAction};
+
 QueensRiddleVM::QueensRiddleVM() : QueensRemaining(0), Solved(false), Solving(false) {
     Board.TileTapped = [this](TileVM& tile) { TileTapped(tile); };
     for (TileVM& tile : Board.Tiles())
@@ -75,11 +77,7 @@ void QueensRiddleVM::ValidateTiles() {
     Solved.SetValue(safeQueens == 8);
     Board.UpdateLayout();
 
-    if (Solved.Value() && !Solving.Value() && !_ratePromptedOnce) {
-        _ratePromptedOnce = true;
-        AnalyticsService::Event("Solved", kAction, "");
-        OfferRiddleRating(_lifetime.Watch(), kAction).Detach();
-    }
+    _ratePromptedOnce.Update(Solved.Value(), Solving.Value(), _lifetime.Watch());
 }
 
 void QueensRiddleVM::Reset() {

@@ -4,6 +4,7 @@
 #include "board/BoardVM.h"
 #include "core/Lifetime.h"
 #include "core/Prop.h"
+#include "puzzles/RiddleRatingPrompt.h"
 
 namespace zodi {
 
@@ -31,15 +32,12 @@ public:
     // Puts the fixed solution on the board in one go; offers no rating prompt.
     void ShowSolution();
 
-    // For tests: the next unaided solution of this run offers the rating prompt again.
-    static void ResetRatePromptForTests() noexcept { _ratePromptedOnce = false; }
-
 private:
     void TileTapped(TileVM& tileVm);
     // Re-marks the board, decides Solved and redraws; the rating prompt may follow after a wait.
     void ValidateTiles();
 
-    static inline bool _ratePromptedOnce = false;
+    static RatePromptOnce _ratePromptedOnce;
     LifetimeToken _lifetime;
 };
 

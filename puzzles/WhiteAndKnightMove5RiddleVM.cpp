@@ -28,6 +28,8 @@ const char* HintText(int index) {
 
 } // namespace
 
+RatePromptOnce WhiteAndKnightMove5RiddleVM::_ratePromptedOnce{kAction};
+
 WhiteAndKnightMove5RiddleVM::WhiteAndKnightMove5RiddleVM() : Solved(false), Solving(false), MovesRemaining(0) {
     PgnModel record;
     record.FEN.emplace(kStartFen);
@@ -63,11 +65,7 @@ void WhiteAndKnightMove5RiddleVM::OnMovement(const HistoryEntry& entry) {
     Solved.SetValue(Board.History.size() == _allMoves.size() && Board.History.back()->PgnCommand == kWinningMove);
     Board.UpdateLayout();
 
-    if (Solved.Value() && !Solving.Value() && !_ratePromptedOnce) {
-        _ratePromptedOnce = true;
-        AnalyticsService::Event("Solved", kAction, "");
-        OfferRiddleRating(_lifetime.Watch(), kAction).Detach();
-    }
+    _ratePromptedOnce.Update(Solved.Value(), Solving.Value(), _lifetime.Watch());
 }
 
 void WhiteAndKnightMove5RiddleVM::HintCommand() { ShowHints().Detach(); }

@@ -9,6 +9,7 @@
 #include "core/Prop.h"
 #include "core/Task.h"
 #include "notation/PgnMoveModel.h"
+#include "puzzles/RiddleRatingPrompt.h"
 
 namespace zodi {
 
@@ -39,9 +40,6 @@ public:
     // Returns to the start position with Black to move.
     void Reset();
 
-    // For tests: the next unaided solution of this run offers the rating prompt again.
-    static void ResetRatePromptForTests() noexcept { _ratePromptedOnce = false; }
-
 private:
     void TileTapped(TileVM& tileVm);
     void OnMovement(const HistoryEntry& entry);
@@ -49,7 +47,7 @@ private:
 
     // Number of the next hint, 1 to 3.
     int _hintIndex = 1;
-    static inline bool _ratePromptedOnce = false;
+    static RatePromptOnce _ratePromptedOnce;
     // Half-moves of the stored solution shown so far, 0 to 9.
     int _solutionIndex = 0;
     // The stored solution as half-moves in playing order.

@@ -1,5 +1,7 @@
 #include "notation/enums/PgnChessPiece.h"
 
+#include "core/Errors.h"
+
 namespace zodi {
 
 const char* EnumName(PgnChessPiece piece) {
@@ -12,6 +14,18 @@ const char* EnumName(PgnChessPiece piece) {
     case PgnChessPiece::Pawn: return "Pawn";
     }
     return "";
+}
+
+std::string ToString(PgnChessPiece piece) {
+    switch (piece) {
+    case PgnChessPiece::King: return "\u265A";
+    case PgnChessPiece::Queen: return "\u265B";
+    case PgnChessPiece::Rook: return "\u2656";
+    case PgnChessPiece::Bishop: return "\u265D";
+    case PgnChessPiece::Knight: return "\u265E";
+    case PgnChessPiece::Pawn: return "\u265F";
+    }
+    throw ArgumentOutOfRangeException("piece");
 }
 
 } // namespace zodi

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 namespace zodi {
 
@@ -22,5 +23,9 @@ constexpr bool IsPieceKind(std::int32_t value) {
 }
 
 constexpr char Letter(PgnChessPiece piece) { return static_cast<char>(piece); }
+
+// One-character symbol of a piece kind, used in hint texts; the rook is the outline symbol.
+// Any other value is out of range.
+std::string ToString(PgnChessPiece piece);
 
 } // namespace zodi

@@ -1,19 +1,14 @@
 #pragma once
 
-#include <initializer_list>
-
-#include "board/TileList.h"
 #include "notation/pieces/PgnChessPieceModel.h"
 
 namespace zodi {
 
-class BoardVM;
-
+// A piece is a value of PgnChessPieceModel; this names its kind. The movement rule is the board's
+// (board/MovementRules.h).
 class QueenPieceModel : public PgnChessPieceModel {
 public:
     explicit QueenPieceModel(bool isBlack) : PgnChessPieceModel(PgnChessPiece::Queen, isBlack) {}
-
-    static TileList GetTilesPieceCanMove(BoardVM& board, PgnCoordinate source, bool isBlack);
 };
 
 } // namespace zodi

@@ -4,8 +4,7 @@
 
 #include "BoardTestSupport.h"
 #include "board/BoardVMExtensions.h"
-#include "notation/pieces/KingPieceModel.h"
-#include "notation/pieces/PawnPieceModel.h"
+#include "board/MovementRules.h"
 
 namespace zodi {
 namespace {
@@ -98,7 +97,7 @@ TEST_P(EnPassantRule, ListsTheFlaggedSquare) {
     BoardVM board;
     test::LoadWithAnyFlag(board, c.Fen);
     const TileVM& tile = board.At(Sq(c.Square));
-    const TileList targets = PawnPieceModel::GetTilesPieceCanMove(board, tile.Coordinates, tile.Piece->IsBlack);
+    const TileList targets = GetTilesPawnCanMove(board, tile.Coordinates, tile.Piece->IsBlack);
     bool listed = false;
     for (const TileVM* target : targets)
         listed |= target->EnPassant;

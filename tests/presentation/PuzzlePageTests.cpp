@@ -148,11 +148,18 @@ private slots:
         QVERIFY(app.Start());
         QVERIFY(OpenFirstProblem(app));
         PgnMateRiddleVM* vm = app.Riddle();
-        QVERIFY(vm->AllMoves().size() >= 3);
+        // The stored solution as half-moves in playing order.
+        std::vector<QString> halfMoves;
+        for (const PgnMoveModel& move : vm->Pgn->Moves) {
+            halfMoves.push_back(Q(move.Command()));
+            if (move.CounterMove)
+                halfMoves.push_back(Q(move.CounterMove->Command()));
+        }
+        QVERIFY(halfMoves.size() >= 3);
         QString moves;
         for (int i = 0; i < 3; ++i) {
             QVERIFY(app.Click("Solution"));
-            moves += (i == 0 ? "1. " : i == 2 ? " 2. " : " ") + Q(vm->AllMoves()[i].Command());
+            moves += (i == 0 ? "1. " : i == 2 ? " 2. " : " ") + halfMoves[i];
             QTRY_COMPARE(app.Puzzle()->StatusMoves(), moves);
             QVERIFY(app.StatusText().startsWith("Solution. " + moves));
         }

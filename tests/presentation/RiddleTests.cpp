@@ -90,7 +90,7 @@ class RiddleTests : public QObject {
 
 private slots:
     void eightQueensSolvedByClicksAndShown() {
-        QueensRiddleVM::ResetRatePromptForTests();
+        RatePromptOnce::ResetAllForTests();
         AppDriver app;
         QVERIFY(app.Start());
         auto* page = Open<EightQueensRiddleBehaviour>(app, "Eight Queens");
@@ -143,7 +143,7 @@ private slots:
     }
 
     void knightTourMovedUndoneAndShown() {
-        KnighTourVM::ResetRatePromptForTests();
+        RatePromptOnce::ResetAllForTests();
         AppDriver app;
         QVERIFY(app.Start());
         auto* page = Open<KnightTourRiddleBehaviour>(app, "Knight's Tour");
@@ -205,7 +205,7 @@ private slots:
     }
 
     void knightCheckmateLinePlayedToTheCorrectPanel() {
-        WhiteAndKnightMove5RiddleVM::ResetRatePromptForTests();
+        RatePromptOnce::ResetAllForTests();
         AppDriver app;
         QVERIFY(app.Start());
         auto* page = Open<KnightCheckmateRiddleBehaviour>(app, "Knight Checkmate");

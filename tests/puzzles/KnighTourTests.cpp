@@ -33,7 +33,7 @@ class KnighTourTest : public fakes::RiddleTest {
 protected:
     void SetUp() override {
         RiddleTest::SetUp();
-        KnighTourVM::ResetRatePromptForTests();
+        RatePromptOnce::ResetAllForTests();
     }
 
     static void Jump(KnighTourVM& vm, const std::string& squares) {
@@ -198,7 +198,7 @@ TEST_F(KnighTourTest, LeavingTheRiddleWhileThePromptWaitsTouchesNothing) {
         Clock->Advance(1000);
         EXPECT_EQ(Cross->Prompts.Asked.size(), 0u);
     }
-    KnighTourVM::ResetRatePromptForTests();
+    RatePromptOnce::ResetAllForTests();
     {
         auto gone = std::make_unique<KnighTourVM>();
         Jump(*gone, kTour);

@@ -23,7 +23,7 @@ class KnightCheckmateTest : public fakes::RiddleTest {
 protected:
     void SetUp() override {
         RiddleTest::SetUp();
-        WhiteAndKnightMove5RiddleVM::ResetRatePromptForTests();
+        RatePromptOnce::ResetAllForTests();
     }
 
     // Plays moves written as "g8f6 f2f3 ..." by tapping the piece, then its target.
@@ -238,7 +238,7 @@ TEST_F(KnightCheckmateTest, LeavingTheRiddleWhileItWaitsTouchesNothing) {
         Clock->Advance(1000);
         EXPECT_EQ(Cross->Prompts.Asked.size(), 0u);
     }
-    WhiteAndKnightMove5RiddleVM::ResetRatePromptForTests();
+    RatePromptOnce::ResetAllForTests();
     {
         // The rating prompt open.
         auto gone = std::make_unique<WhiteAndKnightMove5RiddleVM>();

@@ -23,6 +23,7 @@
 #include "core/Scheduler.h"
 #include "database/DatabaseService.h"
 #include "notation/PgnModel.h"
+#include "puzzles/PuzzlePackService.h"
 #include "tests/puzzles/RiddleFakes.h"
 
 namespace zodi::testing {
@@ -70,6 +71,7 @@ protected:
         AnalyticsService::Instance = Analytics;
         Cross = std::make_shared<PromptingCross>();
         CrossService::Initialize(Cross);
+        PackService::Initialize(std::make_shared<PuzzlePackService>());
         NavigationService::Fill({
             .NavigateToMateIn2 = nullptr,
             .DisplayAlert =
@@ -98,6 +100,7 @@ protected:
         Scheduler::Register(nullptr);
         AnalyticsService::Instance.reset();
         CrossService::Initialize(nullptr);
+        PackService::Initialize(nullptr);
         NavigationService::Fill({});
         AppSettings::Fill({});
         DatabaseService::Initialise(nullptr);

@@ -18,7 +18,7 @@ class QueensRiddleTest : public fakes::RiddleTest {
 protected:
     void SetUp() override {
         RiddleTest::SetUp();
-        QueensRiddleVM::ResetRatePromptForTests();
+        RatePromptOnce::ResetAllForTests();
     }
 
     // The board as the player sees it, rank 8 first: Q a safe queen, X an attacked queen,
@@ -195,7 +195,7 @@ TEST_F(QueensRiddleTest, LeavingTheRiddleWhileThePromptWaitsTouchesNothing) {
         Clock->Advance(1000);
         EXPECT_EQ(Cross->Prompts.Asked.size(), 0u);
     }
-    QueensRiddleVM::ResetRatePromptForTests();
+    RatePromptOnce::ResetAllForTests();
     {
         // Left while the prompt is open: the answer is still recorded.
         auto gone = std::make_unique<QueensRiddleVM>();

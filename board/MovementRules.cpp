@@ -1,13 +1,9 @@
-// The movement rule of each piece kind: pseudo-legal targets on the current board.
+#include "board/MovementRules.h"
+
+#include <initializer_list>
 
 #include "board/BoardVM.h"
 #include "board/BoardVMExtensions.h"
-#include "notation/pieces/BishopPieceModel.h"
-#include "notation/pieces/KingPieceModel.h"
-#include "notation/pieces/KnightPieceModel.h"
-#include "notation/pieces/PawnPieceModel.h"
-#include "notation/pieces/QueenPieceModel.h"
-#include "notation/pieces/RookPieceModel.h"
 
 namespace zodi {
 
@@ -31,24 +27,39 @@ void Slide(BoardVM& board, PgnCoordinate source, bool isBlack, const RayStep (&r
     }
 }
 
+// One castling side: the rook unmoved, the columns between empty, the king's columns not attacked.
+bool CheckCastlingRange(BoardVM& board, bool isBlack, int row, int rookCol, std::initializer_list<int> emptyCols,
+                        std::initializer_list<int> notTargetingCols) {
+    const TileVM* rook = board.TileAt(row, rookCol);
+    if (!rook->Piece || rook->Piece->Piece != PgnChessPiece::Rook || rook->Piece->MovedOnce)
+        return false;
+    for (int col : emptyCols)
+        if (board.TileAt(row, col)->Piece)
+            return false;
+    for (int col : notTargetingCols)
+        if (BoardVMExtensions::IsSquareAttacked(board, PgnCoordinate(row, col), !isBlack))
+            return false;
+    return true;
+}
+
 } // namespace
 
 // Sliding pieces
 
-TileList QueenPieceModel::GetTilesPieceCanMove(BoardVM& board, PgnCoordinate source, bool isBlack) {
+TileList GetTilesQueenCanMove(BoardVM& board, PgnCoordinate source, bool isBlack) {
     TileList out;
     Slide(board, source, isBlack, kLinearRays, out);
     Slide(board, source, isBlack, kDiagonalRays, out);
     return out;
 }
 
-TileList RookPieceModel::GetTilesPieceCanMove(BoardVM& board, PgnCoordinate source, bool isBlack) {
+TileList GetTilesRookCanMove(BoardVM& board, PgnCoordinate source, bool isBlack) {
     TileList out;
     Slide(board, source, isBlack, kLinearRays, out);
     return out;
 }
 
-TileList BishopPieceModel::GetTilesPieceCanMove(BoardVM& board, PgnCoordinate source, bool isBlack) {
+TileList GetTilesBishopCanMove(BoardVM& board, PgnCoordinate source, bool isBlack) {
     TileList out;
     Slide(board, source, isBlack, kDiagonalRays, out);
     return out;
@@ -56,7 +67,7 @@ TileList BishopPieceModel::GetTilesPieceCanMove(BoardVM& board, PgnCoordinate so
 
 // Knight
 
-TileList KnightPieceModel::GetTilesPieceCanMove(BoardVM& board, PgnCoordinate source, bool isBlack) {
+TileList GetTilesKnightCanMove(BoardVM& board, PgnCoordinate source, bool isBlack) {
     static constexpr int jumps[8][2] = {{-2, -1}, {-2, 1}, {-1, -2}, {-1, 2}, {1, -2}, {1, 2}, {2, -1}, {2, 1}};
     TileList out;
     for (const auto& jump : jumps)
@@ -67,8 +78,7 @@ TileList KnightPieceModel::GetTilesPieceCanMove(BoardVM& board, PgnCoordinate so
 
 // King
 
-TileList KingPieceModel::GetTilesPieceCanMove(BoardVM& board, PgnCoordinate source, bool isBlack,
-                                              bool includeCastling) {
+TileList GetTilesKingCanMove(BoardVM& board, PgnCoordinate source, bool isBlack, bool includeCastling) {
     TileList out;
     for (int row = source.Row - 1; row <= source.Row + 1; ++row)
         for (int col = source.Col() - 1; col <= source.Col() + 1; ++col)
@@ -88,24 +98,9 @@ TileList KingPieceModel::GetTilesPieceCanMove(BoardVM& board, PgnCoordinate sour
     return out;
 }
 
-bool KingPieceModel::CheckCastlingRange(BoardVM& board, bool isBlack, int row, int rookCol,
-                                        std::initializer_list<int> emptyCols,
-                                        std::initializer_list<int> notTargetingCols) {
-    const TileVM* rook = board.TileAt(row, rookCol);
-    if (!rook->Piece || rook->Piece->Piece != PgnChessPiece::Rook || rook->Piece->MovedOnce)
-        return false;
-    for (int col : emptyCols)
-        if (board.TileAt(row, col)->Piece)
-            return false;
-    for (int col : notTargetingCols)
-        if (BoardVMExtensions::IsSquareAttacked(board, PgnCoordinate(row, col), !isBlack))
-            return false;
-    return true;
-}
-
 // Pawn
 
-TileList PawnPieceModel::GetTilesPieceCanMove(BoardVM& board, PgnCoordinate source, bool isBlack) {
+TileList GetTilesPawnCanMove(BoardVM& board, PgnCoordinate source, bool isBlack) {
     TileList out;
     const int d = isBlack ? -1 : 1;
     const int r = source.Row;
