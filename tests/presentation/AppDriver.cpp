@@ -128,10 +128,10 @@ void AppDriver::Settle() {
     QCoreApplication::processEvents();
     // A piece sliding to its square is part of what is drawn: let it land.
     if (QQuickItem* page = Page())
-        QTest::qWaitFor([page] {
+        static_cast<void>(QTest::qWaitFor([page] {
             const auto boards = page->findChildren<ChessBoardView*>();
             return std::none_of(boards.begin(), boards.end(), [](const ChessBoardView* b) { return b->Sliding(); });
-        });
+        }));
     QSignalSpy drawn(window, &QQuickWindow::frameSwapped);
     window->update();
     drawn.wait(500);
@@ -181,8 +181,7 @@ bool AppDriver::PlayMove(const QString& from, const QString& to, const QString& 
 bool AppDriver::KeyThroughFrames(Qt::Key key) {
     Key(key);
     const qint64 pressed = Root()->FrameCount();
-    const bool ran =
-        QTest::qWaitFor([&] { return Root()->FrameCount() > pressed && !Root()->FramePending(); }, 2000);
+    const bool ran = QTest::qWaitFor([&] { return Root()->FrameCount() > pressed && !Root()->FramePending(); }, 2000);
     Settle();
     return ran;
 }

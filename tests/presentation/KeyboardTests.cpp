@@ -121,8 +121,9 @@ private slots:
         QTest::addColumn<int>("quits");       // quit requests
         QTest::addColumn<int>("answer");      // the dialog's answer: 1 OK, 0 cancel, -1 none
 
-        auto row = [](const char* name, QString screen, QString dialog, QString control, QString page,
-                      QString shown = {}, QString gone = {}, int links = 0, int quits = 0, int answer = -1) {
+        auto row = [](const char* name, const QString& screen, const QString& dialog, const QString& control,
+                      const QString& page, const QString& shown = {}, const QString& gone = {}, int links = 0,
+                      int quits = 0, int answer = -1) {
             QTest::newRow(name) << screen << dialog << control << page << shown << gone << links << quits << answer;
         };
         row("menu: mate in 2", "menu", "", "Mate in 2", "packsScreen", "Pack 1");
