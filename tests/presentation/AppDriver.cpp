@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 #include "presentation/ChessBoardView.h"
@@ -153,6 +154,23 @@ QString AppDriver::SquareName(const QString& coordinate) const {
 }
 
 void AppDriver::Key(Qt::Key key) { QTest::keyClick(Window(), key); }
+
+bool AppDriver::KeyTap(const QString& square) {
+    ChessBoardView* board = Page() ? Page()->findChild<ChessBoardView*>() : nullptr;
+    if (!board || board->CursorSquare().size() != 2)
+        return false;
+    const QString at = board->CursorSquare();
+    const int cols = square[0].unicode() - at[0].unicode();
+    const int rows = square[1].unicode() - at[1].unicode();
+    for (int i = 0; i < std::abs(cols); ++i)
+        Key(cols > 0 ? Qt::Key_Right : Qt::Key_Left);
+    for (int i = 0; i < std::abs(rows); ++i)
+        Key(rows > 0 ? Qt::Key_Up : Qt::Key_Down);
+    if (board->CursorSquare() != square)
+        return false;
+    Key(Qt::Key_Return);
+    return true;
+}
 
 QPoint AppDriver::SquareCentre(const QString& coordinate) const {
     const QRect rect = RectOf(coordinate + ' ', true);

@@ -68,6 +68,9 @@ public:
     bool DragSquare(const QString& from, const QString& to) { return Drag(from, SquareCentre(to)); }
     // Plays a move by clicks on its two squares ("e7", "e8") and, for a promotion, on the chosen piece.
     bool PlayMove(const QString& from, const QString& to, const QString& promotion = {});
+    // Arrow keys from the board's square cursor to square ("e4"), then Enter; false when the cursor
+    // does not get there.
+    bool KeyTap(const QString& square);
     // Presses key and lets the frame clock, which reads the shortcuts, run until it has nothing left to do.
     bool KeyThroughFrames(Qt::Key key);
     // The text of the first status object (role status bar) on screen.
