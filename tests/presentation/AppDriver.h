@@ -11,6 +11,7 @@
 
 #include <memory>
 
+#include "core/ManualClock.h"
 #include "presentation/AppHost.h"
 #include "presentation/GlobalScript.h"
 #include "presentation/MateIn2RiddleBehaviour.h"
@@ -19,6 +20,23 @@
 namespace zodi {
 
 class PgnMateRiddleVM;
+
+// Puts a manual clock in place of the scheduler for its life, so that the core's waits (Black's answer,
+// the steps of a solution) move only when told to; declare it before the AppDriver that uses it.
+class ManualClockScope {
+public:
+    ManualClockScope() : _previous(Scheduler::IsRegistered() ? Scheduler::Current() : nullptr) {
+        Scheduler::Register(Clock);
+    }
+    ~ManualClockScope() { Scheduler::Register(_previous); }
+    ManualClockScope(const ManualClockScope&) = delete;
+    ManualClockScope& operator=(const ManualClockScope&) = delete;
+
+    const std::shared_ptr<ManualClock> Clock = std::make_shared<ManualClock>();
+
+private:
+    std::shared_ptr<IScheduler> _previous;
+};
 
 class AppDriver {
 public:
