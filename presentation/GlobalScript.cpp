@@ -179,7 +179,7 @@ void GlobalScript::InitNavService() {
         });
         return Task<>::Completed();
     };
-    table.DisplayAlert = [](std::string title, std::string message, std::string okText) -> Task<> {
+    table.DisplayAlert = [](const std::string& title, const std::string& message, const std::string& okText) -> Task<> {
         Completion<bool> answer;
         if (AlertBehaviour::I)
             AlertBehaviour::I->Display(title, message, okText, answer);
@@ -187,8 +187,8 @@ void GlobalScript::InitNavService() {
             answer.SetResult(true);
         return WaitForAlert(answer);
     };
-    table.ConfirmAlert = [](std::string title, std::string message, std::string okText,
-                            std::string cancelText) -> Task<bool> {
+    table.ConfirmAlert = [](const std::string& title, const std::string& message, const std::string& okText,
+                            const std::string& cancelText) -> Task<bool> {
         Completion<bool> answer;
         if (ConfirmBehaviour::I)
             ConfirmBehaviour::I->Display(title, message, okText, cancelText, answer);
@@ -196,9 +196,9 @@ void GlobalScript::InitNavService() {
             answer.SetResult(false);
         return WaitForConfirm(answer);
     };
-    table.ShowGroupContents = [this](std::shared_ptr<GroupContentsVM> vm) {
+    table.ShowGroupContents = [this](const std::shared_ptr<GroupContentsVM>& vm) {
         if (_navigation)
-            _navigation->ToMateIn2GroupPuzzles(std::move(vm));
+            _navigation->ToMateIn2GroupPuzzles(vm);
     };
     NavigationService::Fill(std::move(table));
 }
@@ -430,7 +430,7 @@ std::atomic<std::shared_ptr<const GlobalScript::WidthList>>& GlobalScript::Width
     return handlers;
 }
 
-void GlobalScript::SubscribeScreenWidthChanged(const void* owner, ScreenWidthHandler handler) {
+void GlobalScript::SubscribeScreenWidthChanged(const void* owner, const ScreenWidthHandler& handler) {
     if (!owner || !handler)
         return;
     auto& handlers = WidthHandlers();

@@ -113,7 +113,7 @@ public:
     // Screen width in pixels: callbacks taking the sender and the new width. The list is replaced
     // atomically on every change.
     using ScreenWidthHandler = std::function<void(QObject* sender, int width)>;
-    static void SubscribeScreenWidthChanged(const void* owner, ScreenWidthHandler handler);
+    static void SubscribeScreenWidthChanged(const void* owner, const ScreenWidthHandler& handler);
     static void UnsubscribeScreenWidthChanged(const void* owner);
 
     // Runs f; a failure is logged, reported to analytics and shown as the error alert.

@@ -25,7 +25,7 @@ void GroupProblemsComponent::WireModel(std::shared_ptr<GroupContentsVM> model) {
     if (_vm->PackRow)
         _title = QString::fromStdString(_vm->PackRow->SelectTitle + " " + _vm->PackRow->Description);
     std::weak_ptr<int> alive = _alive;
-    _vm->RenderProblems = [alive, this](std::vector<std::shared_ptr<PgnModel>> problems) {
+    _vm->RenderProblems = [alive, this](const std::vector<std::shared_ptr<PgnModel>>& problems) {
         if (!alive.expired())
             Draw(problems);
     };

@@ -105,7 +105,7 @@ void Navigation::ToMateIn2Groups() {
     emit currentPageChanged();
 }
 
-void Navigation::ToMateIn2GroupPuzzles(std::shared_ptr<GroupContentsVM> vm) {
+void Navigation::ToMateIn2GroupPuzzles(const std::shared_ptr<GroupContentsVM>& vm) {
     CurrentGroup = vm;
     CloseAll();
     QQuickItem* page = CreatePage(_groupPuzzlesTemplate);

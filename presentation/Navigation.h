@@ -38,7 +38,7 @@ public:
 
     Q_INVOKABLE void ToMainMenu();
     Q_INVOKABLE void ToMateIn2Groups();
-    void ToMateIn2GroupPuzzles(std::shared_ptr<GroupContentsVM> vm);
+    void ToMateIn2GroupPuzzles(const std::shared_ptr<GroupContentsVM>& vm);
     void ToMateIn2Puzzle(std::shared_ptr<PgnMateRiddleVM> model);
     void Το8QueensPuzzle();
     void ΤοKnightTourRiddle();

@@ -49,8 +49,11 @@ QString ScreenshotScript::FilePath() {
 QRect ScreenshotScript::CaptureRect(QPointF position, QSizeF size, int windowHeight) {
     const int width = RoundHalfEven(size.width());
     const int height = RoundHalfEven(size.height());
-    const double left = position.x() - width / 2;
-    const double bottom = position.y() - height / 2;
+    // The halves are whole numbers: the fraction is dropped.
+    const int halfWidth = width / 2;
+    const int halfHeight = height / 2;
+    const double left = position.x() - halfWidth;
+    const double bottom = position.y() - halfHeight;
     // With y up the area spans bottom .. bottom + height; Qt counts rows from the top.
     const double top = windowHeight - (bottom + height);
     return {RoundHalfEven(left), RoundHalfEven(top), width, height};

@@ -19,7 +19,7 @@ namespace zodi {
 
 class HostSettings;
 
-class HostDatabaseService : public DatabaseService {
+class HostDatabaseService final : public DatabaseService {
 public:
     // title, message, button; shown without waiting.
     using AlertCallback = std::function<void(const std::string&, const std::string&, const std::string&)>;

@@ -26,7 +26,7 @@ ChessBoardTileView {
     Rectangle {
         visible: square.lastFrom || square.lastTo
         anchors.fill: parent
-        color: square.lastTo ? "#8ce0c24a" : "#5ce0c24a"
+        color: square.lastTo ? Theme.lastMoveToTint : Theme.lastMoveTint
     }
     Rectangle {
         anchors.fill: parent
@@ -39,7 +39,7 @@ ChessBoardTileView {
         anchors.fill: parent
         color: "transparent"
         border.width: square.outline ? square.outlineWidth : Math.max(1, square.width * 0.025)
-        border.color: "#2d5f8f"
+        border.color: Theme.selection
     }
     // Where the last move started: a small open ring.
     Rectangle {
@@ -52,7 +52,7 @@ ChessBoardTileView {
         antialiasing: true
         color: "transparent"
         border.width: Math.max(1.5, square.width * 0.035)
-        border.color: "#b0806010"
+        border.color: Theme.lastMoveRing
     }
     // Where it ended: four corner brackets.
     Repeater {
@@ -68,13 +68,13 @@ ChessBoardTileView {
                 width: parent.arm
                 height: parent.thick
                 y: index < 2 ? 0 : parent.arm - height
-                color: "#c0806010"
+                color: Theme.lastMoveMark
             }
             Rectangle {
                 width: parent.thick
                 height: parent.arm
                 x: index % 2 === 0 ? 0 : parent.arm - width
-                color: "#c0806010"
+                color: Theme.lastMoveMark
             }
         }
     }
@@ -95,7 +95,7 @@ ChessBoardTileView {
         y: Math.round((square.height - height) / 2)
         radius: width / 2
         antialiasing: true
-        color: "#a62d5f8f"
+        color: Theme.targetDot
     }
     Rectangle {
         visible: square.captureRing
@@ -105,7 +105,7 @@ ChessBoardTileView {
         antialiasing: true
         color: "transparent"
         border.width: Math.max(2, square.width * 0.075)
-        border.color: "#c8b22a2a"
+        border.color: Theme.captureRing
     }
     Rectangle {
         visible: square.borderVisible
@@ -113,7 +113,7 @@ ChessBoardTileView {
         anchors.margins: square.outline ? square.outlineWidth : 0
         color: "transparent"
         border.width: Math.max(2, square.width * 0.04)
-        border.color: "#fff6d0"
+        border.color: Theme.hoverBorder
     }
     // The keyboard cursor: a light ring inside a dark one, seen on every square colour.
     Rectangle {
@@ -123,14 +123,14 @@ ChessBoardTileView {
         radius: square.width * 0.08
         color: "transparent"
         border.width: Math.max(2, square.width * 0.045)
-        border.color: "#111111"
+        border.color: Theme.cursorDark
         Rectangle {
             anchors.fill: parent
             anchors.margins: parent.border.width
             radius: parent.radius
             color: "transparent"
             border.width: Math.max(2, square.width * 0.04)
-            border.color: "#ffffff"
+            border.color: Theme.focusLight
         }
     }
 }

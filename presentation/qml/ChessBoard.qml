@@ -129,7 +129,7 @@ ChessBoardView {
         Rectangle {
             anchors.fill: parent
             radius: 4
-            color: "#c8201c18"
+            color: Theme.chooserBackdrop
         }
         MouseArea {
             anchors.fill: parent
@@ -162,7 +162,7 @@ ChessBoardView {
                     height: view.promotionCellSize
                     radius: 8
                     focus: chooser.current === modelData.index
-                    color: pick.pressed ? Theme.darkSquare : (pick.containsMouse ? "#f6e6c8" : Theme.lightSquare)
+                    color: pick.pressed ? Theme.darkSquare : (pick.containsMouse ? Theme.chooserHover : Theme.lightSquare)
                     border.color: Theme.boardFrame
                     border.width: 2
                     Accessible.role: Accessible.Button
@@ -178,14 +178,14 @@ ChessBoardView {
                         radius: 12
                         color: "transparent"
                         border.width: 3
-                        border.color: "#ffffff"
+                        border.color: Theme.focusLight
                         Rectangle {
                             anchors.fill: parent
                             anchors.margins: -3
                             radius: 14
                             color: "transparent"
                             border.width: 3
-                            border.color: "#111111"
+                            border.color: Theme.cursorDark
                         }
                     }
 
@@ -203,7 +203,7 @@ ChessBoardView {
                         anchors.bottomMargin: parent.height * 0.04
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: modelData.name
-                        color: "#2b2016"
+                        color: Theme.chooserText
                         font.family: Theme.fontFamily
                         font.pixelSize: Math.max(10, parent.height * 0.14)
                     }

@@ -1,4 +1,5 @@
 import QtQuick
+import Zodi
 
 // The keyboard focus: a thick light ring with a dark edge a little outside the control, so that it
 // shows on every background and by its shape, not by a colour change of the control.
@@ -12,7 +13,7 @@ Rectangle {
     radius: radiusOfControl + 6
     color: "transparent"
     border.width: 4
-    border.color: "#ffffff"
+    border.color: Theme.focusLight
     z: 10
     Accessible.ignored: true
 
@@ -22,7 +23,7 @@ Rectangle {
         radius: parent.radius + 1.5
         color: "transparent"
         border.width: 1.5
-        border.color: "#000000"
+        border.color: Theme.focusDark
     }
     Rectangle {
         anchors.fill: parent
@@ -30,6 +31,6 @@ Rectangle {
         radius: Math.max(0, parent.radius - 4)
         color: "transparent"
         border.width: 1.5
-        border.color: "#000000"
+        border.color: Theme.focusDark
     }
 }

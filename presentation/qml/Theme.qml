@@ -20,5 +20,27 @@ QtObject {
     readonly property color darkSquare: "#b38660"
     readonly property color boardFrame: "#4e3b2b"
     readonly property color coordinate: "#e9d6b4"
+    // Dialogs and the promotion chooser darken what is behind them.
+    readonly property color backdrop: "#a0000000"
+    readonly property color chooserBackdrop: "#c8201c18"
+    readonly property color chooserHover: "#f6e6c8"
+    readonly property color chooserText: "#2b2016"
+    // Buttons that cannot be used.
+    readonly property color disabledText: "#857d72"
+    readonly property color disabledButton: "#35312c"
+    readonly property color disabledBorder: "#3f3a34"
+    // The focus ring and the board cursor: light inside dark, seen on every background.
+    readonly property color focusLight: "#ffffff"
+    readonly property color focusDark: "#000000"
+    readonly property color cursorDark: "#111111"
+    // Square marks: the last move, the selection outline, targets, captures and the hover border.
+    readonly property color lastMoveTint: "#5ce0c24a"
+    readonly property color lastMoveToTint: "#8ce0c24a"
+    readonly property color lastMoveMark: "#c0806010"
+    readonly property color lastMoveRing: "#b0806010"
+    readonly property color selection: "#2d5f8f"
+    readonly property color targetDot: "#a62d5f8f"
+    readonly property color captureRing: "#c8b22a2a"
+    readonly property color hoverBorder: "#fff6d0"
     readonly property string fontFamily: "DejaVu Sans"
 }

@@ -26,7 +26,7 @@ Button {
     contentItem: Text {
         text: control.text
         font: control.font
-        color: !control.enabled ? "#857d72" : (control.primary ? Theme.accentText : Theme.text)
+        color: !control.enabled ? Theme.disabledText : (control.primary ? Theme.accentText : Theme.text)
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
@@ -35,10 +35,10 @@ Button {
     background: Rectangle {
         readonly property color base: control.primary ? Theme.accent : Theme.surfaceRaised
         radius: 8
-        color: !control.enabled ? "#35312c" : control.down ? Qt.darker(base, 1.25)
+        color: !control.enabled ? Theme.disabledButton : control.down ? Qt.darker(base, 1.25)
                                               : control.hovered ? Qt.lighter(base, 1.12) : base
         border.width: 1
-        border.color: control.enabled ? Qt.lighter(base, 1.25) : "#3f3a34"
+        border.color: control.enabled ? Qt.lighter(base, 1.25) : Theme.disabledBorder
     }
 
     FocusRing {

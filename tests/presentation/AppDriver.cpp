@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 #include "presentation/AlertBehaviour.h"
@@ -136,10 +137,10 @@ void AppDriver::Settle() {
     QCoreApplication::processEvents();
     // A piece sliding to its square is part of what is drawn: let it land.
     if (QQuickItem* page = Page())
-        QTest::qWaitFor([page] {
+        static_cast<void>(QTest::qWaitFor([page] {
             const auto boards = page->findChildren<ChessBoardView*>();
             return std::none_of(boards.begin(), boards.end(), [](const ChessBoardView* b) { return b->Sliding(); });
-        });
+        }));
     QSignalSpy drawn(window, &QQuickWindow::frameSwapped);
     window->update();
     drawn.wait(500);
@@ -161,6 +162,23 @@ QString AppDriver::SquareName(const QString& coordinate) const {
 }
 
 void AppDriver::Key(Qt::Key key) { QTest::keyClick(Window(), key); }
+
+bool AppDriver::KeyTap(const QString& square) {
+    ChessBoardView* board = Page() ? Page()->findChild<ChessBoardView*>() : nullptr;
+    if (!board || board->CursorSquare().size() != 2)
+        return false;
+    const QString at = board->CursorSquare();
+    const int cols = square[0].unicode() - at[0].unicode();
+    const int rows = square[1].unicode() - at[1].unicode();
+    for (int i = 0; i < std::abs(cols); ++i)
+        Key(cols > 0 ? Qt::Key_Right : Qt::Key_Left);
+    for (int i = 0; i < std::abs(rows); ++i)
+        Key(rows > 0 ? Qt::Key_Up : Qt::Key_Down);
+    if (board->CursorSquare() != square)
+        return false;
+    Key(Qt::Key_Return);
+    return true;
+}
 
 QPoint AppDriver::SquareCentre(const QString& coordinate) const {
     const QRect rect = RectOf(coordinate + ' ', true);
@@ -189,8 +207,7 @@ bool AppDriver::PlayMove(const QString& from, const QString& to, const QString& 
 bool AppDriver::KeyThroughFrames(Qt::Key key) {
     Key(key);
     const qint64 pressed = Root()->FrameCount();
-    const bool ran =
-        QTest::qWaitFor([&] { return Root()->FrameCount() > pressed && !Root()->FramePending(); }, 2000);
+    const bool ran = QTest::qWaitFor([&] { return Root()->FrameCount() > pressed && !Root()->FramePending(); }, 2000);
     Settle();
     return ran;
 }

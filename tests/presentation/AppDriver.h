@@ -11,6 +11,7 @@
 
 #include <memory>
 
+#include "core/ManualClock.h"
 #include "presentation/AppHost.h"
 #include "presentation/GlobalScript.h"
 #include "presentation/MateIn2RiddleBehaviour.h"
@@ -19,6 +20,23 @@
 namespace zodi {
 
 class PgnMateRiddleVM;
+
+// Puts a manual clock in place of the scheduler for its life, so that the core's waits (Black's answer,
+// the steps of a solution) move only when told to; declare it before the AppDriver that uses it.
+class ManualClockScope {
+public:
+    ManualClockScope() : _previous(Scheduler::IsRegistered() ? Scheduler::Current() : nullptr) {
+        Scheduler::Register(Clock);
+    }
+    ~ManualClockScope() { Scheduler::Register(_previous); }
+    ManualClockScope(const ManualClockScope&) = delete;
+    ManualClockScope& operator=(const ManualClockScope&) = delete;
+
+    const std::shared_ptr<ManualClock> Clock = std::make_shared<ManualClock>();
+
+private:
+    std::shared_ptr<IScheduler> _previous;
+};
 
 class AppDriver {
 public:
@@ -68,6 +86,9 @@ public:
     bool DragSquare(const QString& from, const QString& to) { return Drag(from, SquareCentre(to)); }
     // Plays a move by clicks on its two squares ("e7", "e8") and, for a promotion, on the chosen piece.
     bool PlayMove(const QString& from, const QString& to, const QString& promotion = {});
+    // Arrow keys from the board's square cursor to square ("e4"), then Enter; false when the cursor
+    // does not get there.
+    bool KeyTap(const QString& square);
     // Presses key and lets the frame clock, which reads the shortcuts, run until it has nothing left to do.
     bool KeyThroughFrames(Qt::Key key);
     // The text of the first status object (role status bar) on screen.

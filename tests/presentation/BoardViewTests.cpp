@@ -70,24 +70,6 @@ QStringList SquaresSaying(const AppDriver& app, const QString& text) {
     return squares;
 }
 
-// Arrow keys from the cursor to square, then Enter.
-bool KeyTap(AppDriver& app, const QString& square) {
-    ChessBoardView* board = BoardOf(app);
-    if (!board || board->CursorSquare().size() != 2)
-        return false;
-    const QString at = board->CursorSquare();
-    const int cols = square[0].unicode() - at[0].unicode();
-    const int rows = square[1].unicode() - at[1].unicode();
-    for (int i = 0; i < std::abs(cols); ++i)
-        app.Key(cols > 0 ? Qt::Key_Right : Qt::Key_Left);
-    for (int i = 0; i < std::abs(rows); ++i)
-        app.Key(rows > 0 ? Qt::Key_Up : Qt::Key_Down);
-    if (board->CursorSquare() != square)
-        return false;
-    app.Key(Qt::Key_Return);
-    return true;
-}
-
 } // namespace
 
 class BoardViewTests : public QObject {
@@ -392,7 +374,7 @@ private slots:
         QCOMPARE(SquaresSaying(app, "selected"), QStringList({from}));
 
         // Again, by keyboard: the cursor to the last row, then the rook, the bishop, and back to the queen.
-        QVERIFY(KeyTap(app, to));
+        QVERIFY(app.KeyTap(to));
         QTRY_VERIFY(board->PromotionChooserVisible());
         app.Key(Qt::Key_Right);
         QTRY_VERIFY(app.Find("Rook")->state().focused);
@@ -433,13 +415,13 @@ private slots:
         QVERIFY(SquareView(app, next)->CursorShown() && !SquareView(app, start)->CursorShown());
         QVERIFY(app.Find(next + ' ', true)->state().focused && !app.Find(start + ' ', true)->state().focused);
 
-        QVERIFY(KeyTap(app, from));
+        QVERIFY(app.KeyTap(from));
         QCOMPARE(SquaresSaying(app, "selected"), QStringList({from}));
         // The cursor stays on the board.
         for (int i = 0; i < 10; ++i)
             app.Key(Qt::Key_Left);
         QCOMPARE(board->CursorSquare(), QString("a") + from[1]);
-        QVERIFY(KeyTap(app, to));
+        QVERIFY(app.KeyTap(to));
         QCOMPARE(vm->Board.History.size(), std::size_t(1));
         QTRY_VERIFY_WITH_TIMEOUT(vm->Board.History.size() == 2 && !vm->Working.Value(), kAnswerWaitMs);
         app.Settle();
@@ -454,7 +436,7 @@ private slots:
         QVERIFY(app.ClickSquare(from));
         QVERIFY(!SquareView(app, to)->CursorShown() && !SquareView(app, from)->CursorShown());
         QCOMPARE(board->CursorSquare(), from);
-        QVERIFY(KeyTap(app, to));
+        QVERIFY(app.KeyTap(to));
         QCOMPARE(vm->Board.History.size(), std::size_t(1));
         QCOMPARE(Sq(*vm->Board.History.back()->SourceTile), from);
     }
@@ -496,9 +478,9 @@ private slots:
         ChessBoardView* board = BoardOf(app);
         QTRY_VERIFY(board->hasActiveFocus());
         QCOMPARE(board->CursorSquare(), QString("a1"));
-        QVERIFY(KeyTap(app, "a1"));
+        QVERIFY(app.KeyTap("a1"));
         QTRY_VERIFY(app.Shows("Remaining Queens: 7"));
-        QVERIFY(KeyTap(app, "b2")); // on a1's diagonal
+        QVERIFY(app.KeyTap("b2")); // on a1's diagonal
         QTRY_VERIFY(app.Shows("Remaining Queens: 6"));
         QCOMPARE(Description(app, "b2"), QString("attacked"));
         QCOMPARE(Description(app, "a1"), QString("attacked"));
@@ -511,7 +493,7 @@ private slots:
         QVERIFY(tour);
         board = BoardOf(app);
         QTRY_VERIFY(board->hasActiveFocus());
-        QVERIFY(KeyTap(app, "c2"));
+        QVERIFY(app.KeyTap("c2"));
         QTRY_VERIFY(app.Shows("Remaining Tiles: 62"));
         QCOMPARE(app.SquareName("c2"), QString("c2 white knight"));
         QCOMPARE(Description(app, "a1"), QString("visited"));
@@ -530,8 +512,8 @@ private slots:
         board = BoardOf(app);
         QTRY_VERIFY(board->hasActiveFocus());
         // Black moves first: the knight from g8 to f6 by keyboard, then White's f3 by a drag.
-        QVERIFY(KeyTap(app, "g8"));
-        QVERIFY(KeyTap(app, "f6"));
+        QVERIFY(app.KeyTap("g8"));
+        QVERIFY(app.KeyTap("f6"));
         QTRY_COMPARE(app.SquareName("f6"), QString("f6 black knight"));
         QVERIFY(app.DragSquare("f2", "f3"));
         QTRY_COMPARE(app.SquareName("f3"), QString("f3 white pawn"));

@@ -7,11 +7,16 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
+#include <tuple>
 
 #include "AppDriver.h"
+#include "board/BoardVM.h"
+#include "board/BoardVMExtensions.h"
 #include "core/NavigationService.h"
 #include "database/DatabaseService.h"
 #include "database/FileDatabaseService.h"
+#include "presentation/ChessBoardView.h"
 #include "puzzles/PgnMateRiddleVM.h"
 
 Q_IMPORT_QML_PLUGIN(ZodiPlugin)
@@ -61,6 +66,58 @@ bool ScrollBarShown(const QQuickItem* item) {
 bool OnScreen(const AppDriver& app, const QString& name) {
     const QRectF drawn = DrawnRect(app, name);
     return !drawn.isEmpty() && QRectF(QPointF(0, 0), app.Window()->size()).contains(drawn);
+}
+
+// A board of its own with the pieces of board on it and its side to move.
+std::unique_ptr<BoardVM> Scratch(const BoardVM& board) {
+    auto copy = std::make_unique<BoardVM>(BoardVM::Detached{});
+    copy->ActivePlayer = board.ActivePlayer;
+    for (int i = 0; i < 64; ++i) {
+        copy->Tiles()[i].Piece = board.Tiles()[i].Piece;
+        copy->Tiles()[i].EnPassant = board.Tiles()[i].EnPassant;
+    }
+    return copy;
+}
+
+QString Square(PgnCoordinate c) { return QString::fromStdString(c.ToSan()); }
+
+// The two squares of a move of the side to move that gives mate at once; empty when there is none.
+std::pair<QString, QString> MateInOne(const BoardVM& board) {
+    const bool black = board.ActivePlayer == PgnPlayer::Black;
+    for (const TileVM& tile : board.Tiles()) {
+        if (!tile.Piece || tile.Piece->IsBlack != black)
+            continue;
+        auto probe = Scratch(board);
+        const TileList targets = BoardVMExtensions::GetTilesPieceCanMove(*probe, *tile.Piece, tile.Coordinates);
+        const bool pawn = tile.Piece->Piece == PgnChessPiece::Pawn;
+        for (const TileVM* target : targets) {
+            const bool promotes = pawn && (target->Coordinates.Row == 1 || target->Coordinates.Row == 8);
+            if (promotes)
+                continue; // the chooser would need its own keys
+            auto scratch = Scratch(board);
+            const HistoryEntry entry = scratch->MovePiece(tile.Coordinates, target->Coordinates, std::nullopt);
+            if (entry && !entry->PgnCommand.empty() && entry->PgnCommand.back() == '#')
+                return {Square(tile.Coordinates), Square(target->Coordinates)};
+        }
+    }
+    return {};
+}
+
+// The first problem of pack 1 whose key is not a promotion, and the two squares of its key.
+std::tuple<int, QString, QString> ProblemWithPlainKey() {
+    for (PgnModel& problem : DatabaseService::GetGroupProblems(1, 0, 18)) {
+        if (!problem.FEN)
+            continue;
+        problem.ResolveMoveText();
+        if (problem.Moves.empty() || problem.Moves.front().PromotesTo)
+            continue;
+        problem.FEN->AnalyzePieces();
+        BoardVM board(BoardVM::Detached{});
+        board.SetPieces(*problem.FEN);
+        const Movement key = board.ResolveMove(problem.Moves.front());
+        return {problem.Id, Square(key.Source), Square(key.Destination)};
+    }
+    return {0, {}, {}};
 }
 
 } // namespace
@@ -121,8 +178,9 @@ private slots:
         QTest::addColumn<int>("quits");       // quit requests
         QTest::addColumn<int>("answer");      // the dialog's answer: 1 OK, 0 cancel, -1 none
 
-        auto row = [](const char* name, QString screen, QString dialog, QString control, QString page,
-                      QString shown = {}, QString gone = {}, int links = 0, int quits = 0, int answer = -1) {
+        auto row = [](const char* name, const QString& screen, const QString& dialog, const QString& control,
+                      const QString& page, const QString& shown = {}, const QString& gone = {}, int links = 0,
+                      int quits = 0, int answer = -1) {
             QTest::newRow(name) << screen << dialog << control << page << shown << gone << links << quits << answer;
         };
         row("menu: mate in 2", "menu", "", "Mate in 2", "packsScreen", "Pack 1");
@@ -293,6 +351,35 @@ private slots:
         QVERIFY(WaitForPage(app, "packsScreen"));
         app.Key(Qt::Key_Escape);
         QVERIFY(WaitForPage(app, "mainMenu"));
+    }
+
+    // The keyboard only, from the main menu to a solved problem: the key and the mate are played
+    // with the board's square cursor, whatever Black answers.
+    void keyboardOnlyRunToASolvedProblem() {
+        AppDriver app;
+        QVERIFY(app.Start());
+        const auto [id, from, to] = ProblemWithPlainKey();
+        QVERIFY2(id != 0, "no problem of pack 1 has a key without promotion");
+        OpenProblemByKeyboard(app, 1001, id);
+        if (QTest::currentTestFailed())
+            return;
+        PgnMateRiddleVM* vm = app.Riddle();
+        QTRY_VERIFY(app.Page()->findChild<ChessBoardView*>()->hasActiveFocus());
+
+        QVERIFY(app.KeyTap(from));
+        QVERIFY(app.KeyTap(to));
+        QCOMPARE(vm->Board.History.size(), std::size_t(1));
+        QTRY_VERIFY_WITH_TIMEOUT(vm->Board.History.size() == 2 && !vm->Working.Value(), 5000);
+        QVERIFY(app.StatusText().contains("Black played"));
+        app.Settle(); // Black's piece slides in; the board takes taps once it has landed
+
+        const auto [mateFrom, mateTo] = MateInOne(vm->Board);
+        QVERIFY2(!mateFrom.isEmpty(), "White has no mate after Black's answer");
+        QVERIFY(app.KeyTap(mateFrom));
+        QVERIFY(app.KeyTap(mateTo));
+        QTRY_VERIFY(vm->Solved.Value());
+        QVERIFY(app.StatusText().startsWith("Correct!"));
+        QCOMPARE(DatabaseService::GetSolvedProblemsCount(1), 1);
     }
 
     // The buttons of the puzzle and riddle pages are Tab stops that Return presses; a dialog they

@@ -495,17 +495,21 @@ private slots:
     }
 
     void leavingWhileBlackThinks() {
+        ManualClockScope time;
         AppDriver app;
         QVERIFY(app.Start());
         QVERIFY(OpenProblem(app));
         QPointer<QQuickItem> page = app.Page();
         QVERIFY(Play(app, KeyMove(*app.Riddle())));
         QVERIFY(app.Riddle()->Working.Value());
+        QVERIFY(time.Clock->PendingCount() > 0);
         QVERIFY(app.Click("Back"));
         QTRY_COMPARE(app.PageName(), QString("groupPuzzlesPage"));
         QTRY_VERIFY(!page);
-        // Black's answer would have come by now; the page and its riddle are gone.
-        QTest::qWait(1200);
+        // Black's answer comes now; the page and its riddle are gone.
+        time.Clock->Advance(1200);
+        QCoreApplication::processEvents();
+        QCOMPARE(time.Clock->PendingCount(), std::size_t(0));
         QCOMPARE(app.PageName(), QString("groupPuzzlesPage"));
         QVERIFY(!DatabaseService::GetRandom(1001).Solved);
 
@@ -761,7 +765,8 @@ private slots:
         QFETCH(QString, opened);
         QStringList buttons;
         NavigationService::Table table;
-        table.ConfirmAlert = [&](std::string, std::string, std::string ok, std::string cancel) {
+        table.ConfirmAlert = [&](const std::string&, const std::string&, const std::string& ok,
+                                 const std::string& cancel) {
             buttons << QString::fromStdString(ok) << QString::fromStdString(cancel);
             return Task<bool>::FromResult(answer);
         };

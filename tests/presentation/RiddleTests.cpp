@@ -121,14 +121,19 @@ private slots:
         app.Key(Qt::Key_R);
         QTRY_VERIFY(app.Shows("Remaining Queens: 8"));
         QCOMPARE(app.SquareName("e1"), QString("e1 empty"));
-        app.Key(Qt::Key_S);
-        QTRY_VERIFY(app.Shows("Remaining Queens: 0"));
-        QTRY_VERIFY(app.Shows("Correct!"));
-        QVERIFY(page->VM()->Solving.Value());
-        for (const QString& square : solution)
-            QCOMPARE(app.SquareName(square), square + " black queen");
-        QTest::qWait(400);
-        QVERIFY(!app.Shows("Congratulations!")); // a shown solution asks for no rating
+        {
+            ManualClockScope time;
+            app.Key(Qt::Key_S);
+            QTRY_VERIFY(app.Shows("Remaining Queens: 0"));
+            QTRY_VERIFY(app.Shows("Correct!"));
+            QVERIFY(page->VM()->Solving.Value());
+            for (const QString& square : solution)
+                QCOMPARE(app.SquareName(square), square + " black queen");
+            // A rating prompt would be due by now; a shown solution asks for none.
+            time.Clock->Advance(400);
+            QCoreApplication::processEvents();
+            QVERIFY(!app.Shows("Congratulations!"));
+        }
 
         app.Key(Qt::Key_R);
         QTRY_VERIFY(app.Click("Hint"));

@@ -1,0 +1,30 @@
+#include "presentation/DialogBehaviour.h"
+
+namespace zodi {
+
+DialogBehaviour::DialogBehaviour(QQuickItem* parent) : QQuickItem(parent) { setVisible(false); }
+
+void DialogBehaviour::Open(const std::string& title, const std::string& message, const std::string& ok,
+                           Completion<bool> callback, bool earlierAnswer) {
+    if (auto earlier = std::exchange(_callback, std::nullopt); earlier && !earlier->IsCompleted())
+        earlier->SetResult(earlierAnswer);
+    _callback = std::move(callback);
+    _title = QString::fromStdString(title);
+    _message = QString::fromStdString(message);
+    _ok = QString::fromStdString(ok);
+    _shown = true;
+    setVisible(true);
+    emit changed();
+    _focus.Take(this, _defaultButton);
+}
+
+void DialogBehaviour::Close(bool answer) {
+    _shown = false;
+    setVisible(false);
+    emit changed();
+    _focus.GiveBack();
+    if (auto callback = std::exchange(_callback, std::nullopt); callback && !callback->IsCompleted())
+        callback->SetResult(answer);
+}
+
+} // namespace zodi
