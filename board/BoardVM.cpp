@@ -364,26 +364,7 @@ BoardVM::MoveTest::MoveTest(BoardVM& board, bool black) : _board(board), _black(
     _checkers = BoardVMExtensions::CountAttackers(board, king, !black, _checker);
     for (int i = _king + 1; i < 64 && _onlyKing; ++i)
         _onlyKing = !Holds(board._tiles[i].Piece, PgnChessPiece::King, black);
-    // A piece can uncover the king only if it is the first on a line from the king and the next
-    // piece beyond it is an enemy that moves along that line.
-    for (const auto& [rays, slider] :
-         {std::pair(&kLinearRays, PgnChessPiece::Rook), std::pair(&kDiagonalRays, PgnChessPiece::Bishop)})
-        for (const RayStep& ray : *rays) {
-            int first = -1;
-            for (int row = king.Row + ray.DRow, col = king.Col() + ray.DCol;
-                 const TileVM *tile = board.TileAt(row, col); row += ray.DRow, col += ray.DCol) {
-                if (!tile->Piece)
-                    continue;
-                if (first < 0) {
-                    first = tile->Coordinates.Index();
-                    continue;
-                }
-                const PgnChessPieceModel& beyond = *tile->Piece;
-                if (beyond.IsBlack != black && (beyond.Piece == slider || beyond.Piece == PgnChessPiece::Queen))
-                    _pinned[first] = true;
-                break;
-            }
-        }
+    BoardVMExtensions::MarkShields(board, king, black, _pinned);
 }
 
 bool BoardVM::MoveTest::CanBeDone(const TileVM& source, const TileVM& dest) {

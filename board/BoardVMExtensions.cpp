@@ -208,6 +208,30 @@ bool BoardVMExtensions::IsSquareAttackedPast(const BoardVM& board, PgnCoordinate
     return ForEachAttacker(board, square, byBlack, vacated.Index(), [](int) { return true; });
 }
 
+void BoardVMExtensions::MarkShields(const BoardVM& board, PgnCoordinate king, bool black,
+                                    std::array<bool, 64>& shields) {
+    const std::array<TileVM, 64>& tiles = board.Tiles();
+    const AttackTables& t = Attacks();
+    for (int d = 0; d < 8; ++d) {
+        const PgnChessPiece slider = d < 4 ? PgnChessPiece::Rook : PgnChessPiece::Bishop;
+        int first = -1;
+        for (const std::int8_t on : t.Rays[king.Index()][d]) {
+            if (on < 0)
+                break;
+            const OptionalPiece& piece = tiles[on].Piece;
+            if (!piece)
+                continue;
+            if (first < 0) {
+                first = on;
+                continue;
+            }
+            if (piece->IsBlack != black && (piece->Piece == slider || piece->Piece == PgnChessPiece::Queen))
+                shields[first] = true;
+            break;
+        }
+    }
+}
+
 int BoardVMExtensions::CountAttackers(const BoardVM& board, PgnCoordinate square, bool byBlack, int& first) {
     int count = 0;
     first = -1;

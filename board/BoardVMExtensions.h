@@ -1,6 +1,7 @@
 #pragma once
 // Stateless geometry and attack queries over a board's tiles.
 
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -60,6 +61,10 @@ public:
     static bool IsSquareAttacked(const BoardVM& board, PgnCoordinate square, bool byBlack);
     // The same with the vacated square taken as empty.
     static bool IsSquareAttackedPast(const BoardVM& board, PgnCoordinate square, bool byBlack, PgnCoordinate vacated);
+    // Sets shields[i] for each square i holding the first piece on a line from the king (of colour
+    // black, on square king) that has an enemy moving along that line as the next piece beyond it:
+    // the pieces whose move can uncover the king.
+    static void MarkShields(const BoardVM& board, PgnCoordinate king, bool black, std::array<bool, 64>& shields);
     // How many pieces of colour byBlack attack the square, as IsSquareAttacked counts them; first
     // receives the first one found.
     static int CountAttackers(const BoardVM& board, PgnCoordinate square, bool byBlack, int& first);
