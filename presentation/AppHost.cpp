@@ -73,18 +73,8 @@ QString AppHost::Open(const QString& page) {
         navigation->ToMateIn2Groups();
         return {};
     }
-    if (page == "queens") {
-        navigation->Το8QueensPuzzle();
+    if (navigation->ToRiddle(page))
         return {};
-    }
-    if (page == "knight-tour") {
-        navigation->ΤοKnightTourRiddle();
-        return {};
-    }
-    if (page == "knight-checkmate") {
-        navigation->ΤοKnightCheckmateRiddle();
-        return {};
-    }
     const auto openPack = [](int pack) -> QString {
         if (!Global::Instance || pack < 1 || pack > static_cast<int>(Global::Instance->PackRows.size()))
             return "there is no pack " + QString::number(pack);

@@ -53,6 +53,13 @@ void MainMenuBehaviour::ΤοKnightCheckmateRiddle() {
         navigation->ΤοKnightCheckmateRiddle();
 }
 
+void MainMenuBehaviour::ToRiddle(const QString& id) {
+    if (auto* navigation = Navigator())
+        navigation->ToRiddle(id);
+}
+
+QVariantList MainMenuBehaviour::Riddles() const { return Navigation::RiddleMenu(); }
+
 void MainMenuBehaviour::PrivacyCommand() { GlobalScript::OpenLink(AppLinks::PrivacyPolicyLink); }
 
 void MainMenuBehaviour::FacebookCommand() {

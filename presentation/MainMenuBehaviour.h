@@ -2,6 +2,7 @@
 // The main menu page: its entries and the P, F and E shortcuts.
 
 #include <QQuickItem>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 namespace zodi {
@@ -10,18 +11,19 @@ class MainMenuBehaviour : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
 
+    // The riddle entries, one per row of the navigator's riddles: {id, title}.
+    Q_PROPERTY(QVariantList riddles READ Riddles CONSTANT)
+
 public:
     explicit MainMenuBehaviour(QQuickItem* parent = nullptr);
 
     Q_INVOKABLE void ToMateIn2Groups();
-    // The riddle entries; the navigator's operations carry Greek names that moc cannot read, so QML
-    // calls them through these.
-    Q_INVOKABLE void To8QueensPuzzle() { Το8QueensPuzzle(); }
-    Q_INVOKABLE void ToKnightTourRiddle() { ΤοKnightTourRiddle(); }
-    Q_INVOKABLE void ToKnightCheckmateRiddle() { ΤοKnightCheckmateRiddle(); }
+    // moc cannot read these Greek names; the riddle entries call ToRiddle with the riddle's id.
     void Το8QueensPuzzle();
     void ΤοKnightTourRiddle();
     void ΤοKnightCheckmateRiddle();
+    Q_INVOKABLE void ToRiddle(const QString& id);
+    [[nodiscard]] QVariantList Riddles() const;
     Q_INVOKABLE void PrivacyCommand();
     Q_INVOKABLE void FacebookCommand();
     Q_INVOKABLE void ExitCommand();

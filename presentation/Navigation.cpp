@@ -1,6 +1,9 @@
 #include "presentation/Navigation.h"
 
+#include <QQmlEngine>
 #include <QQuickWindow>
+
+#include <algorithm>
 
 #include "presentation/GlobalScript.h"
 #include "presentation/GroupProblemsComponent.h"
@@ -130,22 +133,41 @@ void Navigation::ToMateIn2Puzzle(std::shared_ptr<PgnMateRiddleVM> model) {
     emit currentPageChanged();
 }
 
-void Navigation::Το8QueensPuzzle() {
-    CloseAll();
-    Keyboard::FocusPage(CreatePage(_queensTemplate));
-    emit currentPageChanged();
+const std::vector<Navigation::Riddle>& Navigation::Riddles() {
+    static const std::vector<Riddle> riddles = {
+        {"queens", "Eight Queens", "EightQueensRiddlePage.qml"},
+        {"knight-tour", "Knight's Tour", "KnightTourRiddlePage.qml"},
+        {"knight-checkmate", "Knight Checkmate", "KnightCheckmateRiddlePage.qml"},
+    };
+    return riddles;
 }
 
-void Navigation::ΤοKnightTourRiddle() {
-    CloseAll();
-    Keyboard::FocusPage(CreatePage(_knightTourTemplate));
-    emit currentPageChanged();
+QVariantList Navigation::RiddleMenu() {
+    QVariantList menu;
+    for (const Riddle& riddle : Riddles())
+        menu.append(QVariantMap{{"id", riddle.Id}, {"title", riddle.MenuTitle}});
+    return menu;
 }
 
-void Navigation::ΤοKnightCheckmateRiddle() {
+bool Navigation::ToRiddle(const QString& id) {
+    const auto& riddles = Riddles();
+    const auto riddle = std::find_if(riddles.begin(), riddles.end(), [&](const Riddle& r) { return id == r.Id; });
+    QQmlEngine* engine = qmlEngine(this);
+    if (riddle == riddles.end() || !engine)
+        return false;
+    QQmlComponent*& page = _riddleTemplates[id];
+    if (!page)
+        page = new QQmlComponent(engine, QUrl(QStringLiteral("qrc:/Zodi/") + riddle->Page), this);
     CloseAll();
-    Keyboard::FocusPage(CreatePage(_knightCheckmateTemplate));
+    Keyboard::FocusPage(CreatePage(page));
     emit currentPageChanged();
+    return true;
 }
+
+void Navigation::Το8QueensPuzzle() { ToRiddle("queens"); }
+
+void Navigation::ΤοKnightTourRiddle() { ToRiddle("knight-tour"); }
+
+void Navigation::ΤοKnightCheckmateRiddle() { ToRiddle("knight-checkmate"); }
 
 } // namespace zodi

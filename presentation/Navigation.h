@@ -7,9 +7,12 @@
 #include <QQmlComponent>
 #include <QQmlParserStatus>
 #include <QQuickItem>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <map>
 #include <memory>
+#include <vector>
 
 namespace zodi {
 
@@ -25,12 +28,20 @@ class Navigation : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QQmlComponent* mainMenuTemplate MEMBER _mainMenuTemplate NOTIFY templatesChanged)
     Q_PROPERTY(QQmlComponent* groupPuzzlesTemplate MEMBER _groupPuzzlesTemplate NOTIFY templatesChanged)
     Q_PROPERTY(QQmlComponent* mateIn2PuzzleTemplate MEMBER _mateIn2PuzzleTemplate NOTIFY templatesChanged)
-    Q_PROPERTY(QQmlComponent* queensTemplate MEMBER _queensTemplate NOTIFY templatesChanged)
-    Q_PROPERTY(QQmlComponent* knightTourTemplate MEMBER _knightTourTemplate NOTIFY templatesChanged)
-    Q_PROPERTY(QQmlComponent* knightCheckmateTemplate MEMBER _knightCheckmateTemplate NOTIFY templatesChanged)
     Q_PROPERTY(QQuickItem* currentPage READ CurrentPage NOTIFY currentPageChanged)
 
 public:
+    // One row per riddle: its id (as --open names it), its main menu title and its page (a QML file of
+    // the module). A new riddle is a view-model, a controller, a page and one row.
+    struct Riddle {
+        const char* Id;
+        const char* MenuTitle;
+        const char* Page;
+    };
+    static const std::vector<Riddle>& Riddles();
+    // The riddles' menu entries, in menu order: {id, title}.
+    [[nodiscard]] static QVariantList RiddleMenu();
+
     explicit Navigation(QObject* parent = nullptr);
 
     // The pack whose contents page was shown last; the puzzle page returns to it.
@@ -40,9 +51,12 @@ public:
     Q_INVOKABLE void ToMateIn2Groups();
     void ToMateIn2GroupPuzzles(const std::shared_ptr<GroupContentsVM>& vm);
     void ToMateIn2Puzzle(std::shared_ptr<PgnMateRiddleVM> model);
+    // moc cannot read these Greek names; QML opens a riddle with ToRiddle and its id.
     void Το8QueensPuzzle();
     void ΤοKnightTourRiddle();
     void ΤοKnightCheckmateRiddle();
+    // A new page of the riddle with that id in the page container; false when there is none.
+    Q_INVOKABLE bool ToRiddle(const QString& id);
     // Destroys every page of the container and hides the packs screen.
     Q_INVOKABLE void CloseAll();
     // Escape: the current page's back command, when it has one and no dialog is open. False when
@@ -69,9 +83,8 @@ private:
     QQmlComponent* _mainMenuTemplate = nullptr;
     QQmlComponent* _groupPuzzlesTemplate = nullptr;
     QQmlComponent* _mateIn2PuzzleTemplate = nullptr;
-    QQmlComponent* _queensTemplate = nullptr;
-    QQmlComponent* _knightTourTemplate = nullptr;
-    QQmlComponent* _knightCheckmateTemplate = nullptr;
+    // The riddles' page templates, made on first use, by id.
+    std::map<QString, QQmlComponent*> _riddleTemplates;
     QPointer<QQuickItem> _page;
 };
 

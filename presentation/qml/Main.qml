@@ -110,9 +110,6 @@ Window {
             mainMenuTemplate: Component { MainMenuPage {} }
             groupPuzzlesTemplate: Component { GroupPuzzlesPage {} }
             mateIn2PuzzleTemplate: Component { MateIn2RiddlePage {} }
-            queensTemplate: Component { EightQueensRiddlePage {} }
-            knightTourTemplate: Component { KnightTourRiddlePage {} }
-            knightCheckmateTemplate: Component { KnightCheckmateRiddlePage {} }
         }
     }
 }

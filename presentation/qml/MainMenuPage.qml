@@ -72,9 +72,10 @@ MainMenuBehaviour {
             }
 
             Entry { id: firstEntry; text: "Mate in 2"; primary: true; onClicked: menu.ToMateIn2Groups() }
-            Entry { text: "Eight Queens"; onClicked: menu.To8QueensPuzzle() }
-            Entry { text: "Knight's Tour"; onClicked: menu.ToKnightTourRiddle() }
-            Entry { text: "Knight Checkmate"; onClicked: menu.ToKnightCheckmateRiddle() }
+            Repeater {
+                model: menu.riddles
+                Entry { text: modelData.title; onClicked: menu.ToRiddle(modelData.id) }
+            }
             Entry { text: "Privacy Policy"; Layout.topMargin: menu.compact ? 6 : 10; onClicked: menu.PrivacyCommand() }
             Entry { text: "Facebook Page"; onClicked: menu.FacebookCommand() }
             Entry { text: "Exit"; onClicked: menu.ExitCommand() }
