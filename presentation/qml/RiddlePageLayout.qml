@@ -202,8 +202,7 @@ Item {
             Layout.fillWidth: true
             visible: layout.landscape
             opacity: ScreenCapture.active ? 0 : 1 // not in pictures of the window
-            text: layout.hasUndo ? "Keys: R reset · U undo · H hint · S solution · B back"
-                                 : "Keys: R reset · H hint · S solution · B back"
+            text: layout.riddle.keysText
             color: Theme.muted
             font.family: Theme.fontFamily
             font.pixelSize: 13
