@@ -404,8 +404,7 @@ private slots:
         // Nothing below the dialog answers: neither the board nor the shortcuts.
         const PgnCoordinate source = KeyMove(*vm).Source;
         QVERIFY(app.ClickSquare(Sq(source)));
-        app.Key(Qt::Key_S);
-        QTest::qWait(200);
+        QVERIFY(app.KeyThroughFrames(Qt::Key_S));
         QVERIFY(!vm->Board.At(source).IsSelected);
         QVERIFY(!vm->Solving.Value());
 
@@ -484,8 +483,7 @@ private slots:
 
         app.Key(Qt::Key_H);
         QTRY_VERIFY(app.Shows("Hint") && app.Find("ok"));
-        app.Key(Qt::Key_B); // the dialog is modal
-        QTest::qWait(200);
+        QVERIFY(app.KeyThroughFrames(Qt::Key_B)); // the dialog is modal
         QCOMPARE(app.PageName(), QString("mateIn2RiddlePage"));
         QVERIFY(app.Click("ok"));
         QTRY_VERIFY(!app.Find("ok"));
