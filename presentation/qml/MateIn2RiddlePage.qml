@@ -171,7 +171,7 @@ MateIn2RiddleBehaviour {
                 columnSpacing: layout.buttonSpacing
                 rowSpacing: layout.buttonSpacing
 
-                ZButton {
+                ThemedButton {
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1 // equal columns, whatever the labels
                     text: "Undo"
@@ -179,14 +179,14 @@ MateIn2RiddleBehaviour {
                     enabled: page.undoUsable
                     onClicked: page.UndoCommand()
                 }
-                ZButton {
+                ThemedButton {
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1 // equal columns, whatever the labels
                     text: "Reset"
                     enabled: page.resetUsable
                     onClicked: page.ResetCommand()
                 }
-                ZButton {
+                ThemedButton {
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1 // equal columns, whatever the labels
                     text: "Hint"
@@ -194,7 +194,7 @@ MateIn2RiddleBehaviour {
                     enabled: page.hintUsable
                     onClicked: page.HintCommand()
                 }
-                ZButton {
+                ThemedButton {
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1 // equal columns, whatever the labels
                     text: "Solution"
@@ -202,7 +202,7 @@ MateIn2RiddleBehaviour {
                     enabled: page.solutionUsable
                     onClicked: page.SolutionCommand()
                 }
-                ZButton {
+                ThemedButton {
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1 // equal columns, whatever the labels
                     text: "Next"
@@ -210,14 +210,14 @@ MateIn2RiddleBehaviour {
                     enabled: page.nextUsable
                     onClicked: page.NextProblemCommand()
                 }
-                ZButton {
+                ThemedButton {
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1 // equal columns, whatever the labels
                     text: "Share"
                     enabled: page.shareUsable
                     onClicked: page.ShareCommand()
                 }
-                ZButton {
+                ThemedButton {
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1 // equal columns, whatever the labels
                     text: "Back"

@@ -90,7 +90,7 @@ PuzzlePageLayout {
             columnSpacing: layout.buttonSpacing
             rowSpacing: layout.buttonSpacing
 
-            ZButton {
+            ThemedButton {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1 // equal columns, whatever the labels
                 text: "Undo"
@@ -98,14 +98,14 @@ PuzzlePageLayout {
                 enabled: layout.riddle.undoUsable
                 onClicked: layout.riddle.UndoCommand()
             }
-            ZButton {
+            ThemedButton {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1 // equal columns, whatever the labels
                 text: "Reset"
                 enabled: layout.riddle.resetUsable
                 onClicked: layout.riddle.ResetCommand()
             }
-            ZButton {
+            ThemedButton {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1 // equal columns, whatever the labels
                 text: "Hint"
@@ -113,7 +113,7 @@ PuzzlePageLayout {
                 enabled: layout.riddle.solutionAndHintUsable
                 onClicked: layout.riddle.HintCommand()
             }
-            ZButton {
+            ThemedButton {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1 // equal columns, whatever the labels
                 text: "Solution"
@@ -121,7 +121,7 @@ PuzzlePageLayout {
                 enabled: layout.riddle.solutionAndHintUsable
                 onClicked: layout.riddle.SolutionCommand()
             }
-            ZButton {
+            ThemedButton {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1 // equal columns, whatever the labels
                 text: "Back"
