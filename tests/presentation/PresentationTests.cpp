@@ -428,6 +428,33 @@ private slots:
         }
     }
 
+    // A dialog asked again while it is open answers the earlier request (an alert with OK, a
+    // confirmation with cancel) and shows the new texts, which its button then answers.
+    void dialogShownAgainAnswersTheEarlierRequest() {
+        AppDriver app;
+        QVERIFY(app.Start());
+        Task<> firstAlert = NavigationService::DisplayAlert("Notice", "First alert", "ok");
+        QTRY_VERIFY(app.Shows("First alert"));
+        Task<> secondAlert = NavigationService::DisplayAlert("Notice", "Second alert", "ok");
+        QVERIFY(firstAlert.IsCompleted());
+        QTRY_VERIFY(app.Shows("Second alert") && !app.Shows("First alert"));
+        QVERIFY(!secondAlert.IsCompleted());
+        QVERIFY(app.Click("ok"));
+        QTRY_VERIFY(secondAlert.IsCompleted());
+        QTRY_VERIFY(!app.Shows("Second alert"));
+
+        Task<bool> firstQuestion = NavigationService::ConfirmAlert("Question", "First question", "yes", "no");
+        QTRY_VERIFY(app.Shows("First question"));
+        Task<bool> secondQuestion = NavigationService::ConfirmAlert("Question", "Second question", "sure", "never");
+        QVERIFY(firstQuestion.IsCompleted());
+        QVERIFY(!firstQuestion.Get());
+        QTRY_VERIFY(app.Shows("Second question") && app.Shows("sure") && !app.Shows("yes"));
+        QVERIFY(app.Click("sure"));
+        QTRY_VERIFY(secondQuestion.IsCompleted());
+        QVERIFY(secondQuestion.Get());
+        QTRY_VERIFY(!app.Shows("Second question"));
+    }
+
     void ratingPromptAcceptedIsRememberedAfterRestart() {
         AppDriver app;
         // Seven problems of pack 2 already solved: the next solution is the eighth.
