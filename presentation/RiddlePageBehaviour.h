@@ -18,6 +18,7 @@ class BoardVM;
 class RiddlePageBehaviour : public QQuickItem {
     Q_OBJECT
     QML_ANONYMOUS
+    // QML property names begin in lower case: the field Chessboard.
     Q_PROPERTY(zodi::ChessBoardView* chessboard MEMBER _chessboard NOTIFY chessboardChanged)
     Q_PROPERTY(QString counterText READ CounterText NOTIFY counterTextChanged)
     Q_PROPERTY(bool resetUsable READ ResetUsable NOTIFY statesChanged)
