@@ -30,6 +30,8 @@ class MovementHistoryModel;
 class ChessBoardView : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
+    // QML property names begin in lower case: these three are the fields TilesContainer,
+    // PromotionChooserContainer and PromotionPiecesContainer.
     Q_PROPERTY(QQuickItem* tilesContainer MEMBER _tilesContainer NOTIFY containersChanged)
     Q_PROPERTY(QQuickItem* promotionChooserContainer MEMBER _promotionChooserContainer NOTIFY containersChanged)
     Q_PROPERTY(QQuickItem* promotionPiecesContainer MEMBER _promotionPiecesContainer NOTIFY containersChanged)

@@ -5,10 +5,22 @@
 
 #include <cstdlib>
 #include <regex>
+#include <string>
+
+#include "presentation/Navigation.h"
 
 namespace zodi {
 
 namespace {
+
+// The riddles' ids, as --open takes them, joined by separator; the last one after lastSeparator.
+std::string RiddleIds(const std::string& separator, const std::string& lastSeparator) {
+    std::string ids;
+    const auto& riddles = Navigation::Riddles();
+    for (std::size_t i = 0; i < riddles.size(); ++i)
+        ids += (i == 0 ? "" : i + 1 == riddles.size() ? lastSeparator : separator) + riddles[i].Id;
+    return ids;
+}
 
 // The options that take a value, as the help lists them.
 const QStringList kValueOptions = {"data-dir", "screenshot", "open", "size"};
@@ -41,10 +53,10 @@ void AddOptions(QCommandLineParser& parser) {
                       "application data folder)",
                       "DIR"});
     parser.addOption({"screenshot", "draw the first screen, save it to FILE as PNG and quit", "FILE"});
-    parser.addOption({"open",
-                      "start on PAGE: menu, packs, pack:N (1-5), problem:ID, queens, knight-tour or "
-                      "knight-checkmate",
-                      "PAGE"});
+    parser.addOption(
+        {"open",
+         QString::fromStdString("start on PAGE: menu, packs, pack:N (1-5), problem:ID, " + RiddleIds(", ", " or ")),
+         "PAGE"});
     parser.addOption({"size", "the window's size in pixels", "WIDTHxHEIGHT"});
     for (const QtOption& option : kQtOptions) {
         if (*option.Value)
@@ -109,10 +121,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     line.Platform = parser.value("platform").toStdString();
     line.Open = parser.value("open").toStdString();
     if (parser.isSet("open")) {
-        static const std::regex page(R"(menu|packs|pack:[1-5]|problem:[0-9]{1,9}|queens|knight-tour|knight-checkmate)");
+        static const std::regex page("menu|packs|pack:[1-5]|problem:[0-9]{1,9}|" + RiddleIds("|", "|"));
         if (!std::regex_match(line.Open, page)) {
-            line.Error = "unknown page '" + line.Open +
-                         "' (menu, packs, pack:N, problem:ID, queens, knight-tour, knight-checkmate)";
+            line.Error =
+                "unknown page '" + line.Open + "' (menu, packs, pack:N, problem:ID, " + RiddleIds(", ", ", ") + ")";
             return line;
         }
     }

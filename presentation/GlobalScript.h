@@ -32,6 +32,7 @@ class GlobalScript : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(zodi::Navigation* navigation READ GetNavigation WRITE SetNavigation NOTIFY navigationChanged)
+    // QML property names begin in lower case: the field MateIn2GroupsContainer.
     Q_PROPERTY(QQuickItem* mateIn2GroupsContainer MEMBER _mateIn2GroupsContainer NOTIFY templatesChanged)
     Q_PROPERTY(QQmlComponent* packRowTemplate MEMBER _packRowTemplate NOTIFY templatesChanged)
     Q_PROPERTY(QQmlComponent* problemTileTemplate MEMBER _problemTileTemplate NOTIFY templatesChanged)

@@ -17,6 +17,7 @@ class PgnModel;
 class GroupProblemsComponent : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
+    // QML property names begin in lower case: the field TilesContainer.
     Q_PROPERTY(QQuickItem* tilesContainer MEMBER _tilesContainer NOTIFY containersChanged)
     Q_PROPERTY(QString title READ Title NOTIFY changed)
     Q_PROPERTY(QString pageText READ PageText NOTIFY changed)

@@ -32,4 +32,10 @@ void MateIn2PreviewItem::Clicked() {
     }
 }
 
+QString MateIn2PreviewItem::Description() const {
+    if (!_solvedShown)
+        return _pieces;
+    return _pieces + (_unaidedShown ? ", solved unaided" : ", solved with the solution shown");
+}
+
 } // namespace zodi

@@ -20,6 +20,8 @@ class MateIn2PreviewItem : public QQuickItem {
     Q_PROPERTY(QString pieces READ Pieces NOTIFY wired)
     Q_PROPERTY(bool solvedShown READ SolvedShown NOTIFY wired)
     Q_PROPERTY(bool unaidedShown READ UnaidedShown NOTIFY wired)
+    // What assistive technology says besides the title: the piece count and how it was solved.
+    Q_PROPERTY(QString description READ Description NOTIFY wired)
     Q_PROPERTY(bool previewShown READ PreviewShown NOTIFY wired)
     Q_PROPERTY(QVariantList miniature READ Miniature NOTIFY wired)
 
@@ -38,6 +40,7 @@ public:
     // Solved without the solution display: the full mark; else the outline mark.
     [[nodiscard]] bool UnaidedShown() const { return _unaidedShown; }
     [[nodiscard]] bool PreviewShown() const { return _previewShown; }
+    [[nodiscard]] QString Description() const;
     [[nodiscard]] QVariantList Miniature() const { return _miniature; }
 
 signals:

@@ -17,6 +17,7 @@ class PgnMateRiddleVM;
 class MateIn2RiddleBehaviour : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
+    // QML property names begin in lower case: the field MateIn2RiddleChessboard.
     Q_PROPERTY(zodi::ChessBoardView* mateIn2RiddleChessboard MEMBER _chessboard NOTIFY chessboardChanged)
     Q_PROPERTY(QString title READ Title NOTIFY titleChanged)
     Q_PROPERTY(QString credit READ Credit NOTIFY titleChanged)

@@ -23,6 +23,7 @@ class Navigation : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
+    // QML property names begin in lower case: the fields ActivePageContainer and MateIn2Groups.
     Q_PROPERTY(QQuickItem* activePageContainer MEMBER _activePageContainer NOTIFY templatesChanged)
     Q_PROPERTY(QQuickItem* mateIn2Groups MEMBER _mateIn2Groups NOTIFY templatesChanged)
     Q_PROPERTY(QQmlComponent* mainMenuTemplate MEMBER _mainMenuTemplate NOTIFY templatesChanged)

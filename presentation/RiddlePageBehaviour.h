@@ -18,6 +18,7 @@ class BoardVM;
 class RiddlePageBehaviour : public QQuickItem {
     Q_OBJECT
     QML_ANONYMOUS
+    // QML property names begin in lower case: the field Chessboard.
     Q_PROPERTY(zodi::ChessBoardView* chessboard MEMBER _chessboard NOTIFY chessboardChanged)
     Q_PROPERTY(QString counterText READ CounterText NOTIFY counterTextChanged)
     Q_PROPERTY(bool resetUsable READ ResetUsable NOTIFY statesChanged)
@@ -30,6 +31,8 @@ class RiddlePageBehaviour : public QQuickItem {
     Q_PROPERTY(QString announcement READ Announcement NOTIFY announcementChanged)
     // Whether the page has an undo button.
     Q_PROPERTY(bool hasUndo READ HasUndo CONSTANT)
+    // The key help line: the page's letter keys.
+    Q_PROPERTY(QString keysText READ KeysText CONSTANT)
 
 public:
     Q_INVOKABLE void ResetCommand();
@@ -48,6 +51,10 @@ public:
     // The counter, and once solved "Correct!" with the solved text.
     [[nodiscard]] QString Announcement() const;
     [[nodiscard]] bool HasUndo() const { return static_cast<bool>(_operations.Undo); }
+    [[nodiscard]] QString KeysText() const {
+        return HasUndo() ? QStringLiteral("Keys: R reset · U undo · H hint · S solution · B back")
+                         : QStringLiteral("Keys: R reset · H hint · S solution · B back");
+    }
 
 signals:
     void chessboardChanged();

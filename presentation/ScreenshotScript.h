@@ -16,6 +16,7 @@ namespace zodi {
 class ScreenshotScript : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    // QML property names begin in lower case: the field Target.
     Q_PROPERTY(QQuickItem* target READ Target WRITE SetTarget NOTIFY targetChanged)
 
 public:

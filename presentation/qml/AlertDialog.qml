@@ -11,7 +11,7 @@ AlertBehaviour {
 
     DialogCard {
         dialog: dialog
-        ZButton {
+        ThemedButton {
             id: okButton
             // Tab stays inside the dialog.
             KeyNavigation.tab: okButton

@@ -11,7 +11,7 @@ ConfirmBehaviour {
 
     DialogCard {
         dialog: dialog
-        ZButton {
+        ThemedButton {
             id: cancelButton
             KeyNavigation.tab: okButton
             KeyNavigation.backtab: okButton
@@ -19,7 +19,7 @@ ConfirmBehaviour {
             text: dialog.cancel
             onClicked: dialog.CancelCallback()
         }
-        ZButton {
+        ThemedButton {
             id: okButton
             KeyNavigation.tab: cancelButton
             KeyNavigation.backtab: cancelButton

@@ -19,7 +19,7 @@ GroupProblemsComponent {
         RowLayout {
             Layout.fillWidth: true
             spacing: 12
-            ZButton { text: "Back"; onClicked: page.BackCommand() }
+            ThemedButton { text: "Back"; onClicked: page.BackCommand() }
             Text {
                 Layout.fillWidth: true
                 text: page.title
@@ -56,7 +56,7 @@ GroupProblemsComponent {
         RowLayout {
             Layout.fillWidth: true
             spacing: 12
-            ZButton {
+            ThemedButton {
                 text: "Previous"
                 enabled: page.previousUsable
                 onClicked: page.PreviousPage()
@@ -71,7 +71,7 @@ GroupProblemsComponent {
                 font.family: Theme.fontFamily
                 font.pixelSize: 17
             }
-            ZButton {
+            ThemedButton {
                 text: "Next"
                 enabled: page.nextUsable
                 onClicked: page.NextPage()

@@ -15,7 +15,7 @@ MainMenuBehaviour {
     readonly property bool compact: height < 720
     readonly property real entryHeight: compact ? Math.max(40, Math.min(52, (height - 230) / 7.7)) : 52
 
-    component Entry: ZButton {
+    component Entry: ThemedButton {
         id: entry
         Layout.alignment: Qt.AlignHCenter
         Layout.fillWidth: !sizing.fitsPreferredWidth
@@ -35,7 +35,7 @@ MainMenuBehaviour {
         contentHeight: Math.max(height, column.implicitHeight + 48)
         boundsBehavior: Flickable.StopAtBounds
         clip: true
-        ScrollBar.vertical: ZScrollBar { id: scrollBar; flickable: flick }
+        ScrollBar.vertical: ThemedScrollBar { id: scrollBar; flickable: flick }
 
         ColumnLayout {
             id: column

@@ -3,17 +3,13 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Zodi
 
-// The mate-in-2 puzzle page. Landscape: the board on the left, title, panels and controls on the
-// right. Portrait: title above, the board, then panels and controls below.
+// The mate-in-2 puzzle page, on the puzzle page layout: the credit under the title, the status panel
+// with Black's thinking and the result, and the buttons with the share footer.
 MateIn2RiddleBehaviour {
     id: page
     objectName: "mateIn2RiddlePage"
     anchors.fill: parent
-    mateIn2RiddleChessboard: board
-
-    readonly property real pad: 14
-    readonly property bool landscape: width > height * 1.05
-    readonly property real sideWidth: landscape ? Math.min(420, Math.max(250, width * 0.34)) : width - 2 * pad
+    mateIn2RiddleChessboard: layout.board
 
     FontMetrics {
         id: fontMetrics
@@ -21,25 +17,19 @@ MateIn2RiddleBehaviour {
         font.pixelSize: 15
     }
 
-    ColumnLayout {
-        id: header
-        x: page.landscape ? boardArea.x + boardArea.width + page.pad : page.pad
-        y: page.pad
-        width: page.sideWidth
-        spacing: 2
+    PuzzlePageLayout {
+        id: layout
+        title: page.title
+        buttonRows: 2
+        // Room for every text the panel may hold, so that the buttons below never move.
+        panelHeight: 24 + statusTitle.font.pixelSize * 1.25 + statusMoves.font.pixelSize * 1.3
+                     + statusDetail.font.pixelSize * 2.6 + 6
+        panelColor: page.correctPanelShown ? Theme.solvedPanel
+                                           : (page.drawPanelShown || page.noMovesPanelShown) ? Theme.failedPanel
+                                                                                            : Theme.surface
+        panelAnnouncement: page.announcement
 
-        Text {
-            objectName: "titleText"
-            Layout.fillWidth: true
-            text: page.title
-            Accessible.name: text
-            color: Theme.text
-            font.family: Theme.fontFamily
-            font.pixelSize: 24
-            font.bold: true
-            elide: Text.ElideRight
-        }
-        Text {
+        headerItems: Text {
             objectName: "creditText"
             Layout.fillWidth: true
             // Two lines of room whether the credit wraps or not, so that the controls below stay put
@@ -55,56 +45,8 @@ MateIn2RiddleBehaviour {
             maximumLineCount: 2
             elide: Text.ElideRight
         }
-    }
 
-    // Portrait: the board as large as the width allows, the controls right below it. The room kept for
-    // them holds the panel and every button, so that the board keeps its size when buttons come and go.
-    readonly property real controlsRoom: status.Layout.preferredHeight + controls.spacing + 2 * 46 + buttons.rowSpacing
-    readonly property real portraitBoard: Math.min(width - 2 * pad, height - header.height - controlsRoom - 5 * pad)
-
-    // Landscape: a square board with the side column beside it, the two centred together, on whole
-    // pixels.
-    readonly property real landscapeBoard: Math.max(0, Math.floor(Math.min(width - sideWidth - 3 * pad,
-                                                                           height - 2 * pad)))
-    readonly property real landscapeLeft: Math.max(pad, Math.round((width - landscapeBoard - sideWidth - pad) / 2))
-
-    Item {
-        id: boardArea
-        x: page.landscape ? page.landscapeLeft : page.pad
-        y: page.landscape ? Math.round((page.height - page.landscapeBoard) / 2) : header.y + header.height + page.pad
-        width: page.landscape ? page.landscapeBoard : page.width - 2 * page.pad
-        height: page.landscape ? page.landscapeBoard : Math.max(0, page.portraitBoard)
-
-        ChessBoard {
-            id: board
-            objectName: "chessboard"
-            anchors.fill: parent
-        }
-    }
-
-    ColumnLayout {
-        id: controls
-        x: page.landscape ? header.x : page.pad
-        y: page.landscape ? header.y + header.height + 18 : boardArea.y + boardArea.height + page.pad
-        width: page.sideWidth
-        spacing: 12
-
-        Rectangle {
-            id: status
-            Layout.fillWidth: true
-            // Room for every text the panel may hold, so that the buttons below never move.
-            Layout.preferredHeight: 24 + statusTitle.font.pixelSize * 1.25 + statusMoves.font.pixelSize * 1.3
-                                    + statusDetail.font.pixelSize * 2.6 + 6
-            radius: 10
-            color: page.correctPanelShown ? Theme.solvedPanel
-                                          : (page.drawPanelShown || page.noMovesPanelShown) ? Theme.failedPanel
-                                                                                           : Theme.surface
-            border.color: Theme.line
-
-            // What the panel says, for screen readers: its name changes whenever the panel does.
-            Accessible.role: Accessible.StatusBar
-            Accessible.name: page.announcement
-
+        panelItems: [
             RowLayout {
                 anchors.fill: parent
                 anchors.margins: 12
@@ -185,7 +127,7 @@ MateIn2RiddleBehaviour {
                         elide: Text.ElideRight
                     }
                 }
-            }
+            },
 
             // The three result panels, named for the tests and for assistive technology.
             Item {
@@ -193,118 +135,119 @@ MateIn2RiddleBehaviour {
                 visible: page.correctPanelShown
                 Accessible.role: Accessible.StaticText
                 Accessible.name: "Correct!"
-            }
+            },
             Item {
                 objectName: "drawPanel"
                 visible: page.drawPanelShown
                 Accessible.role: Accessible.StaticText
                 Accessible.name: "Stalemate"
-            }
+            },
             Item {
                 objectName: "noMovesPanel"
                 visible: page.noMovesPanelShown
                 Accessible.role: Accessible.StaticText
                 Accessible.name: "No mate"
             }
-        }
+        ]
 
-        // The share footer, while a screenshot is taken.
-        Text {
-            objectName: "shareFooter"
-            Layout.fillWidth: true
-            visible: page.sharing
-            opacity: ScreenCapture.active ? 0 : 1 // not in pictures of the window
-            text: "Taking a screenshot…"
-            Accessible.name: text
-            color: Theme.text
-            font.family: Theme.fontFamily
-            font.pixelSize: 16
-        }
+        controlItems: [
+            // The share footer, while a screenshot is taken.
+            Text {
+                objectName: "shareFooter"
+                Layout.fillWidth: true
+                visible: page.sharing
+                opacity: ScreenCapture.active ? 0 : 1 // not in pictures of the window
+                text: "Taking a screenshot…"
+                Accessible.name: text
+                color: Theme.text
+                font.family: Theme.fontFamily
+                font.pixelSize: 16
+            },
 
-        GridLayout {
-            id: buttons
-            visible: !page.sharing
-            Layout.fillWidth: true
-            columns: page.landscape ? 2 : 4
-            columnSpacing: 8
-            rowSpacing: 8
+            GridLayout {
+                visible: !page.sharing
+                Layout.fillWidth: true
+                columns: layout.landscape ? 2 : 4
+                columnSpacing: layout.buttonSpacing
+                rowSpacing: layout.buttonSpacing
 
-            ZButton {
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1 // equal columns, whatever the labels
-                text: "Undo"
-                visible: page.undoShown
-                enabled: page.undoUsable
-                onClicked: page.UndoCommand()
-            }
-            ZButton {
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1 // equal columns, whatever the labels
-                text: "Reset"
-                enabled: page.resetUsable
-                onClicked: page.ResetCommand()
-            }
-            ZButton {
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1 // equal columns, whatever the labels
-                text: "Hint"
-                visible: page.solutionAndHintShown
-                enabled: page.hintUsable
-                onClicked: page.HintCommand()
-            }
-            ZButton {
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1 // equal columns, whatever the labels
-                text: "Solution"
-                visible: page.solutionAndHintShown
-                enabled: page.solutionUsable
-                onClicked: page.SolutionCommand()
-            }
-            ZButton {
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1 // equal columns, whatever the labels
-                text: "Next"
-                primary: page.correctPanelShown
-                enabled: page.nextUsable
-                onClicked: page.NextProblemCommand()
-            }
-            ZButton {
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1 // equal columns, whatever the labels
-                text: "Share"
-                enabled: page.shareUsable
-                onClicked: page.ShareCommand()
-            }
-            ZButton {
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1 // equal columns, whatever the labels
-                text: "Back"
-                onClicked: page.BackCommand()
-            }
-        }
+                ThemedButton {
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1 // equal columns, whatever the labels
+                    text: "Undo"
+                    visible: page.undoShown
+                    enabled: page.undoUsable
+                    onClicked: page.UndoCommand()
+                }
+                ThemedButton {
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1 // equal columns, whatever the labels
+                    text: "Reset"
+                    enabled: page.resetUsable
+                    onClicked: page.ResetCommand()
+                }
+                ThemedButton {
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1 // equal columns, whatever the labels
+                    text: "Hint"
+                    visible: page.solutionAndHintShown
+                    enabled: page.hintUsable
+                    onClicked: page.HintCommand()
+                }
+                ThemedButton {
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1 // equal columns, whatever the labels
+                    text: "Solution"
+                    visible: page.solutionAndHintShown
+                    enabled: page.solutionUsable
+                    onClicked: page.SolutionCommand()
+                }
+                ThemedButton {
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1 // equal columns, whatever the labels
+                    text: "Next"
+                    primary: page.correctPanelShown
+                    enabled: page.nextUsable
+                    onClicked: page.NextProblemCommand()
+                }
+                ThemedButton {
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1 // equal columns, whatever the labels
+                    text: "Share"
+                    enabled: page.shareUsable
+                    onClicked: page.ShareCommand()
+                }
+                ThemedButton {
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1 // equal columns, whatever the labels
+                    text: "Back"
+                    onClicked: page.BackCommand()
+                }
+            },
 
-        Text {
-            objectName: "shareNotice"
-            Layout.fillWidth: true
-            visible: text.length > 0 && !page.sharing
-            opacity: ScreenCapture.active ? 0 : 1 // not in pictures of the window
-            text: page.shareNotice
-            Accessible.name: text
-            color: Theme.muted
-            font.family: Theme.fontFamily
-            font.pixelSize: 13
-            wrapMode: Text.Wrap
-        }
+            Text {
+                objectName: "shareNotice"
+                Layout.fillWidth: true
+                visible: text.length > 0 && !page.sharing
+                opacity: ScreenCapture.active ? 0 : 1 // not in pictures of the window
+                text: page.shareNotice
+                Accessible.name: text
+                color: Theme.muted
+                font.family: Theme.fontFamily
+                font.pixelSize: 13
+                wrapMode: Text.Wrap
+            },
 
-        Text {
-            Layout.fillWidth: true
-            visible: page.landscape
-            opacity: ScreenCapture.active ? 0 : 1 // not in pictures of the window
-            text: "Keys: R reset · U undo · H hint · S solution · B back"
-            color: Theme.muted
-            font.family: Theme.fontFamily
-            font.pixelSize: 13
-            wrapMode: Text.Wrap
-        }
+            Text {
+                Layout.fillWidth: true
+                visible: layout.landscape
+                opacity: ScreenCapture.active ? 0 : 1 // not in pictures of the window
+                text: "Keys: R reset · U undo · H hint · S solution · B back"
+                color: Theme.muted
+                font.family: Theme.fontFamily
+                font.pixelSize: 13
+                wrapMode: Text.Wrap
+            }
+        ]
     }
 }

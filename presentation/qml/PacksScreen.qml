@@ -26,7 +26,7 @@ MateIn2GroupsBehavior {
             Layout.leftMargin: column.inset
             Layout.rightMargin: column.inset
             spacing: 12
-            ZButton { text: "Back"; onClicked: screen.BackCommand() }
+            ThemedButton { text: "Back"; onClicked: screen.BackCommand() }
             Text {
                 Layout.fillWidth: true
                 text: "Mate in 2"
@@ -58,7 +58,7 @@ MateIn2GroupsBehavior {
             contentHeight: rows.implicitHeight
             boundsBehavior: Flickable.StopAtBounds
             clip: true
-            ScrollBar.vertical: ZScrollBar { id: scrollBar; flickable: flick }
+            ScrollBar.vertical: ThemedScrollBar { id: scrollBar; flickable: flick }
 
             Column {
                 id: rows

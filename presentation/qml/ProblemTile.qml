@@ -10,8 +10,7 @@ MateIn2PreviewItem {
     activeFocusOnTab: true
     Accessible.role: Accessible.Button
     Accessible.name: tile.title
-    Accessible.description: tile.pieces + (!tile.solvedShown ? "" : tile.unaidedShown ? ", solved unaided"
-                                                                                    : ", solved with the solution shown")
+    Accessible.description: tile.description
     Accessible.onPressAction: tile.Clicked()
     // Return, Enter or Space open the problem; the arrow keys move through the grid.
     Keys.onPressed: event => {

@@ -404,8 +404,7 @@ private slots:
         // Nothing below the dialog answers: neither the board nor the shortcuts.
         const PgnCoordinate source = KeyMove(*vm).Source;
         QVERIFY(app.ClickSquare(Sq(source)));
-        app.Key(Qt::Key_S);
-        QTest::qWait(200);
+        QVERIFY(app.KeyThroughFrames(Qt::Key_S));
         QVERIFY(!vm->Board.At(source).IsSelected);
         QVERIFY(!vm->Solving.Value());
 
@@ -427,6 +426,33 @@ private slots:
             QCOMPARE(answer.Get(), ok);
             QTRY_VERIFY(!app.Shows("Go on?"));
         }
+    }
+
+    // A dialog asked again while it is open answers the earlier request (an alert with OK, a
+    // confirmation with cancel) and shows the new texts, which its button then answers.
+    void dialogShownAgainAnswersTheEarlierRequest() {
+        AppDriver app;
+        QVERIFY(app.Start());
+        Task<> firstAlert = NavigationService::DisplayAlert("Notice", "First alert", "ok");
+        QTRY_VERIFY(app.Shows("First alert"));
+        Task<> secondAlert = NavigationService::DisplayAlert("Notice", "Second alert", "ok");
+        QVERIFY(firstAlert.IsCompleted());
+        QTRY_VERIFY(app.Shows("Second alert") && !app.Shows("First alert"));
+        QVERIFY(!secondAlert.IsCompleted());
+        QVERIFY(app.Click("ok"));
+        QTRY_VERIFY(secondAlert.IsCompleted());
+        QTRY_VERIFY(!app.Shows("Second alert"));
+
+        Task<bool> firstQuestion = NavigationService::ConfirmAlert("Question", "First question", "yes", "no");
+        QTRY_VERIFY(app.Shows("First question"));
+        Task<bool> secondQuestion = NavigationService::ConfirmAlert("Question", "Second question", "sure", "never");
+        QVERIFY(firstQuestion.IsCompleted());
+        QVERIFY(!firstQuestion.Get());
+        QTRY_VERIFY(app.Shows("Second question") && app.Shows("sure") && !app.Shows("yes"));
+        QVERIFY(app.Click("sure"));
+        QTRY_VERIFY(secondQuestion.IsCompleted());
+        QVERIFY(secondQuestion.Get());
+        QTRY_VERIFY(!app.Shows("Second question"));
     }
 
     void ratingPromptAcceptedIsRememberedAfterRestart() {
@@ -484,8 +510,7 @@ private slots:
 
         app.Key(Qt::Key_H);
         QTRY_VERIFY(app.Shows("Hint") && app.Find("ok"));
-        app.Key(Qt::Key_B); // the dialog is modal
-        QTest::qWait(200);
+        QVERIFY(app.KeyThroughFrames(Qt::Key_B)); // the dialog is modal
         QCOMPARE(app.PageName(), QString("mateIn2RiddlePage"));
         QVERIFY(app.Click("ok"));
         QTRY_VERIFY(!app.Find("ok"));
