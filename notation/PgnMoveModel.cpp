@@ -1,5 +1,6 @@
 #include "notation/PgnMoveModel.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "core/Errors.h"
@@ -17,6 +18,34 @@ std::string_view TrimView(std::string_view text) {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
         text.remove_suffix(1);
     return text;
+}
+
+constexpr std::string_view kDigits = "0123456789";
+
+// Drops the first count characters (all when there are fewer) and returns them.
+std::string_view TakeFront(std::string_view& text, size_t count) {
+    const std::string_view front = text.substr(0, count);
+    text.remove_prefix(front.size());
+    return front;
+}
+
+// Drops the leading run of characters from the set and returns it.
+std::string_view TakeSpan(std::string_view& text, std::string_view set) {
+    return TakeFront(text, text.find_first_not_of(set));
+}
+
+// Drops the prefix if the text starts with it.
+bool Take(std::string_view& text, std::string_view prefix) {
+    if (!StartsWith(text, prefix))
+        return false;
+    text.remove_prefix(prefix.size());
+    return true;
+}
+
+// The game result that the text is, white space around it aside.
+std::optional<PgnPlayer> ResultOf(std::string_view text) {
+    const std::string_view trimmed = TrimView(text);
+    return trimmed.size() <= 7 ? ParseResult(std::string(trimmed)) : std::nullopt;
 }
 
 int RowDigit(char c, const std::string& command) {
@@ -70,126 +99,126 @@ PgnMoveModel::~PgnMoveModel() {
         next = std::move(next->CounterMove);
 }
 
+// One move, read from the front of the text by the steps below; each drops what it has read.
 std::optional<std::string_view> PgnMoveModel::ParseOne(std::string_view text) {
     text = TrimView(text);
-
-    // Move number: all leading digits, then "." for White or "..." for Black. Digits without a dot
-    // are no number: 0-0 is a castling.
-    size_t digits = 0;
-    while (digits < text.size() && std::isdigit(static_cast<unsigned char>(text[digits])))
-        ++digits;
-    if (digits > 0 && digits < text.size() && text[digits] == '.') {
-        size_t i = 0;
-        long long number = 0;
-        for (; i < digits; ++i)
-            if (number < 1000000000)
-                number = number * 10 + (text[i] - '0');
-        MovementIndex = static_cast<int>(number);
-        size_t dots = 0;
-        while (i + dots < text.size() && text[i + dots] == '.')
-            ++dots;
-        IsBlack = dots >= 2;
-        i += dots;
-        while (i < text.size() && text[i] == ' ')
-            ++i;
-        text.remove_prefix(i);
-    }
-
+    ReadMoveNumber(text);
     _command = std::string(text.substr(0, text.find(' ')));
+    ReadCastling(text);
+    if (!Castling)
+        ReadPiece(text);
+    ReadSquares(text);
+    ReadPromotion(text);
+    ReadCheck(text);
+    return ReadReply(text);
+}
 
-    if (StartsWith(text, "O-O-O") || StartsWith(text, "0-0-0")) {
+// All leading digits, then "." for White or "..." for Black. Digits without a dot are no number:
+// 0-0 is a castling.
+void PgnMoveModel::ReadMoveNumber(std::string_view& text) {
+    const size_t digits = std::min(text.find_first_not_of(kDigits), text.size());
+    if (digits == 0 || text.substr(digits, 1) != ".")
+        return;
+    long long number = 0;
+    for (const char c : TakeFront(text, digits))
+        if (number < 1000000000)
+            number = number * 10 + (c - '0');
+    MovementIndex = static_cast<int>(number);
+    IsBlack = TakeSpan(text, ".").size() >= 2;
+    TakeSpan(text, " ");
+}
+
+// "O-O-O", then "O-O", each also with zeros; a queenside castling leaves no "O-O" behind it.
+void PgnMoveModel::ReadCastling(std::string_view& text) {
+    if (Take(text, "O-O-O") || Take(text, "0-0-0"))
         Castling = PgnCastling::Queenside;
-        text.remove_prefix(5);
-    }
-    if (StartsWith(text, "O-O") || StartsWith(text, "0-0")) {
+    if (Take(text, "O-O") || Take(text, "0-0"))
         Castling = PgnCastling::Kingside;
-        text.remove_prefix(3);
+}
+
+// A capital piece letter; without one the move is a pawn's (a small b is a column, not a bishop).
+void PgnMoveModel::ReadPiece(std::string_view& text) {
+    if (!text.empty() && std::string_view("KQRBNP").find(text[0]) != std::string_view::npos) {
+        Piece = PgnChessPieceModel::FromNonCaseSensitiveChar(text[0], IsBlack);
+        text.remove_prefix(1);
+    } else {
+        Piece = PgnChessPieceModel(PgnChessPiece::Pawn, IsBlack);
     }
+}
 
-    if (!Castling) {
-        if (!text.empty() && std::string_view("KQRBNP").find(text[0]) != std::string_view::npos) {
-            Piece = PgnChessPieceModel::FromNonCaseSensitiveChar(text[0], IsBlack);
-            text.remove_prefix(1);
-        } else {
-            Piece = PgnChessPieceModel(PgnChessPiece::Pawn, IsBlack);
-        }
-    }
-
-    size_t squareEnd = 0;
-    while (squareEnd < text.size() && std::string_view("=+# ").find(text[squareEnd]) == std::string_view::npos)
-        ++squareEnd;
-    std::string squares(text.substr(0, squareEnd));
-    text.remove_prefix(squareEnd);
-
+// The square part runs up to a promotion, check or mate sign or the reply; its first "x" marks a
+// capture. A castling reads the part too, but sets no destination.
+void PgnMoveModel::ReadSquares(std::string_view& text) {
+    std::string squares(TakeFront(text, text.find_first_of("=+# ")));
     if (const size_t x = squares.find('x'); x != std::string::npos) {
         squares.erase(x, 1);
         IsCapture = true;
     }
-
-    int destRow = 0;
-    int destCol = 1;
+    const auto [row, column] = ReadSquareNames(squares);
+    if (Castling)
+        return;
     try {
-        switch (squares.size()) {
-        case 2:
-            destCol = static_cast<int>(GetPgnColumn(squares[0]));
-            destRow = RowDigit(squares[1], _command);
-            break;
-        case 3:
-            if (std::isdigit(static_cast<unsigned char>(squares[0])))
-                SourceRow = squares[0] - '0';
-            else
-                SourceColumn = GetPgnColumn(squares[0]);
-            destCol = static_cast<int>(GetPgnColumn(squares[1]));
-            destRow = RowDigit(squares[2], _command);
-            break;
-        case 4:
+        DestinationTile = PgnCoordinate(row, column);
+    } catch (const ArgumentOutOfRangeException& e) {
+        throw ArgumentOutOfRangeException(e.ParamName(), e.ActualValue(),
+                                          std::string(e.what()) + ": SAN move " + Quote(_command));
+    }
+}
+
+// Sets the source column and row that a part of 3 or 4 characters gives and returns the destination
+// as (row, column), read from the last two. A part of another length reads no square: (0, 1) is off
+// the board.
+std::pair<int, int> PgnMoveModel::ReadSquareNames(const std::string& squares) {
+    const size_t n = squares.size();
+    if (n < 2 || n > 4)
+        return {0, 1};
+    try {
+        if (n == 3 && std::isdigit(static_cast<unsigned char>(squares[0])))
+            SourceRow = squares[0] - '0';
+        else if (n == 3)
+            SourceColumn = GetPgnColumn(squares[0]);
+        if (n == 4) {
             SourceColumn = GetPgnColumn(squares[0]);
             SourceRow = RowDigit(squares[1], _command);
-            destCol = static_cast<int>(GetPgnColumn(squares[2]));
-            destRow = RowDigit(squares[3], _command);
-            break;
-        default: break;
         }
+        const int column = static_cast<int>(GetPgnColumn(squares[n - 2]));
+        return {RowDigit(squares[n - 1], _command), column};
     } catch (const InvalidArgumentException& e) {
         throw InvalidArgumentException(std::string(e.what()) + " in " + Quote(_command), "data2");
     }
-    if (!Castling) {
-        try {
-            DestinationTile = PgnCoordinate(destRow, destCol);
-        } catch (const ArgumentOutOfRangeException& e) {
-            throw ArgumentOutOfRangeException(e.ParamName(), e.ActualValue(),
-                                              std::string(e.what()) + ": SAN move " + Quote(_command));
-        }
-    }
+}
 
-    if (StartsWith(text, "=")) {
-        if (text.size() < 2 || std::string_view("QRBN").find(text[1]) == std::string_view::npos)
-            throw InvalidArgumentException("SAN error: not a promotion piece in " + Quote(_command), "data2");
-        PromotesTo = static_cast<PgnChessPiece>(text[1]);
-        text.remove_prefix(2);
-    }
+// "=" and the capital letter of the piece promoted to.
+void PgnMoveModel::ReadPromotion(std::string_view& text) {
+    if (!Take(text, "="))
+        return;
+    if (text.empty() || std::string_view("QRBN").find(text[0]) == std::string_view::npos)
+        throw InvalidArgumentException("SAN error: not a promotion piece in " + Quote(_command), "data2");
+    PromotesTo = static_cast<PgnChessPiece>(text[0]);
+    text.remove_prefix(1);
+}
 
-    if (StartsWith(text, "+")) {
+// "+" or "#". After a mate sign only the game result may follow: the rest of the text is read as
+// one and dropped, so that no reply follows a mate.
+void PgnMoveModel::ReadCheck(std::string_view& text) {
+    if (Take(text, "+")) {
         IsCheck = true;
-        text.remove_prefix(1);
-    } else if (StartsWith(text, "#")) {
+    } else if (Take(text, "#")) {
         IsCheckMate = true;
-        if (const std::string_view after = TrimView(text.substr(1)); after.size() <= 7)
-            Result = ParseResult(std::string(after));
-        return std::nullopt;
+        Result = ResultOf(text);
+        text = {};
     }
+}
 
-    if (!StartsWith(text, " "))
+// The text after one space, unless it is only a game result, which ends the move.
+std::optional<std::string_view> PgnMoveModel::ReadReply(std::string_view text) {
+    if (!Take(text, " "))
         return std::nullopt;
-    const std::string_view rest = text.substr(1);
-    // A result after a move without a mate sign ends the move.
-    const std::string_view trimmed = TrimView(rest);
-    if (const auto result = trimmed.size() <= 7 ? ParseResult(std::string(trimmed)) : std::nullopt;
-        result || trimmed == "*") {
+    if (const auto result = ResultOf(text); result || TrimView(text) == "*") {
         Result = result;
         return std::nullopt;
     }
-    return rest;
+    return text;
 }
 
 } // namespace zodi

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "notation/PgnCoordinate.h"
 #include "notation/enums/PgnCastling.h"
@@ -51,6 +52,16 @@ private:
     static PgnColumns GetPgnColumn(char c);
     // Reads one move from the front of text; returns the text of the reply that follows it, if any.
     std::optional<std::string_view> ParseOne(std::string_view text);
+
+    // The steps of ParseOne, in order; each reads one part of the move and drops it from the text.
+    void ReadMoveNumber(std::string_view& text);
+    void ReadCastling(std::string_view& text);
+    void ReadPiece(std::string_view& text);
+    void ReadSquares(std::string_view& text);
+    std::pair<int, int> ReadSquareNames(const std::string& squares);
+    void ReadPromotion(std::string_view& text);
+    void ReadCheck(std::string_view& text);
+    std::optional<std::string_view> ReadReply(std::string_view text);
 
     std::string _command;
 };
