@@ -307,7 +307,7 @@ bool Economical(BoardVM& board, const Movement& key) {
         if (!tile.Piece || tile.Piece->Piece == PgnChessPiece::King)
             continue;
         const bool white = !tile.Piece->IsBlack;
-        const OptionalPiece piece = std::move(tile.Piece);
+        const OptionalPiece piece = tile.Piece;
         tile.Piece.reset();
         const Screening without = Screen(board, white ? 1 : 2);
         tile.Piece = piece;
