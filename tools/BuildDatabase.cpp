@@ -477,6 +477,30 @@ int PackFor(int pieces, const std::array<std::size_t, kPacks + 1>& assigned) {
     return full;
 }
 
+// A pack from its candidates by kind: the composed problems, the games that fit, then the generated
+// problems that fit, easiest first.
+std::vector<const SourceProblem*> FillPack(const std::array<std::vector<const SourceProblem*>, 3>& candidates,
+                                           const std::string& name, std::map<std::string, int>& unused) {
+    const std::size_t capacity = DatabaseService::MaxProblemsPerGroup;
+    const auto& [composed, game, generated] = candidates;
+    std::vector<const SourceProblem*> measured;
+    for (const SourceProblem* problem : composed) {
+        if (measured.size() < capacity)
+            measured.push_back(problem);
+        else
+            ++unused["composed: pack " + name + " full"];
+    }
+    const std::vector<const SourceProblem*> rated = PickGames(game, capacity - measured.size(), unused, name);
+    for (const SourceProblem* problem : generated) {
+        if (measured.size() + rated.size() < capacity)
+            measured.push_back(problem);
+        else
+            ++unused["generated: pack " + name + " full"];
+    }
+    std::sort(measured.begin(), measured.end(), EasierByMeasure);
+    return MergeByRank(measured, rated);
+}
+
 Selection Select(const std::vector<SourceProblem>& problems) {
     Selection selection;
     std::set<std::string> twins, displaced, realSolutions;
@@ -522,28 +546,8 @@ Selection Select(const std::vector<SourceProblem>& problems) {
         candidates[pack][static_cast<int>(problem.Type)].push_back(&problem);
     }
 
-    const std::size_t capacity = DatabaseService::MaxProblemsPerGroup;
-    for (int pack = 1; pack <= kPacks; ++pack) {
-        const std::string name = std::to_string(pack);
-        auto& [composed, game, generated] = candidates[pack];
-        std::vector<const SourceProblem*> measured;
-        for (const SourceProblem* problem : composed) {
-            if (measured.size() < capacity)
-                measured.push_back(problem);
-            else
-                ++selection.Unused["composed: pack " + name + " full"];
-        }
-        const std::vector<const SourceProblem*> rated =
-            PickGames(game, capacity - measured.size(), selection.Unused, name);
-        for (const SourceProblem* problem : generated) {
-            if (measured.size() + rated.size() < capacity)
-                measured.push_back(problem);
-            else
-                ++selection.Unused["generated: pack " + name + " full"];
-        }
-        std::sort(measured.begin(), measured.end(), EasierByMeasure);
-        selection.Packs[pack] = MergeByRank(measured, rated);
-    }
+    for (int pack = 1; pack <= kPacks; ++pack)
+        selection.Packs[pack] = FillPack(candidates[pack], std::to_string(pack), selection.Unused);
     return selection;
 }
 
