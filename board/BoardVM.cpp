@@ -302,9 +302,9 @@ void BoardVM::ApplyMove(const MovePlan& plan, MovementHistoryModel* entry) {
         snapshot(dest);
         snapshot(rookSource);
         snapshot(rookDest);
-        rookDest.Piece = std::move(rookSource.Piece);
+        rookDest.Piece = rookSource.Piece;
         rookSource.Piece.reset();
-        dest.Piece = std::move(source.Piece);
+        dest.Piece = source.Piece;
         source.Piece.reset();
         if (dest.Piece)
             dest.Piece->MovedOnce = true;
@@ -329,7 +329,7 @@ void BoardVM::ApplyMove(const MovePlan& plan, MovementHistoryModel* entry) {
     if (plan.Promotion)
         dest.Piece = PgnChessPieceModel::FromPgnChessPiece(*plan.Promotion, plan.MoverBlack);
     else
-        dest.Piece = std::move(source.Piece);
+        dest.Piece = source.Piece;
     source.Piece.reset();
 }
 
@@ -562,20 +562,20 @@ bool BoardVM::MoveCanBeDone(const TileVM& sourceTile, const TileVM& destTile) {
     if (dest.EnPassant && !dest.Piece && source.Piece->Piece == PgnChessPiece::Pawn &&
         source.Coordinates.Col() != dest.Coordinates.Col()) {
         captured = TileAt(source.Coordinates.Row, dest.Coordinates.Col());
-        capturedPiece = std::move(captured->Piece);
+        capturedPiece = captured->Piece;
         captured->Piece.reset();
     }
-    OptionalPiece destPiece = std::move(dest.Piece);
-    dest.Piece = std::move(source.Piece);
+    OptionalPiece destPiece = dest.Piece;
+    dest.Piece = source.Piece;
     source.Piece.reset();
 
     const int king = FindKing(moverBlack);
     const bool safe = king < 0 || !BoardVMExtensions::IsSquareAttacked(*this, _tiles[king].Coordinates, !moverBlack);
 
-    source.Piece = std::move(dest.Piece);
-    dest.Piece = std::move(destPiece);
+    source.Piece = dest.Piece;
+    dest.Piece = destPiece;
     if (captured)
-        captured->Piece = std::move(capturedPiece);
+        captured->Piece = capturedPiece;
     return safe;
 }
 
@@ -614,7 +614,8 @@ void BoardVM::AddHistoryItem(const HistoryEntry& history) {
 }
 
 std::string BoardVM::AddCheckToCommand(std::string command, bool checkBlackKing) {
-    return command + CheckSign(checkBlackKing);
+    command += CheckSign(checkBlackKing);
+    return command;
 }
 
 void BoardVM::UndoLastMove() {

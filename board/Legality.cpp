@@ -184,57 +184,53 @@ struct Retraction {
     }
 };
 
-} // namespace
-
-std::string ReachabilityFault(const std::string& fen) {
-    const FenSquares position = ReadFenSquares(fen);
-    if (!position.Fits)
-        return "the placement does not fit the board";
-    const Squares& board = position.Squares;
-    const bool whiteToMove = position.WhiteToMove;
-
-    for (const bool white : {true, false}) {
-        const char* name = white ? "White" : "Black";
-        int units = 0, kings = 0, pawns = 0, queens = 0, rooks = 0, knights = 0, bishops[2] = {0, 0};
-        std::vector<int> pawnFiles;
-        for (int s = 0; s < 64; ++s) {
-            if (!board[s] || IsWhite(board[s]) != white)
-                continue;
-            ++units;
-            switch (Kind(board[s])) {
-            case 'K': ++kings; break;
-            case 'Q': ++queens; break;
-            case 'R': ++rooks; break;
-            case 'N': ++knights; break;
-            case 'B': ++bishops[(Row(s) + Col(s)) % 2]; break;
-            case 'P':
-                if (Row(s) == 0 || Row(s) == 7)
-                    return std::string("a ") + (white ? "white" : "black") + " pawn on the first or last rank";
-                ++pawns;
-                pawnFiles.push_back(Col(s));
-                break;
-            }
+// The material of one side: one king, at most 16 units and 8 pawns, none on the first or last
+// rank, promoted pieces and the pawns' file changes paid for by missing units.
+std::string MaterialFault(const Squares& board, bool white) {
+    const char* name = white ? "White" : "Black";
+    int units = 0, kings = 0, pawns = 0, queens = 0, rooks = 0, knights = 0, bishops[2] = {0, 0};
+    std::vector<int> pawnFiles;
+    for (int s = 0; s < 64; ++s) {
+        if (!board[s] || IsWhite(board[s]) != white)
+            continue;
+        ++units;
+        switch (Kind(board[s])) {
+        case 'K': ++kings; break;
+        case 'Q': ++queens; break;
+        case 'R': ++rooks; break;
+        case 'N': ++knights; break;
+        case 'B': ++bishops[(Row(s) + Col(s)) % 2]; break;
+        case 'P':
+            if (Row(s) == 0 || Row(s) == 7)
+                return std::string("a ") + (white ? "white" : "black") + " pawn on the first or last rank";
+            ++pawns;
+            pawnFiles.push_back(Col(s));
+            break;
         }
-        if (kings != 1)
-            return std::string(name) + " has " + std::to_string(kings) + " kings";
-        if (units > 16)
-            return std::string(name) + " has more than 16 units";
-        if (pawns > 8)
-            return std::string(name) + " has more than 8 pawns";
-        const int promoted = std::max(0, queens - 1) + std::max(0, rooks - 2) + std::max(0, knights - 2) +
-                             std::max(0, bishops[0] - 1) + std::max(0, bishops[1] - 1);
-        if (promoted > 8 - pawns)
-            return std::string(name) + " has more promoted pieces than missing pawns";
-        int opponentUnits = 0;
-        for (const char piece : board)
-            opponentUnits += piece && IsWhite(piece) != white;
-        if (FileChanges(pawnFiles) > 16 - opponentUnits)
-            return std::string(name) + "'s pawns need more captures than the opponent has lost";
     }
-    if (InCheck(board, !whiteToMove))
-        return std::string(whiteToMove ? "Black" : "White") + " is in check but not to move";
+    if (kings != 1)
+        return std::string(name) + " has " + std::to_string(kings) + " kings";
+    if (units > 16)
+        return std::string(name) + " has more than 16 units";
+    if (pawns > 8)
+        return std::string(name) + " has more than 8 pawns";
+    const int promoted = std::max(0, queens - 1) + std::max(0, rooks - 2) + std::max(0, knights - 2) +
+                         std::max(0, bishops[0] - 1) + std::max(0, bishops[1] - 1);
+    if (promoted > 8 - pawns)
+        return std::string(name) + " has more promoted pieces than missing pawns";
+    int opponentUnits = 0;
+    for (const char piece : board)
+        opponentUnits += piece && IsWhite(piece) != white;
+    if (FileChanges(pawnFiles) > 16 - opponentUnits)
+        return std::string(name) + "'s pawns need more captures than the opponent has lost";
+    return {};
+}
 
-    const bool moverWhite = !whiteToMove;
+// Whether the side that just moved had a legal last move: the double step that an en passant
+// square names, or else a move of any of its units.
+std::string LastMoveFault(const FenSquares& position) {
+    const Squares& board = position.Squares;
+    const bool moverWhite = !position.WhiteToMove;
     int opponentUnits = 0, opponentPawns = 0, moverPawns = 0;
     for (const char piece : board) {
         if (!piece)
@@ -268,6 +264,20 @@ std::string ReachabilityFault(const std::string& fen) {
             return {};
     }
     return std::string(mover) + " had no legal last move";
+}
+
+} // namespace
+
+std::string ReachabilityFault(const std::string& fen) {
+    const FenSquares position = ReadFenSquares(fen);
+    if (!position.Fits)
+        return "the placement does not fit the board";
+    for (const bool white : {true, false})
+        if (std::string fault = MaterialFault(position.Squares, white); !fault.empty())
+            return fault;
+    if (InCheck(position.Squares, !position.WhiteToMove))
+        return std::string(position.WhiteToMove ? "Black" : "White") + " is in check but not to move";
+    return LastMoveFault(position);
 }
 
 } // namespace zodi

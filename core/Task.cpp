@@ -11,7 +11,7 @@ UnhandledTaskExceptionHandler& Handler() {
     return handler;
 }
 
-void LogUnhandled(std::exception_ptr exception) {
+void LogUnhandled(const std::exception_ptr& exception) {
     try {
         std::rethrow_exception(exception);
     } catch (const std::exception& e) {
@@ -25,7 +25,7 @@ void LogUnhandled(std::exception_ptr exception) {
 
 void SetUnhandledTaskExceptionHandler(UnhandledTaskExceptionHandler handler) { Handler() = std::move(handler); }
 
-void ReportUnhandledTaskException(std::exception_ptr exception) noexcept {
+void ReportUnhandledTaskException(const std::exception_ptr& exception) noexcept {
     try {
         if (Handler())
             Handler()(exception);

@@ -47,7 +47,7 @@ template <typename T = void> class Task;
 // which writes "Unhandled exception in a task: <what>" to the debug log.
 using UnhandledTaskExceptionHandler = std::function<void(std::exception_ptr)>;
 void SetUnhandledTaskExceptionHandler(UnhandledTaskExceptionHandler handler);
-void ReportUnhandledTaskException(std::exception_ptr exception) noexcept;
+void ReportUnhandledTaskException(const std::exception_ptr& exception) noexcept;
 
 namespace detail {
 

@@ -278,6 +278,65 @@ std::vector<PgnRecord> SolvedRows(SQLite::Database& db, int groupId, const std::
     return rows;
 }
 
+std::vector<GroupRecord> AllGroups(SQLite::Database& db) {
+    SQLite::Statement query(db, R"(SELECT * FROM "GroupRecord" ORDER BY "Id")");
+    std::vector<GroupRecord> groups;
+    while (query.executeStep())
+        groups.push_back(ReadGroup(query));
+    return groups;
+}
+
+void DeleteProblems(SQLite::Database& db, const std::vector<int64_t>& ids) {
+    SQLite::Statement remove(db, R"(DELETE FROM "PgnRecord" WHERE "Id" = ?)");
+    for (const int64_t id : ids) {
+        remove.reset();
+        remove.bind(1, id);
+        remove.exec();
+    }
+}
+
+// The problems of every pack in Id order, those of no pack, and the lowest Id in use (0 at most).
+struct Membership {
+    std::map<int, std::vector<int64_t>> Problems; // pack Id -> problem Ids
+    std::vector<int64_t> Orphans;
+    int64_t Lowest = 0;
+};
+
+Membership ReadMembership(SQLite::Database& db, const std::vector<GroupRecord>& groups) {
+    Membership members;
+    for (const GroupRecord& group : groups)
+        members.Problems[group.Id];
+    SQLite::Statement query(db, R"(SELECT "Id", "GroupId" FROM "PgnRecord" ORDER BY "Id")");
+    while (query.executeStep()) {
+        const int64_t id = query.getColumn(0).getInt64();
+        const SQLite::Column groupId = query.getColumn(1);
+        members.Lowest = std::min(members.Lowest, id);
+        auto pack = groupId.isNull() ? members.Problems.end() : members.Problems.find(groupId.getInt());
+        if (pack == members.Problems.end())
+            members.Orphans.push_back(id);
+        else
+            pack->second.push_back(id);
+    }
+    return members;
+}
+
+// Rows keep every column; only "Id" changes. First each row moves below every Id in use, then to
+// its place, so that no step collides with a row not yet moved.
+void Renumber(SQLite::Database& db, const std::vector<std::pair<int64_t, int64_t>>& renumbering, int64_t lowest) {
+    SQLite::Statement move(db, R"(UPDATE "PgnRecord" SET "Id" = ? WHERE "Id" = ?)");
+    auto moveRow = [&](int64_t from, int64_t to) {
+        move.reset();
+        move.bind(1, to);
+        move.bind(2, from);
+        move.exec();
+    };
+    const int64_t parking = lowest - 1;
+    for (std::size_t k = 0; k < renumbering.size(); ++k)
+        moveRow(renumbering[k].first, parking - static_cast<int64_t>(k));
+    for (std::size_t k = 0; k < renumbering.size(); ++k)
+        moveRow(parking - static_cast<int64_t>(k), renumbering[k].second);
+}
+
 void CreateTable(SQLite::Database& db, const char* table, const auto& columns) {
     const std::string quoted = std::string("\"") + table + "\"";
     std::string create = "CREATE TABLE IF NOT EXISTS " + quoted + " (";
@@ -552,12 +611,7 @@ void DatabaseService::CleanUp() {
             if (!positions.insert(PositionKey(ReadText(query.getColumn(1)))).second)
                 repeats.push_back(query.getColumn(0).getInt64());
     }
-    SQLite::Statement remove(db, R"(DELETE FROM "PgnRecord" WHERE "Id" = ?)");
-    for (const int64_t id : repeats) {
-        remove.reset();
-        remove.bind(1, id);
-        remove.exec();
-    }
+    DeleteProblems(db, repeats);
     transaction.commit();
 }
 
@@ -565,69 +619,28 @@ void DatabaseService::FixCountsAndIndexes() {
     SQLite::Database db = NewConnection();
     SQLite::Transaction transaction(db, SQLite::TransactionBehavior::IMMEDIATE);
 
-    std::vector<GroupRecord> groups;
-    {
-        SQLite::Statement query(db, R"(SELECT * FROM "GroupRecord" ORDER BY "Id")");
-        while (query.executeStep())
-            groups.push_back(ReadGroup(query));
-    }
-    std::map<int, std::vector<int64_t>> members; // pack Id -> problem Ids in Id order
-    for (const GroupRecord& group : groups)
-        members[group.Id];
-    std::vector<int64_t> orphans;
-    int64_t lowest = 0;
-    {
-        SQLite::Statement query(db, R"(SELECT "Id", "GroupId" FROM "PgnRecord" ORDER BY "Id")");
-        while (query.executeStep()) {
-            const int64_t id = query.getColumn(0).getInt64();
-            const SQLite::Column groupId = query.getColumn(1);
-            lowest = std::min(lowest, id);
-            auto pack = groupId.isNull() ? members.end() : members.find(groupId.getInt());
-            if (pack == members.end())
-                orphans.push_back(id);
-            else
-                pack->second.push_back(id);
-        }
-    }
+    const std::vector<GroupRecord> groups = AllGroups(db);
+    Membership members = ReadMembership(db, groups);
     // Refuse before writing anything: ids past 999 would belong to the next pack.
     for (const GroupRecord& group : groups)
-        if (members[group.Id].size() > static_cast<std::size_t>(MaxProblemsPerGroup))
+        if (members.Problems[group.Id].size() > static_cast<std::size_t>(MaxProblemsPerGroup))
             throw InvalidOperationException("Pack '" + group.Name + "' (Id " + std::to_string(group.Id) + ") holds " +
-                                            std::to_string(members[group.Id].size()) +
+                                            std::to_string(members.Problems[group.Id].size()) +
                                             " problems; a pack holds at most " + std::to_string(MaxProblemsPerGroup));
+    DeleteProblems(db, members.Orphans);
 
-    SQLite::Statement remove(db, R"(DELETE FROM "PgnRecord" WHERE "Id" = ?)");
-    for (const int64_t id : orphans) {
-        remove.reset();
-        remove.bind(1, id);
-        remove.exec();
-    }
-
-    // Rows keep every column; only "Id" changes. First move each row below every Id in use, then
-    // to its place, so that no step collides with a row not yet moved.
     std::vector<std::pair<int64_t, int64_t>> renumbering; // old Id, new Id
     for (const GroupRecord& group : groups) {
-        const std::vector<int64_t>& ids = members[group.Id];
+        const std::vector<int64_t>& ids = members.Problems[group.Id];
         for (std::size_t p = 0; p < ids.size(); ++p)
             renumbering.emplace_back(ids[p], ProblemId{group.Id, static_cast<int>(p) + 1}.Value());
     }
-    SQLite::Statement move(db, R"(UPDATE "PgnRecord" SET "Id" = ? WHERE "Id" = ?)");
-    auto moveRow = [&](int64_t from, int64_t to) {
-        move.reset();
-        move.bind(1, to);
-        move.bind(2, from);
-        move.exec();
-    };
-    const int64_t parking = lowest - 1;
-    for (std::size_t k = 0; k < renumbering.size(); ++k)
-        moveRow(renumbering[k].first, parking - static_cast<int64_t>(k));
-    for (std::size_t k = 0; k < renumbering.size(); ++k)
-        moveRow(parking - static_cast<int64_t>(k), renumbering[k].second);
+    Renumber(db, renumbering, members.Lowest);
 
     SQLite::Statement count(db, R"(UPDATE "GroupRecord" SET "ProblemsCount" = ? WHERE "Id" = ?)");
     for (const GroupRecord& group : groups) {
         count.reset();
-        count.bind(1, static_cast<int64_t>(members[group.Id].size()));
+        count.bind(1, static_cast<int64_t>(members.Problems[group.Id].size()));
         count.bind(2, group.Id);
         count.exec();
     }
@@ -669,11 +682,7 @@ void DatabaseService::SetProblemsAsValidated(const std::vector<std::pair<int, bo
 
 std::vector<GroupRecord> DatabaseService::GetGroups() {
     SQLite::Database db = NewConnection();
-    SQLite::Statement query(db, R"(SELECT * FROM "GroupRecord" ORDER BY "Id")");
-    std::vector<GroupRecord> groups;
-    while (query.executeStep())
-        groups.push_back(ReadGroup(query));
-    return groups;
+    return AllGroups(db);
 }
 
 std::vector<PgnRecord> DatabaseService::GetProblemRecords() {

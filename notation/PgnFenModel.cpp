@@ -51,20 +51,98 @@ int ParseInt(const std::string& text) {
     return static_cast<int>(value);
 }
 
+namespace {
+
+// Every part of the text between separators, empty parts included.
+std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (true) {
+        const size_t end = text.find(separator, start);
+        parts.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos)
+            return parts;
+        start = end + 1;
+    }
+}
+
+// The pieces of the placement field in scan order, a8 ... h8, a7 ..., h1.
+PgnFenModel::PieceList ReadPlacement(const std::string& piecesRaw) {
+    const auto fail = [&]() { return InvalidArgumentException("FEN pieces error: " + Cut(piecesRaw)); };
+    const std::vector<std::string> ranks = Split(piecesRaw, '/');
+    if (ranks.size() != 8)
+        throw fail();
+    PgnFenModel::PieceList pieces;
+    for (int part = 0; part < 8; ++part) {
+        const int row = 8 - part;
+        int col = 1;
+        for (const char c : ranks[part]) {
+            if (std::isdigit(static_cast<unsigned char>(c))) {
+                col += c - '0';
+            } else {
+                auto piece = PgnChessPieceModel::FromCaseSensitiveChar(c);
+                if (!piece || col > 8)
+                    throw fail();
+                pieces.emplace_back(PgnCoordinate(row, col), *piece);
+                ++col;
+            }
+            if (col > 9)
+                throw fail();
+        }
+    }
+    return pieces;
+}
+
+PgnChessPieceModel* Find(PgnFenModel::PieceList& pieces, PgnChessPiece kind, bool black, PgnCoordinate square) {
+    for (auto& [coordinate, piece] : pieces)
+        if (coordinate == square && piece.Piece == kind && piece.IsBlack == black)
+            return &piece;
+    return nullptr;
+}
+
+// Marks every king and rook as moved, then each right of the castling field leaves the king on its
+// home square and that side's rook unmoved.
+void GrantCastling(PgnFenModel::PieceList& pieces, const std::string& castling) {
+    for (auto& [coordinate, piece] : pieces)
+        if (piece.IsMoved())
+            piece.MovedOnce = true;
+    const auto grant = [&](bool black, bool kingSide) {
+        const int row = black ? 8 : 1;
+        const bool hasKing = std::any_of(pieces.begin(), pieces.end(), [&](const auto& entry) {
+            return entry.second.Piece == PgnChessPiece::King && entry.second.IsBlack == black;
+        });
+        if (!hasKing)
+            throw InvalidOperationException(std::string("FEN castling error: no ") + (black ? "black" : "white") +
+                                            " king for the castling field " + Quote(castling));
+        PgnChessPieceModel* king = Find(pieces, PgnChessPiece::King, black, PgnCoordinate(row, PgnColumns::E));
+        PgnChessPieceModel* rook =
+            Find(pieces, PgnChessPiece::Rook, black, PgnCoordinate(row, kingSide ? PgnColumns::H : PgnColumns::A));
+        if (king && rook)
+            king->MovedOnce = rook->MovedOnce = false;
+    };
+    for (const char right : castling)
+        if (right != '-')
+            grant(std::islower(static_cast<unsigned char>(right)) != 0, right == 'K' || right == 'k');
+}
+
+// A column letter in either case and a row digit; anything else, "-" included, is no square.
+std::optional<PgnCoordinate> ReadEnPassant(const std::string& enPassantRaw) {
+    if (enPassantRaw == "-" || enPassantRaw.size() < 2)
+        return std::nullopt;
+    const char file = static_cast<char>(std::toupper(static_cast<unsigned char>(enPassantRaw[0])));
+    const char rank = enPassantRaw[1];
+    if (file < 'A' || file > 'H' || rank < '1' || rank > '8')
+        return std::nullopt;
+    return PgnCoordinate(rank - '0', file - 'A' + 1);
+}
+
+} // namespace
+
 PgnFenModel::PgnFenModel(std::string rawString) : _raw(std::move(rawString)) {
     if (_raw.size() > kMaxFenLength)
         throw InvalidArgumentException(
             "FEN error: longer than " + std::to_string(kMaxFenLength) + " characters: " + Quote(_raw), "rawString");
-    const std::string trimmed = Trim(_raw);
-    std::vector<std::string> fields;
-    size_t start = 0;
-    while (true) {
-        const size_t space = trimmed.find(' ', start);
-        fields.push_back(trimmed.substr(start, space == std::string::npos ? std::string::npos : space - start));
-        if (space == std::string::npos)
-            break;
-        start = space + 1;
-    }
+    const std::vector<std::string> fields = Split(Trim(_raw), ' ');
     if (fields.size() < 6)
         throw IndexOutOfRangeException("FEN needs six fields: " + Quote(_raw));
     _piecesRaw = fields[0];
@@ -85,78 +163,11 @@ PgnFenModel::PgnFenModel(std::string rawString) : _raw(std::move(rawString)) {
 void PgnFenModel::AnalyzePieces() {
     if (_analyzed)
         return;
-    const auto fail = [this]() { return InvalidArgumentException("FEN pieces error: " + Cut(_piecesRaw)); };
     if (_castling != "-" && (_castling.empty() || _castling.find_first_not_of("KQkq") != std::string::npos))
         throw InvalidArgumentException("FEN castling error: " + Quote(_castling) + " is neither - nor letters of KQkq");
-
-    std::vector<std::string> ranks;
-    size_t start = 0;
-    while (true) {
-        const size_t slash = _piecesRaw.find('/', start);
-        ranks.push_back(_piecesRaw.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
-        if (slash == std::string::npos)
-            break;
-        start = slash + 1;
-    }
-    if (ranks.size() != 8)
-        throw fail();
-
-    PieceList pieces;
-    for (int part = 0; part < 8; ++part) {
-        const int row = 8 - part;
-        int col = 1;
-        for (const char c : ranks[part]) {
-            if (std::isdigit(static_cast<unsigned char>(c))) {
-                col += c - '0';
-            } else {
-                auto piece = PgnChessPieceModel::FromCaseSensitiveChar(c);
-                if (!piece || col > 8)
-                    throw fail();
-                pieces.emplace_back(PgnCoordinate(row, col), *piece);
-                ++col;
-            }
-            if (col > 9)
-                throw fail();
-        }
-    }
-
-    for (auto& [coordinate, piece] : pieces)
-        if (piece.IsMoved())
-            piece.MovedOnce = true;
-
-    // A right needs the king on its home square; it leaves the king and that side's rook unmoved.
-    const auto find = [&](PgnChessPiece kind, bool black, PgnCoordinate square) -> PgnChessPieceModel* {
-        for (auto& [coordinate, piece] : pieces)
-            if (coordinate == square && piece.Piece == kind && piece.IsBlack == black)
-                return &piece;
-        return nullptr;
-    };
-    const auto grant = [&](bool black, bool kingSide) {
-        const int row = black ? 8 : 1;
-        const bool hasKing = std::any_of(pieces.begin(), pieces.end(), [&](const auto& entry) {
-            return entry.second.Piece == PgnChessPiece::King && entry.second.IsBlack == black;
-        });
-        if (!hasKing)
-            throw InvalidOperationException(std::string("FEN castling error: no ") + (black ? "black" : "white") +
-                                            " king for the castling field " + Quote(_castling));
-        PgnChessPieceModel* king = find(PgnChessPiece::King, black, PgnCoordinate(row, PgnColumns::E));
-        PgnChessPieceModel* rook =
-            find(PgnChessPiece::Rook, black, PgnCoordinate(row, kingSide ? PgnColumns::H : PgnColumns::A));
-        if (king && rook)
-            king->MovedOnce = rook->MovedOnce = false;
-    };
-    for (const char right : _castling)
-        if (right != '-')
-            grant(std::islower(static_cast<unsigned char>(right)) != 0, right == 'K' || right == 'k');
-
-    _enPassant.reset();
-    if (_enPassantRaw != "-" && _enPassantRaw.size() >= 2) {
-        const char file = static_cast<char>(std::toupper(static_cast<unsigned char>(_enPassantRaw[0])));
-        const char rank = _enPassantRaw[1];
-        if (file >= 'A' && file <= 'H' && rank >= '1' && rank <= '8')
-            _enPassant = PgnCoordinate(rank - '0', file - 'A' + 1);
-    }
-
+    PieceList pieces = ReadPlacement(_piecesRaw);
+    GrantCastling(pieces, _castling);
+    _enPassant = ReadEnPassant(_enPassantRaw);
     Pieces = std::move(pieces);
     _analyzed = true;
 }

@@ -4,10 +4,12 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <iterator>
 #include <map>
 #include <memory>
+#include <numeric>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -114,6 +116,109 @@ std::string Recorded(const std::string& text) {
 
 int CountPieces(const PgnFenModel& fen) { return static_cast<int>(fen.Pieces.size()); }
 
+using Columns = std::map<std::string, std::size_t>; // name -> index
+
+// The kind of problems that a header's columns describe; fills the columns.
+Kind ReadHeader(const std::vector<std::string>& header, const std::string& where, Columns& column) {
+    for (std::size_t i = 0; i < header.size(); ++i)
+        column[header[i]] = i;
+    const auto has = [&](std::initializer_list<const char*> names) {
+        return std::all_of(names.begin(), names.end(), [&](const char* n) { return column.count(n) > 0; });
+    };
+    if (has({"fen", "pieces", "authors", "source", "date"}))
+        return Kind::Composed;
+    if (has({"fen", "pieces", "puzzle_id", "rating"}))
+        return Kind::Game;
+    if (has({"fen", "pieces", "candidate"}))
+        return Kind::Generated;
+    throw BuildError(where + ": unknown header; expected the columns of composed problems (fen, pieces, "
+                             "authors, source, date), of game problems (fen, pieces, puzzle_id, rating) "
+                             "or of generated problems (fen, pieces, candidate)");
+}
+
+// Counts the pieces of the problem's position, or rejects a well-formed position that no game reaches.
+void ReadPosition(SourceProblem& problem) {
+    const std::string& where = problem.Where;
+    try {
+        PgnFenModel fen(problem.Fen);
+        fen.AnalyzePieces();
+        if (fen.ActiveColor() != "w")
+            throw BuildError("White must be to move");
+        problem.Pieces = CountPieces(fen);
+    } catch (const BuildError& e) {
+        throw BuildError(where + ": bad position '" + problem.Fen + "': " + e.what());
+    } catch (const std::exception& e) {
+        // A well-formed position that no game reaches is left out like every other such position.
+        const FenSquares squares = ReadFenSquares(problem.Fen);
+        std::istringstream fields(problem.Fen);
+        const bool sixFields = std::distance(std::istream_iterator<std::string>(fields), {}) == 6;
+        const std::string fault = squares.Fits && sixFields ? ReachabilityFault(problem.Fen) : std::string();
+        if (fault.empty() || !squares.WhiteToMove)
+            throw BuildError(where + ": bad position '" + problem.Fen + "': " + e.what());
+        problem.Rejection = "cannot arise in a game: " + fault;
+        problem.Illegal = true;
+        problem.Pieces = static_cast<int>(64 - std::count(squares.Squares.begin(), squares.Squares.end(), 0));
+    }
+}
+
+// The origin columns of the problem's kind; a generated problem names the seed of its file.
+void ReadOrigin(SourceProblem& problem, const std::function<std::string(const char*)>& field, const std::string& seed) {
+    const std::string& where = problem.Where;
+    switch (problem.Type) {
+    case Kind::Composed:
+        problem.Origin.Composer = ComposerNames(field("authors"));
+        problem.Origin.Source = Recorded(field("source"));
+        problem.Origin.Year = Recorded(field("date"));
+        if (problem.Origin.Composer.empty())
+            throw BuildError(where + ": the composer is missing");
+        break;
+    case Kind::Game:
+        problem.Origin.PuzzleId = Trim(field("puzzle_id"));
+        if (problem.Origin.PuzzleId.empty())
+            throw BuildError(where + ": the puzzle id is missing");
+        try {
+            problem.Origin.Rating = ParseInt(field("rating"));
+        } catch (const std::exception&) {
+            throw BuildError(where + ": rating is not a whole number: '" + field("rating") + "'");
+        }
+        break;
+    case Kind::Generated: try { ParseInt(field("candidate"));
+        } catch (const std::exception&) {
+            // Candidates beyond 32 bits are fine; only the digits matter.
+            const std::string c = Trim(field("candidate"));
+            if (c.empty() || c.find_first_not_of("0123456789") != std::string::npos)
+                throw BuildError(where + ": candidate is not a whole number: '" + field("candidate") + "'");
+        }
+        problem.Origin.Source = "Computer-generated (seed " + (seed.empty() ? std::string("?") : seed) + ", no. " +
+                                Trim(field("candidate")) + ")";
+        break;
+    }
+}
+
+// One data line of a source file.
+SourceProblem ReadProblem(const std::vector<std::string>& fields, const Columns& column, Kind kind,
+                          const std::string& where, const std::string& seed) {
+    const auto field = [&](const char* n) { return fields[column.at(n)]; };
+    SourceProblem problem;
+    problem.Type = kind;
+    problem.Where = where;
+    problem.Fen = Trim(field("fen"));
+    ReadPosition(problem);
+    int pieces = 0;
+    try {
+        pieces = ParseInt(field("pieces"));
+    } catch (const std::exception&) {
+        throw BuildError(where + ": pieces is not a whole number: '" + field("pieces") + "'");
+    }
+    if (pieces != problem.Pieces)
+        throw BuildError(where + ": pieces says " + std::to_string(pieces) + " but the position holds " +
+                         std::to_string(problem.Pieces));
+    ReadOrigin(problem, field, seed);
+    return problem;
+}
+
+// A tab-separated file: comment lines (one may give the generator's --seed), a header naming the
+// columns, then one problem a line.
 void ReadSource(const fs::path& path, std::vector<SourceProblem>& out) {
     std::ifstream in(path);
     if (!in)
@@ -123,7 +228,7 @@ void ReadSource(const fs::path& path, std::vector<SourceProblem>& out) {
     std::vector<std::string> header;
     Kind kind = Kind::Composed;
     int lineNumber = 0;
-    std::map<std::string, std::size_t> column;
+    Columns column;
     while (std::getline(in, line)) {
         ++lineNumber;
         if (!line.empty() && line.back() == '\r')
@@ -139,91 +244,13 @@ void ReadSource(const fs::path& path, std::vector<SourceProblem>& out) {
         const std::vector<std::string> fields = SplitTabs(line);
         if (header.empty()) {
             header = fields;
-            for (std::size_t i = 0; i < header.size(); ++i)
-                column[header[i]] = i;
-            const auto has = [&](std::initializer_list<const char*> names) {
-                return std::all_of(names.begin(), names.end(), [&](const char* n) { return column.count(n) > 0; });
-            };
-            if (has({"fen", "pieces", "authors", "source", "date"}))
-                kind = Kind::Composed;
-            else if (has({"fen", "pieces", "puzzle_id", "rating"}))
-                kind = Kind::Game;
-            else if (has({"fen", "pieces", "candidate"}))
-                kind = Kind::Generated;
-            else
-                throw BuildError(where + ": unknown header; expected the columns of composed problems (fen, pieces, "
-                                         "authors, source, date), of game problems (fen, pieces, puzzle_id, rating) "
-                                         "or of generated problems (fen, pieces, candidate)");
+            kind = ReadHeader(header, where, column);
             continue;
         }
         if (fields.size() != header.size())
             throw BuildError(where + ": expected " + std::to_string(header.size()) + " tab-separated fields, found " +
                              std::to_string(fields.size()));
-        const auto field = [&](const char* n) { return fields[column.at(n)]; };
-
-        SourceProblem problem;
-        problem.Type = kind;
-        problem.Where = where;
-        problem.Fen = Trim(field("fen"));
-        try {
-            PgnFenModel fen(problem.Fen);
-            fen.AnalyzePieces();
-            if (fen.ActiveColor() != "w")
-                throw BuildError("White must be to move");
-            problem.Pieces = CountPieces(fen);
-        } catch (const BuildError& e) {
-            throw BuildError(where + ": bad position '" + problem.Fen + "': " + e.what());
-        } catch (const std::exception& e) {
-            // A well-formed position that no game reaches is left out like every other such position.
-            const FenSquares squares = ReadFenSquares(problem.Fen);
-            std::istringstream fields(problem.Fen);
-            const bool sixFields = std::distance(std::istream_iterator<std::string>(fields), {}) == 6;
-            const std::string fault = squares.Fits && sixFields ? ReachabilityFault(problem.Fen) : std::string();
-            if (fault.empty() || !squares.WhiteToMove)
-                throw BuildError(where + ": bad position '" + problem.Fen + "': " + e.what());
-            problem.Rejection = "cannot arise in a game: " + fault;
-            problem.Illegal = true;
-            problem.Pieces = static_cast<int>(64 - std::count(squares.Squares.begin(), squares.Squares.end(), 0));
-        }
-        int pieces = 0;
-        try {
-            pieces = ParseInt(field("pieces"));
-        } catch (const std::exception&) {
-            throw BuildError(where + ": pieces is not a whole number: '" + field("pieces") + "'");
-        }
-        if (pieces != problem.Pieces)
-            throw BuildError(where + ": pieces says " + std::to_string(pieces) + " but the position holds " +
-                             std::to_string(problem.Pieces));
-        switch (kind) {
-        case Kind::Composed:
-            problem.Origin.Composer = ComposerNames(field("authors"));
-            problem.Origin.Source = Recorded(field("source"));
-            problem.Origin.Year = Recorded(field("date"));
-            if (problem.Origin.Composer.empty())
-                throw BuildError(where + ": the composer is missing");
-            break;
-        case Kind::Game:
-            problem.Origin.PuzzleId = Trim(field("puzzle_id"));
-            if (problem.Origin.PuzzleId.empty())
-                throw BuildError(where + ": the puzzle id is missing");
-            try {
-                problem.Origin.Rating = ParseInt(field("rating"));
-            } catch (const std::exception&) {
-                throw BuildError(where + ": rating is not a whole number: '" + field("rating") + "'");
-            }
-            break;
-        case Kind::Generated: try { ParseInt(field("candidate"));
-            } catch (const std::exception&) {
-                // Candidates beyond 32 bits are fine; only the digits matter.
-                const std::string c = Trim(field("candidate"));
-                if (c.empty() || c.find_first_not_of("0123456789") != std::string::npos)
-                    throw BuildError(where + ": candidate is not a whole number: '" + field("candidate") + "'");
-            }
-            problem.Origin.Source = "Computer-generated (seed " + (seed.empty() ? std::string("?") : seed) + ", no. " +
-                                    Trim(field("candidate")) + ")";
-            break;
-        }
-        out.push_back(std::move(problem));
+        out.push_back(ReadProblem(fields, column, kind, where, seed));
     }
     if (header.empty())
         throw BuildError(name + ": no header line");
@@ -450,6 +477,30 @@ int PackFor(int pieces, const std::array<std::size_t, kPacks + 1>& assigned) {
     return full;
 }
 
+// A pack from its candidates by kind: the composed problems, the games that fit, then the generated
+// problems that fit, easiest first.
+std::vector<const SourceProblem*> FillPack(const std::array<std::vector<const SourceProblem*>, 3>& candidates,
+                                           const std::string& name, std::map<std::string, int>& unused) {
+    const std::size_t capacity = DatabaseService::MaxProblemsPerGroup;
+    const auto& [composed, game, generated] = candidates;
+    std::vector<const SourceProblem*> measured;
+    for (const SourceProblem* problem : composed) {
+        if (measured.size() < capacity)
+            measured.push_back(problem);
+        else
+            ++unused["composed: pack " + name + " full"];
+    }
+    const std::vector<const SourceProblem*> rated = PickGames(game, capacity - measured.size(), unused, name);
+    for (const SourceProblem* problem : generated) {
+        if (measured.size() + rated.size() < capacity)
+            measured.push_back(problem);
+        else
+            ++unused["generated: pack " + name + " full"];
+    }
+    std::sort(measured.begin(), measured.end(), EasierByMeasure);
+    return MergeByRank(measured, rated);
+}
+
 Selection Select(const std::vector<SourceProblem>& problems) {
     Selection selection;
     std::set<std::string> twins, displaced, realSolutions;
@@ -495,28 +546,8 @@ Selection Select(const std::vector<SourceProblem>& problems) {
         candidates[pack][static_cast<int>(problem.Type)].push_back(&problem);
     }
 
-    const std::size_t capacity = DatabaseService::MaxProblemsPerGroup;
-    for (int pack = 1; pack <= kPacks; ++pack) {
-        const std::string name = std::to_string(pack);
-        auto& [composed, game, generated] = candidates[pack];
-        std::vector<const SourceProblem*> measured;
-        for (const SourceProblem* problem : composed) {
-            if (measured.size() < capacity)
-                measured.push_back(problem);
-            else
-                ++selection.Unused["composed: pack " + name + " full"];
-        }
-        const std::vector<const SourceProblem*> rated =
-            PickGames(game, capacity - measured.size(), selection.Unused, name);
-        for (const SourceProblem* problem : generated) {
-            if (measured.size() + rated.size() < capacity)
-                measured.push_back(problem);
-            else
-                ++selection.Unused["generated: pack " + name + " full"];
-        }
-        std::sort(measured.begin(), measured.end(), EasierByMeasure);
-        selection.Packs[pack] = MergeByRank(measured, rated);
-    }
+    for (int pack = 1; pack <= kPacks; ++pack)
+        selection.Packs[pack] = FillPack(candidates[pack], std::to_string(pack), selection.Unused);
     return selection;
 }
 
@@ -556,6 +587,97 @@ void RemoveFile(const fs::path& path) {
     fs::remove(fs::path(path.string() + "-journal"), ignored);
 }
 
+using PackSizes = std::array<int, kPacks + 1>; // index 1 ... 5
+
+// Adds the selected problems pack by pack; returns how many.
+std::size_t WritePacks(const Selection& selection) {
+    std::size_t added = 0;
+    for (int pack = 1; pack <= kPacks; ++pack) {
+        std::vector<PgnModel> models;
+        std::vector<ProblemOrigin> origins;
+        for (const SourceProblem* problem : selection.Packs[pack]) {
+            PgnModel model;
+            model.FEN.emplace(problem->Fen);
+            model.Movetext = problem->Solution;
+            model.PiecesCount = problem->Pieces;
+            models.push_back(std::move(model));
+            origins.push_back(problem->Origin);
+        }
+        added += models.size();
+        DatabaseService::AddProblem(kPackDefinitions[pack - 1].Title, models, &origins);
+    }
+    return added;
+}
+
+// The problem counts of the packs as stored, each pack under its own title.
+PackSizes ReadPackSizes() {
+    PackSizes sizes{};
+    for (int pack = 1; pack <= kPacks; ++pack) {
+        const GroupRecord group = DatabaseService::GetGroup(pack);
+        if (group.Name != kPackDefinitions[pack - 1].Title)
+            throw BuildError("pack " + std::to_string(pack) + " is named '" + group.Name + "'");
+        sizes[pack] = group.ProblemsCount;
+    }
+    return sizes;
+}
+
+void ValidateAll(const std::map<std::string, const SourceProblem*>& solved, int threads) {
+    const std::vector<std::string> failures = Validate(solved, threads);
+    if (failures.empty())
+        return;
+    std::string message = std::to_string(failures.size()) + " problems do not validate:";
+    for (std::size_t i = 0; i < failures.size() && i < 20; ++i)
+        message += "\n  " + failures[i];
+    throw BuildError(message);
+}
+
+// One line per pack: where its problems come from, and how many have each quality.
+void PrintPacks(const Selection& selection, const PackSizes& sizes) {
+    const auto percent = [](int part, int whole) { return whole ? (100 * part + whole / 2) / whole : 0; };
+    for (int pack = 1; pack <= kPacks; ++pack) {
+        int composed = 0, game = 0, generated = 0, variation = 0, zugzwang = 0, checking = 0;
+        int lowest = 0, highest = 0;
+        for (const SourceProblem* problem : selection.Packs[pack]) {
+            (problem->Type == Kind::Composed ? composed : problem->Type == Kind::Game ? game : generated)++;
+            variation += problem->RealVariation;
+            zugzwang += problem->Zugzwang;
+            checking += problem->KeyKind == 0;
+            if (problem->Type == Kind::Game) {
+                lowest = lowest ? std::min(lowest, problem->Origin.Rating) : problem->Origin.Rating;
+                highest = std::max(highest, problem->Origin.Rating);
+            }
+        }
+        std::cout << "  " << kPackDefinitions[pack - 1].Title << ": " << sizes[pack] << " problems (" << composed
+                  << " composed, " << game << " from games";
+        if (game)
+            std::cout << " rated " << lowest << "-" << highest;
+        std::cout << ", " << generated << " generated); real variation " << percent(variation, sizes[pack])
+                  << " %, zugzwang " << percent(zugzwang, sizes[pack]) << " %, checking key "
+                  << percent(checking, sizes[pack]) << " %\n";
+    }
+}
+
+// The reasons for leaving problems out or unused, with their counts, then every illegal position.
+void PrintLeftOut(const Selection& selection) {
+    for (const auto* group : {&selection.Rejections, &selection.Unused}) {
+        if (!group->empty())
+            std::cout << (group == &selection.Rejections ? "  left out:\n" : "  not needed:\n");
+        for (const auto& [reason, count] : *group)
+            std::cout << "    " << count << " " << reason << '\n';
+    }
+    for (const std::string& illegal : selection.Illegal)
+        std::cout << "  " << illegal << '\n';
+}
+
+void CheckPackMinimums(const PackSizes& sizes) {
+    for (int pack = 1; pack <= kPacks; ++pack) {
+        const int minimum = pack <= 3 ? kSmallPackMinimum : kLargePackMinimum;
+        if (sizes[pack] < minimum)
+            throw BuildError(std::string(kPackDefinitions[pack - 1].Title) + " holds " + std::to_string(sizes[pack]) +
+                             " problems; it needs at least " + std::to_string(minimum));
+    }
+}
+
 void Build(const Options& options) {
     const auto start = std::chrono::steady_clock::now();
     const auto seconds = [&]() {
@@ -587,42 +709,14 @@ void Build(const Options& options) {
     try {
         DatabaseService::Initialise(std::make_shared<FileDatabaseService>(temporary.string()));
         DatabaseService::CreateIfNotExists();
-        std::size_t added = 0;
-        for (int pack = 1; pack <= kPacks; ++pack) {
-            std::vector<PgnModel> models;
-            std::vector<ProblemOrigin> origins;
-            for (const SourceProblem* problem : selection.Packs[pack]) {
-                PgnModel model;
-                model.FEN.emplace(problem->Fen);
-                model.Movetext = problem->Solution;
-                model.PiecesCount = problem->Pieces;
-                models.push_back(std::move(model));
-                origins.push_back(problem->Origin);
-            }
-            added += models.size();
-            DatabaseService::AddProblem(kPackDefinitions[pack - 1].Title, models, &origins);
-        }
+        const std::size_t added = WritePacks(selection);
         DatabaseService::CleanUp();
         DatabaseService::FixCountsAndIndexes();
-
-        std::array<int, kPacks + 1> sizes{};
-        std::size_t kept = 0;
-        for (int pack = 1; pack <= kPacks; ++pack) {
-            const GroupRecord group = DatabaseService::GetGroup(pack);
-            if (group.Name != kPackDefinitions[pack - 1].Title)
-                throw BuildError("pack " + std::to_string(pack) + " is named '" + group.Name + "'");
-            sizes[pack] = group.ProblemsCount;
-            kept += static_cast<std::size_t>(group.ProblemsCount);
-        }
+        const PackSizes sizes = ReadPackSizes();
+        const auto kept = static_cast<std::size_t>(std::accumulate(sizes.begin(), sizes.end(), 0));
 
         const double written = seconds();
-        const std::vector<std::string> failures = Validate(byPosition, options.Threads);
-        if (!failures.empty()) {
-            std::string message = std::to_string(failures.size()) + " problems do not validate:";
-            for (std::size_t i = 0; i < failures.size() && i < 20; ++i)
-                message += "\n  " + failures[i];
-            throw BuildError(message);
-        }
+        ValidateAll(byPosition, options.Threads);
         {
             SQLite::Database db(temporary.string(), SQLite::OPEN_READWRITE);
             db.exec("PRAGMA user_version = " + std::to_string(kProblemSetVersion));
@@ -638,43 +732,9 @@ void Build(const Options& options) {
         if (kept != added)
             std::cout << "; the clean-up removed " << added - kept;
         std::cout << '\n';
-        const auto percent = [](int part, int whole) { return whole ? (100 * part + whole / 2) / whole : 0; };
-        for (int pack = 1; pack <= kPacks; ++pack) {
-            int composed = 0, game = 0, generated = 0, variation = 0, zugzwang = 0, checking = 0;
-            int lowest = 0, highest = 0;
-            for (const SourceProblem* problem : selection.Packs[pack]) {
-                (problem->Type == Kind::Composed ? composed : problem->Type == Kind::Game ? game : generated)++;
-                variation += problem->RealVariation;
-                zugzwang += problem->Zugzwang;
-                checking += problem->KeyKind == 0;
-                if (problem->Type == Kind::Game) {
-                    lowest = lowest ? std::min(lowest, problem->Origin.Rating) : problem->Origin.Rating;
-                    highest = std::max(highest, problem->Origin.Rating);
-                }
-            }
-            std::cout << "  " << kPackDefinitions[pack - 1].Title << ": " << sizes[pack] << " problems (" << composed
-                      << " composed, " << game << " from games";
-            if (game)
-                std::cout << " rated " << lowest << "-" << highest;
-            std::cout << ", " << generated << " generated); real variation " << percent(variation, sizes[pack])
-                      << " %, zugzwang " << percent(zugzwang, sizes[pack]) << " %, checking key "
-                      << percent(checking, sizes[pack]) << " %\n";
-        }
-        for (const auto* group : {&selection.Rejections, &selection.Unused}) {
-            if (!group->empty())
-                std::cout << (group == &selection.Rejections ? "  left out:\n" : "  not needed:\n");
-            for (const auto& [reason, count] : *group)
-                std::cout << "    " << count << " " << reason << '\n';
-        }
-        for (const std::string& illegal : selection.Illegal)
-            std::cout << "  " << illegal << '\n';
-        for (int pack = 1; pack <= kPacks; ++pack) {
-            const int minimum = pack <= 3 ? kSmallPackMinimum : kLargePackMinimum;
-            if (sizes[pack] < minimum)
-                throw BuildError(std::string(kPackDefinitions[pack - 1].Title) + " holds " +
-                                 std::to_string(sizes[pack]) + " problems; it needs at least " +
-                                 std::to_string(minimum));
-        }
+        PrintPacks(selection, sizes);
+        PrintLeftOut(selection);
+        CheckPackMinimums(sizes);
         fs::rename(temporary, output);
         std::cout << "db build: wrote " << output.string() << '\n';
     } catch (...) {

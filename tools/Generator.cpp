@@ -214,9 +214,13 @@ std::vector<int> DrawKinds(Random& random, int count, const int (&weights)[5], c
     return kinds;
 }
 
-// A random position meant to look like a mate-in-2 study: the pieces gather round the black king,
-// with plausible material on both sides.
-std::optional<Placement> DrawPosition(Random& random, int pieces) {
+// The kinds of both sides' pieces besides the kings, with plausible material on both sides.
+struct Armies {
+    std::vector<int> White;
+    std::vector<int> Black;
+};
+
+std::optional<Armies> DrawArmies(Random& random, int pieces) {
     static constexpr int whiteWeights[5] = {3, 3, 3, 3, 2};
     static constexpr int whiteCaps[5] = {4, 2, 2, 2, 1};
     static constexpr int blackWeights[5] = {6, 3, 3, 2, 1};
@@ -224,73 +228,88 @@ std::optional<Placement> DrawPosition(Random& random, int pieces) {
 
     const int others = pieces - 2;
     const int blackCount = random.Between(others / 4, others / 2);
-    const std::vector<int> white = DrawKinds(random, others - blackCount, whiteWeights, whiteCaps);
-    const std::vector<int> black = DrawKinds(random, blackCount, blackWeights, blackCaps);
-    if (static_cast<int>(white.size() + black.size()) != others || white.empty())
+    Armies armies{DrawKinds(random, others - blackCount, whiteWeights, whiteCaps),
+                  DrawKinds(random, blackCount, blackWeights, blackCaps)};
+    if (static_cast<int>(armies.White.size() + armies.Black.size()) != others || armies.White.empty())
         return std::nullopt;
     int whiteValue = 0, blackValue = 0;
-    for (int kind : white)
+    for (int kind : armies.White)
         whiteValue += Value(kind);
-    for (int kind : black)
+    for (int kind : armies.Black)
         blackValue += Value(kind);
     // White with overwhelming force mates without a problem to solve.
     if (whiteValue - blackValue > 10 || whiteValue > 20)
         return std::nullopt;
+    return armies;
+}
 
-    Placement board;
+// An empty square at most `radius` rows and columns from the king (clamped to the board), or -1.
+int EmptySquareNear(Random& random, const Placement& board, int king, int radius) {
+    for (int tries = 0; tries < 40; ++tries) {
+        const int r = std::clamp(king / 8 + random.Between(-radius, radius), 0, 7);
+        const int c = std::clamp(king % 8 + random.Between(-radius, radius), 0, 7);
+        const int s = r * 8 + c;
+        if (!board.Squares[s])
+            return s;
+    }
+    return -1;
+}
+
+// Both kings, the white one near the black one but not beside it; the black king's square, or -1.
+int PlaceKings(Random& random, Placement& board) {
     // Mates come easiest against a king in the corner; give the rest of the board more chances.
     int blackKing = random.Below(64);
     const int edges = (blackKing / 8 == 0 || blackKing / 8 == 7) + (blackKing % 8 == 0 || blackKing % 8 == 7);
     if (edges && random.Below(edges == 2 ? 4 : 2) != 0)
         blackKing = random.Between(1, 6) * 8 + random.Between(1, 6);
     board.Put(blackKing, -King);
-    const auto near = [&](int radius) {
-        for (int tries = 0; tries < 40; ++tries) {
-            const int r = std::clamp(blackKing / 8 + random.Between(-radius, radius), 0, 7);
-            const int c = std::clamp(blackKing % 8 + random.Between(-radius, radius), 0, 7);
-            const int s = r * 8 + c;
-            if (!board.Squares[s])
-                return s;
+    for (int tries = 0; tries < 40; ++tries) {
+        const int s = EmptySquareNear(random, board, blackKing, 4);
+        if (s >= 0 && Distance(s, blackKing) >= 2) {
+            board.Put(s, King);
+            return blackKing;
         }
-        return -1;
-    };
-    int whiteKing = -1;
-    for (int tries = 0; tries < 40 && whiteKing < 0; ++tries) {
-        const int s = near(4);
-        if (s >= 0 && Distance(s, blackKing) >= 2)
-            whiteKing = s;
     }
-    if (whiteKing < 0)
-        return std::nullopt;
-    board.Put(whiteKing, King);
+    return -1;
+}
 
-    const auto place = [&](int kind, bool isBlack) {
-        const int radius = kind == Pawn || kind == Knight ? 2 : 3;
-        for (int tries = 0; tries < 20; ++tries) {
-            const int s = near(radius);
-            if (s < 0)
-                return false;
-            if (kind == Pawn && (s / 8 == 0 || s / 8 == 7))
+// Puts a piece near the black king, a pawn off the first and last ranks, two bishops of one side
+// on squares of different colours; false when no try found a square.
+bool PlaceNearKing(Random& random, Placement& board, int blackKing, int kind, bool isBlack) {
+    const int radius = kind == Pawn || kind == Knight ? 2 : 3;
+    for (int tries = 0; tries < 20; ++tries) {
+        const int s = EmptySquareNear(random, board, blackKing, radius);
+        if (s < 0)
+            return false;
+        if (kind == Pawn && (s / 8 == 0 || s / 8 == 7))
+            continue;
+        if (kind == Bishop) {
+            bool clash = false;
+            for (int t = 0; t < 64; ++t)
+                clash |= t != s && board.Squares[t] == (isBlack ? -Bishop : Bishop) && LightSquare(t) == LightSquare(s);
+            if (clash)
                 continue;
-            if (kind == Bishop) {
-                // Two bishops of one side stand on squares of different colours.
-                bool clash = false;
-                for (int t = 0; t < 64; ++t)
-                    clash |=
-                        t != s && board.Squares[t] == (isBlack ? -Bishop : Bishop) && LightSquare(t) == LightSquare(s);
-                if (clash)
-                    continue;
-            }
-            board.Put(s, isBlack ? -kind : kind);
-            return true;
         }
-        return false;
-    };
-    for (int kind : white)
-        if (!place(kind, false))
+        board.Put(s, isBlack ? -kind : kind);
+        return true;
+    }
+    return false;
+}
+
+// A random position meant to look like a mate-in-2 study: the pieces gather round the black king.
+std::optional<Placement> DrawPosition(Random& random, int pieces) {
+    const std::optional<Armies> armies = DrawArmies(random, pieces);
+    if (!armies)
+        return std::nullopt;
+    Placement board;
+    const int blackKing = PlaceKings(random, board);
+    if (blackKing < 0)
+        return std::nullopt;
+    for (int kind : armies->White)
+        if (!PlaceNearKing(random, board, blackKing, kind, false))
             return std::nullopt;
-    for (int kind : black)
-        if (!place(kind, true))
+    for (int kind : armies->Black)
+        if (!PlaceNearKing(random, board, blackKing, kind, true))
             return std::nullopt;
     return board;
 }
@@ -307,7 +326,7 @@ bool Economical(BoardVM& board, const Movement& key) {
         if (!tile.Piece || tile.Piece->Piece == PgnChessPiece::King)
             continue;
         const bool white = !tile.Piece->IsBlack;
-        const OptionalPiece piece = std::move(tile.Piece);
+        const OptionalPiece piece = tile.Piece;
         tile.Piece.reset();
         const Screening without = Screen(board, white ? 1 : 2);
         tile.Piece = piece;
@@ -330,6 +349,27 @@ bool Economical(BoardVM& board, const Movement& key) {
     }
     return true;
 }
+
+// The problems accepted so far, and what a new one must not repeat: a position or a mirror or
+// rotation of it, a solution text, or a position with one unit moved.
+struct Kept {
+    std::set<std::string> Positions, Solutions, Displaced;
+    std::vector<GeneratedProblem> Problems;
+
+    void Offer(GeneratedProblem&& problem) {
+        // The same solution text in another position is the same problem with a piece moved.
+        if (Solutions.count(problem.Solution) || Positions.count(TwinKey(problem.Fen)))
+            return;
+        const std::vector<std::string> displacedKeys = DisplacedKeys(problem.Fen);
+        if (std::any_of(displacedKeys.begin(), displacedKeys.end(),
+                        [&](const std::string& key) { return Displaced.count(key) > 0; }))
+            return;
+        Positions.insert(TwinKey(problem.Fen));
+        Displaced.insert(displacedKeys.begin(), displacedKeys.end());
+        Solutions.insert(problem.Solution);
+        Problems.push_back(std::move(problem));
+    }
+};
 
 } // namespace
 
@@ -379,8 +419,7 @@ std::vector<GeneratedProblem> Generator::Run(const std::function<void(const Gene
     std::mutex mutex;
     std::map<std::uint64_t, std::vector<GeneratedProblem>> finished; // blocks not yet merged
     std::uint64_t merged = 0;                                        // blocks merged, in order
-    std::set<std::string> positions, solutions, displaced;
-    std::vector<GeneratedProblem> result;
+    Kept kept;
     GeneratorProgress counts;
 
     const auto work = [&]() {
@@ -404,25 +443,15 @@ std::vector<GeneratedProblem> Generator::Run(const std::function<void(const Gene
             // Merge the blocks that now follow on without a gap.
             for (auto it = finished.find(merged); it != finished.end(); it = finished.find(merged)) {
                 for (GeneratedProblem& problem : it->second) {
-                    if (static_cast<int>(result.size()) >= _settings.Count)
+                    if (static_cast<int>(kept.Problems.size()) >= _settings.Count)
                         break;
-                    // The same solution text in another position is the same problem with a piece moved.
-                    if (solutions.count(problem.Solution) || positions.count(TwinKey(problem.Fen)))
-                        continue;
-                    const std::vector<std::string> displacedKeys = DisplacedKeys(problem.Fen);
-                    if (std::any_of(displacedKeys.begin(), displacedKeys.end(),
-                                    [&](const std::string& key) { return displaced.count(key) > 0; }))
-                        continue;
-                    positions.insert(TwinKey(problem.Fen));
-                    displaced.insert(displacedKeys.begin(), displacedKeys.end());
-                    solutions.insert(problem.Solution);
-                    result.push_back(std::move(problem));
+                    kept.Offer(std::move(problem));
                 }
                 finished.erase(it);
                 ++merged;
             }
-            counts.Accepted = result.size();
-            if (static_cast<int>(result.size()) >= _settings.Count)
+            counts.Accepted = kept.Problems.size();
+            if (static_cast<int>(kept.Problems.size()) >= _settings.Count)
                 done = true;
         }
     };
@@ -440,7 +469,7 @@ std::vector<GeneratedProblem> Generator::Run(const std::function<void(const Gene
     }
     for (std::thread& thread : threads)
         thread.join();
-    return result;
+    return std::move(kept.Problems);
 }
 
 std::string Generator::CheckRules(const std::string& fen, std::string* solutionText, bool* preferred) {
