@@ -18,7 +18,7 @@ std::string_view TrimView(std::string_view text) {
     return text;
 }
 
-// The cursor: each helper reads from the front of the text and drops what it read.
+// Cursor helpers: each reads from the front of the text and drops what it has read.
 
 // Drops the first count characters (all when there are fewer) and returns them.
 std::string_view TakeFront(std::string_view& text, size_t count) {
@@ -126,7 +126,7 @@ void PgnMoveModel::ReadMoveNumber(std::string_view& text) {
     TakeSpan(text, " ");
 }
 
-// "O-O-O", then "O-O", each also with zeros; a queenside castling leaves no "O-O" behind it.
+// "O-O-O" is tried first, so that its "O-O" is not taken for a kingside castling; zeros count as O.
 void PgnMoveModel::ReadCastling(std::string_view& text) {
     if (Take(text, "O-O-O") || Take(text, "0-0-0"))
         Castling = PgnCastling::Queenside;
