@@ -83,7 +83,7 @@ public:
     void SetException(std::exception_ptr exception) {
         if (!exception)
             throw ArgumentNullException("exception");
-        Complete([&](State& s) { s.Exception = std::move(exception); });
+        Complete([exception = std::move(exception)](State& s) mutable { s.Exception = std::move(exception); });
     }
 
     [[nodiscard]] bool IsCompleted() const { return _state->Done(); }

@@ -34,6 +34,9 @@ public:
 protected:
     virtual Task<bool> _rateActionPrompt(std::string title, std::string description, std::string data) = 0;
     virtual Task<bool> _postImageToFacebook(std::any imageData, std::string title, std::string description) = 0;
+    // By value like every entry point, although the default ignores it: an override may be a coroutine
+    // that uses the argument after the caller's copy is gone.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
     virtual Task<> _saveJPEG(std::any) { return Task<>::Completed(); }
     virtual Task<WindowSize> _getCurrentWindowSize() { return Task<WindowSize>::FromResult(WindowSize{}); }
     virtual void _activateDisplay() {}

@@ -10,8 +10,6 @@ namespace zodi {
 
 namespace {
 
-bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
-
 std::string_view TrimView(std::string_view text) {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
         text.remove_prefix(1);
@@ -20,7 +18,7 @@ std::string_view TrimView(std::string_view text) {
     return text;
 }
 
-constexpr std::string_view kDigits = "0123456789";
+// Cursor helpers: each reads from the front of the text and drops what it has read.
 
 // Drops the first count characters (all when there are fewer) and returns them.
 std::string_view TakeFront(std::string_view& text, size_t count) {
@@ -36,7 +34,7 @@ std::string_view TakeSpan(std::string_view& text, std::string_view set) {
 
 // Drops the prefix if the text starts with it.
 bool Take(std::string_view& text, std::string_view prefix) {
-    if (!StartsWith(text, prefix))
+    if (!text.starts_with(prefix))
         return false;
     text.remove_prefix(prefix.size());
     return true;
@@ -116,7 +114,7 @@ std::optional<std::string_view> PgnMoveModel::ParseOne(std::string_view text) {
 // All leading digits, then "." for White or "..." for Black. Digits without a dot are no number:
 // 0-0 is a castling.
 void PgnMoveModel::ReadMoveNumber(std::string_view& text) {
-    const size_t digits = std::min(text.find_first_not_of(kDigits), text.size());
+    const size_t digits = std::min(text.find_first_not_of("0123456789"), text.size());
     if (digits == 0 || text.substr(digits, 1) != ".")
         return;
     long long number = 0;
@@ -128,7 +126,7 @@ void PgnMoveModel::ReadMoveNumber(std::string_view& text) {
     TakeSpan(text, " ");
 }
 
-// "O-O-O", then "O-O", each also with zeros; a queenside castling leaves no "O-O" behind it.
+// "O-O-O" is tried first, so that its "O-O" is not taken for a kingside castling; zeros count as O.
 void PgnMoveModel::ReadCastling(std::string_view& text) {
     if (Take(text, "O-O-O") || Take(text, "0-0-0"))
         Castling = PgnCastling::Queenside;

@@ -678,6 +678,23 @@ void CheckPackMinimums(const PackSizes& sizes) {
     }
 }
 
+// When each stage of the build ended, in seconds from its start.
+struct Stages {
+    double Read, Solved, Selected, Written, Validated;
+};
+
+void PrintSummary(std::size_t sources, std::size_t added, std::size_t kept, int threads, const Stages& at) {
+    const auto tenths = [](double s) { return static_cast<int>(s * 10 + 0.5) / 10.0; };
+    std::cout << "db build: " << sources << " source problems, " << kept << " in the database, problem set version "
+              << kProblemSetVersion << " (" << tenths(at.Validated) << " s on " << threads << " threads: read "
+              << tenths(at.Read) << ", solve " << tenths(at.Solved - at.Read) << ", select "
+              << tenths(at.Selected - at.Solved) << ", write " << tenths(at.Written - at.Selected) << ", validate "
+              << tenths(at.Validated - at.Written) << ")";
+    if (kept != added)
+        std::cout << "; the clean-up removed " << added - kept;
+    std::cout << '\n';
+}
+
 void Build(const Options& options) {
     const auto start = std::chrono::steady_clock::now();
     const auto seconds = [&]() {
@@ -685,7 +702,8 @@ void Build(const Options& options) {
     };
 
     std::vector<SourceProblem> problems = ReadSources(options.Data);
-    const double read = seconds();
+    Stages at{};
+    at.Read = seconds();
     Parallel(problems.size(), options.Threads, [&](std::size_t i) {
         try {
             Solve(problems[i]);
@@ -693,13 +711,13 @@ void Build(const Options& options) {
             throw BuildError(problems[i].Where + ": " + e.what());
         }
     });
-    const double solved = seconds();
+    at.Solved = seconds();
     const Selection selection = Select(problems);
     std::map<std::string, const SourceProblem*> byPosition;
     for (int pack = 1; pack <= kPacks; ++pack)
         for (const SourceProblem* problem : selection.Packs[pack])
             byPosition.emplace(problem->Fen, problem);
-    const double selected = seconds();
+    at.Selected = seconds();
 
     fs::path output = fs::absolute(options.Output);
     if (output.has_parent_path())
@@ -715,23 +733,15 @@ void Build(const Options& options) {
         const PackSizes sizes = ReadPackSizes();
         const auto kept = static_cast<std::size_t>(std::accumulate(sizes.begin(), sizes.end(), 0));
 
-        const double written = seconds();
+        at.Written = seconds();
         ValidateAll(byPosition, options.Threads);
         {
             SQLite::Database db(temporary.string(), SQLite::OPEN_READWRITE);
             db.exec("PRAGMA user_version = " + std::to_string(kProblemSetVersion));
         }
-        const double validated = seconds();
+        at.Validated = seconds();
 
-        const auto tenths = [](double s) { return static_cast<int>(s * 10 + 0.5) / 10.0; };
-        std::cout << "db build: " << problems.size() << " source problems, " << kept
-                  << " in the database, problem set version " << kProblemSetVersion << " (" << tenths(validated)
-                  << " s on " << options.Threads << " threads: read " << tenths(read) << ", solve "
-                  << tenths(solved - read) << ", select " << tenths(selected - solved) << ", write "
-                  << tenths(written - selected) << ", validate " << tenths(validated - written) << ")";
-        if (kept != added)
-            std::cout << "; the clean-up removed " << added - kept;
-        std::cout << '\n';
+        PrintSummary(problems.size(), added, kept, options.Threads, at);
         PrintPacks(selection, sizes);
         PrintLeftOut(selection);
         CheckPackMinimums(sizes);

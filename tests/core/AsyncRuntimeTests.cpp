@@ -23,7 +23,7 @@ class AsyncTest : public testing::Test {
 protected:
     void SetUp() override {
         Scheduler::Register(Manual);
-        SetUnhandledTaskExceptionHandler([this](std::exception_ptr e) {
+        SetUnhandledTaskExceptionHandler([this](const std::exception_ptr& e) {
             try {
                 std::rethrow_exception(e);
             } catch (const std::exception& ex) {
@@ -75,7 +75,7 @@ Task<> CountedFailing(FrameProbe, std::int64_t ms) {
 
 TEST_F(AsyncTest, ManualClockRunsDueActionsInTimeThenPostingOrder) {
     std::vector<std::string> ran;
-    auto record = [&](std::string name) {
+    auto record = [&](const std::string& name) {
         return [&ran, this, name] { ran.push_back(name + "@" + std::to_string(Manual->Now())); };
     };
     Manual->Post(30, record("c"));

@@ -46,8 +46,10 @@ TEST(ServiceTables, FilledSlotsForwardAndDialogsWaitForTheirButton) {
     Completion<> alert;
     Completion<bool> confirm;
     NavigationService::Table table;
-    table.DisplayAlert = [&](std::string, std::string, std::string) { return alert.Wait(); };
-    table.ConfirmAlert = [&](std::string, std::string, std::string, std::string) { return confirm.Wait(); };
+    table.DisplayAlert = [&](const std::string&, const std::string&, const std::string&) { return alert.Wait(); };
+    table.ConfirmAlert = [&](const std::string&, const std::string&, const std::string&, const std::string&) {
+        return confirm.Wait();
+    };
     NavigationService::Fill(table);
 
     Task<> shown = NavigationService::DisplayAlert("Hint", "text", "ok");

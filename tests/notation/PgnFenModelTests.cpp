@@ -124,6 +124,28 @@ TEST(PgnFenModelTest, CastlingFieldForAMissingKingFails) {
     EXPECT_FALSE(fen.IsAnalyzed());
 }
 
+TEST(PgnFenModelTest, BadCastlingFieldsAreRefusedNamingTheField) {
+    struct Case {
+        const char* Fen;
+        const char* Message;
+    };
+    const Case cases[] = {
+        {"4k3/8/8/8/8/8/8/8 w K - 0 1", "FEN castling error: no white king for the castling field 'K'"},
+        {"4k3/8/8/8/8/8/8/4K3 w Kx - 0 1", "FEN castling error: 'Kx' is neither - nor letters of KQkq"},
+        {"4k3/8/8/8/8/8/8/4K3 w  - 0 1", "FEN castling error: '' is neither - nor letters of KQkq"},
+    };
+    for (const Case& c : cases) {
+        PgnFenModel fen(c.Fen);
+        try {
+            fen.AnalyzePieces();
+            ADD_FAILURE() << c.Fen << " accepted";
+        } catch (const std::exception& e) {
+            EXPECT_STREQ(e.what(), c.Message) << c.Fen;
+        }
+        EXPECT_FALSE(fen.IsAnalyzed()) << c.Fen;
+    }
+}
+
 struct EnPassantCase {
     const char* Field;
     std::optional<PgnCoordinate> Square;

@@ -177,5 +177,32 @@ TEST(PgnMoveModelTest, MalformedChunksFailByKind) {
         EXPECT_THROW(PgnMoveModel{chunk}, FormatException) << chunk;
 }
 
+TEST(PgnMoveModelTest, MalformedChunksNameTheMoveInTheirMessage) {
+    struct Case {
+        const char* Chunk;
+        const char* Message;
+    };
+    const Case cases[] = {
+        {"1. e9", "Row can get values between 1 and 8: SAN move 'e9'"},
+        {"1. N", "Row can get values between 1 and 8: SAN move 'N'"},
+        {"1. Nbcd12", "Row can get values between 1 and 8: SAN move 'Nbcd12'"},
+        {"1. Ni4", "SAN error: not a column letter: 'i' in 'Ni4'"},
+        {"1. e4 Zz4", "SAN error: not a column letter: 'Z' in 'Zz4'"},
+        {"1. O-Oz4", "SAN error: not a column letter: 'z' in 'O-Oz4'"},
+        {"1. Nee", "SAN error: not a row digit: 'e' in 'Nee'"},
+        {"1. Nbxdd", "SAN error: not a row digit: 'd' in 'Nbxdd'"},
+        {"1. e8=K", "SAN error: not a promotion piece in 'e8=K'"},
+        {"1. e8=", "SAN error: not a promotion piece in 'e8='"},
+    };
+    for (const Case& c : cases) {
+        try {
+            PgnMoveModel move(c.Chunk);
+            ADD_FAILURE() << c.Chunk << " was read as " << move.Command();
+        } catch (const std::exception& e) {
+            EXPECT_STREQ(e.what(), c.Message) << c.Chunk;
+        }
+    }
+}
+
 } // namespace
 } // namespace zodi

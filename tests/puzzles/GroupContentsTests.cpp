@@ -104,7 +104,7 @@ TEST_F(PackTest, GlobalCountsPacksAndOpensANewBrowserPerChoice) {
 
     std::vector<std::shared_ptr<GroupContentsVM>> shown;
     NavigationService::Table table;
-    table.ShowGroupContents = [&](std::shared_ptr<GroupContentsVM> vm) { shown.push_back(vm); };
+    table.ShowGroupContents = [&](std::shared_ptr<GroupContentsVM> vm) { shown.push_back(std::move(vm)); };
     NavigationService::Fill(table);
     global.PackRows[1]->SelectCommand(*global.PackRows[1]);
     global.PackRows[1]->SelectCommand(*global.PackRows[1]);

@@ -182,7 +182,7 @@ protected:
         AnalyticsService::Instance = Analytics;
         CrossService::Initialize(Cross);
         Dialogs.Install();
-        SetUnhandledTaskExceptionHandler([this](std::exception_ptr e) {
+        SetUnhandledTaskExceptionHandler([this](const std::exception_ptr& e) {
             try {
                 std::rethrow_exception(e);
             } catch (const std::exception& ex) {
