@@ -242,17 +242,21 @@ Task<> PgnMateRiddleVM::OnMovement(HistoryEntry historyModel) {
         dropped();
         co_return;
     }
-    // Black's move is on the board before the thinking ends, so that whoever watches Working
-    // sees the position it led to.
+    PlayAnswer(answer);
+}
+
+// Black's move is on the board before the thinking ends, so that whoever watches Working sees the
+// position it led to.
+void PgnMateRiddleVM::PlayAnswer(const std::optional<Movement>& answer) {
     if (!answer) {
         Draw.SetValue(true);
         UpdateMovesText();
         Working.SetValue(false);
-        co_return;
+        return;
     }
     if (!MateAI::Play(Board, *answer)) {
         Working.SetValue(false);
-        co_return;
+        return;
     }
     Board.SwitchActivePlayer();
     if (Board.History.size() > 2) {

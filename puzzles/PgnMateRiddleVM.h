@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,7 @@ protected:
 
 private:
     void HandleMove(const HistoryEntry& entry);
+    void PlayAnswer(const std::optional<Movement>& answer);
     void LoadNextProblem();
     void UpdateMovesText();
     static Task<> RatePrompt();
