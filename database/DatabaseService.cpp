@@ -265,16 +265,29 @@ void Overlay(PgnRecord& record, const std::vector<SolveMark>& pending) {
 }
 
 // The pack's solved problems as stored, with the pending solves on top.
+// Only the stored solved rows and the pending ones are read: the counts come before the first frame.
 std::vector<PgnRecord> SolvedRows(SQLite::Database& db, int groupId, const std::vector<SolveMark>& pending) {
     std::vector<PgnRecord> rows;
-    SQLite::Statement query(db, R"(SELECT * FROM "PgnRecord" WHERE "GroupId" = ? ORDER BY "Id")");
+    SQLite::Statement query(db, R"(SELECT * FROM "PgnRecord" WHERE "GroupId" = ? AND "Solved" = 1 AND )"
+                                R"(typeof("Solved") = 'integer' ORDER BY "Id")");
     query.bind(1, groupId);
     while (query.executeStep()) {
-        PgnRecord record = ReadProblem(query);
-        Overlay(record, pending);
-        if (record.Solved)
-            rows.push_back(std::move(record));
+        rows.push_back(ReadProblem(query));
+        Overlay(rows.back(), pending);
     }
+    SQLite::Statement one(db, R"(SELECT * FROM "PgnRecord" WHERE "Id" = ? AND "GroupId" = ?)");
+    for (const SolveMark& mark : pending) {
+        if (std::any_of(rows.begin(), rows.end(), [&](const PgnRecord& r) { return r.Id == mark.Id; }))
+            continue;
+        one.reset();
+        one.bind(1, mark.Id);
+        one.bind(2, groupId);
+        if (one.executeStep()) {
+            rows.push_back(ReadProblem(one));
+            Overlay(rows.back(), pending);
+        }
+    }
+    std::sort(rows.begin(), rows.end(), [](const PgnRecord& a, const PgnRecord& b) { return a.Id < b.Id; });
     return rows;
 }
 
