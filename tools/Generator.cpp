@@ -479,23 +479,9 @@ std::string Generator::CheckRules(const std::string& fen, std::string* solutionT
     BoardVM board(BoardVM::Detached{});
     PgnFenModel model(fen);
     LoadPosition(board, model);
+    // The kings, the pawns' rows and the side not to move standing in check were tested above.
     if (board.ActivePlayer != PgnPlayer::White)
         return "White is not to move";
-    int kings[2] = {-1, -1};
-    for (const TileVM& tile : board.Tiles()) {
-        if (!tile.Piece)
-            continue;
-        if (tile.Piece->Piece == PgnChessPiece::King)
-            kings[tile.Piece->IsBlack] = tile.Coordinates.Index();
-        if (tile.Piece->Piece == PgnChessPiece::Pawn && (tile.Coordinates.Row == 1 || tile.Coordinates.Row == 8))
-            return "a pawn on the first or last rank";
-    }
-    if (kings[0] < 0 || kings[1] < 0)
-        return "a king is missing";
-    if (Distance(kings[0], kings[1]) < 2)
-        return "the kings stand next to each other";
-    if (BoardVMExtensions::IsSquareAttacked(board, PgnCoordinate::FromIndex(kings[1]), false))
-        return "Black is in check";
 
     const ProblemTerms terms = JudgeProblem(board);
     const MateSolution& solution = terms.Solution;
