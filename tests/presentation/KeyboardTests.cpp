@@ -12,7 +12,8 @@
 
 #include "AppDriver.h"
 #include "board/BoardVM.h"
-#include "board/BoardVMExtensions.h"
+#include "board/MateAI.h"
+#include "board/MateSolver.h"
 #include "core/NavigationService.h"
 #include "database/DatabaseService.h"
 #include "database/FileDatabaseService.h"
@@ -68,38 +69,15 @@ bool OnScreen(const AppDriver& app, const QString& name) {
     return !drawn.isEmpty() && QRectF(QPointF(0, 0), app.Window()->size()).contains(drawn);
 }
 
-// A board of its own with the pieces of board on it and its side to move.
-std::unique_ptr<BoardVM> Scratch(const BoardVM& board) {
-    auto copy = std::make_unique<BoardVM>(BoardVM::Detached{});
-    copy->ActivePlayer = board.ActivePlayer;
-    for (int i = 0; i < 64; ++i) {
-        copy->Tiles()[i].Piece = board.Tiles()[i].Piece;
-        copy->Tiles()[i].EnPassant = board.Tiles()[i].EnPassant;
-    }
-    return copy;
-}
-
 QString Square(PgnCoordinate c) { return QString::fromStdString(c.ToSan()); }
 
 // The two squares of a move of the side to move that gives mate at once; empty when there is none.
+// A promotion is passed over: the chooser would need its own keys.
 std::pair<QString, QString> MateInOne(const BoardVM& board) {
-    const bool black = board.ActivePlayer == PgnPlayer::Black;
-    for (const TileVM& tile : board.Tiles()) {
-        if (!tile.Piece || tile.Piece->IsBlack != black)
-            continue;
-        auto probe = Scratch(board);
-        const TileList targets = BoardVMExtensions::GetTilesPieceCanMove(*probe, *tile.Piece, tile.Coordinates);
-        const bool pawn = tile.Piece->Piece == PgnChessPiece::Pawn;
-        for (const TileVM* target : targets) {
-            const bool promotes = pawn && (target->Coordinates.Row == 1 || target->Coordinates.Row == 8);
-            if (promotes)
-                continue; // the chooser would need its own keys
-            auto scratch = Scratch(board);
-            const HistoryEntry entry = scratch->MovePiece(tile.Coordinates, target->Coordinates, std::nullopt);
-            if (entry && !entry->PgnCommand.empty() && entry->PgnCommand.back() == '#')
-                return {Square(tile.Coordinates), Square(target->Coordinates)};
-        }
-    }
+    auto scratch = MateAI::CopyBoard(board);
+    for (const SolvedMove& mate : MateSolver::MatesInOne(*scratch))
+        if (!mate.Move.Promotion)
+            return {Square(mate.Move.Source), Square(mate.Move.Destination)};
     return {};
 }
 
