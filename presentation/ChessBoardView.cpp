@@ -127,13 +127,6 @@ void ChessBoardView::itemChange(ItemChange change, const ItemChangeData& value) 
     }
 }
 
-void ChessBoardView::SetMarkSelectableSquares(bool mark) {
-    if (_markSelectable == mark)
-        return;
-    _markSelectable = mark;
-    emit markSelectableSquaresChanged();
-}
-
 void ChessBoardView::SetSlideDuration(int ms) {
     if (_slideDuration == ms)
         return;

@@ -42,9 +42,6 @@ class ChessBoardView : public QQuickItem {
     Q_PROPERTY(bool promotionChooserVisible READ PromotionChooserVisible NOTIFY promotionChanged)
     // Queen, rook, knight and bishop of the promoting side.
     Q_PROPERTY(QVariantList promotionImages READ PromotionImages NOTIFY promotionChanged)
-    // Kept for the pages that set it; the knight's tour board shows its targets as dots anyway.
-    Q_PROPERTY(bool markSelectableSquares READ MarkSelectableSquares WRITE SetMarkSelectableSquares NOTIFY
-                   markSelectableSquaresChanged)
     // The piece that a drag carries or that slides to its square, centred on floatingPos.
     Q_PROPERTY(QUrl floatingPiece READ FloatingPiece NOTIFY floatingChanged)
     Q_PROPERTY(bool floatingVisible READ FloatingVisible NOTIFY floatingChanged)
@@ -93,8 +90,6 @@ public:
     [[nodiscard]] QPointF TilesOffset() const { return {_cell / 125, _cell / 75}; }
     [[nodiscard]] bool PromotionChooserVisible() const { return _promotionChooserVisible; }
     [[nodiscard]] QVariantList PromotionImages() const;
-    [[nodiscard]] bool MarkSelectableSquares() const { return _markSelectable; }
-    void SetMarkSelectableSquares(bool mark);
     [[nodiscard]] QUrl FloatingPiece() const { return _floatingPiece; }
     [[nodiscard]] bool FloatingVisible() const { return _dragging || _sliding; }
     [[nodiscard]] QPointF FloatingPos() const { return _floatingPos; }
@@ -114,7 +109,6 @@ signals:
     void containersChanged();
     void layoutChanged();
     void promotionChanged();
-    void markSelectableSquaresChanged();
     void floatingChanged();
     void floatingPosChanged();
     void slideDurationChanged();
@@ -164,7 +158,6 @@ private:
     qreal _cell = 0;
     bool _promotionChooserVisible = false;
     bool _promotionIsBlack = false;
-    bool _markSelectable = false;
     BoardUse _use = BoardUse::Game;
     bool _focusPending = false;
 

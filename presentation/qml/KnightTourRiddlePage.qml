@@ -14,6 +14,5 @@ KnightTourRiddleBehaviour {
         title: "Knight's Tour"
         instruction: "Move the knight from a1 so that it visits every square of the board exactly once."
         counterText: page.remainingTilesText
-        markSelectableSquares: true
     }
 }

@@ -11,7 +11,6 @@ Item {
     anchors.fill: parent
 
     property string title
-    property bool markSelectableSquares: false
     readonly property alias board: board
     // Under the title.
     property alias headerItems: header.data
@@ -75,7 +74,6 @@ Item {
             id: board
             objectName: "chessboard"
             anchors.fill: parent
-            markSelectableSquares: layout.markSelectableSquares
         }
     }
 
