@@ -7,6 +7,7 @@
 #include <regex>
 #include <string>
 
+#include "core/PackDefinitions.h"
 #include "presentation/Navigation.h"
 
 namespace zodi {
@@ -20,6 +21,12 @@ std::string RiddleIds(const std::string& separator, const std::string& lastSepar
     for (std::size_t i = 0; i < riddles.size(); ++i)
         ids += (i == 0 ? "" : i + 1 == riddles.size() ? lastSeparator : separator) + riddles[i].Id;
     return ids;
+}
+
+// The pack numbers --open takes, "1-5": single digits, as the pack table holds them.
+std::string PackRange() {
+    static_assert(kPackDefinitions.size() <= 9);
+    return std::to_string(kPackDefinitions.front().Id) + "-" + std::to_string(kPackDefinitions.back().Id);
 }
 
 // The options that take a value, as the help lists them.
@@ -53,10 +60,10 @@ void AddOptions(QCommandLineParser& parser) {
                       "application data folder)",
                       "DIR"});
     parser.addOption({"screenshot", "draw the first screen, save it to FILE as PNG and quit", "FILE"});
-    parser.addOption(
-        {"open",
-         QString::fromStdString("start on PAGE: menu, packs, pack:N (1-5), problem:ID, " + RiddleIds(", ", " or ")),
-         "PAGE"});
+    parser.addOption({"open",
+                      QString::fromStdString("start on PAGE: menu, packs, pack:N (" + PackRange() + "), problem:ID, " +
+                                             RiddleIds(", ", " or ")),
+                      "PAGE"});
     parser.addOption({"size", "the window's size in pixels", "WIDTHxHEIGHT"});
     for (const QtOption& option : kQtOptions) {
         if (*option.Value)
@@ -121,7 +128,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     line.Platform = parser.value("platform").toStdString();
     line.Open = parser.value("open").toStdString();
     if (parser.isSet("open")) {
-        static const std::regex page("menu|packs|pack:[1-5]|problem:[0-9]{1,9}|" + RiddleIds("|", "|"));
+        static const std::regex page("menu|packs|pack:[" + PackRange() + "]|problem:[0-9]{1,9}|" + RiddleIds("|", "|"));
         if (!std::regex_match(line.Open, page)) {
             line.Error =
                 "unknown page '" + line.Open + "' (menu, packs, pack:N, problem:ID, " + RiddleIds(", ", ", ") + ")";
