@@ -17,6 +17,7 @@
 #include "database/FileDatabaseService.h"
 #include "notation/PGNParser.h"
 #include "tools/ChessCommands.h"
+#include "tools/ProblemFigures.h"
 #include "tools/Parallel.h"
 
 namespace zodi::tool {
@@ -251,13 +252,13 @@ int Stats() {
 
 int Db(const std::vector<std::string>& args) {
     if (args.size() < 2)
-        throw UsageError("usage: zodi-tool db create|import|cleanup|renumber|validate|stats FILE ...");
+        throw UsageError("usage: zodi-tool db create|import|cleanup|renumber|validate|stats|figures FILE ...");
     const std::string& command = args[0];
     const std::string& file = args[1];
     if (command == "import")
         RequireArgs(args, 4, "import FILE PACKNAME PGNFILE");
     else if (command == "create" || command == "cleanup" || command == "renumber" || command == "validate" ||
-             command == "stats")
+             command == "stats" || command == "figures")
         RequireArgs(args, 2, (command + " FILE").c_str());
     else
         throw UsageError("unknown db command '" + command + "'");
@@ -277,6 +278,8 @@ int Db(const std::vector<std::string>& args) {
             return Renumber();
         if (command == "validate")
             return Validate();
+        if (command == "figures")
+            return PrintDatabaseFigures(file, std::cout);
         return Stats();
     } catch (const InputError&) {
         throw;

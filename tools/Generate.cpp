@@ -1,6 +1,8 @@
 #include "tools/Generate.h"
 
+#include <atomic>
 #include <chrono>
+#include <csignal>
 #include <iostream>
 #include <thread>
 
@@ -11,6 +13,11 @@
 namespace zodi::tool {
 
 namespace {
+
+// Set by an interrupt: the run stops and writes the problems found so far.
+std::atomic<bool> interrupted{false};
+
+extern "C" void Interrupt(int) { interrupted = true; }
 
 int WholeNumber(const std::string& option, const std::string& text, int low, int high) {
     int value = 0;
@@ -62,13 +69,19 @@ int Generate(const std::vector<std::string>& args) {
 
     const auto start = std::chrono::steady_clock::now();
     Generator generator(settings);
+    std::signal(SIGINT, Interrupt);
+    std::signal(SIGTERM, Interrupt);
     const std::vector<GeneratedProblem> problems = generator.Run([&](const GeneratorProgress& progress) {
         const auto seconds =
             std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count();
         std::cerr << "generate: " << seconds << " s, " << progress.Candidates << " candidates, " << progress.Screened
                   << " screened, " << progress.Confirmed << " confirmed, " << progress.Accepted << "/" << settings.Count
                   << " found\n";
-    });
+    }, &interrupted);
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
+    // An interrupted run found what a run with this count finds.
+    settings.Count = static_cast<int>(problems.size());
 
     std::cout << "# zodi-tool generate --pieces " << settings.MinPieces << '-' << settings.MaxPieces << " --count "
               << settings.Count << " --seed " << settings.Seed << '\n';

@@ -34,6 +34,8 @@ Puzzle database maintenance (FILE is the database file):
   db validate FILE        solve every problem not yet validated and record the outcome;
                           prints the failures and exits with 1 if any fails
   db stats FILE           the packs with their problem, solved and validated counts
+  db figures FILE         judge every problem and print, per pack and origin, its play,
+                          keys, duals, near-copies and the difficulty of each tenth
   db build OUT.db --data DIR [--threads T]
                           build the shipped database from the problem sources in DIR:
                           solve, select and order, import, clean up, renumber, validate;
