@@ -171,6 +171,16 @@ Copy CopyFilter::Admit(const std::string& fen) {
     return copy;
 }
 
+std::string ProblemFilter::Admit(const std::string& fen, const std::string& solution, bool solutionMayRepeat) {
+    // The same solution text in another position is the same problem with a piece moved.
+    if (!solutionMayRepeat && _solutions.count(solution))
+        return "repeats the solution of an earlier problem";
+    if (const Copy copy = _positions.Admit(fen); copy != Copy::None)
+        return Describe(copy);
+    _solutions.insert(solution);
+    return {};
+}
+
 Copy CopyOf(const std::string& earlier, const std::string& later) {
     CopyFilter filter;
     filter.Keep(earlier);

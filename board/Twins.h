@@ -48,4 +48,16 @@ private:
     std::unordered_set<std::uint64_t> _keys;
 };
 
+// Keeps one problem of each family of copies, and one of each solution text: the first offered.
+// A problem whose solution text may repeat (a composed or game problem) still counts for the others.
+class ProblemFilter {
+public:
+    // Empty when the problem is new (and it is kept), else why it repeats one kept so far.
+    std::string Admit(const std::string& fen, const std::string& solution, bool solutionMayRepeat = false);
+
+private:
+    CopyFilter _positions;
+    std::unordered_set<std::string> _solutions;
+};
+
 } // namespace zodi

@@ -43,7 +43,7 @@ namespace fs = std::filesystem;
 constexpr int kPacks = static_cast<int>(kPackDefinitions.size());
 // Packs 1-3 hold at least this many problems, packs 4 and 5 at least kLargePackMinimum.
 constexpr int kSmallPackMinimum = 400;
-constexpr int kLargePackMinimum = 600;
+constexpr int kLargePackMinimum = 500;
 // A solution text stands at most this often among a pack's game problems.
 constexpr int kSolutionRepeats = 2;
 // Forced checks (a checking key that leaves a single reply) make at most one problem in this many.
@@ -462,8 +462,7 @@ std::vector<const SourceProblem*> FillPack(const std::array<std::vector<const So
 
 Selection Select(const std::vector<SourceProblem>& problems) {
     Selection selection;
-    std::set<std::string> realSolutions;
-    CopyFilter copies;
+    ProblemFilter distinct;
     std::array<std::array<std::vector<const SourceProblem*>, 3>, kPacks + 1> candidates;
     std::array<std::size_t, kPacks + 1> assigned{};
     for (const SourceProblem& problem : problems) {
@@ -483,17 +482,11 @@ Selection Select(const std::vector<SourceProblem>& problems) {
             ++selection.Rejections[kind + ": " + problem.PlayFault];
             continue;
         }
-        // A generated problem with the solution text of a real one is that problem with a piece moved.
-        if (problem.Type == Kind::Generated && realSolutions.count(problem.Solution)) {
-            ++selection.Rejections[kind + ": repeats the solution of a composed or game problem"];
+        if (const std::string repeat = distinct.Admit(problem.Fen, problem.Solution, problem.Type != Kind::Generated);
+            !repeat.empty()) {
+            ++selection.Rejections[kind + ": " + repeat];
             continue;
         }
-        if (const Copy copy = copies.Admit(problem.Fen); copy != Copy::None) {
-            ++selection.Rejections[kind + ": " + Describe(copy)];
-            continue;
-        }
-        if (problem.Type != Kind::Generated)
-            realSolutions.insert(problem.Solution);
         ++assigned[pack];
         candidates[pack][static_cast<int>(problem.Type)].push_back(&problem);
     }

@@ -315,16 +315,12 @@ bool Economical(BoardVM& board, const Movement& key) {
 
 // The problems accepted so far; a new one must not repeat a solution text or a position's family.
 struct Kept {
-    std::set<std::string> Solutions;
-    CopyFilter Positions;
+    ProblemFilter Filter;
     std::vector<GeneratedProblem> Problems;
 
     void Offer(GeneratedProblem&& problem) {
-        // The same solution text in another position is the same problem with a piece moved.
-        if (Solutions.count(problem.Solution) || Positions.Admit(problem.Fen) != Copy::None)
-            return;
-        Solutions.insert(problem.Solution);
-        Problems.push_back(std::move(problem));
+        if (Filter.Admit(problem.Fen, problem.Solution).empty())
+            Problems.push_back(std::move(problem));
     }
 };
 
@@ -424,7 +420,7 @@ std::vector<GeneratedProblem> Generator::Run(const std::function<void(const Gene
     return std::move(kept.Problems);
 }
 
-std::string Generator::CheckRules(const std::string& fen, std::string* solutionText, bool* preferred) {
+std::string Generator::CheckRules(const std::string& fen, std::string* solutionText) {
     const ProblemVerdict verdict = ExamineProblem(fen);
     if (!verdict.Fault.empty())
         return verdict.Fault;
@@ -432,8 +428,6 @@ std::string Generator::CheckRules(const std::string& fen, std::string* solutionT
         return fault;
     if (solutionText)
         *solutionText = verdict.Solution;
-    if (preferred)
-        *preferred = verdict.Terms.IsZugzwang() || verdict.Terms.GivesFlight();
     return {};
 }
 

@@ -4,8 +4,8 @@
 //
 // Candidate k of a run is drawn from a random stream seeded by (seed, k) alone, so the problems
 // found are the first `Count` accepted candidates in candidate order, whatever the thread count.
-// A candidate that repeats an earlier position (up to symmetry, or with one unit moved) or its
-// solution text is dropped.
+// A candidate that repeats an earlier one's family of copies (board/Twins.h) or its solution text
+// is dropped.
 
 #include <atomic>
 #include <cstdint>
@@ -52,12 +52,9 @@ public:
     // tells whether it passed the screening search (before the full rules are checked).
     [[nodiscard]] std::optional<GeneratedProblem> TryCandidate(std::uint64_t index, bool* screened = nullptr) const;
 
-    // The problem rules checked on the main board (BoardVM, MateSolver, ProblemTerms): White to move,
-    // Black not in check, kings apart, no pawn on the first or last rank, a position that can arise
-    // in a game, no mate in one, exactly one key that neither checks nor captures, at least two legal
-    // replies to it, and an idea. Empty when met, else the reason; when met, `solution` receives the
-    // solution movetext and `preferred` whether the problem is a zugzwang or its key gives a flight.
-    static std::string CheckRules(const std::string& fen, std::string* solution = nullptr, bool* preferred = nullptr);
+    // The rules of board/ProblemRules.h checked on the main board; empty when met, else the reason.
+    // When met, `solution` receives the solution movetext.
+    static std::string CheckRules(const std::string& fen, std::string* solution = nullptr);
 
 private:
     GeneratorSettings _settings;
