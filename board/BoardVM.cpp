@@ -73,7 +73,8 @@ FenSquares BoardVM::Squares(bool whiteToMove) const {
     FenSquares position;
     for (std::size_t s = 0; s < _tiles.size(); ++s)
         if (const OptionalPiece& piece = _tiles[s].Piece)
-            position.Squares[s] = piece->IsBlack ? static_cast<char>(Letter(piece->Piece) - 'A' + 'a') : Letter(piece->Piece);
+            position.Squares[s] =
+                piece->IsBlack ? static_cast<char>(Letter(piece->Piece) - 'A' + 'a') : Letter(piece->Piece);
     position.WhiteToMove = whiteToMove;
     if (_initialEnPassant)
         position.EnPassant = _initialEnPassant->Index();

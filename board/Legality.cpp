@@ -184,7 +184,8 @@ struct Retraction {
     }
 };
 
-// The material of one side: at most 16 units and 8 pawns, promoted pieces and the pawns' file changes paid for by missing units.
+// The material of one side: at most 16 units and 8 pawns, promoted pieces and the pawns' file changes paid for by
+// missing units.
 std::string MaterialFault(const Squares& board, bool white) {
     const char* name = white ? "White" : "Black";
     int units = 0, pawns = 0, queens = 0, rooks = 0, knights = 0, bishops[2] = {0, 0};

@@ -13,10 +13,10 @@
 namespace zodi {
 
 struct ProblemVerdict {
-    std::string Fault;     // empty when the problem is sound, else why not
-    bool Illegal = false;  // the fault: the position cannot arise in a game
-    ProblemTerms Terms;    // judged when the position could be set up
-    std::string Solution;  // "1. KEY DEFENCE 2. MATE# 1-0" when sound
+    std::string Fault;    // empty when the problem is sound, else why not
+    bool Illegal = false; // the fault: the position cannot arise in a game
+    ProblemTerms Terms;   // judged when the position could be set up
+    std::string Solution; // "1. KEY DEFENCE 2. MATE# 1-0" when sound
 };
 
 // Tests reachability, sets the position up and judges it (with countTries also the tries).

@@ -104,8 +104,6 @@ ProblemTerms JudgeProblem(const BoardVM& board, bool countTries) {
     auto after = MateAI::CopyBoard(board);
     MateAI::Play(*after, key.Move);
     const std::vector<PgnCoordinate> flights = KingSquares(*after, defender);
-    terms.FlightsBefore = static_cast<int>(before.size());
-    terms.FlightsAfter = static_cast<int>(flights.size());
     terms.FlightsTaken = Missing(before, flights);
     terms.FlightsGiven = Missing(flights, before);
 

@@ -50,8 +50,6 @@ struct ProblemTerms {
     int RealVariations = 0; // replies counted as real variations
     int VariationMates = 0; // different mates over the real variations
     int Duals = 0;          // replies met by more than one mate
-    int FlightsBefore = 0;  // the black king's moves in the diagram, were Black to move
-    int FlightsAfter = 0;   // the black king's moves after the key
     int FlightsTaken = 0;   // squares the king could step to in the diagram and cannot after the key
     int FlightsGiven = 0;   // squares the king can step to after the key and could not in the diagram
     bool KeyPromotesToQueen = false;

@@ -122,16 +122,6 @@ const char* Describe(Copy copy) {
     return "";
 }
 
-std::string TwinKey(const std::string& fen) {
-    std::string best;
-    for (const FenSquares& image : Images(ReadFenSquares(fen))) {
-        std::string text = Text(image, false);
-        if (best.empty() || text < best)
-            best = std::move(text);
-    }
-    return best;
-}
-
 void CopyFilter::Keep(const std::string& fen) {
     ForEachKey(ReadFenSquares(fen), [&](KeyKind kind, const std::string& text) {
         _keys.insert(Hash(kind, text));
@@ -144,10 +134,10 @@ Copy CopyFilter::Find(const std::string& fen) const {
     const auto known = [&](KeyKind kind, const std::string& text) { return _keys.count(Hash(kind, text)) > 0; };
     for (const FenSquares& image : Images(ReadFenSquares(fen))) {
         // The image itself against the kept positions' keys; its own keys against their whole positions.
-        Copy copy = known(kImage, Text(image, false))     ? Copy::Image
-                    : known(kShifted, Text(image, true))  ? Copy::Shifted
-                    : known(kLess, Text(image, true))     ? Copy::UnitRemoved
-                                                          : Copy::None;
+        Copy copy = known(kImage, Text(image, false))    ? Copy::Image
+                    : known(kShifted, Text(image, true)) ? Copy::Shifted
+                    : known(kLess, Text(image, true))    ? Copy::UnitRemoved
+                                                         : Copy::None;
         if (copy == Copy::None)
             ForEachKey(image, [&](KeyKind kind, const std::string& text) {
                 if (kind == kLess && known(kShifted, text))

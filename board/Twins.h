@@ -7,7 +7,7 @@
 // (not while a side may castle; two legal positions are legal shifts of each other). A near-copy is
 // such an image with one unit added, removed, moved to another square or changed into another kind.
 //
-//   TwinKey("8/8/8/8/8/8/5Q2/4K1nk w - - 0 1") == TwinKey("8/8/8/8/8/8/2Q5/kn1K4 w - - 0 1")
+//   CopyOf("8/8/8/8/8/8/5Q2/4K1nk w - - 0 1", "8/8/8/8/8/8/2Q5/kn1K4 w - - 0 1") == Copy::Image
 //   CopyOf("8/8/8/8/8/8/5Q2/4K1nk w - - 0 1", "8/8/8/8/8/5Q2/4K1nk/8 w - - 0 1") == Copy::Shifted
 
 #include <cstdint>
@@ -28,9 +28,6 @@ enum class Copy {
 
 // How a later position repeats an earlier one, in words ("repeats an earlier position shifted").
 [[nodiscard]] const char* Describe(Copy copy);
-
-// The same text for every image of a position under the symmetries it allows (no shift).
-[[nodiscard]] std::string TwinKey(const std::string& fen);
 
 // How `later` repeats `earlier`, the strongest relation first; Copy::None when it does not.
 [[nodiscard]] Copy CopyOf(const std::string& earlier, const std::string& later);

@@ -31,8 +31,8 @@
 #include "notation/PgnFenModel.h"
 #include "notation/PgnModel.h"
 #include "tools/ChessCommands.h"
-#include "tools/ProblemFigures.h"
 #include "tools/Parallel.h"
+#include "tools/ProblemFigures.h"
 
 namespace zodi::tool {
 

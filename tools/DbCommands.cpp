@@ -17,8 +17,8 @@
 #include "database/FileDatabaseService.h"
 #include "notation/PGNParser.h"
 #include "tools/ChessCommands.h"
-#include "tools/ProblemFigures.h"
 #include "tools/Parallel.h"
+#include "tools/ProblemFigures.h"
 
 namespace zodi::tool {
 

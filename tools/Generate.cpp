@@ -71,13 +71,15 @@ int Generate(const std::vector<std::string>& args) {
     Generator generator(settings);
     std::signal(SIGINT, Interrupt);
     std::signal(SIGTERM, Interrupt);
-    const std::vector<GeneratedProblem> problems = generator.Run([&](const GeneratorProgress& progress) {
-        const auto seconds =
-            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count();
-        std::cerr << "generate: " << seconds << " s, " << progress.Candidates << " candidates, " << progress.Screened
-                  << " screened, " << progress.Confirmed << " confirmed, " << progress.Accepted << "/" << settings.Count
-                  << " found\n";
-    }, &interrupted);
+    const std::vector<GeneratedProblem> problems = generator.Run(
+        [&](const GeneratorProgress& progress) {
+            const auto seconds =
+                std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count();
+            std::cerr << "generate: " << seconds << " s, " << progress.Candidates << " candidates, "
+                      << progress.Screened << " screened, " << progress.Confirmed << " confirmed, " << progress.Accepted
+                      << "/" << settings.Count << " found\n";
+        },
+        &interrupted);
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
     // An interrupted run found what a run with this count finds.

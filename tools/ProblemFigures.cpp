@@ -16,9 +16,8 @@ namespace zodi::tool {
 namespace {
 
 // Weights of the difficulty score.
-constexpr double kQuietKey = 2.0, kCapturingKey = 1.0, kGivesFlight = 1.5, kPerVariation = 0.5,
-                 kPerTry = 0.75, kPerUnit = 0.1, kPerRatingPoint = 1.0 / 300, kQueenKey = -1.5,
-                 kForcedCheck = -1.0;
+constexpr double kQuietKey = 2.0, kCapturingKey = 1.0, kGivesFlight = 1.5, kPerVariation = 0.5, kPerTry = 0.75,
+                 kPerUnit = 0.1, kPerRatingPoint = 1.0 / 300, kQueenKey = -1.5, kForcedCheck = -1.0;
 constexpr int kRatingMidpoint = 1500, kCountCap = 6;
 
 std::string Percent(int part, int whole) {
@@ -130,10 +129,9 @@ int PrintDatabaseFigures(const std::string& file, std::ostream& out) {
         while (query.executeStep()) {
             const Origin from = !query.getColumn(3).getString().empty()   ? Origin::Composed
                                 : !query.getColumn(4).getString().empty() ? Origin::Game
-                                                                           : Origin::Generated;
-            rows.push_back({query.getColumn(0).getInt(), query.getColumn(1).getString(),
-                            query.getColumn(2).getString(), from, query.getColumn(5).getInt(),
-                            query.getColumn(6).getInt()});
+                                                                          : Origin::Generated;
+            rows.push_back({query.getColumn(0).getInt(), query.getColumn(1).getString(), query.getColumn(2).getString(),
+                            from, query.getColumn(5).getInt(), query.getColumn(6).getInt()});
         }
     }
     std::vector<ProblemFacts> problems(rows.size());

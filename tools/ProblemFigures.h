@@ -20,7 +20,7 @@ struct ProblemFacts {
     int Pack = 0;
     Origin From = Origin::Composed;
     int Units = 0;
-    int Rating = 0; // game problems only
+    int Rating = 0;  // game problems only
     int KeyKind = 0; // 0 check, 1 capture, 2 quiet
     bool QueenKey = false;
     bool ForcedCheck = false;

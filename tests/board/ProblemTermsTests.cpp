@@ -201,29 +201,29 @@ TEST(TwinsTest, CopiesAndNearCopies) {
     constexpr const char* kQueen = "8/8/8/8/8/8/5Q2/4K1nk w - - 0 1";
     constexpr const char* kPawn = "4k3/8/8/8/8/8/4P3/4K3 w - - 0 1";
     const Row rows[] = {
-        {kQueen, "8/8/8/8/8/8/2Q5/kn1K4 w - - 0 1", Copy::Image},           // mirror
-        {kQueen, "kn1K4/2Q5/8/8/8/8/8/8 w - - 0 1", Copy::Image},           // rotation
-        {kPawn, "4K3/4P3/8/8/8/8/8/4k3 w - - 0 1", Copy::None},             // pawns go one way
-        {kPawn, "4k3/4p3/8/8/8/8/8/4K3 b - - 0 1", Copy::Image},            // colours swapped
+        {kQueen, "8/8/8/8/8/8/2Q5/kn1K4 w - - 0 1", Copy::Image}, // mirror
+        {kQueen, "kn1K4/2Q5/8/8/8/8/8/8 w - - 0 1", Copy::Image}, // rotation
+        {kPawn, "4K3/4P3/8/8/8/8/8/4k3 w - - 0 1", Copy::None},   // pawns go one way
+        {kPawn, "4k3/4p3/8/8/8/8/8/4K3 b - - 0 1", Copy::Image},  // colours swapped
         {"4k3/8/8/8/8/8/8/R3K2R w - - 0 1", "3k4/8/8/8/8/8/8/R2K3R w - - 0 1", Copy::Image},
         {"4k3/8/8/8/8/8/8/R3K2R w KQ - 0 1", "3k4/8/8/8/8/8/8/R2K3R w KQ - 0 1", Copy::None}, // castling
-        {kQueen, "8/8/8/8/8/5Q2/4K1nk/8 w - - 0 1", Copy::Shifted},         // a rank up
-        {kQueen, "8/8/8/8/8/8/4Q3/3K1nk1 w - - 0 1", Copy::Shifted},        // a file left
-        {kQueen, "8/8/8/8/2Q5/kn1K4/8/8 w - - 0 1", Copy::Shifted},         // mirrored and shifted
+        {kQueen, "8/8/8/8/8/5Q2/4K1nk/8 w - - 0 1", Copy::Shifted},                           // a rank up
+        {kQueen, "8/8/8/8/8/8/4Q3/3K1nk1 w - - 0 1", Copy::Shifted},                          // a file left
+        {kQueen, "8/8/8/8/2Q5/kn1K4/8/8 w - - 0 1", Copy::Shifted},                           // mirrored and shifted
         {kPawn, "2k5/8/8/8/8/8/2P5/2K5 w - - 0 1", Copy::Shifted},
         {"8/4k3/8/8/8/8/4P3/4K3 w - - 0 1", "4k3/8/8/8/8/4P3/4K3/8 w - - 0 1", Copy::Shifted}, // a pawn up a rank
         {"4k3/8/8/8/8/8/8/R3K2R w - - 0 1", "3k4/8/8/8/8/8/8/R2K3R w - - 0 1", Copy::Image},
         {"8/4k3/8/8/8/8/8/R3K2R w KQ - 0 1", "4k3/8/8/8/8/8/R3K2R/8 w - - 0 1", Copy::None}, // castling pins
         {kQueen, "8/8/8/8/8/5Q2/8/4K1nk w - - 0 1", Copy::UnitMoved},
-        {kQueen, "8/8/8/8/8/2Q5/8/kn1K4 w - - 0 1", Copy::UnitMoved},       // in the mirror
-        {kQueen, "8/8/8/8/8/2Q5/4K1nk/8 w - - 0 1", Copy::UnitMoved},       // shifted, the queen elsewhere
+        {kQueen, "8/8/8/8/8/2Q5/8/kn1K4 w - - 0 1", Copy::UnitMoved}, // in the mirror
+        {kQueen, "8/8/8/8/8/2Q5/4K1nk/8 w - - 0 1", Copy::UnitMoved}, // shifted, the queen elsewhere
         {"4k3/8/8/8/8/8/8/R3K2R w KQ - 0 1", "3k4/8/8/8/8/8/8/R3K2R w KQ - 0 1", Copy::UnitMoved},
         {kQueen, "8/8/8/8/8/8/5R2/4K1nk w - - 0 1", Copy::UnitChanged},
-        {kQueen, "8/8/8/8/8/5R2/4K1nk/8 w - - 0 1", Copy::UnitChanged},     // shifted, a rook for the queen
+        {kQueen, "8/8/8/8/8/5R2/4K1nk/8 w - - 0 1", Copy::UnitChanged}, // shifted, a rook for the queen
         {kQueen, "8/8/8/8/8/3p4/5Q2/4K1nk w - - 0 1", Copy::UnitAdded},
-        {kQueen, "8/8/8/8/8/5Q2/4K2k/8 w - - 0 1", Copy::UnitRemoved},      // shifted, without the knight
-        {kQueen, "8/8/8/8/8/5Q2/7n/4K2k w - - 0 1", Copy::None},            // two units moved
-        {kQueen, "8/8/8/8/8/8/5R2/4K1bk w - - 0 1", Copy::None},            // two units changed
+        {kQueen, "8/8/8/8/8/5Q2/4K2k/8 w - - 0 1", Copy::UnitRemoved}, // shifted, without the knight
+        {kQueen, "8/8/8/8/8/5Q2/7n/4K2k w - - 0 1", Copy::None},       // two units moved
+        {kQueen, "8/8/8/8/8/8/5R2/4K1bk w - - 0 1", Copy::None},       // two units changed
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.Earlier) + " / " + row.Later);

@@ -370,7 +370,8 @@ TEST_F(DatabaseBuildTests, IllegalAndRepeatedPositionsAreLeftOutAndCounted) {
           "1 game: repeats an earlier position with one unit moved",
           "2 game: cannot arise in a game: Black had no legal last move", "games.tsv:5: cannot arise",
           "games.tsv:6: cannot arise", "games.tsv:7: cannot arise in a game: a pawn on the first or last row",
-          "games.tsv:8: cannot arise in a game: more than one black king", "Pack 3: 1 problems (1 composed, 0 from games"})
+          "games.tsv:8: cannot arise in a game: more than one black king",
+          "Pack 3: 1 problems (1 composed, 0 from games"})
         EXPECT_NE(out.str().find(line), std::string::npos) << line << "\n" << out.str();
     EXPECT_FALSE(fs::exists(Output()));
     ExpectNothingWritten();
