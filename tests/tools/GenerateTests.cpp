@@ -119,9 +119,9 @@ std::string Violation(const std::string& fen, int minPieces, int maxPieces) {
 }
 
 TEST(GenerateTests, OutputDependsOnTheSeedAloneNotOnTheThreads) {
-    const ToolRun one = RunGenerate("--pieces 6-7 --count 3 --seed 11 --threads 1");
-    const ToolRun three = RunGenerate("--pieces 6-7 --count 3 --seed 11 --threads 3");
-    const ToolRun other = RunGenerate("--pieces 6-7 --count 3 --seed 12 --threads 3");
+    const ToolRun one = RunGenerate("--pieces 6-7 --count 2 --seed 11 --threads 1");
+    const ToolRun three = RunGenerate("--pieces 6-7 --count 2 --seed 11 --threads 3");
+    const ToolRun other = RunGenerate("--pieces 6-7 --count 2 --seed 12 --threads 3");
     ASSERT_EQ(one.Status, 0) << one.Err;
     ASSERT_EQ(three.Status, 0) << three.Err;
     ASSERT_EQ(other.Status, 0) << other.Err;

@@ -359,7 +359,10 @@ TEST_F(DatabaseBuildTests, IllegalAndRepeatedPositionsAreLeftOutAndCounted) {
                            "5K1k/5R1p/8/8/8/8/8/8 w - - 0 1\t4\tB4\t900\tmate\tu\t\n"
                            "k1K5/p2R4/8/8/8/8/8/8 w - - 0 1\t4\tB5\t900\tmate\tu\t\n"
                            "P3k3/8/8/8/8/8/8/4K3 w - - 0 1\t3\tB6\t900\tmate\tu\t\n"
-                           "4kk2/8/8/8/8/8/8/4K3 w - - 0 1\t3\tB7\t900\tmate\tu\t\n");
+                           "4kk2/8/8/8/8/8/8/4K3 w - - 0 1\t3\tB7\t900\tmate\tu\t\n"
+                           // one position a rank apart
+                           "8/3R4/8/8/k7/p7/8/RK6 w - - 0 1\t5\tB8\t900\tmate\tu\t\n"
+                           "3R4/8/8/k7/p7/8/RK6/8 w - - 0 1\t5\tB9\t900\tmate\tu\t\n");
     std::string errors;
     EXPECT_EQ(Build(errors), 1); // too few problems for a pack, after the report
     std::ifstream in(dir_ / "out");
@@ -367,7 +370,7 @@ TEST_F(DatabaseBuildTests, IllegalAndRepeatedPositionsAreLeftOutAndCounted) {
     out << in.rdbuf();
     for (const char* line :
          {"2 game: repeats an earlier position, a mirror or rotation of it",
-          "1 game: repeats an earlier position with one unit moved",
+          "1 game: repeats an earlier position with one unit moved", "1 game: repeats an earlier position shifted",
           "2 game: cannot arise in a game: Black had no legal last move", "games.tsv:5: cannot arise",
           "games.tsv:6: cannot arise", "games.tsv:7: cannot arise in a game: a pawn on the first or last row",
           "games.tsv:8: cannot arise in a game: more than one black king",
@@ -375,6 +378,17 @@ TEST_F(DatabaseBuildTests, IllegalAndRepeatedPositionsAreLeftOutAndCounted) {
         EXPECT_NE(out.str().find(line), std::string::npos) << line << "\n" << out.str();
     EXPECT_FALSE(fs::exists(Output()));
     ExpectNothingWritten();
+}
+
+// A forced check (a checking key with a single reply) may make only a quarter of its pack.
+TEST_F(DatabaseBuildTests, ForcedChecksTakeAQuarterOfAPackAtMost) {
+    Write("games.tsv", std::string(kGameHeader) + kGoodGameLine);
+    std::string errors;
+    EXPECT_EQ(Build(errors), 1);
+    std::ifstream in(dir_ / "out");
+    std::stringstream out;
+    out << in.rdbuf();
+    EXPECT_NE(out.str().find("1 game: pack 3, forced checks make a quarter of it"), std::string::npos) << out.str();
 }
 
 TEST_F(DatabaseBuildTests, TooFewProblemsForASmallPackFailsAndKeepsTheOldFile) {
