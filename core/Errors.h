@@ -45,6 +45,17 @@ private:
     std::string _reason;
 };
 
+// A FEN that does not read; the message is the specified one, Reason() says what is wrong in words.
+class MalformedFenException : public InvalidArgumentException {
+public:
+    MalformedFenException(const std::string& message, std::string reason)
+        : InvalidArgumentException(message, "fen"), _reason(std::move(reason)) {}
+    [[nodiscard]] const std::string& Reason() const { return _reason; }
+
+private:
+    std::string _reason;
+};
+
 // A required argument or registration is missing.
 class ArgumentNullException : public std::invalid_argument {
 public:

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/Errors.h"
 #include "notation/PgnFenModel.h"
 #include "tools/BuildDatabase.h"
 #include "tools/ChessCommands.h"
@@ -194,7 +195,7 @@ int Run(const Command& command) {
     try {
         return command.Run();
     } catch (const std::exception& e) {
-        return Report(command, e.what());
+        return Report(command, Described(e));
     }
 }
 
@@ -211,6 +212,12 @@ int WholeNumber(const std::string& option, const std::string& text, int low, int
         throw UsageError(option + " must be between " + std::to_string(low) + " and " + std::to_string(high) + ": " +
                          text);
     return value;
+}
+
+std::string Described(const std::exception& failure) {
+    if (const auto* fen = dynamic_cast<const MalformedFenException*>(&failure))
+        return std::string(fen->what()) + " (" + fen->Reason() + ")";
+    return failure.what();
 }
 
 int ThreadCount(const std::string& text) { return WholeNumber("--threads", text, 1, 256); }

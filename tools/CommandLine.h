@@ -1,6 +1,7 @@
 #pragma once
 // zodi-tool's command line: every command and its arguments, read by one parser.
 
+#include <exception>
 #include <stdexcept>
 #include <string>
 
@@ -17,6 +18,9 @@ int WholeNumber(const std::string& option, const std::string& text, int low, int
 // --threads: from 1 to 256, by default one per core.
 int ThreadCount(const std::string& text);
 int DefaultThreadCount();
+
+// The failure's message as the tool says it: a malformed FEN's with what is wrong with it.
+std::string Described(const std::exception& failure);
 
 // Reads the command line, runs the command and returns the process exit status.
 int RunCommandLine(int argc, char** argv, const std::string& version);

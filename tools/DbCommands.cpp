@@ -112,7 +112,7 @@ std::vector<PgnModel> ReadProblems(const std::string& path) {
                 throw InputError("no numbered move in the solution " + Quote(model.Movetext));
             problems.push_back(std::move(model));
         } catch (const std::exception& e) {
-            throw InputError(where + e.what());
+            throw InputError(where + Described(e));
         }
     }
     if (problems.empty())

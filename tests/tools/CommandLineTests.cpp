@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Help, version and unknown commands.
         CommandLine{{}, 2, "{usage}"}, CommandLine{{"--help"}, 0, "", "{usage}"},
         CommandLine{{"-h"}, 0, "", "{usage}"}, CommandLine{{"help"}, 0, "", "{usage}"},
-        CommandLine{{"--version"}, 0, "", "zodi-tool 1.0\n"},
+        CommandLine{{"--version"}, 0, "", "zodi-tool 1.0\n"}, CommandLine{{"--version", "moves"}, 0, "", "zodi-tool 1.0\n"},
         CommandLine{{"castle"}, 2, "zodi-tool: unknown command 'castle'\n{usage}"},
         CommandLine{{"--bogus"}, 2, "zodi-tool: unknown command '--bogus'\n{usage}"},
         // The chess queries.
@@ -64,11 +64,26 @@ INSTANTIATE_TEST_SUITE_P(
                     "zodi-tool perft: perft needs a FEN position and a depth\n"},
         CommandLine{{"perft", kFen, "-2"}, 2, "zodi-tool perft: depth must be between 1 and 8: -2\n"},
         CommandLine{{"perft", kFen, "three"}, 2, "zodi-tool perft: depth must be a whole number: three\n"},
+        CommandLine{{"perft", "8/8/8/8 w - - 0 1", "1"}, 2,
+                    "zodi-tool perft: FEN pieces error: 8/8/8/8 (the position has 4 ranks where 8 are needed)\n"},
+        CommandLine{{"moves", "4k3/8/8/8/8/8/8/8/4K3 w - - 0 1"}, 2,
+                    "zodi-tool moves: FEN pieces error: 4k3/8/8/8/8/8/8/8/4K3 (the position has 9 ranks where 8 are "
+                    "needed)\n"},
+        CommandLine{{"solve", "4k3/8/8/8/8/8/8/4K4 w - - 0 1"}, 2,
+                    "zodi-tool solve: FEN pieces error: 4k3/8/8/8/8/8/8/4K4 (rank 1 has 9 squares where 8 are needed)\n"},
+        CommandLine{{"defence", "4k3/8/8/8/8/8/8/9 b - - 0 1"}, 2,
+                    "zodi-tool defence: FEN pieces error: 4k3/8/8/8/8/8/8/9 (rank 1 has 9 squares where 8 are needed)\n"},
+        CommandLine{{"moves", "8/8/8/8/8/8/4k3/3KQ2RR w - - 0 1"}, 2,
+                    "zodi-tool moves: FEN pieces error: 8/8/8/8/8/8/4k3/3KQ2RR (rank 1 has 9 squares where 8 are "
+                    "needed)\n"},
+        CommandLine{{"perft", "4k3/8/8/8/8/8/8/4K2Z w - - 0 1", "1"}, 2,
+                    "zodi-tool perft: FEN pieces error: 4k3/8/8/8/8/8/8/4K2Z (unknown piece letter 'Z' in rank 1)\n"},
         // Database maintenance.
         CommandLine{{"db"}, 2, "zodi-tool db: usage: zodi-tool db create|import|cleanup|renumber|validate|stats FILE ...\n"},
         CommandLine{{"db", "frob", "x.db"}, 2, "zodi-tool db: unknown db command 'frob'\n"},
         CommandLine{{"db", "import", "x.db"}, 2, "zodi-tool db: usage: zodi-tool db import FILE PACKNAME PGNFILE\n"},
         CommandLine{{"db", "create", "a.db", "b"}, 2, "zodi-tool db: usage: zodi-tool db create FILE\n"},
+        CommandLine{{"db", "validate"}, 2, "zodi-tool db: usage: zodi-tool db validate FILE\n"},
         CommandLine{{"db", "stats", kNoFolder + "/x.db"}, 2,
                     "zodi-tool db: " + kNoFolder + "/x.db: no such database file\n"},
         // The problem-set build.
@@ -79,6 +94,10 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLine{{"db", "build", "out.db", "extra", "--data", "d"}, 2, "zodi-tool db: unexpected argument extra\n"},
         CommandLine{{"db", "build", "out.db", "--data", "d", "--bogus"}, 2,
                     "zodi-tool db: unexpected argument --bogus\n"},
+        CommandLine{{"db", "build", "out.db", "--data", "d", "--threads", "0"}, 2,
+                    "zodi-tool db: --threads must be between 1 and 256: 0\n"},
+        CommandLine{{"db", "build", "out.db", "--data", "d", "--threads", "x"}, 2,
+                    "zodi-tool db: --threads needs a whole number: 'x'\n"},
         CommandLine{{"db", "build", "out.db", "--data", kNoFolder}, 1,
                     "zodi-tool db build: no data folder " + kNoFolder + "\n"},
         // The generator.
