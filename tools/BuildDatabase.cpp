@@ -614,9 +614,8 @@ void PrintPacks(std::ostream& out, const Selection& selection, const PackSizes& 
             << " composed, " << game << " from games";
         if (game)
             out << " rated " << lowest << "-" << highest;
-        out << ", " << generated << " generated); real variation " << percent(variation, sizes[pack])
-            << " %, zugzwang " << percent(zugzwang, sizes[pack]) << " %, checking key "
-            << percent(checking, sizes[pack]) << " %\n";
+        out << ", " << generated << " generated); real variation " << percent(variation, sizes[pack]) << " %, zugzwang "
+            << percent(zugzwang, sizes[pack]) << " %, checking key " << percent(checking, sizes[pack]) << " %\n";
     }
 }
 

@@ -58,7 +58,8 @@ Options:
 )";
 
 // One command as the parser holds it: its subcommand, what it runs once its line is read, and what
-// it says when the line does not fit.
+// it says when the line does not fit. The parser reads every value as text; the commands convert them
+// and name a bad one.
 struct Command {
     std::string Name; // as its error lines name it
     CLI::App* App = nullptr;
@@ -67,14 +68,8 @@ struct Command {
     std::function<int()> Run;
 };
 
-// Every value of a command, read as text: the commands convert them and name a bad one.
-template <typename Values>
-std::shared_ptr<Values> ValuesOf() {
-    return std::make_shared<Values>();
-}
-
 Command AddFenCommand(CLI::App& app, const std::string& name, int (*run)(const std::string&)) {
-    auto fen = ValuesOf<std::string>();
+    auto fen = std::make_shared<std::string>();
     CLI::App* sub = app.add_subcommand(name);
     sub->add_option("FEN", *fen)->required();
     return {name, sub, "expected a FEN position in one argument (quote it)", "", [=] { return run(*fen); }};
@@ -85,7 +80,7 @@ Command AddPerft(CLI::App& app) {
         std::string Fen, Depth;
         bool Divide = false;
     };
-    auto values = ValuesOf<Values>();
+    auto values = std::make_shared<Values>();
     CLI::App* sub = app.add_subcommand("perft");
     sub->add_option("FEN", values->Fen)->required();
     sub->add_option("DEPTH", values->Depth)->required();
@@ -98,7 +93,7 @@ Command AddGenerate(CLI::App& app) {
     struct Values {
         std::string Pieces, Count, Seed, Threads;
     };
-    auto values = ValuesOf<Values>();
+    auto values = std::make_shared<Values>();
     CLI::App* sub = app.add_subcommand("generate");
     sub->add_option("--pieces", values->Pieces)->required();
     sub->add_option("--count", values->Count)->required();
@@ -125,22 +120,26 @@ Command AddGenerate(CLI::App& app) {
 std::vector<Command> AddDbCommands(CLI::App& app) {
     CLI::App* db = app.add_subcommand("db");
     db->allow_extras();
-    std::vector<Command> commands = {{"db", db, "usage: zodi-tool db create|import|cleanup|renumber|validate|stats FILE ...",
-                                      "", nullptr}};
+    std::vector<Command> commands = {
+        {"db", db, "usage: zodi-tool db create|import|cleanup|renumber|validate|stats FILE ...", "", nullptr}};
     using OnFile = int (*)(const std::string&);
-    for (const auto& [name, run] : std::vector<std::pair<std::string, OnFile>>{
-             {"create", DbCreate}, {"cleanup", DbCleanUp}, {"renumber", DbRenumber}, {"validate", DbValidate},
-             {"stats", DbStats}}) {
-        auto file = ValuesOf<std::string>();
+    const std::pair<std::string, OnFile> onFile[] = {{"create", DbCreate},
+                                                     {"cleanup", DbCleanUp},
+                                                     {"renumber", DbRenumber},
+                                                     {"validate", DbValidate},
+                                                     {"stats", DbStats}};
+    for (const auto& [name, run] : onFile) {
+        auto file = std::make_shared<std::string>();
         CLI::App* sub = db->add_subcommand(name);
         sub->add_option("FILE", *file)->required();
-        commands.push_back({"db", sub, "usage: zodi-tool db " + name + " FILE", "", [=, run = run] { return run(*file); }});
+        commands.push_back(
+            {"db", sub, "usage: zodi-tool db " + name + " FILE", "", [=, run = run] { return run(*file); }});
     }
 
     struct Import {
         std::string File, Pack, Pgn;
     };
-    auto import = ValuesOf<Import>();
+    auto import = std::make_shared<Import>();
     CLI::App* sub = db->add_subcommand("import");
     sub->add_option("FILE", import->File)->required();
     sub->add_option("PACKNAME", import->Pack)->required();
@@ -151,7 +150,7 @@ std::vector<Command> AddDbCommands(CLI::App& app) {
     struct Build {
         std::string Output, Data, Threads, Report;
     };
-    auto build = ValuesOf<Build>();
+    auto build = std::make_shared<Build>();
     sub = db->add_subcommand("build");
     sub->add_option("OUT.db", build->Output)->required();
     sub->add_option("--data", build->Data)->required();
@@ -235,15 +234,16 @@ int RunCommandLine(int argc, char** argv, const std::string& version) {
     app.allow_extras();
     app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
 
-    std::vector<Command> commands = {AddFenCommand(app, "moves", Moves), AddPerft(app), AddFenCommand(app, "defence", Defence),
-                                     AddFenCommand(app, "solve", Solve), AddGenerate(app)};
+    std::vector<Command> commands = {AddFenCommand(app, "moves", Moves), AddPerft(app),
+                                     AddFenCommand(app, "defence", Defence), AddFenCommand(app, "solve", Solve),
+                                     AddGenerate(app)};
     for (Command& command : AddDbCommands(app))
         commands.push_back(std::move(command));
-    for (Command& command : commands)
+    for (Command& command : commands) {
         command.App->set_help_flag();
-    for (Command& command : commands)
-        if (!command.Unexpected.empty() || command.Name == "db")
+        if (!command.Unexpected.empty())
             command.App->allow_extras();
+    }
     app.add_subcommand("help")->set_help_flag();
 
     try {

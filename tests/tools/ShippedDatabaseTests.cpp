@@ -373,8 +373,8 @@ TEST_F(DatabaseBuildTests, IllegalAndRepeatedPositionsAreLeftOutAndCounted) {
 
 // Inside the build the report goes to a file, and standard output has its summary line naming it.
 TEST_F(DatabaseBuildTests, AReportFileTakesAllButTheSummaryLine) {
-    Write("games.tsv", std::string(kGameHeader) + kGoodGameLine +
-                           "P3k3/8/8/8/8/8/8/4K3 w - - 0 1\t3\tB6\t900\tmate\tu\t\n");
+    Write("games.tsv",
+          std::string(kGameHeader) + kGoodGameLine + "P3k3/8/8/8/8/8/8/4K3 w - - 0 1\t3\tB6\t900\tmate\tu\t\n");
     const fs::path report = dir_ / "build" / "report.txt";
     std::string errors;
     EXPECT_EQ(Build(errors, "--report '" + report.string() + "'"), 1); // too few problems, after the report
