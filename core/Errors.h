@@ -34,10 +34,10 @@ private:
     std::string _paramName;
 };
 
-// A well-formed position that no game can reach; Reason() says why, without the position.
-class UnreachablePositionException : public InvalidArgumentException {
+// An unusable FEN; Reason() says what is wrong with it, without the position.
+class FenException : public InvalidArgumentException {
 public:
-    UnreachablePositionException(const std::string& message, std::string reason)
+    FenException(const std::string& message, std::string reason)
         : InvalidArgumentException(message, "fen"), _reason(std::move(reason)) {}
     [[nodiscard]] const std::string& Reason() const { return _reason; }
 
@@ -45,15 +45,16 @@ private:
     std::string _reason;
 };
 
-// A FEN that does not read; the message is the specified one, Reason() says what is wrong in words.
-class MalformedFenException : public InvalidArgumentException {
+// A FEN that does not read; its message is the notation's own, the reason comes on top.
+class MalformedFenException : public FenException {
 public:
-    MalformedFenException(const std::string& message, std::string reason)
-        : InvalidArgumentException(message, "fen"), _reason(std::move(reason)) {}
-    [[nodiscard]] const std::string& Reason() const { return _reason; }
+    using FenException::FenException;
+};
 
-private:
-    std::string _reason;
+// A well-formed position that no game can reach; its message names the reason already.
+class UnreachablePositionException : public FenException {
+public:
+    using FenException::FenException;
 };
 
 // A required argument or registration is missing.
