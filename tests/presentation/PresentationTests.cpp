@@ -64,13 +64,6 @@ std::vector<LegalMove> LegalMoves(const BoardVM& board) {
 
 const char* PromotionName(PgnChessPiece piece) { return EnumName(piece); }
 
-// The hint names White's pieces by White's figurines, U+2654 (king) to U+2659 (pawn).
-QString WhiteFigurine(PgnChessPiece piece) {
-    const PgnChessPiece order[] = {PgnChessPiece::King,   PgnChessPiece::Queen,  PgnChessPiece::Rook,
-                                   PgnChessPiece::Bishop, PgnChessPiece::Knight, PgnChessPiece::Pawn};
-    return QString(QChar(0x2654 + static_cast<int>(std::find(std::begin(order), std::end(order), piece) - order)));
-}
-
 // A stored move as the squares to click (and the promotion to choose) on board; none when it cannot
 // be played there.
 std::optional<Movement> AsClicks(const BoardVM& board, const PgnMoveModel& move) {
@@ -394,9 +387,9 @@ private slots:
         PgnMateRiddleVM* vm = app.Riddle();
         const PgnMoveModel& key = vm->Pgn->Moves.front();
         const QString expected =
-            key.Piece
-                ? QString("Begin by moving %1 (%2).").arg(EnumName(key.Piece->Piece), WhiteFigurine(key.Piece->Piece))
-                : QString("Begin by moving King.");
+            key.Piece ? QString("Begin by moving %1 (%2).")
+                            .arg(EnumName(key.Piece->Piece), QString::fromStdString(Global::ToString(key.Piece->Piece)))
+                      : QString("Begin by moving King.");
         QVERIFY(app.Click("Hint"));
         QTRY_VERIFY(app.Shows(expected));
         QVERIFY(app.Shows("Hint"));
