@@ -191,7 +191,7 @@ Task<> PgnMateRiddleVM::OnMovement(HistoryEntry historyModel) {
 
     Working.SetValue(true);
     Board.ClearStates();
-    const std::int64_t start = Clock::Now();
+    const std::chrono::nanoseconds start = Clock::Now();
 
     co_await Delay(kThinkDelayMs);
     if (!alive)
@@ -202,9 +202,9 @@ Task<> PgnMateRiddleVM::OnMovement(HistoryEntry historyModel) {
     }
     const std::optional<Movement> answer = MateAI::GetDefenceMove(*MateAI::CopyBoard(Board));
 
-    const std::int64_t elapsed = Clock::ElapsedSince(start);
-    if (elapsed < kAnswerDelayMs) {
-        co_await Delay(kAnswerDelayMs - elapsed);
+    const std::chrono::nanoseconds rest = std::chrono::milliseconds(kAnswerDelayMs) - Clock::ElapsedSince(start);
+    if (rest.count() > 0) {
+        co_await Delay(rest);
         if (!alive)
             co_return;
     }

@@ -83,6 +83,23 @@ TEST_F(MateIn2RiddleTest, SolvedByTapsThroughTheComputedDefenceAndRecordedOnce) 
     EXPECT_EQ(World->PackRows[0]->SolvedProblemsCount.Value(), 1);
 }
 
+// The move falls between two whole milliseconds, as it mostly does on a real clock.
+TEST_F(MateIn2RiddleTest, BlacksAnswerComesAFull800MsAfterAMoveBetweenMilliseconds) {
+    using namespace std::chrono_literals;
+    MakePacks({{Problem(kKingWalk)}});
+    Clock = std::make_shared<ManualClock>(900us);
+    Scheduler::Register(Clock);
+    auto riddle = Open(1001);
+    Tap(riddle->Board, "f5");
+    Tap(riddle->Board, "f6");
+    Clock->Advance(800ms - 1ns);
+    EXPECT_TRUE(riddle->Working.Value());
+    EXPECT_EQ(riddle->Board.History.size(), 1u);
+    Clock->Advance(1ns);
+    EXPECT_FALSE(riddle->Working.Value());
+    EXPECT_EQ(riddle->Board.History.size(), 2u);
+}
+
 TEST_F(MateIn2RiddleTest, AProblemOpenedWithThePagesOwnModelIsCountedOnce) {
     MakePacks({{Problem(kKingWalk)}});
     GroupContentsVM page(*World->PackRows[0], 1);
