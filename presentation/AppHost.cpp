@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
+#include <QLoggingCategory>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QStandardPaths>
@@ -35,6 +36,9 @@ const QElapsedTimer& ProcessClock() {
     return clock;
 }
 const QElapsedTimer& processClockAtStart = ProcessClock();
+
+// How long the start took; off unless asked for (QT_LOGGING_RULES="zodi.startup.debug=true").
+Q_LOGGING_CATEGORY(lcStartup, "zodi.startup", QtInfoMsg)
 
 } // namespace
 
@@ -150,7 +154,9 @@ int AppHost::Run(const CommandLine& line) {
         [window] {
             QObject::connect(
                 window, &QQuickWindow::frameSwapped, window,
-                [] { qDebug().noquote() << "First frame" << ProcessClock().elapsed() << "ms after the start"; },
+                [] {
+                    qCDebug(lcStartup).noquote() << "First frame" << ProcessClock().elapsed() << "ms after the start";
+                },
                 Qt::SingleShotConnection);
         },
         Qt::SingleShotConnection);
