@@ -91,7 +91,10 @@ QString AppHost::Open(const QString& page) {
             return openPack(page.mid(5).toInt());
         if (page.startsWith("problem:")) {
             const int id = page.mid(8).toInt();
-            auto model = std::make_shared<PgnModel>(DatabaseService::GetRandom(id));
+            std::optional<PgnModel> found = DatabaseService::FindProblem(id);
+            if (!found)
+                return "No problem " + QString::number(id) + " in the puzzle database";
+            auto model = std::make_shared<PgnModel>(std::move(*found));
             const int pack = ProblemId::FromValue(id).Pack;
             if (QString error = openPack(pack); !error.isEmpty())
                 return error;

@@ -227,6 +227,7 @@ TEST(ProblemOriginTest, CreditNamesWhatIsKnown) {
         {{"Samuel Loyd", "Chess Monthly", "1858", "", 0}, "Samuel Loyd, Chess Monthly, 1858"},
         {{"", "", "", "000Zo", 1376}, "Lichess puzzle ID 000Zo"},
         {{"Edith Baird", "", "", "", 0}, "Edith Baird"},
+        {{"", "Computer-generated (seed 1, no. 88174104)", "", "", 0}, "Computer-generated problem"},
         {{}, ""},
     };
     for (const auto& c : cases)

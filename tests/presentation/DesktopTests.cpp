@@ -232,6 +232,16 @@ private slots:
         QVERIFY2(missing.Err.contains("\"nosuch\""), qPrintable(missing.Err));
     }
 
+    // A problem that is not there is named, in plain words.
+    void openingAMissingProblemSaysSo() {
+        QTemporaryDir data;
+        const Run run = Start(ZODI_APP_PATH, {"-platform", "offscreen", "--data-dir", data.path(), "--open",
+                                              "problem:99999", "--screenshot", data.filePath("problem.png")});
+        QCOMPARE(run.Code, 1);
+        QVERIFY2(run.Err.contains("zodi: cannot open problem:99999: No problem 99999 in the puzzle database\n"),
+                 qPrintable(run.Err));
+    }
+
     // At a device pixel ratio of 2 every screen looks as at 1, drawn with twice the pixels.
     void screensAtRatio2_data() {
         QTest::addColumn<QString>("page");

@@ -2,6 +2,8 @@
 // say as the attempt goes, the promotion chooser that blocks every other control, Next at a pack's end
 // and after a failed load, and a layout that keeps everything on screen.
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -288,6 +290,36 @@ private slots:
         const Clicks key = KeyClicks(*vm);
         QVERIFY(app.PlayMove(key.From, key.To, key.Promotion));
         QCOMPARE(vm->Board.History.size(), std::size_t(1));
+    }
+
+    // The credit under the title in plain words; a database that cannot be read leaves it out, keeps
+    // the title and says why.
+    void creditSaysWhereTheProblemComesFrom() {
+        AppDriver app;
+        QVERIFY(app.Start());
+        const auto firstId = [](const char* where) {
+            SQLite::Database db(DatabaseService::GetPath(), SQLite::OPEN_READONLY);
+            SQLite::Statement query(db, std::string(R"(SELECT "Id" FROM "PgnRecord" WHERE )") + where + " LIMIT 1");
+            return query.executeStep() ? query.getColumn(0).getInt() : 0;
+        };
+        const int generated = firstId(R"("Source" LIKE 'Computer-generated%')");
+        const int composed = firstId(R"("Composer" <> '')");
+        QVERIFY(generated && composed);
+        QVERIFY(OpenProblem(app, DatabaseService::GetRandom(generated), generated / 1000));
+        QVERIFY(app.Shows("Computer-generated problem"));
+        QVERIFY(!app.Find("Computer-generated (", true));
+        QVERIFY(OpenProblem(app, DatabaseService::GetRandom(composed), composed / 1000));
+        QVERIFY(app.Shows(Q(DatabaseService::GetProblemOrigin(composed)->Credit())));
+
+        QFile file(Q(DatabaseService::GetPath()));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray(4096, 'x'));
+        file.close();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^The credit of problem " + QString::number(composed) +
+                                                              " cannot be read: "));
+        app.Puzzle()->WireModel(app.Puzzle()->Model());
+        QCOMPARE(app.Puzzle()->Credit(), QString());
+        QVERIFY(app.Shows(Title(composed)));
     }
 
     // At each size the panel's texts are whole, the buttons on screen, and the controls stay where
