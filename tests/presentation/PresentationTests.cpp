@@ -713,11 +713,12 @@ private slots:
         install.start("cmake", {"--install", ZODI_BUILD_DIR, "--prefix", prefix.path()});
         QVERIFY(install.waitForFinished(120000));
         QVERIFY2(install.exitCode() == 0, install.readAllStandardError().constData());
-        const QString app = prefix.filePath("bin/zodi");
+        const QString app = prefix.filePath("games/zodi");
         const QString assets = prefix.filePath("share/zodi");
-        for (const QString& file :
-             {app, assets + "/database.1.0.db", prefix.filePath("share/applications/com.example.zodi.desktop"),
-              prefix.filePath("share/icons/hicolor/256x256/apps/com.example.zodi.png")})
+        for (const QString& file : {app, prefix.filePath("games/zodi-tool"), assets + "/database.1.0.db",
+                                    prefix.filePath("share/applications/com.example.zodi.desktop"),
+                                    prefix.filePath("share/icons/hicolor/256x256/apps/com.example.zodi.png"),
+                                    prefix.filePath("share/doc/zodi/copyright")})
             QVERIFY2(QFile::exists(file), qPrintable(file));
 
         // The installed program shows the main menu, on a copy of its own database.
