@@ -9,6 +9,7 @@
 #include "AppDriver.h"
 #include "board/BoardVM.h"
 #include "board/MateAI.h"
+#include "core/NavigationService.h"
 #include "database/DatabaseService.h"
 #include "presentation/ChessBoardTileView.h"
 #include "presentation/ChessBoardView.h"
@@ -254,6 +255,34 @@ private slots:
         app.Key(Qt::Key_U);
         QTRY_VERIFY(vm->Board.History.empty());
         QTRY_VERIFY(SquaresSaying(app, "last move").isEmpty());
+    }
+
+    // In check, or pinned, a selected piece offers only the moves that can be played.
+    void targetsAreLegalMoves() {
+        AppDriver app;
+        QVERIFY(app.Start());
+        auto model = std::make_shared<PgnModel>();
+        model->Id = 99003;
+        // After 1. Qe8 Qg2+: the white king on c6 is in check along the long diagonal.
+        model->FEN.emplace("4Q3/8/2K5/8/2bk4/2Np4/1B4q1/8 w - - 0 1");
+        model->Movetext = "1. Nd5# 1-0";
+        NavigationService::NavigateToMateIn2(model, 1).Get();
+        QTRY_VERIFY(app.Riddle() && app.Riddle()->Pgn->Id == 99003);
+        app.Settle();
+        const auto targets = [&] {
+            return Sorted(SquaresSaying(app, "can move here") + SquaresSaying(app, "can be captured"));
+        };
+        QVERIFY(app.ClickSquare("c6"));
+        QCOMPARE(targets(), QStringList({"b6", "c7", "d6", "d7"}));
+        // A square the king could reach only into check is not offered: a click there keeps the selection.
+        QVERIFY(app.ClickSquare("b5"));
+        QCOMPARE(SquaresSaying(app, "selected"), QStringList({"c6"}));
+        QVERIFY(app.ClickSquare("c3"));
+        QCOMPARE(targets(), QStringList({"d5", "e4"}));
+        QVERIFY(app.ClickSquare("e8"));
+        QCOMPARE(targets(), QStringList({"e4"}));
+        QVERIFY(app.ClickSquare("e4"));
+        QTRY_VERIFY(app.Riddle()->Board.History.size() == 1);
     }
 
     // The stored solution, step by step: its squares say so, and the moves slide in.
