@@ -497,6 +497,57 @@ private slots:
         QVERIFY(vm->Board.History.front()->PgnCommand.find("=N") != std::string::npos);
     }
 
+    // The knight's tour numbers its squares in the order visited, the knight's own last; undo and the
+    // stored tour renumber them.
+    void tourNumbersItsSquares() {
+        AppDriver app;
+        QVERIFY(app.Start());
+        QVERIFY(OpenRiddle<KnightTourRiddleBehaviour>(app, "Knight's Tour"));
+        const auto number = [&](const char* square) { return SquareView(app, square)->Number(); };
+        QCOMPARE(number("a1"), 1);
+        QCOMPARE(number("c2"), 0);
+        for (const char* square : {"c2", "e3", "g4"})
+            QVERIFY(app.ClickSquare(square));
+        QTRY_VERIFY(app.Shows("Remaining Tiles: 60"));
+        QCOMPARE(QList<int>({number("a1"), number("c2"), number("e3"), number("g4"), number("b3")}),
+                 QList<int>({1, 2, 3, 4, 0}));
+        QCOMPARE(Description(app, "e3"), QString("visited as number 3"));
+        QCOMPARE(Description(app, "g4"), QString("visited as number 4"));
+        QVERIFY(app.Click("Undo"));
+        QTRY_COMPARE(number("g4"), 0);
+        QCOMPARE(Description(app, "e3"), QString("visited as number 3"));
+        // The stored tour to its end: 1 ... 64, each once.
+        for (int i = 0; i < 63; ++i)
+            QVERIFY(app.Click("Solution"));
+        QTRY_VERIFY(app.Shows("Remaining Tiles: 0"));
+        QList<int> numbers;
+        for (int i = 0; i < 64; ++i)
+            numbers << number(qPrintable(Sq(PgnCoordinate::FromIndex(i))));
+        std::sort(numbers.begin(), numbers.end());
+        QList<int> expected;
+        for (int i = 1; i <= 64; ++i)
+            expected << i;
+        QCOMPARE(numbers, expected);
+    }
+
+    // The knight checkmate riddle starts after 1. e4, shown as White's last move until White moves.
+    void knightCheckmateShowsTheMoveBefore() {
+        AppDriver app;
+        QVERIFY(app.Start());
+        QVERIFY(OpenRiddle<KnightCheckmateRiddleBehaviour>(app, "Knight Checkmate"));
+        QCOMPARE(SquaresSaying(app, "last move, from"), QStringList({"e2"}));
+        QCOMPARE(SquaresSaying(app, "last move, to"), QStringList({"e4"}));
+        QVERIFY(SquareView(app, "e4")->LastTo() && SquareView(app, "e2")->LastFrom());
+        QVERIFY(app.PlayMove("g8", "f6"));
+        QTRY_COMPARE(SquaresSaying(app, "last move, to"), QStringList({"e4", "f6"}));
+        QCOMPARE(SquaresSaying(app, "last move, from"), QStringList({"e2", "g8"}));
+        QVERIFY(app.PlayMove("f2", "f3"));
+        QTRY_COMPARE(SquaresSaying(app, "last move, to"), QStringList({"f3", "f6"}));
+        QVERIFY(app.Click("Reset"));
+        QTRY_COMPARE(SquaresSaying(app, "last move, to"), QStringList({"e4"}));
+        QCOMPARE(SquaresSaying(app, "last move, from"), QStringList({"e2"}));
+    }
+
     // The three riddles by keyboard, and the knight's tour by a drag.
     void riddlesByKeyboardAndDrag() {
         AppDriver app;
@@ -525,7 +576,7 @@ private slots:
         QVERIFY(app.KeyTap("c2"));
         QTRY_VERIFY(app.Shows("Remaining Tiles: 62"));
         QCOMPARE(app.SquareName("c2"), QString("c2 white knight"));
-        QCOMPARE(Description(app, "a1"), QString("visited"));
+        QCOMPARE(Description(app, "a1"), QString("visited as number 1"));
         QCOMPARE(SquaresSaying(app, "can move here"), QStringList({"a3", "b4", "d4", "e1", "e3"}));
         QVERIFY(app.DragSquare("c2", "c3")); // no knight's jump: back
         QVERIFY(app.Shows("Remaining Tiles: 62"));
