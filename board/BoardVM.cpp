@@ -113,6 +113,9 @@ void BoardVM::SelectPieceForMovingIt(TileVM& tileVm) {
         return;
     const TileList targets = BoardVMExtensions::GetTilesPieceCanMove(*this, *tileVm.Piece, tileVm.Coordinates);
     for (TileVM* target : targets) {
+        // Only moves that can be played: none that leaves the own king attacked.
+        if (!MoveCanBeDone(tileVm, *target))
+            continue;
         target->CanMoveTo = true;
         target->CanBeSelected = true;
         if (target->Piece)

@@ -168,6 +168,7 @@ void MateIn2RiddleBehaviour::UpdateStatus() {
 void MateIn2RiddleBehaviour::CheckStates() {
     if (!_model)
         return;
+    UpdateFullSolution();
     const PgnMateRiddleVM& vm = *_model;
     const States states = ComputeStates(vm.Working.Value(), vm.Solving.Value(), vm.Solved.Value(), vm.Draw.Value(),
                                         vm.NoMoves.Value(), !vm.Board.History.empty(), ChooserOpen());
@@ -240,6 +241,48 @@ void MateIn2RiddleBehaviour::ShareCommand() {
     SetSharing(true, _shareNotice);
     AdjustBoard();
     ShareRoutine::Start(this);
+}
+
+// The full solution
+
+void MateIn2RiddleBehaviour::UpdateFullSolution() {
+    const bool shown = _model && _model->Solved.Value();
+    if (shown && _bookProblem == _model->Pgn->Id)
+        return;
+    if (!shown && _bookProblem == 0)
+        return;
+    _book = {};
+    _bookProblem = 0;
+    if (shown) {
+        // A few milliseconds at most over the shipped problems (bench: BM_ShippedBookSolution).
+        GlobalScript::Guard("Full solution", [this] { _book = _model->FullSolution(); });
+        _bookProblem = _model->Pgn->Id;
+    }
+    emit fullSolutionChanged();
+}
+
+QVariantList MateIn2RiddleBehaviour::FullSolutionLines() const {
+    QVariantList lines;
+    for (const BookLine& line : _book.Lines) {
+        const char* kind = "key";
+        switch (line.LineKind) {
+        case BookLine::Kind::Key: kind = "key"; break;
+        case BookLine::Kind::Variation: kind = "variation"; break;
+        case BookLine::Kind::TriesHeading: kind = "heading"; break;
+        case BookLine::Kind::Try: kind = "try"; break;
+        }
+        lines.append(QVariantMap{{"text", QString::fromStdString(line.Text)},
+                                 {"kind", QString::fromLatin1(kind)},
+                                 {"playable", !line.Moves.empty()}});
+    }
+    return lines;
+}
+
+void MateIn2RiddleBehaviour::PlayLine(int index) {
+    if (!_model || ChooserOpen() || index < 0 || index >= static_cast<int>(_book.Lines.size()))
+        return;
+    GlobalScript::Guard("Full solution", [this, index] { _model->ShowLine(_book.Lines[index]).Detach(); });
+    CheckStates();
 }
 
 QString MateIn2RiddleBehaviour::SharePath() {

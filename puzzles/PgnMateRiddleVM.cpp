@@ -101,6 +101,7 @@ void PgnMateRiddleVM::LoadModel(std::shared_ptr<PgnModel> model) {
     BoardVM(BoardVM::Detached{}).SetPieces(*model->FEN);
 
     ++_loadGeneration;
+    ++_lineGeneration;
     _allMoves.clear();
     _moveIndex = 0;
     _refuted = false;
@@ -307,6 +308,46 @@ void PgnMateRiddleVM::MakeMovement() {
     UpdateMovesText();
     if (_moveIndex == 3)
         Solved.SetValue(true);
+}
+
+BookSolution PgnMateRiddleVM::FullSolution() const {
+    BoardVM diagram(BoardVM::Detached{});
+    diagram.SetPieces(*Pgn->FEN);
+    diagram.ActivePlayer = PgnPlayer::White;
+    return WriteBookSolution(diagram);
+}
+
+Task<> PgnMateRiddleVM::ShowLine(BookLine line) {
+    if (line.Moves.empty())
+        co_return;
+    const LifetimeWatch alive = _lifetime.Watch();
+    const int generation = ++_lineGeneration;
+    Board.Reset();
+    Board.SetPieces(*Pgn->FEN);
+    Board.ActivePlayer = PgnPlayer::White;
+    Board.ClearStates();
+    Board.UpdateLayout();
+    std::vector<std::string> played;
+    for (std::size_t i = 0; i < line.Moves.size(); ++i) {
+        if (i > 0) {
+            co_await Delay(kLineStepMs);
+            if (!alive || generation != _lineGeneration)
+                co_return;
+        }
+        const HistoryEntry entry = MateAI::Play(Board, line.Moves[i]);
+        if (!entry)
+            co_return;
+        Board.SwitchActivePlayer();
+        played.push_back(entry->PgnCommand);
+        // A try is marked as the attempt's text marks it: "1. Nd6? Nb5!".
+        if (line.LineKind == BookLine::Kind::Try && i == 0)
+            played.back() += '?';
+        if (line.LineKind == BookLine::Kind::Try && i == 1)
+            played.back() += '!';
+        MovesText.SetValue(WriteMoves(played));
+        Board.ClearStates();
+        Board.UpdateLayout();
+    }
 }
 
 std::function<void()> PgnMateRiddleVM::HintCommand() {
