@@ -188,8 +188,8 @@ void ReadOrigin(SourceProblem& problem, const std::function<std::string(const ch
             if (c.empty() || c.find_first_not_of("0123456789") != std::string::npos)
                 throw BuildError(where + ": candidate is not a whole number: '" + field("candidate") + "'");
         }
-        problem.Origin.Source = "Computer-generated (seed " + (seed.empty() ? std::string("?") : seed) + ", no. " +
-                                Trim(field("candidate")) + ")";
+        problem.Origin.Source = std::string(ProblemOrigin::kGeneratedSource) + " (seed " +
+                                (seed.empty() ? std::string("?") : seed) + ", no. " + Trim(field("candidate")) + ")";
         break;
     }
 }
