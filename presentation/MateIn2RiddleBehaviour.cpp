@@ -228,7 +228,8 @@ void MateIn2RiddleBehaviour::NextProblemCommand() {
 
 void MateIn2RiddleBehaviour::BackCommand() {
     // After Next has crossed into another pack, back leads to that pack's page.
-    if (_model && Navigation::CurrentGroup && Navigation::CurrentGroup->GroupId != _model->GroupId &&
+    if (_model && Navigation::CurrentGroup && !Navigation::CurrentGroup->IsRetry() &&
+        Navigation::CurrentGroup->GroupId != _model->GroupId &&
         Global::Instance && _model->GroupId >= 1 &&
         _model->GroupId <= static_cast<int>(Global::Instance->PackRows.size()))
         Navigation::CurrentGroup =

@@ -905,7 +905,7 @@ private slots:
                                        << "option --data-dir needs a value";
         QTest::newRow("unknown page") << QStringList({"--open", "pack:9"}) << ""
                                       << "pack:9"
-                                      << "unknown page 'pack:9' (menu, packs, pack:N, problem:ID, queens, knight-tour, "
+                                      << "unknown page 'pack:9' (menu, packs, pack:N, retry, problem:ID, queens, knight-tour, "
                                          "knight-checkmate)";
         QTest::newRow("riddle page") << QStringList({"--open", "knight-checkmate"}) << ""
                                      << "knight-checkmate"
