@@ -244,8 +244,8 @@ std::optional<bool> FirstTryAfterSolve(const std::optional<bool>& current, bool 
 
 // Writes a solve over the row as it stands; an unaided solve stays unaided.
 void WriteSolve(SQLite::Database& db, const PgnRecord& current, bool solved, bool unaided, bool firstTry) {
-    SQLite::Statement update(db,
-                             R"(UPDATE "PgnRecord" SET "Solved" = ?, "SolvedUnaided" = ?, "FirstTry" = ? WHERE "Id" = ?)");
+    SQLite::Statement update(
+        db, R"(UPDATE "PgnRecord" SET "Solved" = ?, "SolvedUnaided" = ?, "FirstTry" = ? WHERE "Id" = ?)");
     update.bind(1, solved ? 1 : 0);
     if (solved)
         update.bind(2, unaided || current.SolvedUnaided ? 1 : 0);

@@ -179,7 +179,8 @@ CarryResult CarryInto(const std::string& fresh, const std::vector<SolvedProblem>
                                R"( CASE WHEN "Solved" = 1 AND "SolvedUnaided" = 1 THEN 1 ELSE ? END,)"
                                R"( "Solved" = 1 WHERE "Id" = ?)");
     // The first try as the better of the two: none, tried, solved at the first try.
-    SQLite::Statement first(db, R"(UPDATE "PgnRecord" SET "FirstTry" = max(coalesce("FirstTry", -1), ?) WHERE "Id" = ?)");
+    SQLite::Statement first(db,
+                            R"(UPDATE "PgnRecord" SET "FirstTry" = max(coalesce("FirstTry", -1), ?) WHERE "Id" = ?)");
     CarryResult result;
     for (const SolvedProblem& problem : solved) {
         std::vector<int> targets;

@@ -62,7 +62,7 @@ void GroupProblemsComponent::Draw(const std::vector<std::shared_ptr<PgnModel>>& 
     _nextUsable = index < pages;
     _emptyText = !problems.empty() ? QString()
                  : _vm->IsRetry()  ? QStringLiteral("Nothing to retry yet: problems solved but not at the first try, "
-                                                  "and problems tried but not solved, come here.")
+                                                     "and problems tried but not solved, come here.")
                                    : QString();
     emit changed();
     // A page turned by the keyboard keeps the focus on its button while that stays usable.

@@ -229,8 +229,7 @@ void MateIn2RiddleBehaviour::NextProblemCommand() {
 void MateIn2RiddleBehaviour::BackCommand() {
     // After Next has crossed into another pack, back leads to that pack's page.
     if (_model && Navigation::CurrentGroup && !Navigation::CurrentGroup->IsRetry() &&
-        Navigation::CurrentGroup->GroupId != _model->GroupId &&
-        Global::Instance && _model->GroupId >= 1 &&
+        Navigation::CurrentGroup->GroupId != _model->GroupId && Global::Instance && _model->GroupId >= 1 &&
         _model->GroupId <= static_cast<int>(Global::Instance->PackRows.size()))
         Navigation::CurrentGroup =
             std::make_shared<GroupContentsVM>(*Global::Instance->PackRows[_model->GroupId - 1], _model->GroupId);

@@ -136,7 +136,7 @@ TEST_F(PackTest, RetryHoldsTheProblemsShortOfAFirstTrySolveInPackOrder) {
         {1006, "1, 0, 0", ProblemStanding::SolvedShown, true},
         {1007, "1, NULL, NULL", ProblemStanding::Solved, true}, // solved before first tries were kept
         {1008, "1, 0, NULL", ProblemStanding::SolvedShown, true},
-        {1009, "0, NULL, 1", ProblemStanding::Tried, true},     // a solve taken back
+        {1009, "0, NULL, 1", ProblemStanding::Tried, true}, // a solve taken back
         {1030, "1, 1, 0", ProblemStanding::Solved, true},
     };
     std::vector<int> retry;

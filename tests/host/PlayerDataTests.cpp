@@ -426,8 +426,9 @@ TEST_F(PlayerDataTest, AnalyticsLogKeepsOneOldFile) {
 
 TEST_F(PlayerDataTest, OlderCopyGainsTheFirstTryColumnAndKeepsItsFlags) {
     // A copy from before first tries and before the unaided mark: solved is all it knows.
-    PlayedOn(asset, target, R"(ALTER TABLE "PgnRecord" DROP COLUMN "FirstTry"; ALTER TABLE "PgnRecord" DROP COLUMN "SolvedUnaided";)"
-           R"(UPDATE "PgnRecord" SET "Solved" = ("Id" IN (1001, 1002, 2005)))");
+    PlayedOn(asset, target,
+             R"(ALTER TABLE "PgnRecord" DROP COLUMN "FirstTry"; ALTER TABLE "PgnRecord" DROP COLUMN "SolvedUnaided";)"
+             R"(UPDATE "PgnRecord" SET "Solved" = ("Id" IN (1001, 1002, 2005)))");
     const auto before = FlagsIn(target);
     ASSERT_EQ(before.size(), 3u);
 
@@ -461,8 +462,8 @@ TEST_F(PlayerDataTest, ReplacedCopyKeepsEveryFirstTry) {
     std::string play;
     for (const auto& [id, flags] : std::map<int, std::string>{
              {1007, "1, 1, 1"}, {1008, "1, 1, 0"}, {1009, "1, 0, 0"}, {1010, "0, NULL, 0"}, {2001, "1, 1, NULL"}})
-        play += R"(UPDATE "PgnRecord" SET ("Solved", "SolvedUnaided", "FirstTry") = ()" + flags + ") WHERE \"Id\" = " +
-                std::to_string(id) + ";";
+        play += R"(UPDATE "PgnRecord" SET ("Solved", "SolvedUnaided", "FirstTry") = ()" + flags +
+                ") WHERE \"Id\" = " + std::to_string(id) + ";";
     const struct {
         const char* Name;
         std::function<void(const fs::path& asset, const fs::path& target)> Change;

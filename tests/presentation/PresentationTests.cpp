@@ -309,8 +309,10 @@ private slots:
         QTRY_COMPARE(app.PageName(), QString("packsScreen"));
         const QString progress = "1  /  " + QString::number(TotalProblems()) + " problems solved";
         QVERIFY(app.Shows(progress));
-        QVERIFY(app.Find("Pack 1")->text(QAccessible::Description).endsWith(", 1 solved, 1 unaided, 1 at the first try"));
-        QVERIFY(app.Find("Pack 2")->text(QAccessible::Description).endsWith(", 0 solved, 0 unaided, 0 at the first try"));
+        QVERIFY(
+            app.Find("Pack 1")->text(QAccessible::Description).endsWith(", 1 solved, 1 unaided, 1 at the first try"));
+        QVERIFY(
+            app.Find("Pack 2")->text(QAccessible::Description).endsWith(", 0 solved, 0 unaided, 0 at the first try"));
         const QByteArray analytics = ReadFile(app.DataDir() + "/analytics.jsonl");
         QVERIFY(analytics.contains(R"("hit":"screenview","screen":"MateIn2Problem1001")"));
         QVERIFY(analytics.contains(R"("action":"MateIn2","category":"Solved","hit":"event","label":"Problem1001")"));
@@ -332,7 +334,9 @@ private slots:
             QAccessibleInterface* found = app.Find(name);
             return found ? found->text(QAccessible::Description) : QString("(not shown)");
         };
-        const auto pieces = [](int id) { return QString::number(DatabaseService::GetRandom(id).PiecesCount) + " pieces"; };
+        const auto pieces = [](int id) {
+            return QString::number(DatabaseService::GetRandom(id).PiecesCount) + " pieces";
+        };
         const auto back = [&](const char* page) {
             return app.Click("Back") && QTest::qWaitFor([&] { return app.PageName() == page; });
         };
@@ -374,15 +378,17 @@ private slots:
         // The packs screen counts the first try; the retry entry opens 1002 and 1003, in pack order.
         QVERIFY(back("packsScreen"));
         QTRY_VERIFY(description("Pack 1").endsWith(", 2 solved, 2 unaided, 1 at the first try"));
-        QTRY_COMPARE(description("Retry"), QString("Solved but not at the first try, or tried and not solved, 2 problems"));
+        QTRY_COMPARE(description("Retry"),
+                     QString("Solved but not at the first try, or tried and not solved, 2 problems"));
         QVERIFY(app.Click("Retry"));
         QTRY_COMPARE(app.PageName(), QString("groupPuzzlesPage"));
         QVERIFY(app.Shows("Retry"));
         QVERIFY(app.Shows("1 of 1"));
         const auto tiles = [&] {
             QStringList names = app.Names(QAccessible::Button);
-            names.erase(std::remove_if(names.begin(), names.end(), [](const QString& n) { return !n.startsWith("No. "); }),
-                        names.end());
+            names.erase(
+                std::remove_if(names.begin(), names.end(), [](const QString& n) { return !n.startsWith("No. "); }),
+                names.end());
             return names;
         };
         QTRY_COMPARE(tiles(), QStringList({"No. 1002", "No. 1003"}));
@@ -984,10 +990,11 @@ private slots:
         QTest::newRow("missing value") << QStringList({"--data-dir"}) << ""
                                        << ""
                                        << "option --data-dir needs a value";
-        QTest::newRow("unknown page") << QStringList({"--open", "pack:9"}) << ""
-                                      << "pack:9"
-                                      << "unknown page 'pack:9' (menu, packs, pack:N, retry, problem:ID, queens, knight-tour, "
-                                         "knight-checkmate)";
+        QTest::newRow("unknown page")
+            << QStringList({"--open", "pack:9"}) << ""
+            << "pack:9"
+            << "unknown page 'pack:9' (menu, packs, pack:N, retry, problem:ID, queens, knight-tour, "
+               "knight-checkmate)";
         QTest::newRow("riddle page") << QStringList({"--open", "knight-checkmate"}) << ""
                                      << "knight-checkmate"
                                      << "";
