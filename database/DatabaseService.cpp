@@ -281,17 +281,41 @@ void Overlay(PgnRecord& record, const std::vector<SolveMark>& pending) {
     }
 }
 
-// The problems to retry, stored and pending, in Id (pack) order. Every row is read, so that a file
-// that could not take the first-try column (a read-only one) is read too.
+bool HasColumn(SQLite::Database& db, const char* table, std::string_view column) {
+    SQLite::Statement info(db, std::string("PRAGMA table_info(\"") + table + "\")");
+    while (info.executeStep())
+        if (SameName(info.getColumn("name").getText(), column))
+            return true;
+    return false;
+}
+
+// The problems to retry, stored and pending, in Id (pack) order. Only the rows with a solve or a try
+// are read, and the pending ones; in a file without the first-try column (a read-only one that could
+// not take it) the solved ones, since SQLite may read the column's quoted name as a text there.
 std::vector<PgnRecord> RetryRows(SQLite::Database& db, const std::vector<SolveMark>& pending) {
     std::vector<PgnRecord> rows;
-    SQLite::Statement query(db, R"(SELECT * FROM "PgnRecord" ORDER BY "Id")");
-    while (query.executeStep()) {
-        PgnRecord record = ReadProblem(query);
+    std::unordered_set<int> read;
+    const auto take = [&](SQLite::Statement& row) {
+        PgnRecord record = ReadProblem(row);
+        read.insert(record.Id);
         Overlay(record, pending);
         if (ToRetry(StandingOf(record.Solved, record.SolvedUnaided, record.FirstTry)))
             rows.push_back(std::move(record));
+    };
+    SQLite::Statement query(db, std::string(R"(SELECT * FROM "PgnRecord" WHERE "Solved" = 1)") +
+                                    (HasColumn(db, "PgnRecord", "FirstTry") ? R"( OR "FirstTry" IS NOT NULL)" : ""));
+    while (query.executeStep())
+        take(query);
+    SQLite::Statement one(db, R"(SELECT * FROM "PgnRecord" WHERE "Id" = ?)");
+    for (const SolveMark& mark : pending) {
+        if (read.count(mark.Id))
+            continue;
+        one.reset();
+        one.bind(1, mark.Id);
+        if (one.executeStep())
+            take(one);
     }
+    std::sort(rows.begin(), rows.end(), [](const PgnRecord& a, const PgnRecord& b) { return a.Id < b.Id; });
     return rows;
 }
 

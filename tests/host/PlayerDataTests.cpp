@@ -432,6 +432,15 @@ TEST_F(PlayerDataTest, OlderCopyGainsTheFirstTryColumnAndKeepsItsFlags) {
     const auto before = FlagsIn(target);
     ASSERT_EQ(before.size(), 3u);
 
+    // Read-only, it cannot take the column: its problems to retry are read all the same.
+    SetReadOnly(target, true);
+    Start();
+    EXPECT_EQ(DatabaseService::GetRetryCount(), 3);
+    EXPECT_EQ(DatabaseService::GetRetryProblems(0, 18).front().Id, 1001);
+    EXPECT_EQ(DatabaseService::GetSolvedFirstTryCount(1), 0);
+    SetReadOnly(target, false);
+
+    alerts.clear();
     Start();
     EXPECT_TRUE(alerts.empty());
     const std::map<int, Flags> upgraded = FlagsIn(target);
