@@ -291,7 +291,7 @@ bool HasColumn(SQLite::Database& db, const char* table, std::string_view column)
 
 // The problems to retry, stored and pending, in Id (pack) order. Only the rows with a solve or a try
 // are read, and the pending ones; in a file without the first-try column (a read-only one that could
-// not take it) the solved ones, since SQLite may read the column's quoted name as a text there.
+// not take it) only the solved ones, since a quoted name that is no column may be read as a text.
 std::vector<PgnRecord> RetryRows(SQLite::Database& db, const std::vector<SolveMark>& pending) {
     std::vector<PgnRecord> rows;
     std::unordered_set<int> read;
