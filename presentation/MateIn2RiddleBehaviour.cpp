@@ -1,16 +1,15 @@
 #include "presentation/MateIn2RiddleBehaviour.h"
 
+#include <QDebug>
 #include <QStandardPaths>
 #include <QTimer>
 
-#include "core/Global.h"
 #include "core/NavigationService.h"
 #include "database/DatabaseService.h"
 #include "presentation/ChessBoardView.h"
 #include "presentation/GlobalScript.h"
 #include "presentation/Navigation.h"
 #include "presentation/ShareRoutine.h"
-#include "puzzles/GroupContentsVM.h"
 #include "puzzles/PgnMateRiddleVM.h"
 
 namespace zodi {
@@ -67,11 +66,13 @@ void MateIn2RiddleBehaviour::SetTitle() {
     const int id = _model->Pgn->Id;
     _title = "Zodi vi 2 | #" + QString::number(id);
     _credit.clear();
+    // A problem that is not in the database has no origin to credit; a database that cannot be read
+    // leaves the credit out and says why.
     try {
         if (const auto origin = DatabaseService::GetProblemOrigin(id))
             _credit = QString::fromStdString(origin->Credit());
-    } catch (const std::exception&) {
-        // A problem that is not in the database has no origin to credit.
+    } catch (const std::exception& e) {
+        qWarning().noquote() << "The credit of problem" << id << "cannot be read:" << e.what();
     }
     emit titleChanged();
 }
@@ -219,8 +220,8 @@ void MateIn2RiddleBehaviour::NextProblemCommand() {
     const int before = _model->Pgn->Id;
     if (_model->NextProblemCommand)
         GlobalScript::Guard("Next problem", [this] { _model->NextProblemCommand(*_model); });
-    if (_model->Pgn->Id == before)
-        NavigationService::DisplayAlert("Last problem", "This is the last problem.", "ok").Detach();
+    if (_model->Pgn->Id == before) // the pack's last problem, or a load that failed and said so
+        return;
     if (!_sharing)
         SetSharing(false, {}); // the notice was about the problem before
     SetTitle();
@@ -228,12 +229,6 @@ void MateIn2RiddleBehaviour::NextProblemCommand() {
 }
 
 void MateIn2RiddleBehaviour::BackCommand() {
-    // After Next has crossed into another pack, back leads to that pack's page.
-    if (_model && Navigation::CurrentGroup && Navigation::CurrentGroup->GroupId != _model->GroupId &&
-        Global::Instance && _model->GroupId >= 1 &&
-        _model->GroupId <= static_cast<int>(Global::Instance->PackRows.size()))
-        Navigation::CurrentGroup =
-            std::make_shared<GroupContentsVM>(*Global::Instance->PackRows[_model->GroupId - 1], _model->GroupId);
     if (GlobalScript::I && GlobalScript::I->GetNavigation() && Navigation::CurrentGroup)
         GlobalScript::I->GetNavigation()->ToMateIn2GroupPuzzles(Navigation::CurrentGroup);
     else if (GlobalScript::I && GlobalScript::I->GetNavigation())

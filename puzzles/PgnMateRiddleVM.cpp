@@ -40,39 +40,6 @@ void RecordSolve(PgnModel& model, int groupId, bool unaided) {
 
 std::string ProblemLabel(int id) { return "Problem" + std::to_string(id); }
 
-// White's figurine of a kind: the player plays White.
-std::string WhiteGlyph(PgnChessPiece piece) {
-    switch (piece) {
-    case PgnChessPiece::King: return "\u2654";
-    case PgnChessPiece::Queen: return "\u2655";
-    case PgnChessPiece::Rook: return "\u2656";
-    case PgnChessPiece::Bishop: return "\u2657";
-    case PgnChessPiece::Knight: return "\u2658";
-    case PgnChessPiece::Pawn: return "\u2659";
-    }
-    throw ArgumentOutOfRangeException("piece");
-}
-
-// The problem after current in playing order, with its pack: the next Id of the pack, else the first
-// problem of a later pack; none after the last problem of the last pack.
-std::optional<std::pair<PgnModel, int>> NextProblem(int currentId, int groupId) {
-    try {
-        return std::pair(DatabaseService::GetRandom(currentId + 1), groupId);
-    } catch (const InvalidOperationException&) {
-        // the last problem of its pack
-    }
-    for (int group = groupId + 1;; ++group) {
-        std::vector<PgnModel> first;
-        try {
-            first = DatabaseService::GetGroupProblems(group, 0, 1);
-        } catch (const InvalidOperationException&) {
-            return std::nullopt; // no such pack: the last one has been passed
-        }
-        if (!first.empty())
-            return std::pair(std::move(first.front()), group);
-    }
-}
-
 } // namespace
 
 PgnMateRiddleVM::PgnMateRiddleVM(std::shared_ptr<PgnModel> model, int groupId) : GroupId(groupId) {
@@ -125,6 +92,14 @@ PgnMateRiddleVM::~PgnMateRiddleVM() {
 }
 
 void PgnMateRiddleVM::LoadModel(std::shared_ptr<PgnModel> model) {
+    // Whatever can refuse the problem runs before the riddle changes: a refused problem leaves the
+    // riddle on the one it had.
+    if (!model->FEN)
+        throw InvalidArgumentException("Problem " + std::to_string(model->Id) + " has no position", "model");
+    model->FEN->AnalyzePieces();
+    model->ResolveMoveText();
+    BoardVM(BoardVM::Detached{}).SetPieces(*model->FEN);
+
     ++_loadGeneration;
     ++_lineGeneration;
     _allMoves.clear();
@@ -136,11 +111,6 @@ void PgnMateRiddleVM::LoadModel(std::shared_ptr<PgnModel> model) {
     Draw.SetValue(false);
 
     Pgn = std::move(model);
-    if (!Pgn->FEN)
-        throw InvalidArgumentException("Problem " + std::to_string(Pgn->Id) + " has no position", "model");
-    Pgn->FEN->AnalyzePieces();
-    Pgn->ResolveMoveText();
-
     Board.Reset();
     Board.SetPieces(*Pgn->FEN);
 
@@ -157,11 +127,11 @@ void PgnMateRiddleVM::LoadModel(std::shared_ptr<PgnModel> model) {
 }
 
 void PgnMateRiddleVM::LoadNextProblem() {
-    auto next = NextProblem(Pgn->Id, GroupId);
+    // Ids do not run on from one pack into the next: after a pack's last problem there is none.
+    std::optional<PgnModel> next = DatabaseService::FindProblem(Pgn->Id + 1);
     if (!next)
-        return; // the last problem of the last pack
-    LoadModel(std::make_shared<PgnModel>(std::move(next->first)));
-    GroupId = next->second; // a solution counts for the pack it is in
+        return;
+    LoadModel(std::make_shared<PgnModel>(std::move(*next)));
     AnalyticsService::Page("MateIn2Problem" + std::to_string(Pgn->Id));
 }
 
@@ -222,7 +192,7 @@ Task<> PgnMateRiddleVM::OnMovement(HistoryEntry historyModel) {
 
     Working.SetValue(true);
     Board.ClearStates();
-    const std::int64_t start = Clock::Now();
+    const std::chrono::nanoseconds start = Clock::Now();
 
     co_await Delay(kThinkDelayMs);
     if (!alive)
@@ -233,9 +203,9 @@ Task<> PgnMateRiddleVM::OnMovement(HistoryEntry historyModel) {
     }
     const std::optional<Movement> answer = MateAI::GetDefenceMove(*MateAI::CopyBoard(Board));
 
-    const std::int64_t elapsed = Clock::ElapsedSince(start);
-    if (elapsed < kAnswerDelayMs) {
-        co_await Delay(kAnswerDelayMs - elapsed);
+    const std::chrono::nanoseconds rest = std::chrono::milliseconds(kAnswerDelayMs) - Clock::ElapsedSince(start);
+    if (rest.count() > 0) {
+        co_await Delay(rest);
         if (!alive)
             co_return;
     }
@@ -392,7 +362,7 @@ void PgnMateRiddleVM::Hint() {
     std::string message = "Begin by moving King.";
     if (first.Piece)
         message = std::string("Begin by moving ") + EnumName(first.Piece->Piece) + " (" +
-                  WhiteGlyph(first.Piece->Piece) + ").";
+                  Global::ToString(first.Piece->Piece) + ").";
     NavigationService::DisplayAlert("Hint", message, "ok").Detach();
 }
 
