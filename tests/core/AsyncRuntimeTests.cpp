@@ -360,6 +360,45 @@ TEST_F(AsyncTest, AnOwnerDestroyedWhileItsCoroutineWaitsIsNotTouched) {
     EXPECT_EQ(live, 0);
 }
 
+struct WatchedVM {
+    LifetimeToken Lifetime;
+    int Resumed = 0;
+
+    Task<> Wait(FrameProbe, std::int64_t ms) {
+        const auto alive = Lifetime.Watch();
+        co_await Delay(ms, alive);
+        if (!alive)
+            co_return;
+        ++Resumed;
+    }
+};
+
+// A watched wait is ended by its owner's end: the frame is freed at once, not when the time is up, and
+// the clock's later turn finds nothing to resume. One whose time comes first resumes as any wait does.
+TEST_F(AsyncTest, AWatchedWaitEndsWithItsOwner) {
+    int live = 0;
+    auto leaving = std::make_unique<WatchedVM>();
+    leaving->Wait(FrameProbe(live), 800).Detach();
+    WatchedVM staying;
+    staying.Wait(FrameProbe(live), 100).Detach();
+    EXPECT_EQ(live, 2);
+
+    leaving.reset();
+    EXPECT_EQ(live, 1);
+    Manual->Advance(100);
+    EXPECT_EQ(staying.Resumed, 1);
+    EXPECT_EQ(live, 0);
+    Manual->Advance(1000);
+    EXPECT_EQ(Manual->PendingCount(), 0u);
+
+    // Gone before the wait begins: no wait at all.
+    auto gone = std::make_unique<WatchedVM>();
+    gone->Lifetime.End();
+    gone->Wait(FrameProbe(live), 100).Detach();
+    EXPECT_EQ(live, 0);
+    EXPECT_EQ(Manual->PendingCount(), 0u);
+}
+
 TEST(LifetimeTest, WatchesSeeTheEndOfTheirTokenOnly) {
     LifetimeWatch none;
     EXPECT_FALSE(none);
