@@ -83,6 +83,13 @@ public:
     bool OpenProblem(int id) { return OpenProblem("No. " + QString::number(id)); }
     // Opens a problem straight from its model, as a pack page's tile does.
     bool OpenProblem(std::shared_ptr<PgnModel> problem, int pack);
+    // The main menu's entry to a riddle page; the page once it is open, else null.
+    template <typename T> T* OpenRiddle(const QString& entry) {
+        if (!Click(entry) || !WaitFor([&] { return qobject_cast<T*>(Page()) != nullptr; }))
+            return nullptr;
+        Settle();
+        return qobject_cast<T*>(Page());
+    }
 
     [[nodiscard]] QQuickWindow* Window() const { return _host ? _host->Window() : nullptr; }
     [[nodiscard]] GlobalScript* Root() const { return GlobalScript::I.data(); }

@@ -64,21 +64,14 @@ QString State(const AppDriver& app, const QString& square) {
 
 // Answers the rating prompt that follows the first unaided solution of a run.
 bool DeclineRating(AppDriver& app) {
-    return QTest::qWaitFor([&] { return app.Shows("Congratulations!"); }) && app.Click("no") &&
-           QTest::qWaitFor([&] { return !app.Shows("Congratulations!"); });
+    return WaitFor([&] { return app.Shows("Congratulations!"); }) && app.Click("no") &&
+           WaitFor([&] { return !app.Shows("Congratulations!"); });
 }
 
 } // namespace
 
 class RiddleTests : public QObject {
     Q_OBJECT
-
-    template <typename Page> static Page* Open(AppDriver& app, const QString& entry) {
-        if (!app.Click(entry) || !QTest::qWaitFor([&] { return qobject_cast<Page*>(app.Page()) != nullptr; }))
-            return nullptr;
-        app.Settle();
-        return qobject_cast<Page*>(app.Page());
-    }
 
     // Moves written as "g8f6 f2f3 ...": the piece's square, then its target.
     static bool Play(AppDriver& app, const QString& moves) {
@@ -93,7 +86,7 @@ private slots:
         RatePromptOnce::ResetAllForTests();
         AppDriver app;
         QVERIFY(app.Start());
-        auto* page = Open<EightQueensRiddleBehaviour>(app, "Eight Queens");
+        auto* page = app.OpenRiddle<EightQueensRiddleBehaviour>("Eight Queens");
         QVERIFY(page);
         QVERIFY(app.Shows("Remaining Queens: 8"));
         QCOMPARE(Buttons(app), QStringList({"Reset", "Hint", "Solution", "Back"}));
@@ -151,7 +144,7 @@ private slots:
         RatePromptOnce::ResetAllForTests();
         AppDriver app;
         QVERIFY(app.Start());
-        auto* page = Open<KnightTourRiddleBehaviour>(app, "Knight's Tour");
+        auto* page = app.OpenRiddle<KnightTourRiddleBehaviour>("Knight's Tour");
         QVERIFY(page);
         QVERIFY(app.Shows("Remaining Tiles: 63"));
         QCOMPARE(Buttons(app), QStringList({"Undo", "Reset", "Hint", "Solution", "Back"}));
@@ -205,7 +198,7 @@ private slots:
         QTRY_VERIFY(app.Shows("Remaining Tiles: 62"));
         QVERIFY(app.Click("Back"));
         QTRY_COMPARE(app.PageName(), QString("mainMenu"));
-        QVERIFY(Open<KnightTourRiddleBehaviour>(app, "Knight's Tour"));
+        QVERIFY(app.OpenRiddle<KnightTourRiddleBehaviour>("Knight's Tour"));
         QVERIFY(app.Shows("Remaining Tiles: 63"));
     }
 
@@ -213,7 +206,7 @@ private slots:
         RatePromptOnce::ResetAllForTests();
         AppDriver app;
         QVERIFY(app.Start());
-        auto* page = Open<KnightCheckmateRiddleBehaviour>(app, "Knight Checkmate");
+        auto* page = app.OpenRiddle<KnightCheckmateRiddleBehaviour>("Knight Checkmate");
         QVERIFY(page);
         QVERIFY(app.Shows("Remaining Black's Moves: 5"));
         QCOMPARE(Buttons(app), QStringList({"Undo", "Reset", "Hint", "Solution", "Back"}));
@@ -295,7 +288,7 @@ private slots:
     void screenshotSavesTheTargetsPixels() {
         AppDriver app;
         QVERIFY(app.Start());
-        QVERIFY(Open<KnightCheckmateRiddleBehaviour>(app, "Knight Checkmate"));
+        QVERIFY(app.OpenRiddle<KnightCheckmateRiddleBehaviour>("Knight Checkmate"));
         auto* board = app.Page()->findChild<QQuickItem*>("chessboard");
         QVERIFY(board);
 
