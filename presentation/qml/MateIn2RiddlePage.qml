@@ -28,7 +28,7 @@ MateIn2RiddleBehaviour {
                                            : (page.drawPanelShown || page.noMovesPanelShown) ? Theme.failedPanel
                                                                                             : Theme.surface
         panelAnnouncement: page.announcement
-        extraRoom: 120
+        extraRoom: 96 // the heading and three lines
 
         headerItems: Text {
             objectName: "creditText"
