@@ -21,6 +21,7 @@
 #include "presentation/GlobalScript.h"
 #include "presentation/Navigation.h"
 #include "presentation/host/SingleInstance.h"
+#include "puzzles/GroupContentsVM.h"
 
 namespace zodi {
 
@@ -75,6 +76,14 @@ QString AppHost::Open(const QString& page) {
     }
     if (page == "packs") {
         navigation->ToMateIn2Groups();
+        return {};
+    }
+    if (page == "retry") {
+        try {
+            NavigationService::ShowGroupContents(std::make_shared<GroupContentsVM>(GroupContentsVM::RetryList{}));
+        } catch (const std::exception& e) {
+            return QString::fromStdString(e.what());
+        }
         return {};
     }
     if (navigation->ToRiddle(page))

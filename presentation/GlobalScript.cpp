@@ -256,6 +256,8 @@ void GlobalScript::BuildPackRows() {
             qWarning().noquote() << "No preview for pack" << row->Index << "-" << e.what();
         }
     }
+    // What the screen's layout put into the container (the retry entry) stays after the pack rows.
+    const QList<QQuickItem*> own = _mateIn2GroupsContainer->childItems();
     for (const auto& row : Global::Instance->PackRows) {
         PackRow* model = row.get();
         QQuickItem* item = CreateItem(_packRowTemplate, _mateIn2GroupsContainer, [model](QQuickItem* created) {
@@ -265,6 +267,9 @@ void GlobalScript::BuildPackRows() {
         if (item && OnDesktop())
             item->setScale(MateIn2GroupsBehavior::RowScale());
     }
+    for (QQuickItem* item : own)
+        if (QQuickItem* last = _mateIn2GroupsContainer->childItems().constLast(); last != item)
+            item->stackAfter(last);
 }
 
 QQuickItem* GlobalScript::CreateItem(QQmlComponent* component, QQuickItem* parent,

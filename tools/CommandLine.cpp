@@ -111,7 +111,7 @@ Command AddGenerate(CLI::App& app) {
                     throw UsageError("--pieces needs MIN-MAX with MIN <= MAX: " + pieces);
                 settings.Count = WholeNumber("--count", values->Count, 1, 100000);
                 settings.Seed = static_cast<std::uint64_t>(WholeNumber("--seed", values->Seed, 0, 2147483647));
-                settings.Threads = values->Threads.empty() ? DefaultThreadCount() : ThreadCount(values->Threads);
+                settings.Threads = ThreadCount(values->Threads);
                 return Generate(settings);
             }};
 }
@@ -156,11 +156,10 @@ std::vector<Command> AddDbCommands(CLI::App& app) {
     sub->add_option("--data", build->Data)->required();
     sub->add_option("--threads", build->Threads);
     sub->add_option("--report", build->Report);
-    commands.push_back({"db", sub, "db build needs OUT.db --data DIR [--threads T]", "unexpected argument ", [=] {
-                            const int threads =
-                                build->Threads.empty() ? DefaultThreadCount() : ThreadCount(build->Threads);
-                            return BuildDatabase({build->Output, build->Data, threads, build->Report});
-                        }});
+    commands.push_back(
+        {"db", sub, "db build needs OUT.db --data DIR [--threads T]", "unexpected argument ", [=] {
+             return BuildDatabase({build->Output, build->Data, ThreadCount(build->Threads), build->Report});
+         }});
     return commands;
 }
 
@@ -219,13 +218,15 @@ std::string Described(const std::exception& failure) {
     return failure.what();
 }
 
-int ThreadCount(const std::string& text) { return WholeNumber("--threads", text, 1, 256); }
-
-int DefaultThreadCount() { return static_cast<int>(std::max(1U, std::thread::hardware_concurrency())); }
+int ThreadCount(const std::string& text) {
+    if (text.empty())
+        return static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+    return WholeNumber("--threads", text, 1, 256);
+}
 
 int RunCommandLine(int argc, char** argv, const std::string& version) {
     CLI::App app("Chess queries and puzzle database maintenance", "zodi-tool");
-    // The help text is the program's own, and a command's words end at the next word it does not know.
+    // The help text is the program's own (kUsage), for the whole tool and for no command alone.
     app.set_help_flag();
     bool help = false;
     app.add_flag("-h,--help", help);
@@ -255,7 +256,7 @@ int RunCommandLine(int argc, char** argv, const std::string& version) {
         }
         if (const Command* given = Given(commands))
             return Report(*given, Misfit(*given, e, argc > 1 ? argv[argc - 1] : ""));
-        return app.exit(e); // --version
+        return app.exit(e);
     }
     if (help || app.got_subcommand("help")) {
         std::cout << kUsage;

@@ -244,10 +244,6 @@ int Stats() {
     return 0;
 }
 
-} // namespace
-
-namespace {
-
 // Opens the file for the command; every command but create needs it to exist. A failure names the file.
 int OnFile(const std::string& file, bool mayCreate, const std::function<int()>& command) {
     DatabaseService::Initialise(std::make_shared<FileDatabaseService>(file));
