@@ -40,6 +40,8 @@ Puzzle database maintenance (FILE is the database file):
   db validate FILE        solve every problem not yet validated and record the outcome;
                           prints the failures and exits with 1 if any fails
   db stats FILE           the packs with their problem, solved and validated counts
+  db figures FILE         judge every problem and print, per pack and origin, its play,
+                          keys, duals, near-copies and the difficulty of each tenth
   db build OUT.db --data DIR [--threads T] [--report FILE]
                           build the shipped database from the problem sources in DIR:
                           solve, select and order, import, clean up, renumber, validate;
@@ -121,13 +123,14 @@ std::vector<Command> AddDbCommands(CLI::App& app) {
     CLI::App* db = app.add_subcommand("db");
     db->allow_extras();
     std::vector<Command> commands = {
-        {"db", db, "usage: zodi-tool db create|import|cleanup|renumber|validate|stats FILE ...", "", nullptr}};
+        {"db", db, "usage: zodi-tool db create|import|cleanup|renumber|validate|stats|figures FILE ...", "", nullptr}};
     using OnFile = int (*)(const std::string&);
     const std::pair<std::string, OnFile> onFile[] = {{"create", DbCreate},
                                                      {"cleanup", DbCleanUp},
                                                      {"renumber", DbRenumber},
                                                      {"validate", DbValidate},
-                                                     {"stats", DbStats}};
+                                                     {"stats", DbStats},
+                                                     {"figures", DbFigures}};
     for (const auto& [name, run] : onFile) {
         auto file = std::make_shared<std::string>();
         CLI::App* sub = db->add_subcommand(name);
