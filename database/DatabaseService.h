@@ -58,20 +58,26 @@ public:
     // the instance's pending solves first; when the write fails (other than for an unknown Id) and the
     // instance keeps the solve (KeepPending), it returns normally.
     static void SetProblemAsSolved(int id, bool solved, bool unaided = true);
-    // Writes the instance's pending solves in one transaction; false when they stay pending.
-    static bool WritePendingSolves();
+    // Writes the instance's pending solves in one transaction. Empty when they are written (or there
+    // are none); else why they stay pending.
+    static std::optional<std::string> WritePendingSolves();
     // The problem with that Id, or without one a uniformly drawn unsolved problem.
     [[nodiscard]] static PgnModel GetRandom(std::optional<int> id);
     [[nodiscard]] static PgnModel GetRandomUnsolved();
     // Empty when the row or the origin columns are absent.
     [[nodiscard]] static std::optional<ProblemOrigin> GetProblemOrigin(int id);
 
-    // Maintenance. Only CreateIfNotExists creates the file.
+    // Tables. Only CreateIfNotExists creates the file.
     static void CreateIfNotExists();
     // The tables as CreateIfNotExists leaves them, on an open connection.
     static void CreateTables(SQLite::Database& db);
     // Whether the working copy takes a write now (another connection's lock is waited for).
     [[nodiscard]] static bool CanWrite();
+    // The first four FEN fields (placement, side, castling, en passant): what makes two problems one
+    // position.
+    [[nodiscard]] static std::string PositionOf(const std::string& fen);
+
+    // Maintenance, for the tools (DatabaseMaintenance.cpp).
     // Adds the whole batch to the named pack, or nothing. origins, when given, run parallel to pgns.
     static void AddProblem(const std::string& groupName, const std::vector<PgnModel>& pgns,
                            const std::vector<ProblemOrigin>* origins = nullptr);
@@ -84,11 +90,6 @@ public:
     static void SetProblemAsValidated(int id, bool validated);
     // Many outcomes (problem id, validated) in one transaction; an unknown id changes nothing.
     static void SetProblemsAsValidated(const std::vector<std::pair<int, bool>>& outcomes);
-
-    // The first four FEN fields (placement, side, castling, en passant): what makes two problems one
-    // position.
-    [[nodiscard]] static std::string PositionOf(const std::string& fen);
-
     // Raw rows, in Id order (tools and checks).
     [[nodiscard]] static std::vector<GroupRecord> GetGroups();
     [[nodiscard]] static std::vector<PgnRecord> GetProblemRecords();

@@ -187,8 +187,8 @@ int AppHost::Run(const CommandLine& line) {
     const int code = QCoreApplication::exec();
     // A last chance for solves that could not be written during the run; the next start tries again.
     try {
-        if (!DatabaseService::WritePendingSolves())
-            qWarning() << "Solves are kept for the next start";
+        if (const auto reason = DatabaseService::WritePendingSolves())
+            qWarning().noquote() << "Solves are kept for the next start:" << QString::fromStdString(*reason);
     } catch (const std::exception&) {
         // the start ended before a database was registered
     }

@@ -285,8 +285,8 @@ void HostDatabaseService::WriteKeptSolves() {
         Log("Cannot complete the tables of " + Q(Path()) + ": " + QString::fromStdString(e.what()));
     }
     if (DatabaseService::CanWrite()) {
-        if (!DatabaseService::WritePendingSolves())
-            Log("The solves kept from an earlier run could not be written yet");
+        if (const auto reason = DatabaseService::WritePendingSolves())
+            Log("The solves kept from an earlier run could not be written yet: " + Q(*reason));
         return;
     }
     if (StorePending())

@@ -19,6 +19,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -275,18 +276,21 @@ TEST_F(PlayerDataTest, FailedSolveIsKeptCountedAndWrittenLater) {
     const struct {
         const char* Name;
         std::function<std::function<void()>(const fs::path& file)> Block; // returns the release
+        const char* Reason;
     } failures[] = {
         {"read-only file",
          [](const fs::path& f) {
              SetReadOnly(f, true);
              return std::function<void()>([f] { SetReadOnly(f, false); });
-         }},
+         },
+         "readonly"},
         {"locked by another connection",
          [](const fs::path& f) {
              auto other = std::make_shared<SQLite::Database>(f.string(), SQLite::OPEN_READWRITE);
              other->exec("BEGIN IMMEDIATE");
              return std::function<void()>([other]() mutable { other.reset(); });
-         }},
+         },
+         "locked"},
     };
     for (const auto& failure : failures) {
         SCOPED_TRACE(failure.Name);
@@ -304,6 +308,9 @@ TEST_F(PlayerDataTest, FailedSolveIsKeptCountedAndWrittenLater) {
         EXPECT_EQ(DatabaseService::GetSolvedProblemsCount(2), stored + 2);
         EXPECT_TRUE(DatabaseService::GetRandom(2003).Solved);
         EXPECT_EQ(SolvedIn(target).count(2003), 0u);
+        const std::optional<std::string> reason = DatabaseService::WritePendingSolves();
+        ASSERT_TRUE(reason.has_value());
+        EXPECT_NE(reason->find(failure.Reason), std::string::npos) << *reason;
 
         // Still failing at the next start: still counted, kept, and no longer news.
         alerts.clear();
