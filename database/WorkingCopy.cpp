@@ -101,6 +101,7 @@ std::string Damage(const std::string& path) {
 std::vector<SolvedProblem> Salvage(const std::string& path, const std::vector<SolveMark>& also) {
     std::vector<SolvedProblem> solved;
     std::set<int> read;
+    bool complete = false;
     try {
         SQLite::Database db = Open(path);
         // Read past a header that promises more pages than a truncated file holds.
@@ -127,12 +128,12 @@ std::vector<SolvedProblem> Salvage(const std::string& path, const std::vector<So
             SQLite::Statement all(db, select + R"( ORDER BY "Id")");
             while (all.executeStep())
                 take(all);
-            return solved;
+            complete = true;
         } catch (const std::exception&) {
             // A damaged page ends the scan: look up the other Ids one by one, around it.
         }
         SQLite::Statement one(db, select + R"( WHERE "Id" = ?)");
-        for (int id = kFirstId; id <= kLastId; ++id) {
+        for (int id = kFirstId; id <= kLastId && !complete; ++id) {
             if (read.count(id))
                 continue;
             try {
@@ -146,6 +147,10 @@ std::vector<SolvedProblem> Salvage(const std::string& path, const std::vector<So
     } catch (const std::exception&) {
         // Not a database at all, or the table is gone: nothing more can be read.
     }
+    // Solves not yet written are known by Id even where the file cannot be read.
+    for (const SolveMark& mark : also)
+        if (!read.count(mark.Id))
+            solved.push_back({mark.Id, std::string(), mark.Unaided});
     return solved;
 }
 
@@ -172,14 +177,14 @@ CarryResult CarryInto(const std::string& fresh, const std::vector<SolvedProblem>
     CarryResult result;
     for (const SolvedProblem& problem : solved) {
         std::vector<int> targets;
-        if (!problem.Position.empty()) {
-            if (const auto found = byPosition.find(problem.Position); found != byPosition.end())
-                targets = found->second;
-        } else if (byId && ids.count(problem.Id)) {
+        if (const auto found = byPosition.find(problem.Position);
+            !problem.Position.empty() && found != byPosition.end())
+            targets = found->second;
+        else if (byId && ids.count(problem.Id))
             targets = {problem.Id};
-        }
         if (targets.empty()) {
             ++result.Lost;
+            result.NotCarried.push_back(problem.Id);
             continue;
         }
         ++result.Carried;

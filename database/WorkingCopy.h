@@ -26,17 +26,20 @@ struct SolvedProblem {
 // missing); empty when it is sound.
 [[nodiscard]] std::string Damage(const std::string& path);
 
-// Every solved flag that can still be read, by position and Id, plus the rows of also (solves not yet
-// written to the file). Reads around damaged pages; never throws.
+// Every solved flag that can still be read, by position and Id, plus the solves of also (not yet
+// written to the file): by the position of their row where it can be read, else by Id alone. Reads
+// around damaged pages; never throws.
 [[nodiscard]] std::vector<SolvedProblem> Salvage(const std::string& path, const std::vector<SolveMark>& also = {});
 
 struct CarryResult {
     int Carried = 0;
     int Lost = 0; // solved problems whose position the fresh copy does not hold
+    std::vector<int> NotCarried; // their Ids
 };
 
 // Marks the solved problems in fresh, a copy of the shipped database, in one transaction: by position,
-// and by Id where byId is set and the position was not readable (a copy of the same problem set).
+// and by Id where byId is set and the position was not readable or not found (a copy of the same
+// problem set).
 CarryResult CarryInto(const std::string& fresh, const std::vector<SolvedProblem>& solved, bool byId);
 
 // Adds what the tables of an older file lack (DatabaseService::CreateTables).

@@ -187,9 +187,11 @@ void HostDatabaseService::CheckWorkingCopy() {
         std::string aside;
         try {
             aside = WorkingCopy::KeepAside(target, "damaged-" + Stamp().toStdString());
-            const auto result = Rebuild(WorkingCopy::Salvage(target, _pending), true, aside);
-            _pending.clear();
-            StorePending();
+            // Ids name the same problems unless the damaged file says it holds another set.
+            const auto working = UserVersion(Q(target));
+            const bool sameSet = !working || working == UserVersion(Q(getStreamingPath()));
+            const auto result = Rebuild(WorkingCopy::Salvage(target, _pending), sameSet, aside);
+            KeepNotCarried(result, sameSet);
             tell(result.Carried > 0
                      ? "Your saved progress was damaged. A fresh copy of the problems was made and " +
                            Solves(result.Carried) + " recovered. The damaged file is kept as " + Q(aside) + "."
@@ -212,8 +214,7 @@ void HostDatabaseService::CheckWorkingCopy() {
     try {
         aside = WorkingCopy::KeepAside(target, "set-" + std::to_string(*working));
         const auto result = Rebuild(WorkingCopy::Salvage(target, _pending), false, aside);
-        _pending.clear();
-        StorePending();
+        KeepNotCarried(result, false);
         if (result.Lost > 0)
             tell("A new set of problems is installed. " +
                  (result.Lost == 1 ? QString("1 of your solved problems is")
@@ -247,6 +248,17 @@ WorkingCopy::CarryResult HostDatabaseService::Rebuild(const std::vector<WorkingC
 }
 
 // Pending solves
+
+void HostDatabaseService::KeepNotCarried(const WorkingCopy::CarryResult& result, bool sameSet) {
+    // An Id of another set would name another problem: only those of this set stay pending.
+    std::erase_if(_pending, [&](const SolveMark& mark) {
+        return !sameSet || std::find(result.NotCarried.begin(), result.NotCarried.end(), mark.Id) ==
+                               result.NotCarried.end();
+    });
+    if (!_pending.empty())
+        Log(QString("%1 unsaved solves name no problem of the fresh copy").arg(_pending.size()));
+    StorePending();
+}
 
 bool HostDatabaseService::StorePending() { return _settings && _settings->SetPendingSolves(_pending); }
 

@@ -55,6 +55,9 @@ private:
     // A fresh copy of the asset with the solved flags, in place of the working copy.
     WorkingCopy::CarryResult Rebuild(const std::vector<WorkingCopy::SolvedProblem>& solved, bool byId,
                                      const std::string& aside);
+    // After a rebuild: the pending solves that the fresh copy did not take stay pending, if they name
+    // problems of the same set.
+    void KeepNotCarried(const WorkingCopy::CarryResult& result, bool sameSet);
     bool StorePending();
 
     AlertCallback _alert;

@@ -209,6 +209,44 @@ TEST_F(PlayerDataTest, DamagedCopyIsKeptAsideAndReplacedWithWhatCanBeRead) {
     }
 }
 
+// Solves kept in the settings are known by Id: damage that leaves no row readable loses none of them.
+TEST_F(PlayerDataTest, KeptSolvesSurviveDamage) {
+    const struct {
+        const char* Name;
+        void (*Damage)(const fs::path& file);
+    } kinds[] = {
+        {"header overwritten",
+         [](const fs::path& f) {
+             std::fstream out(f, std::ios::in | std::ios::out | std::ios::binary);
+             out << "garbage header!!";
+         }},
+        {"problem table dropped", [](const fs::path& f) { Exec(f, R"(DROP TABLE "PgnRecord")"); }},
+        {"truncated", [](const fs::path& f) { fs::resize_file(f, fs::file_size(f) / 2); }},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.Name);
+        fs::remove_all(data);
+        fs::create_directories(data);
+        Start();
+        DatabaseService::Initialise(nullptr);
+        const std::vector<SolveMark> kept{{1004, true}, {2017, false}, {5010, true}};
+        ASSERT_TRUE(settings->SetPendingSolves(kept));
+        settings.reset();
+        kind.Damage(target);
+
+        Start();
+        const Solved solved = SolvedIn(target);
+        for (const SolveMark& mark : kept) {
+            ASSERT_TRUE(solved.count(mark.Id)) << mark.Id;
+            EXPECT_EQ(solved.at(mark.Id), mark.Unaided) << mark.Id;
+        }
+        EXPECT_TRUE(settings->PendingSolves().empty());
+        ASSERT_EQ(alerts.size(), 1u);
+        EXPECT_EQ(alerts[0].find("no solved problem could be read"), std::string::npos) << alerts[0];
+        alerts.clear();
+    }
+}
+
 // A new problem set
 
 TEST_F(PlayerDataTest, NewProblemSetTakesOverTheFlagsOfThePositionsItStillHolds) {
