@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QtTest/QtTest>
 
@@ -140,18 +141,13 @@ private slots:
         QVERIFY(first.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(data.filePath("zodi.lock")), 20000);
 
+        // The first may still be opening its socket just after taking the lock: the second waits for it.
         QProcess second;
         second.setProcessEnvironment(Offscreen());
-        QString said;
-        // The first may still be opening its socket just after taking the lock.
-        QTRY_VERIFY_WITH_TIMEOUT(
-            [&] {
-                second.start(ZODI_APP_PATH, {"--data-dir", data.path()});
-                second.waitForFinished(20000);
-                said = QString::fromUtf8(second.readAllStandardOutput() + second.readAllStandardError());
-                return second.exitCode() == 0;
-            }(),
-            20000);
+        second.start(ZODI_APP_PATH, {"--data-dir", data.path()});
+        QVERIFY(second.waitForFinished(20000));
+        const QString said = QString::fromUtf8(second.readAllStandardOutput() + second.readAllStandardError());
+        QCOMPARE(second.exitCode(), 0);
         QVERIFY2(said.contains("already running"), qPrintable(said));
         QCOMPARE(first.state(), QProcess::Running);
 
@@ -172,6 +168,67 @@ private slots:
         QVERIFY(shot.waitForFinished(30000));
         QCOMPARE(shot.exitCode(), 0);
         QVERIFY(QFile::exists(data.filePath("menu.png")));
+    }
+
+    void twoStartsAtOnceLeaveOneRunning() {
+        for (int trial = 0; trial < 5; ++trial) {
+            QTemporaryDir data;
+            QProcess starts[2];
+            for (QProcess& start : starts) {
+                start.setProcessEnvironment(Offscreen());
+                start.start(ZODI_APP_PATH, {"--data-dir", data.path()});
+            }
+            for (QProcess& start : starts)
+                QVERIFY(start.waitForStarted());
+            // One hands over to the other and ends well; the other runs on.
+            QTRY_VERIFY_WITH_TIMEOUT(starts[0].state() == QProcess::NotRunning || starts[1].state() == QProcess::NotRunning,
+                                     20000);
+            QProcess& ended = starts[0].state() == QProcess::NotRunning ? starts[0] : starts[1];
+            QProcess& running = &ended == &starts[0] ? starts[1] : starts[0];
+            const QString said = QString::fromUtf8(ended.readAllStandardOutput() + ended.readAllStandardError());
+            QCOMPARE(ended.exitStatus(), QProcess::NormalExit);
+            QVERIFY2(ended.exitCode() == 0 && said.contains("already running"), qPrintable(said));
+            QTest::qWait(200);
+            QCOMPARE(running.state(), QProcess::Running);
+            running.kill();
+            running.waitForFinished();
+        }
+    }
+
+    // Lock files that name no process (a power cut between making and writing one), one of a process
+    // that is gone, and one of another computer.
+    void lockFilesThatNameNobodyAreTakenOver() {
+        const struct {
+            const char* Name;
+            QByteArray Content;
+            int Exit;
+            const char* Said;
+        } locks[] = {
+            {"empty", {}, 0, ""},
+            {"unreadable bytes", QByteArray("\xff\xfe\x00\x01garbage\n\x7f", 13), 0, ""},
+            {"a process of this computer that is gone", "999999999\nzodi\n" + QSysInfo::machineHostName().toUtf8() + "\n", 0,
+             ""},
+            {"another computer", "4242\nzodi\nfar-away-host\n", 1, "on the computer far-away-host"},
+        };
+        for (const auto& lock : locks) {
+            QTemporaryDir data;
+            QFile file(data.filePath("zodi.lock"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(lock.Content);
+            file.close();
+            QProcess zodi;
+            zodi.setProcessEnvironment(Offscreen());
+            zodi.start(ZODI_APP_PATH, {"--data-dir", data.path(), "--screenshot", data.filePath("menu.png")});
+            QVERIFY(zodi.waitForFinished(30000));
+            const QString said = QString::fromUtf8(zodi.readAllStandardError());
+            QVERIFY2(zodi.exitCode() == lock.Exit, qPrintable(QString(lock.Name) + ": " + said));
+            QCOMPARE(QFile::exists(data.filePath("menu.png")), lock.Exit == 0);
+            QVERIFY2(said.contains(lock.Said), qPrintable(said));
+            if (lock.Exit != 0) {
+                QVERIFY2(said.contains(data.filePath("zodi.lock")), qPrintable(said));
+                QCOMPARE(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), lock.Content);
+            }
+        }
     }
 };
 
