@@ -3,12 +3,16 @@
 // not regular files.
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include <QByteArray>
 #include <QFile>
+#include <QLockFile>
 #include <QString>
 
 #include <algorithm>
@@ -421,6 +425,98 @@ TEST_F(PlayerDataTest, SettingsAndAnalyticsThatAreNotRegularFilesAreSkipped) {
         AnalyticsTracker tracker(QString::fromStdString((data / "analytics.jsonl").string()));
         tracker.LogEvent("Solved", "MateIn2", "Problem1001", 0);
         EXPECT_FALSE(fs::is_regular_file(data / "analytics.jsonl"));
+    }
+}
+
+// A settings lock left by a kill names no process and is cleared; one that someone holds is never
+// waited for: the values are written with a later save.
+TEST_F(PlayerDataTest, SettingsLocksAreNotWaitedFor) {
+    const fs::path lockPath = data / "settings.ini.lock";
+    {
+        std::ofstream(lockPath).flush(); // empty: a kill between making and writing it
+        HostSettings store(QString::fromStdString(data.string()));
+        store.Add("RateAccepted", "ok");
+        EXPECT_TRUE(store.Save());
+        EXPECT_FALSE(fs::exists(lockPath));
+    }
+    {
+        // Nameless but still held (a writer that has just made it): left alone, not waited for.
+        std::ofstream(lockPath).flush();
+        const int held = ::open(lockPath.c_str(), O_RDWR);
+        ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+        HostSettings store(QString::fromStdString(data.string()));
+        store.Add("Links/SharedLink", "x");
+        EXPECT_FALSE(store.Save());
+        EXPECT_TRUE(fs::exists(lockPath));
+        ::close(held);
+        EXPECT_TRUE(store.Save());
+    }
+    {
+        // A live writer's lock.
+        auto writer = std::make_unique<QLockFile>(QString::fromStdString(lockPath.string()));
+        ASSERT_TRUE(writer->tryLock(0));
+        HostSettings store(QString::fromStdString(data.string()));
+        store.Add("Progress/Other", "1");
+        EXPECT_FALSE(store.Save());
+        writer.reset();
+        EXPECT_TRUE(store.Save());
+    }
+    EXPECT_EQ(HostSettings(QString::fromStdString(data.string())).Value("Progress/Other"), "1");
+}
+
+// A settings file of binary garbage is rewritten as settings; saving it is no failure.
+TEST_F(PlayerDataTest, GarbledSettingsAreRewrittenAndSaidToBeSaved) {
+    Start();
+    DatabaseService::Initialise(nullptr);
+    settings.reset();
+    std::string garbage;
+    for (int i = 0; i < 3000; ++i)
+        garbage += static_cast<char>((i * 7919 + 13) % 256);
+    std::ofstream(data / "settings.ini", std::ios::binary) << garbage;
+    SetReadOnly(target, true);
+    alerts.clear();
+
+    Start();
+    EXPECT_TRUE(alerts.empty()) << alerts.front(); // the settings keep what the file cannot
+    DatabaseService::SetProblemAsSolved(1001, true, true);
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_NE(alerts[0].find("It is kept"), std::string::npos) << alerts[0];
+    EXPECT_EQ(HostSettings(QString::fromStdString(data.string())).PendingSolves(), (std::vector<SolveMark>{{1001, true}}));
+}
+
+// A settings.ini that links elsewhere is written through only when the target is a settings file.
+TEST_F(PlayerDataTest, LinkedSettingsAreWrittenOnlyIntoASettingsFile) {
+    const struct {
+        const char* Name;
+        const char* Target;
+        const char* Content; // null: no target
+        bool WrittenThrough;
+    } links[] = {
+        {"notes", "notes.txt", "My notes\nbuy milk\n", false},
+        {"settings elsewhere", "elsewhere.ini", "[General]\nRateAccepted=ok\r\n; a comment\n", true},
+        {"empty file", "empty.conf", "", true},
+        {"nothing", "missing.ini", nullptr, false},
+    };
+    for (const auto& link : links) {
+        SCOPED_TRACE(link.Name);
+        fs::remove_all(data);
+        fs::create_directories(data);
+        if (link.Content)
+            std::ofstream(data / link.Target, std::ios::binary) << link.Content;
+        fs::create_symlink(link.Target, data / "settings.ini");
+
+        HostSettings store(QString::fromStdString(data.string()));
+        EXPECT_EQ(store.Problem().isEmpty(), link.WrittenThrough) << store.Problem().toStdString();
+        store.Add("Progress/Mark", "7");
+        EXPECT_EQ(store.Save(), link.WrittenThrough);
+        EXPECT_TRUE(store.ContainsKey("Progress/Mark"));
+        EXPECT_TRUE(fs::is_symlink(data / "settings.ini"));
+        if (link.WrittenThrough)
+            EXPECT_NE(Bytes(data / link.Target).find("Mark=7"), std::string::npos);
+        else if (link.Content)
+            EXPECT_EQ(Bytes(data / link.Target), link.Content);
+        else
+            EXPECT_FALSE(fs::exists(data / link.Target));
     }
 }
 
