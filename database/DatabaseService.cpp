@@ -251,6 +251,11 @@ GroupRecord DatabaseService::GetGroup(int groupId) {
     return FirstGroup(db, groupId);
 }
 
+int DatabaseService::GetProblemsCount(int groupId) {
+    SQLite::Database db = NewConnection();
+    return CountProblems(db, groupId);
+}
+
 void DatabaseService::SetProblemAsSolved(int id, bool solved, bool unaided) {
     (void)GetPath(); // a missing registration is a failure of its own, never kept
     const std::vector<SolveMark> pending = _instance->PendingSolves();

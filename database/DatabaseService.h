@@ -53,6 +53,8 @@ public:
     // The page (from 0) that holds the pack's first unsolved problem; 0 when all are solved.
     [[nodiscard]] static int GetFirstUnsolvedPaginationIndex(int groupId, int paginationSize);
     [[nodiscard]] static GroupRecord GetGroup(int groupId);
+    // The number of the pack's problem rows, whatever its stored ProblemsCount says.
+    [[nodiscard]] static int GetProblemsCount(int groupId);
     // unaided: found without the solution display; an unaided solve stays unaided when the problem is
     // solved again with the solution shown. Writes
     // the instance's pending solves first; when the write fails (other than for an unknown Id) and the

@@ -124,7 +124,11 @@ int CountProblems(SQLite::Database& db, int groupId) {
 
 PgnModel ToModel(const PgnRecord& record, std::string event) {
     PgnModel model;
-    model.FEN.emplace(record.FEN);
+    try {
+        model.FEN.emplace(record.FEN);
+    } catch (const std::exception&) {
+        // A row whose position cannot be read: the model has none, and the problem cannot be played.
+    }
     model.Event = std::move(event);
     model.Movetext = record.Solution;
     model.Id = record.Id;

@@ -40,6 +40,7 @@ namespace zodi::Rows {
 [[nodiscard]] std::vector<GroupRecord> AllGroups(SQLite::Database& db);
 [[nodiscard]] int CountProblems(SQLite::Database& db, int groupId);
 
+// The model of a row; without a FEN when the row's FEN cannot be read.
 [[nodiscard]] PgnModel ToModel(const PgnRecord& record, std::string event);
 
 // The first four fields of a FEN: placement, side to move, castling, en passant.

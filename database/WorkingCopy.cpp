@@ -9,6 +9,8 @@
 #include <map>
 #include <set>
 
+#include "notation/PgnFenModel.h"
+
 #if !defined(_WIN32)
 #include <fcntl.h>
 #include <unistd.h>
@@ -61,6 +63,35 @@ void Sync([[maybe_unused]] const fs::path& path) {
         ::close(fd);
     }
 #endif
+}
+
+bool Readable(const SQLite::Column& fen) {
+    if (!fen.isText())
+        return false;
+    try {
+        PgnFenModel position(fen.getString());
+        position.AnalyzePieces();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+int RepairCounts(SQLite::Database& db) {
+    SQLite::Statement counts(db, R"(SELECT "Id", "ProblemsCount", (SELECT count(*) FROM "PgnRecord" AS p)"
+                                 R"( WHERE p."GroupId" = g."Id") FROM "GroupRecord" AS g)");
+    std::vector<std::pair<int, int64_t>> wrong;
+    while (counts.executeStep())
+        if (!counts.getColumn(1).isInteger() || counts.getColumn(1).getInt64() != counts.getColumn(2).getInt64())
+            wrong.emplace_back(counts.getColumn(0).getInt(), counts.getColumn(2).getInt64());
+    SQLite::Statement update(db, R"(UPDATE "GroupRecord" SET "ProblemsCount" = ? WHERE "Id" = ?)");
+    for (const auto& [id, count] : wrong) {
+        update.reset();
+        update.bind(1, count);
+        update.bind(2, id);
+        update.exec();
+    }
+    return static_cast<int>(wrong.size());
 }
 
 } // namespace
@@ -206,6 +237,40 @@ void CompleteSchema(const std::string& path) {
     SQLite::Transaction transaction(db);
     DatabaseService::CreateTables(db);
     transaction.commit();
+}
+
+RepairResult Repair(const std::string& path, const std::string& shipped) {
+    SQLite::Database db = Open(path);
+    db.exec("PRAGMA synchronous = EXTRA");
+    const bool compare = !shipped.empty() && fs::is_regular_file(shipped);
+    if (compare) {
+        SQLite::Statement attach(db, "ATTACH DATABASE ? AS shipped");
+        attach.bind(1, shipped);
+        attach.exec();
+    }
+    // Deferred: a file with nothing to repair is only read, so that a read-only one passes.
+    SQLite::Transaction transaction(db);
+    RepairResult result;
+    result.Counts = RepairCounts(db);
+    if (compare) {
+        // Only a FEN that is not the shipped one can be unreadable: the shipped file is checked when built.
+        std::vector<std::pair<int, std::string>> mended;
+        SQLite::Statement rows(db, R"(SELECT w."Id", w."FEN", s."FEN" FROM main."PgnRecord" AS w)"
+                                   R"( JOIN shipped."PgnRecord" AS s ON s."Id" = w."Id" WHERE w."FEN" IS NOT s."FEN")");
+        while (rows.executeStep())
+            if (!Readable(rows.getColumn(1)) && Readable(rows.getColumn(2)))
+                mended.emplace_back(rows.getColumn(0).getInt(), rows.getColumn(2).getString());
+        SQLite::Statement update(db, R"(UPDATE main."PgnRecord" SET "FEN" = ? WHERE "Id" = ?)");
+        for (const auto& [id, fen] : mended) {
+            update.reset();
+            update.bind(1, fen);
+            update.bind(2, id);
+            update.exec();
+        }
+        result.Positions = static_cast<int>(mended.size());
+    }
+    transaction.commit();
+    return result;
 }
 
 void Replace(const std::string& fresh, const std::string& target) {

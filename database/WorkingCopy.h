@@ -45,6 +45,16 @@ CarryResult CarryInto(const std::string& fresh, const std::vector<SolvedProblem>
 // Adds what the tables of an older file lack (DatabaseService::CreateTables).
 void CompleteSchema(const std::string& path);
 
+struct RepairResult {
+    int Counts = 0;    // packs whose ProblemsCount was not the number of their rows
+    int Positions = 0; // problems whose FEN could not be read, taken from the shipped file
+};
+
+// Puts right what a sound working copy can still have wrong, in one transaction that writes only when
+// something is wrong: pack counts that their rows do not have, and FENs that cannot be read, taken
+// from the row of the same Id in shipped when it is given (a file of the same problem set).
+RepairResult Repair(const std::string& path, const std::string& shipped);
+
 // Puts fresh in place of target in one step (a rename in the same folder) and makes that durable.
 void Replace(const std::string& fresh, const std::string& target);
 

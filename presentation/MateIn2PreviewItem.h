@@ -1,6 +1,6 @@
 #pragma once
 // One problem tile of a pack page: "No. " and the Id, the piece count, the solved mark and the
-// miniature board; a click opens the problem.
+// miniature board; a click opens the problem, or says that it cannot be played.
 
 #include <QQuickItem>
 #include <QVariantList>
@@ -23,6 +23,8 @@ class MateIn2PreviewItem : public QQuickItem {
     // What assistive technology says besides the title: the piece count and how it was solved.
     Q_PROPERTY(QString description READ Description NOTIFY wired)
     Q_PROPERTY(bool previewShown READ PreviewShown NOTIFY wired)
+    // False when the problem's position cannot be read: the tile says so, and a click tells why.
+    Q_PROPERTY(bool playable READ Playable NOTIFY wired)
     Q_PROPERTY(QVariantList miniature READ Miniature NOTIFY wired)
 
 public:
@@ -40,6 +42,7 @@ public:
     // Solved without the solution display: the full mark; else the outline mark.
     [[nodiscard]] bool UnaidedShown() const { return _unaidedShown; }
     [[nodiscard]] bool PreviewShown() const { return _previewShown; }
+    [[nodiscard]] bool Playable() const { return _playable; }
     [[nodiscard]] QString Description() const;
     [[nodiscard]] QVariantList Miniature() const { return _miniature; }
 
@@ -54,6 +57,7 @@ private:
     bool _solvedShown = false;
     bool _unaidedShown = false;
     bool _previewShown = false;
+    bool _playable = true;
     QVariantList _miniature;
 };
 

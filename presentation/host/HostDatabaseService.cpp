@@ -207,8 +207,10 @@ void HostDatabaseService::CheckWorkingCopy() {
 
     const auto shipped = UserVersion(Q(getStreamingPath()));
     const auto working = UserVersion(Q(target));
-    if (!shipped || !working || *shipped <= *working)
+    if (!shipped || !working || *shipped <= *working) {
+        Repair(shipped && working && *shipped == *working);
         return;
+    }
     Log(QString("A new problem set: %1 over %2").arg(*shipped).arg(*working));
     std::string aside;
     try {
@@ -225,6 +227,19 @@ void HostDatabaseService::CheckWorkingCopy() {
             QFile::remove(QDir(Q(_dataDir)).filePath(Q(aside)));
         tell("The new set of problems could not be installed (" + QString::fromStdString(e.what()) +
              "). The earlier problems stay.");
+    }
+}
+
+void HostDatabaseService::Repair(bool sameSet) {
+    const QString asset = Q(getStreamingPath());
+    try {
+        const auto result = WorkingCopy::Repair(Path(), sameSet && QFileInfo(asset).isFile() ? asset.toStdString() : "");
+        if (result.Counts > 0)
+            Log(QString("Recounted the problems of %1 packs").arg(result.Counts));
+        if (result.Positions > 0)
+            Log(QString("Took the positions of %1 problems from %2").arg(result.Positions).arg(asset));
+    } catch (const std::exception& e) {
+        Log("Cannot repair " + Q(Path()) + ": " + QString::fromStdString(e.what()));
     }
 }
 

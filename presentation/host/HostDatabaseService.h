@@ -52,6 +52,8 @@ private:
 
     // The working copy exists: repair it when damaged, renew it when the asset holds a newer set.
     void CheckWorkingCopy();
+    // Recounts the packs and mends unreadable positions from the asset when it holds the same set.
+    void Repair(bool sameSet);
     // A fresh copy of the asset with the solved flags, in place of the working copy.
     WorkingCopy::CarryResult Rebuild(const std::vector<WorkingCopy::SolvedProblem>& solved, bool byId,
                                      const std::string& aside);

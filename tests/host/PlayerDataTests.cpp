@@ -28,12 +28,15 @@
 #include <thread>
 #include <vector>
 
+#include "core/Global.h"
+#include "core/PackService.h"
 #include "database/DatabaseService.h"
 #include "database/FileDatabaseService.h"
 #include "database/WorkingCopy.h"
 #include "presentation/host/AnalyticsTracker.h"
 #include "presentation/host/HostDatabaseService.h"
 #include "presentation/host/HostSettings.h"
+#include "puzzles/PuzzlePackService.h"
 
 namespace zodi {
 namespace {
@@ -248,6 +251,44 @@ TEST_F(PlayerDataTest, KeptSolvesSurviveDamage) {
         ASSERT_EQ(alerts.size(), 1u);
         EXPECT_EQ(alerts[0].find("no solved problem could be read"), std::string::npos) << alerts[0];
         alerts.clear();
+    }
+}
+
+// A sound working copy with wrong pack counts and positions that cannot be read: the start-up check
+// recounts and takes the positions from the shipped file; a file that cannot be written is read as the
+// rows say, and its broken problems open as unplayable tiles.
+TEST_F(PlayerDataTest, StartUpMendsCountsAndUnreadablePositions) {
+    for (const bool writable : {true, false}) {
+        SCOPED_TRACE(writable ? "writable" : "read-only");
+        fs::remove_all(data);
+        fs::create_directories(data);
+        Start();
+        DatabaseService::Initialise(nullptr);
+        const std::map<int, std::string> shipped = Positions(asset);
+        Exec(target, R"(UPDATE "GroupRecord" SET "ProblemsCount" = 2000000000 WHERE "Id" IN (1, 2);)"
+                     R"(UPDATE "PgnRecord" SET "FEN" = '4k3/8/8 w' WHERE "Id" = 1005;)"
+                     R"(UPDATE "PgnRecord" SET "FEN" = NULL WHERE "Id" = 1007;)"
+                     R"(UPDATE "PgnRecord" SET "FEN" = 'rnbqkbnr/ppppppppp/8/8/8/8/8/4K3 w - - 0 1' WHERE "Id" = 2003)");
+        SetReadOnly(target, !writable);
+
+        Start();
+        const int rows = static_cast<int>(
+            std::count_if(shipped.begin(), shipped.end(), [](const auto& row) { return row.first / 1000 == 1; }));
+        EXPECT_EQ(DatabaseService::GetProblemsCount(1), rows);
+        EXPECT_EQ(DatabaseService::GetGroup(1).ProblemsCount, writable ? rows : 2000000000);
+        PackService::Initialize(std::make_shared<PuzzlePackService>());
+        EXPECT_EQ(Global().TotalProblems, static_cast<int>(shipped.size()));
+        PackService::Initialize(nullptr);
+        const std::vector<PgnModel> page = DatabaseService::GetGroupProblems(1, 0, 18);
+        ASSERT_EQ(page.size(), 18u);
+        EXPECT_EQ(page[4].FEN.has_value(), writable);
+        EXPECT_EQ(page[6].FEN.has_value(), writable);
+        EXPECT_TRUE(page[5].FEN.has_value());
+        SetReadOnly(target, false);
+        if (writable) {
+            EXPECT_EQ(Positions(target), shipped);
+            EXPECT_EQ(DatabaseService::GetGroup(2).ProblemsCount, DatabaseService::GetProblemsCount(2));
+        }
     }
 }
 

@@ -11,6 +11,8 @@
 
 #include <sys/stat.h>
 
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include "AppDriver.h"
 #include "core/Global.h"
 #include "database/DatabaseService.h"
@@ -119,6 +121,30 @@ private slots:
         QFile settings(app.DataDir() + "/settings.ini");
         QVERIFY(settings.open(QIODevice::ReadOnly));
         QVERIFY(!settings.readAll().contains("1001:"));
+    }
+
+    void problemWhosePositionCannotBeReadLeavesItsPageOpen() {
+        AppDriver app;
+        QVERIFY(app.Start());
+        app.Stop();
+        // A set newer than the shipped one, so that nothing can mend the row.
+        {
+            SQLite::Database db((app.DataDir() + "/database.1.0.db").toStdString(), SQLite::OPEN_READWRITE);
+            db.exec(R"(UPDATE "PgnRecord" SET "FEN" = '4k3/8/8 w' WHERE "Id" = 1005; PRAGMA user_version = 999)");
+        }
+        QVERIFY(app.Start());
+        QVERIFY(app.Click("Mate in 2"));
+        QTRY_COMPARE(app.PageName(), QString("packsScreen"));
+        QVERIFY(app.Click("Pack 1"));
+        QTRY_VERIFY(app.Find("No. 1005"));
+        QVERIFY(Description(app, "No. 1005").endsWith("cannot be played"));
+        QVERIFY(app.Shows("No. 1006"));
+        QVERIFY(app.Click("No. 1005"));
+        QTRY_VERIFY(app.Find("No. 1005 cannot be played", true));
+        QVERIFY(app.Click("OK"));
+        QCOMPARE(app.PageName(), QString("groupPuzzlesPage"));
+        QVERIFY(app.Click("No. 1006"));
+        QTRY_VERIFY(app.Riddle() && app.Riddle()->Pgn->Id == 1006);
     }
 
     void pipesInPlaceOfTheSettingsAndTheLogAreReportedNotWaitedOn() {
