@@ -5,9 +5,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
+#include <stdexcept>
 
 #include "notation/PgnFenModel.h"
 
@@ -54,15 +59,31 @@ bool IsDamage(const SQLite::Exception& e) {
     return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_FORMAT;
 }
 
-// Flushes a file, or a folder's entries (which makes a rename in it durable), to the disk.
-void Sync([[maybe_unused]] const fs::path& path) {
+// Room a write leaves free at the least: a disk with less than this is full in practice.
+constexpr std::uintmax_t kDiskMargin = 64 * 1024;
+
+// Flushes a file, or a folder's entries (which makes a rename in it durable), to the disk; false when
+// the disk refuses (errno tells why).
+bool Sync([[maybe_unused]] const fs::path& path) {
 #if !defined(_WIN32)
     const int fd = ::open(path.c_str(), O_RDONLY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+#else
+    return true;
 #endif
+}
+
+bool SameBytes(const fs::path& a, const fs::path& b) {
+    std::error_code error;
+    if (fs::file_size(a, error) != fs::file_size(b, error) || error)
+        return false;
+    std::ifstream x(a, std::ios::binary), y(b, std::ios::binary);
+    return std::equal(std::istreambuf_iterator<char>(x), std::istreambuf_iterator<char>(),
+                      std::istreambuf_iterator<char>(y));
 }
 
 bool Readable(const SQLite::Column& fen) {
@@ -278,16 +299,75 @@ void Replace(const std::string& fresh, const std::string& target) {
     Sync(fs::path(target).parent_path());
 }
 
-std::string KeepAside(const std::string& file, const std::string& what) {
+std::string KeepAside(const std::string& file, const std::string& cause, const std::string& stamp) {
     const fs::path source(file);
+    const fs::path folder = source.parent_path();
     const std::string stem = source.extension() == ".db" ? source.stem().string() : source.filename().string();
-    fs::path aside = source.parent_path() / (stem + "." + what + ".db");
-    for (int n = 2; fs::exists(aside); ++n)
-        aside = source.parent_path() / (stem + "." + what + "-" + std::to_string(n) + ".db");
-    fs::copy_file(source, aside);
-    Sync(aside);
-    Sync(source.parent_path());
+    const std::string prefix = stem + "." + cause + "-";
+    std::vector<fs::path> earlier;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) != 0)
+            continue;
+        if (name.ends_with(".db"))
+            earlier.push_back(entry.path());
+        else if (name.ends_with(".db.part"))
+            fs::remove(entry.path()); // a copy that a kill cut short
+    }
+    // The same file kept aside before (a repair that failed): that copy serves.
+    const auto same = std::find_if(earlier.begin(), earlier.end(), [&](const fs::path& p) { return SameBytes(p, source); });
+    fs::path aside = same != earlier.end() ? *same : folder / (prefix + stamp + ".db");
+    if (same == earlier.end()) {
+        for (int n = 2; fs::exists(aside); ++n)
+            aside = folder / (prefix + stamp + "-" + std::to_string(n) + ".db");
+        // Whole or not at all: a copy that fails leaves nothing behind.
+        const fs::path part = aside.string() + ".part";
+        std::error_code error;
+        fs::copy_file(source, part, fs::copy_options::overwrite_existing, error);
+        if (!error && !Sync(part))
+            error = std::error_code(errno, std::generic_category());
+        if (!error)
+            fs::rename(part, aside, error);
+        if (error) {
+            fs::remove(part);
+            throw std::runtime_error(WriteFailure(folder, fs::file_size(source), "a copy of " + source.filename().string(),
+                                                  error.message()));
+        }
+    }
+    for (const fs::path& other : earlier)
+        if (other != aside) {
+            fs::remove(other);
+            fs::remove(other.string() + "-journal");
+        }
+    Sync(folder);
     return aside.filename().string();
+}
+
+std::string WriteFailure(const fs::path& folder, std::uintmax_t needed, const std::string& what,
+                         const std::string& error) {
+    std::error_code failed;
+    const fs::space_info space = fs::space(folder, failed);
+    if (!failed && space.available < needed + kDiskMargin) {
+        char size[32];
+        std::snprintf(size, sizeof size, "%.1f MB", static_cast<double>(needed) / (1024.0 * 1024.0));
+        return "The disk is full: there is no room in " + folder.string() + " for " + what + " (" + size +
+               "). Free some space and start Zodi vi 2 again.";
+    }
+    return "Cannot write " + what + " in " + folder.string() + " (" + error + "). Check that the folder can be written.";
+}
+
+bool InUse(const std::string& path) {
+    std::error_code error;
+    if (!fs::is_regular_file(path, error))
+        return false; // opening a pipe would wait for a writer
+    try {
+        SQLite::Database db(path, SQLite::OPEN_READONLY);
+        db.exec(R"(SELECT count(*) FROM "sqlite_master")");
+        return false;
+    } catch (const SQLite::Exception& e) {
+        const int code = e.getErrorCode() & 0xff;
+        return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+    }
 }
 
 } // namespace zodi::WorkingCopy

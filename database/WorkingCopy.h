@@ -7,6 +7,8 @@
 //   WorkingCopy::CarryInto(fresh, solved, /*byId=*/false);
 //   WorkingCopy::Replace(fresh, old);
 
+#include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,9 @@ struct SolvedProblem {
     std::string Position;
     bool Unaided = false;
 };
+
+// Another program holds a lock on the file that keeps it from being read now (nothing is waited for).
+[[nodiscard]] bool InUse(const std::string& path);
 
 // What makes the file unusable as a working copy (not a database, damaged pages, a table or column
 // missing); empty when it is sound.
@@ -58,8 +63,15 @@ RepairResult Repair(const std::string& path, const std::string& shipped);
 // Puts fresh in place of target in one step (a rename in the same folder) and makes that durable.
 void Replace(const std::string& fresh, const std::string& target);
 
-// Copies file beside itself as "<name without .db>.<what>.db" (or with "-2", "-3", ... when that is
-// taken) and returns the new file's name.
-std::string KeepAside(const std::string& file, const std::string& what);
+// Keeps file beside itself as "<name without .db>.<cause>-<stamp>.db" (with "-2", "-3", ... when that
+// is taken) and returns that name. The copy is written under a temporary name and renamed only when
+// whole; a failed one is removed and reported as WriteFailure says. One copy per cause is kept: an
+// earlier one with the same bytes is used instead of a new copy, and the others go.
+std::string KeepAside(const std::string& file, const std::string& cause, const std::string& stamp);
+
+// What to say of a failed write of needed bytes (what: "a copy of ...") into folder, and what to do:
+// "The disk is full: ..." when the folder's disk has no room for it, else the error.
+[[nodiscard]] std::string WriteFailure(const std::filesystem::path& folder, std::uintmax_t needed,
+                                       const std::string& what, const std::string& error);
 
 } // namespace zodi::WorkingCopy

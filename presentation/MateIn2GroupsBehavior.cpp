@@ -19,11 +19,16 @@ QString MateIn2GroupsBehavior::ProgressLine(int solved, int total) {
 
 void MateIn2GroupsBehavior::componentComplete() {
     QQuickItem::componentComplete();
-    if (GlobalScript::I)
+    if (GlobalScript::I) {
         connect(GlobalScript::I, &GlobalScript::started, this, &MateIn2GroupsBehavior::Start, Qt::SingleShotConnection);
+        connect(GlobalScript::I, &GlobalScript::packsReady, this, &MateIn2GroupsBehavior::Start,
+                Qt::SingleShotConnection);
+    }
 }
 
 void MateIn2GroupsBehavior::Start() {
+    if (_subscribed)
+        return;
     if (!Global::Instance) {
         _problemsSolvedText = ProgressLine(0, 0);
         emit problemsSolvedTextChanged();

@@ -147,6 +147,34 @@ private slots:
         QTRY_VERIFY(app.Riddle() && app.Riddle()->Pgn->Id == 1006);
     }
 
+    // Another program holds the database at start-up: the first frame does not wait for it, the player
+    // is told, and the packs come once it is free.
+    void databaseHeldByAnotherProgramIsReadOnceFree() {
+        AppDriver app;
+        QVERIFY(app.Start());
+        app.Stop();
+        const QString db = app.DataDir() + "/database.1.0.db";
+        auto other = std::make_unique<SQLite::Database>(db.toStdString(), SQLite::OPEN_READWRITE);
+        other->exec("BEGIN EXCLUSIVE");
+
+        QVERIFY(app.Start());
+        QVERIFY(app.Click("Mate in 2"));
+        QTRY_COMPARE(app.PageName(), QString("packsScreen"));
+        QVERIFY(!app.Shows("Pack 1"));
+        QTRY_VERIFY_WITH_TIMEOUT(app.Find("The puzzle database " + db + " is in use by another program", true), 10000);
+        QVERIFY(app.Click("OK"));
+        QVERIFY(!app.Shows("Pack 1"));
+
+        other.reset();
+        QTRY_VERIFY_WITH_TIMEOUT(app.Shows("Pack 1"), 10000);
+        QVERIFY(app.Shows("Pack 5"));
+        QVERIFY(app.Find("0  /  ", true));
+        QVERIFY(!app.Find("0  /  0 problems", true));
+        QVERIFY(!app.Find("Error", true));
+        QVERIFY(app.Click("Pack 1"));
+        QTRY_VERIFY(app.Find("No. 1001"));
+    }
+
     void pipesInPlaceOfTheSettingsAndTheLogAreReportedNotWaitedOn() {
         AppDriver app;
         QVERIFY(mkfifo(QFile::encodeName(app.DataDir() + "/settings.ini").constData(), 0600) == 0);
