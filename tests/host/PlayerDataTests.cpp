@@ -37,6 +37,7 @@
 #include "presentation/host/HostDatabaseService.h"
 #include "presentation/host/HostSettings.h"
 #include "puzzles/PuzzlePackService.h"
+#include "tests/host/SmallDisk.h"
 
 namespace zodi {
 namespace {
@@ -351,6 +352,76 @@ TEST_F(PlayerDataTest, NewProblemSetThatKeepsEveryPositionSaysNothing) {
     EXPECT_EQ(UserVersion(target), 3);
     EXPECT_EQ(SolvedIn(target), played);
     EXPECT_TRUE(alerts.empty());
+}
+
+// Full disks
+
+TEST_F(PlayerDataTest, FullDiskLeavesNoPartialCopyAsideAndNamesTheCause) {
+    const auto disk = SmallDisk::Folder();
+    if (!disk)
+        return SmallDisk::RunThisTest(8192);
+    data = *disk;
+    target = data / "database.1.0.db";
+    const struct {
+        const char* Name;
+        bool NewSet; // else damaged
+        int DiskKb;
+        std::size_t AsideWhileFull;
+    } cases[] = {
+        {"damaged, no room for a copy aside", false, 2048, 0},
+        {"damaged, room for a copy aside but not for a fresh copy", false, 3072, 1},
+        {"a new problem set, no room for a copy aside", true, 2048, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_TRUE(SmallDisk::Resize(data, 8192));
+        for (const auto& entry : fs::directory_iterator(data))
+            fs::remove_all(entry.path());
+        Exec(asset, "PRAGMA user_version = 0");
+        const Solved played = Play();
+        if (c.NewSet)
+            Exec(asset, "PRAGMA user_version = 7");
+        else
+            std::fstream(target, std::ios::in | std::ios::out | std::ios::binary) << "garbage header!!";
+        const std::string before = Bytes(target);
+        ASSERT_TRUE(SmallDisk::Resize(data, c.DiskKb));
+
+        for (int start = 0; start < 2; ++start) {
+            alerts.clear();
+            Start();
+            EXPECT_EQ(Bytes(target), before);
+            EXPECT_EQ(Aside(c.NewSet ? "database.1.0.set-" : "database.1.0.damaged-").size(), c.AsideWhileFull);
+            for (const auto& entry : fs::directory_iterator(data))
+                EXPECT_FALSE(entry.path().filename().string().ends_with(".part")) << entry.path();
+            ASSERT_FALSE(alerts.empty());
+            EXPECT_NE(alerts[0].find("The disk is full: there is no room in " + data.string()), std::string::npos)
+                << alerts[0];
+        }
+
+        // Room again: the next start does what the full disk kept it from.
+        ASSERT_TRUE(SmallDisk::Resize(data, 8192));
+        alerts.clear();
+        Start();
+        EXPECT_EQ(WorkingCopy::Damage(target.string()), "");
+        EXPECT_EQ(Aside(c.NewSet ? "database.1.0.set-" : "database.1.0.damaged-").size(), 1u);
+        if (c.NewSet) {
+            EXPECT_EQ(UserVersion(target), 7);
+            EXPECT_EQ(SolvedIn(target), played);
+        }
+    }
+}
+
+TEST_F(PlayerDataTest, FirstCopyOnAFullDiskSaysSoAndLeavesNothing) {
+    const auto disk = SmallDisk::Folder();
+    if (!disk)
+        return SmallDisk::RunThisTest(1024);
+    data = *disk;
+    target = data / "database.1.0.db";
+    Start();
+    ASSERT_FALSE(alerts.empty());
+    EXPECT_EQ(alerts[0].rfind("Error: The disk is full: there is no room in " + data.string(), 0), 0u) << alerts[0];
+    EXPECT_NE(alerts[0].find("Free some space"), std::string::npos) << alerts[0];
+    EXPECT_TRUE(Aside("database.1.0").empty());
 }
 
 // Writes that fail
