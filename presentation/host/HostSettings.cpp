@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include "core/AppLinks.h"
+#include "core/PackDefinitions.h"
 
 namespace zodi {
 
@@ -128,13 +129,28 @@ QString HostSettings::Value(const QString& key) const {
 QString HostSettings::FileName() const { return _fileName; }
 
 std::vector<SolveMark> HostSettings::PendingSolves() const {
+    // No more solves can be pending than there are problems: a longer list is forged or broken, and
+    // its rest is not read.
+    constexpr std::size_t most = kPackDefinitions.size() * DatabaseService::MaxProblemsPerGroup;
+    const QString list = Value(kPendingKey);
     std::vector<SolveMark> solves;
-    for (const QString& entry : Value(kPendingKey).split(',', Qt::SkipEmptyParts)) {
-        const QStringList parts = entry.split(':');
+    std::size_t read = 0;
+    for (const QStringView entry : QStringView(list).tokenize(u',', Qt::SkipEmptyParts)) {
+        if (++read > most) {
+            qWarning().noquote() << "Settings: more unsaved solves than problems; only the first" << most << "are read";
+            break;
+        }
+        const qsizetype colon = entry.indexOf(u':');
         bool ok = false;
-        const int id = parts.value(0).toInt(&ok);
-        if (ok && id > 0)
-            solves.push_back({id, parts.value(1) == "1"});
+        const int id = (colon < 0 ? entry : entry.left(colon)).toInt(&ok);
+        if (!ok || id <= 0)
+            continue;
+        const bool unaided = colon >= 0 && entry.mid(colon + 1) == u"1";
+        const auto same = std::find_if(solves.begin(), solves.end(), [id](const SolveMark& m) { return m.Id == id; });
+        if (same == solves.end())
+            solves.push_back({id, unaided});
+        else
+            same->Unaided = same->Unaided || unaided;
     }
     return solves;
 }

@@ -596,6 +596,22 @@ TEST_F(PlayerDataTest, GarbledSettingsAreRewrittenAndSaidToBeSaved) {
     EXPECT_EQ(HostSettings(QString::fromStdString(data.string())).PendingSolves(), (std::vector<SolveMark>{{1001, true}}));
 }
 
+// A forged list of unsaved solves is read no further than there are problems.
+TEST_F(PlayerDataTest, ForgedListOfUnsavedSolvesIsCut) {
+    {
+        std::ofstream out(data / "settings.ini");
+        out << "[Progress]\nUnsavedSolves=\"";
+        for (int i = 0; i < 1000000; ++i)
+            out << (i ? "," : "") << (i < 3 ? 1001 + i : 9000000 + i) << (i == 1 ? ":0" : ":1");
+        out << "\"\n";
+    }
+    const std::vector<SolveMark> read = HostSettings(QString::fromStdString(data.string())).PendingSolves();
+    EXPECT_EQ(read.size(), 5u * 999u);
+    ASSERT_GE(read.size(), 3u);
+    EXPECT_EQ(std::vector<SolveMark>(read.begin(), read.begin() + 3),
+              (std::vector<SolveMark>{{1001, true}, {1002, false}, {1003, true}}));
+}
+
 // A settings.ini that links elsewhere is written through only when the target is a settings file.
 TEST_F(PlayerDataTest, LinkedSettingsAreWrittenOnlyIntoASettingsFile) {
     const struct {
