@@ -17,6 +17,8 @@
 #include "core/NavigationService.h"
 #include "core/ProblemId.h"
 #include "database/DatabaseService.h"
+#include "presentation/AlertBehaviour.h"
+#include "presentation/ConfirmBehaviour.h"
 #include "presentation/GlobalScript.h"
 #include "presentation/Navigation.h"
 #include "presentation/host/SingleInstance.h"
@@ -41,6 +43,12 @@ const QElapsedTimer& processClockAtStart = ProcessClock();
 AppHost::AppHost() = default;
 
 AppHost::~AppHost() {
+    // A dialog left open would keep whoever waits on it suspended past the end: answer it as the
+    // player closing it would, so that every wait ends.
+    if (AlertBehaviour::I && AlertBehaviour::I->IsShown())
+        AlertBehaviour::I->OnOk();
+    if (ConfirmBehaviour::I && ConfirmBehaviour::I->IsShown())
+        ConfirmBehaviour::I->CancelCallback();
     // The root and its pages go before the engine.
     _engine.reset();
 }

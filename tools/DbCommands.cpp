@@ -260,7 +260,7 @@ int Db(const std::vector<std::string>& args) {
              command == "stats")
         RequireArgs(args, 2, (command + " FILE").c_str());
     else
-        throw UsageError("unknown db command '" + command + "'");
+        throw UsageError("unknown db command " + Quote(command));
 
     DatabaseService::Initialise(std::make_shared<FileDatabaseService>(file));
     try {

@@ -17,7 +17,7 @@ int WholeNumber(const std::string& option, const std::string& text, int low, int
     try {
         value = ParseInt(text);
     } catch (const std::exception&) {
-        throw UsageError(option + " needs a whole number: '" + text + "'");
+        throw UsageError(option + " needs a whole number: " + Quote(text));
     }
     if (value < low || value > high)
         throw UsageError(option + " must be between " + std::to_string(low) + " and " + std::to_string(high) + ": " +

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "notation/PgnFenModel.h"
 #include "tools/BuildDatabase.h"
 #include "tools/ChessCommands.h"
 #include "tools/DbCommands.h"
@@ -91,7 +92,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!app.remaining().empty()) {
-        std::cerr << "zodi-tool: unknown command '" << app.remaining().front() << "'\n" << kUsage;
+        std::cerr << "zodi-tool: unknown command " << zodi::Quote(app.remaining().front()) << "\n" << kUsage;
         return 2;
     }
     for (const auto& [name, run] : commands) {

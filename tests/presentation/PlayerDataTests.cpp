@@ -15,6 +15,7 @@
 
 #include "AppDriver.h"
 #include "core/Global.h"
+#include "core/NavigationService.h"
 #include "database/DatabaseService.h"
 #include "database/FileDatabaseService.h"
 #include "puzzles/PgnMateRiddleVM.h"
@@ -173,6 +174,20 @@ private slots:
         QVERIFY(!app.Find("Error", true));
         QVERIFY(app.Click("Pack 1"));
         QTRY_VERIFY(app.Find("No. 1001"));
+    }
+
+    // Quitting with dialogs open ends their waits (else their coroutine frames would outlive the run).
+    void dialogsOpenAtQuitEndTheirWaits() {
+        AppDriver app;
+        QVERIFY(app.Start());
+        Task<> alert = NavigationService::DisplayAlert("Zodi vi 2", "Still open at the end", "OK");
+        Task<bool> confirm = NavigationService::ConfirmAlert("Zodi vi 2", "Also open", "Yes", "No");
+        QTRY_VERIFY(app.Find("Also open"));
+        QVERIFY(!alert.IsCompleted());
+        app.Stop();
+        QVERIFY(alert.IsCompleted());
+        QVERIFY(confirm.IsCompleted());
+        QCOMPARE(confirm.Get(), false);
     }
 
     void pipesInPlaceOfTheSettingsAndTheLogAreReportedNotWaitedOn() {
