@@ -50,7 +50,8 @@ PgnRecord ReadProblem(const SQLite::Statement& row) {
         else if (SameName(name, "SolvedUnaided") && !column.isNull()) {
             record.SolvedUnaided = ReadBool(column);
             unaidedKnown = true;
-        }
+        } else if (SameName(name, "FirstTry") && !column.isNull())
+            record.FirstTry = ReadBool(column);
     }
     if (!unaidedKnown)
         record.SolvedUnaided = record.Solved;
@@ -134,6 +135,7 @@ PgnModel ToModel(const PgnRecord& record, std::string event) {
     model.Id = record.Id;
     model.Solved = record.Solved;
     model.SolvedUnaided = record.SolvedUnaided;
+    model.FirstTry = record.FirstTry;
     model.PiecesCount = record.PiecesCount;
     return model;
 }

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,12 +17,15 @@
 
 namespace zodi::WorkingCopy {
 
-// A solved problem as read from a working copy. Position is the FEN's first four fields (placement,
-// side, castling, en passant), empty when the row's FEN could not be read.
+// A solved problem as read from a working copy, or one only tried. Position is the FEN's first four
+// fields (placement, side, castling, en passant), empty when the row's FEN could not be read.
 struct SolvedProblem {
     int Id = 0;
     std::string Position;
     bool Unaided = false;
+    bool Solved = true;
+    // The first try's outcome; absent when none is on record.
+    std::optional<bool> FirstTry;
 };
 
 // Another program holds a lock on the file that keeps it from being read now (nothing is waited for).
@@ -36,6 +40,7 @@ struct SolvedProblem {
 // around damaged pages; never throws.
 [[nodiscard]] std::vector<SolvedProblem> Salvage(const std::string& path, const std::vector<SolveMark>& also = {});
 
+// Counts of solved problems; the ones only tried are carried alike but not counted.
 struct CarryResult {
     int Carried = 0;
     int Lost = 0; // solved problems whose position the fresh copy does not hold

@@ -20,7 +20,8 @@ namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
-// Solves as "1004:1,2017:0": the Id and whether it was unaided.
+// Solves as "1004:1:1,2017:0": the Id, whether it was unaided and, when it was, whether at the first
+// try (a third field that older readers pass over).
 const char* const kPendingKey = "Progress/UnsavedSolves";
 
 // A link may point at any file; only one that reads as settings (empty, or sections, comments and
@@ -140,17 +141,25 @@ std::vector<SolveMark> HostSettings::PendingSolves() const {
             qWarning().noquote() << "Settings: more unsaved solves than problems; only the first" << most << "are read";
             break;
         }
+        // "1004:1:1": the Id, unaided, at the first try.
         const qsizetype colon = entry.indexOf(u':');
+        const QStringView id = colon < 0 ? entry : entry.left(colon);
+        const QStringView rest = colon < 0 ? QStringView() : entry.mid(colon + 1);
+        const qsizetype second = rest.indexOf(u':');
+        const bool unaided = (second < 0 ? rest : rest.left(second)) == u"1";
+        const bool firstTry = second >= 0 && rest.mid(second + 1) == u"1";
         bool ok = false;
-        const int id = (colon < 0 ? entry : entry.left(colon)).toInt(&ok);
-        if (!ok || id <= 0)
+        const int value = id.toInt(&ok);
+        if (!ok || value <= 0)
             continue;
-        const bool unaided = colon >= 0 && entry.mid(colon + 1) == u"1";
-        const auto same = std::find_if(solves.begin(), solves.end(), [id](const SolveMark& m) { return m.Id == id; });
-        if (same == solves.end())
-            solves.push_back({id, unaided});
-        else
+        const auto same =
+            std::find_if(solves.begin(), solves.end(), [value](const SolveMark& m) { return m.Id == value; });
+        if (same == solves.end()) {
+            solves.push_back({value, unaided, firstTry});
+        } else {
             same->Unaided = same->Unaided || unaided;
+            same->FirstTry = same->FirstTry || firstTry;
+        }
     }
     return solves;
 }
@@ -158,7 +167,7 @@ std::vector<SolveMark> HostSettings::PendingSolves() const {
 bool HostSettings::SetPendingSolves(const std::vector<SolveMark>& solves) {
     QStringList entries;
     for (const SolveMark& solve : solves)
-        entries.push_back(QString::number(solve.Id) + (solve.Unaided ? ":1" : ":0"));
+        entries.push_back(QString::number(solve.Id) + (solve.Unaided ? ":1" : ":0") + (solve.FirstTry ? ":1" : ""));
     Set(kPendingKey, entries.join(','));
     return Save();
 }

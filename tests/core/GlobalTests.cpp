@@ -18,6 +18,7 @@ protected:
     GroupRecord _getGroup(int groupId) override { return {groupId, "Pack", _problems}; }
     int _getSolvedProblemsCount(int) override { return _solved; }
     int _getSolvedUnaidedCount(int) override { return 0; }
+    int _getSolvedFirstTryCount(int) override { return 0; }
     void _showGroupContents(PackRow&, int) override {}
 
 private:
