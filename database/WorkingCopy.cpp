@@ -98,6 +98,18 @@ bool Readable(const SQLite::Column& fen) {
     }
 }
 
+// Runs update, whose parameters are a value and an Id, for every (Id, value).
+template <typename Value>
+void UpdateEach(SQLite::Database& db, const char* update, const std::vector<std::pair<int, Value>>& rows) {
+    SQLite::Statement statement(db, update);
+    for (const auto& [id, value] : rows) {
+        statement.reset();
+        statement.bind(1, value);
+        statement.bind(2, id);
+        statement.exec();
+    }
+}
+
 int RepairCounts(SQLite::Database& db) {
     SQLite::Statement counts(db, R"(SELECT "Id", "ProblemsCount", (SELECT count(*) FROM "PgnRecord" AS p)"
                                  R"( WHERE p."GroupId" = g."Id") FROM "GroupRecord" AS g)");
@@ -105,13 +117,7 @@ int RepairCounts(SQLite::Database& db) {
     while (counts.executeStep())
         if (!counts.getColumn(1).isInteger() || counts.getColumn(1).getInt64() != counts.getColumn(2).getInt64())
             wrong.emplace_back(counts.getColumn(0).getInt(), counts.getColumn(2).getInt64());
-    SQLite::Statement update(db, R"(UPDATE "GroupRecord" SET "ProblemsCount" = ? WHERE "Id" = ?)");
-    for (const auto& [id, count] : wrong) {
-        update.reset();
-        update.bind(1, count);
-        update.bind(2, id);
-        update.exec();
-    }
+    UpdateEach(db, R"(UPDATE "GroupRecord" SET "ProblemsCount" = ? WHERE "Id" = ?)", wrong);
     return static_cast<int>(wrong.size());
 }
 
@@ -299,13 +305,7 @@ RepairResult Repair(const std::string& path, const std::string& shipped) {
         while (rows.executeStep())
             if (!Readable(rows.getColumn(1)) && Readable(rows.getColumn(2)))
                 mended.emplace_back(rows.getColumn(0).getInt(), rows.getColumn(2).getString());
-        SQLite::Statement update(db, R"(UPDATE main."PgnRecord" SET "FEN" = ? WHERE "Id" = ?)");
-        for (const auto& [id, fen] : mended) {
-            update.reset();
-            update.bind(1, fen);
-            update.bind(2, id);
-            update.exec();
-        }
+        UpdateEach(db, R"(UPDATE main."PgnRecord" SET "FEN" = ? WHERE "Id" = ?)", mended);
         result.Positions = static_cast<int>(mended.size());
     }
     transaction.commit();

@@ -167,6 +167,19 @@ protected:
         return solved;
     }
 
+    // True in a child whose data folder is a disk of that size; in the test's own process it runs that
+    // child, reports its outcome and returns false.
+    bool OnSmallDisk(int kilobytes) {
+        const auto disk = SmallDisk::Folder();
+        if (!disk) {
+            SmallDisk::RunThisTest(kilobytes);
+            return false;
+        }
+        data = *disk;
+        target = data / "database.1.0.db";
+        return true;
+    }
+
     [[nodiscard]] std::vector<std::string> Aside(const std::string& prefix) const {
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(data))
@@ -388,11 +401,8 @@ TEST_F(PlayerDataTest, NewProblemSetThatKeepsEveryPositionSaysNothing) {
 // Full disks
 
 TEST_F(PlayerDataTest, FullDiskLeavesNoPartialCopyAsideAndNamesTheCause) {
-    const auto disk = SmallDisk::Folder();
-    if (!disk)
-        return SmallDisk::RunThisTest(8192);
-    data = *disk;
-    target = data / "database.1.0.db";
+    if (!OnSmallDisk(8192))
+        return;
     const struct {
         const char* Name;
         bool NewSet; // else damaged
@@ -443,11 +453,8 @@ TEST_F(PlayerDataTest, FullDiskLeavesNoPartialCopyAsideAndNamesTheCause) {
 }
 
 TEST_F(PlayerDataTest, FirstCopyOnAFullDiskSaysSoAndLeavesNothing) {
-    const auto disk = SmallDisk::Folder();
-    if (!disk)
-        return SmallDisk::RunThisTest(1024);
-    data = *disk;
-    target = data / "database.1.0.db";
+    if (!OnSmallDisk(1024))
+        return;
     Start();
     ASSERT_FALSE(alerts.empty());
     EXPECT_EQ(alerts[0].rfind("Error: The disk is full: there is no room in " + data.string(), 0), 0u) << alerts[0];

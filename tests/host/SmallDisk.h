@@ -6,7 +6,8 @@
 //
 //   TEST_F(Fixture, Name) {
 //       const auto disk = SmallDisk::Folder();
-//       if (!disk) return SmallDisk::RunThisTest(2048);  // in the parent: runs the child, checks it
+//       if (!disk)
+//           return SmallDisk::RunThisTest(2048); // in the parent: runs the child, checks it
 //       ... the test, with *disk a 2 MB disk ...
 //   }
 
