@@ -9,6 +9,7 @@
 #include "AppDriver.h"
 #include "board/BoardVM.h"
 #include "board/MateAI.h"
+#include "core/ProblemId.h"
 #include "database/DatabaseService.h"
 #include "presentation/ChessBoardTileView.h"
 #include "presentation/ChessBoardView.h"
@@ -70,6 +71,34 @@ QStringList SquaresSaying(const AppDriver& app, const QString& text) {
     return squares;
 }
 
+// The state colours of the squares, as the colour table gives them; none is transparent.
+QColor TableColour(const QString& state) {
+    static const QHash<QString, QColor> colours = {
+        {"attacked", QColor(204, 58, 58, 38)},   {"en passant", QColor(223, 218, 90, 38)},
+        {"selected", QColor(128, 145, 14, 38)},  {"target", QColor(62, 170, 215, 38)},
+        {"highlighted", QColor(62, 170, 215, 76)}};
+    return colours.value(state, QColor(0, 0, 0, 0));
+}
+
+// What is drawn at a point of a square, given in fractions of its side.
+QColor PixelOf(const QImage& image, const ChessBoardTileView* square, qreal fx, qreal fy) {
+    const QPointF p = square->mapToScene(QPointF(fx * square->width(), fy * square->height()));
+    return image.pixelColor((p * image.devicePixelRatio()).toPoint());
+}
+
+// A translucent layer painted over an opaque colour.
+QColor Over(const QColor& below, const QColor& layer) {
+    const auto mix = [&](int b, int l) { return qRound(l * layer.alphaF() + b * (1 - layer.alphaF())); };
+    return QColor(mix(below.red(), layer.red()), mix(below.green(), layer.green()), mix(below.blue(), layer.blue()));
+}
+
+bool Near(const QColor& a, const QColor& b, int tolerance = 2) {
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+           std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+QString Rgb(const QColor& c) { return QString("(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue()); }
+
 } // namespace
 
 class BoardViewTests : public QObject {
@@ -85,11 +114,13 @@ class BoardViewTests : public QObject {
         return 0;
     }
 
+    // A problem on the first page of its pack.
     static bool OpenProblem(AppDriver& app, int id) {
         const QString tile = "No. " + QString::number(id);
+        const QString pack = "Pack " + QString::number(ProblemId::FromValue(id).Pack);
         if (!app.Click("Mate in 2") || !QTest::qWaitFor([&] { return app.PageName() == "packsScreen"; }))
             return false;
-        if (!app.Click("Pack 1") || !QTest::qWaitFor([&] { return app.PageName() == "groupPuzzlesPage"; }))
+        if (!app.Click(pack) || !QTest::qWaitFor([&] { return app.PageName() == "groupPuzzlesPage"; }))
             return false;
         if (!app.Click(tile) || !QTest::qWaitFor([&] { return app.Riddle() != nullptr; }))
             return false;
@@ -113,44 +144,54 @@ private slots:
         QTest::addColumn<int>("lastMove");
         QTest::addColumn<QString>("description");
         QTest::addColumn<QString>("shapes");
+        QTest::addColumn<QString>("colour");
 
         const int none = int(LastMoveMark::None), from = int(LastMoveMark::From), to = int(LastMoveMark::To);
         QTest::newRow("white's selected piece") << BoardUse::Game << "selected" << true << none << "selected"
-                                                << "outline";
-        // The puzzle flags the square that Black's answer reached; it is the last move, no selection.
+                                                << "outline" << "selected";
+        // The puzzle flags the squares of Black's answer: painted as the tile says (the destination in
+        // the selection's colour, the source with the marker), said as the last move they are.
         QTest::newRow("black's answer arrived") << BoardUse::Game << "selected black" << true << to << "last move, to"
-                                                << "to";
+                                                << "to" << "selected";
         QTest::newRow("black's answer left") << BoardUse::Game << "marked" << false << from << "last move, from"
-                                             << "from";
+                                             << "marker from" << "";
+        QTest::newRow("marked, with a piece") << BoardUse::Game << "marked" << true << none << ""
+                                              << "" << "";
         QTest::newRow("empty target") << BoardUse::Game << "target" << false << none << "can move here"
-                                      << "dot";
+                                      << "dot" << "target";
         QTest::newRow("capture") << BoardUse::Game << "target" << true << none << "can be captured"
-                                 << "ring";
+                                 << "ring" << "attacked";
         QTest::newRow("target on white's last move")
             << BoardUse::Game << "target" << false << from << "can move here; last move, from"
-            << "dot from";
+            << "dot from" << "target";
         // A shown solution draws its own move, whatever the board's history holds.
         QTest::newRow("shown solution, to")
             << BoardUse::Game << "highlighted solution" << true << none << "part of the solution"
-            << "thin to";
+            << "thin to" << "highlighted";
         QTest::newRow("shown solution, from")
             << BoardUse::Game << "marked solution" << false << to << "part of the solution"
-            << "thin from";
+            << "marker thin from" << "";
         QTest::newRow("beside a shown solution") << BoardUse::Game << "solution" << true << to << ""
-                                                 << "";
+                                                 << "" << "";
         QTest::newRow("promotion square")
             << BoardUse::Game << "highlighted promotion" << false << none << "promotion square"
-            << "thin";
+            << "thin" << "highlighted";
+        QTest::newRow("en passant") << BoardUse::Game << "passant" << false << none << "en passant square"
+                                    << "" << "en passant";
+        QTest::newRow("king in check") << BoardUse::Game << "check" << true << to << "last move, to; in check"
+                                       << "to check" << "";
+        QTest::newRow("king mated") << BoardUse::Game << "mate" << true << none << "checkmated"
+                                    << "mate" << "";
         QTest::newRow("attacked queen") << BoardUse::Queens << "attacked" << true << none << "attacked"
-                                        << "ring";
+                                        << "ring" << "attacked";
         QTest::newRow("attacked square") << BoardUse::Queens << "highlighted" << false << none << "attacked"
-                                         << "thin";
+                                         << "" << "highlighted";
         QTest::newRow("safe queen") << BoardUse::Queens << "highlighted" << true << none << ""
-                                    << "thin";
+                                    << "" << "highlighted";
         QTest::newRow("visited") << BoardUse::Tour << "highlighted" << false << none << "visited"
-                                 << "thin";
+                                 << "" << "highlighted";
         QTest::newRow("knight's target") << BoardUse::Tour << "selectable" << false << none << "can move here"
-                                         << "dot";
+                                         << "dot" << "";
     }
     void squareLook() {
         QFETCH(BoardUse, use);
@@ -159,6 +200,7 @@ private slots:
         QFETCH(int, lastMove);
         QFETCH(QString, description);
         QFETCH(QString, shapes);
+        QFETCH(QString, colour);
 
         TileVM tile(PgnCoordinate(4, 4));
         if (piece)
@@ -168,6 +210,7 @@ private slots:
         tile.IsHilighted = flags.contains("highlighted");
         tile.IsUnderAttack = flags.contains("attacked") || (flags.contains("target") && piece);
         tile.CanMoveTo = flags.contains("target");
+        tile.EnPassant = flags.contains("passant");
         tile.CanBeSelected = tile.CanMoveTo || flags.contains("selectable") || tile.IsSelected;
         SquareContext context;
         context.Use = use;
@@ -175,10 +218,15 @@ private slots:
         context.LastMove = LastMoveMark(lastMove);
         context.PromotionSquare = flags.contains("promotion");
         context.SolutionShown = flags.contains("solution");
+        context.Check = flags.contains("mate") ? CheckMark::Mate
+                        : flags.contains("check") ? CheckMark::Check
+                                                  : CheckMark::None;
 
         const SquareLook look = LookOf(tile, context);
         QCOMPARE(look.Description, description);
         QStringList drawn;
+        if (look.Marker)
+            drawn << "marker";
         if (look.Selected)
             drawn << "outline";
         if (look.ThinOutline)
@@ -191,10 +239,108 @@ private slots:
             drawn << "from";
         if (look.LastTo)
             drawn << "to";
+        if (look.Check == CheckMark::Check)
+            drawn << "check";
+        if (look.Check == CheckMark::Mate)
+            drawn << "mate";
         QCOMPARE(drawn.join(' '), shapes);
-        // Black's arrival keeps no selection colour.
-        if (flags == "selected black")
-            QCOMPARE(look.Color.alpha(), 0);
+        QCOMPARE(look.Color, TableColour(colour));
+    }
+
+    // Every board paints the tile's state colour over its square by the table's priority, and the
+    // marker on an empty marked square; the riddle boards draw nothing else on a plain state.
+    void statusLayerPaintsTheTable_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("mate in 2") << "" << "";
+        QTest::newRow("eight queens") << "Eight Queens" << "eightQueensRiddlePage";
+        QTest::newRow("knight's tour") << "Knight's Tour" << "knightTourRiddlePage";
+    }
+    void statusLayerPaintsTheTable() {
+        QFETCH(QString, entry);
+        QFETCH(QString, page);
+        AppDriver app;
+        QVERIFY(app.Start());
+        if (entry.isEmpty())
+            QVERIFY(OpenProblem(app, ProblemWithKey(false)));
+        else
+            QVERIFY(app.Click(entry) && QTest::qWaitFor([&] { return app.PageName() == page; }));
+        ChessBoardView* view = BoardOf(app);
+        BoardVM& board = *view->Board();
+        const bool game = entry.isEmpty();
+
+        struct Case {
+            const char* flags;
+            const char* piece; // "", "white" or "black"
+            const char* colour;
+        };
+        std::vector<Case> cases = {
+            {"", "", ""},
+            {"attacked", "", "attacked"},
+            {"passant", "", "en passant"},
+            {"selected", "white", "selected"},
+            {"selected", "black", "selected"},
+            {"target", "", "target"},
+            {"attacked selected", "white", "attacked"},
+            {"passant selected", "", "en passant"},
+            {"selected target", "white", "selected"},
+            {"marked", "", ""},
+            {"marked", "black", ""},
+        };
+        // A highlight on the game board is a shown solution, which adds its own tint.
+        if (!game)
+            cases.insert(cases.end(), {{"highlighted", "", "highlighted"},
+                                       {"target highlighted", "", "target"},
+                                       {"marked highlighted", "white", "highlighted"}});
+
+        // Each case on a pair of neighbours, one light and one dark, from a1 on.
+        const auto squareOf = [](std::size_t i) { return PgnCoordinate::FromIndex(static_cast<int>(i)); };
+        const auto paint = [&](bool withFlags) {
+            for (TileVM& tile : board.Tiles()) {
+                tile.ClearFlags();
+                tile.EnPassant = false;
+                tile.Piece.reset();
+            }
+            for (std::size_t i = 0; i < 2 * cases.size(); ++i) {
+                const Case& c = cases[i / 2];
+                TileVM& tile = board.At(squareOf(i));
+                const QString flags = c.flags, piece = c.piece;
+                if (!piece.isEmpty())
+                    tile.Piece = PgnChessPieceModel(PgnChessPiece::Rook, piece == "black");
+                if (!withFlags)
+                    continue;
+                tile.IsUnderAttack = flags.contains("attacked");
+                tile.EnPassant = flags.contains("passant");
+                tile.IsSelected = flags.contains("selected");
+                tile.CanMoveTo = flags.contains("target");
+                tile.IsHilighted = flags.contains("highlighted");
+                tile.Marked = flags.contains("marked");
+            }
+            board.UpdateLayout();
+            QTest::mouseMove(app.Window(), QPoint(1, 1));
+            app.Settle();
+            return app.Window()->grabWindow();
+        };
+        const QImage before = paint(false);
+        const QImage after = paint(true);
+        const QColor marker(0x6e, 0x0e, 0x0e);
+        for (std::size_t i = 0; i < 2 * cases.size(); ++i) {
+            const Case& c = cases[i / 2];
+            const QString square = Sq(squareOf(i));
+            const ChessBoardTileView* view = SquareView(app, square);
+            QVERIFY(view);
+            const QColor expected = Over(PixelOf(before, view, 0.12, 0.12), TableColour(c.colour));
+            const QColor drawn = PixelOf(after, view, 0.12, 0.12);
+            QVERIFY2(Near(drawn, expected), qPrintable(square + " " + c.flags + ": " + Rgb(drawn) + " for " + Rgb(expected)));
+            // The riddles draw a plain state to the square's edge.
+            if (!game) {
+                const QColor edge = PixelOf(after, view, 0.5, 0.015);
+                const QColor plain = Over(PixelOf(before, view, 0.5, 0.015), TableColour(c.colour));
+                QVERIFY2(Near(edge, plain), qPrintable(square + " " + c.flags + " edge: " + Rgb(edge)));
+            }
+            const bool markerShown = QString(c.flags).contains("marked") && QString(c.piece).isEmpty();
+            QCOMPARE(Near(PixelOf(after, view, 0.5, 0.5), marker, 6), markerShown);
+        }
     }
 
     // White's move marked, then Black's answer sliding in and both moves marked.
@@ -239,9 +385,11 @@ private slots:
         QCOMPARE(SquaresSaying(app, "last move, from"), froms);
         QCOMPARE(SquaresSaying(app, "last move, to"), tos);
         QVERIFY(SquaresSaying(app, "selected").isEmpty());
+        // Painted as the puzzle flags them: the arrival in the selection's colour, the start marked.
         QVERIFY(!SquareView(app, answerTo)->Outline());
-        QCOMPARE(SquareView(app, answerTo)->StateColor().alpha(), 0);
-        QVERIFY(SquareView(app, answerFrom)->LastFrom() && !SquareView(app, answerFrom)->PieceVisible()); // no cross
+        QCOMPARE(SquareView(app, answerTo)->StateColor(), TableColour("selected"));
+        QVERIFY(SquareView(app, answerFrom)->LastFrom() && SquareView(app, answerFrom)->Marker());
+        QCOMPARE(SquareView(app, answerFrom)->PieceSource(), app.Root()->XImage());
 
         // White's pieces answer clicks again; a selection is told apart from the last moves.
         if (answerTo != to) {
@@ -254,6 +402,44 @@ private slots:
         app.Key(Qt::Key_U);
         QTRY_VERIFY(vm->Board.History.empty());
         QTRY_VERIFY(SquaresSaying(app, "last move").isEmpty());
+    }
+
+    // A king in check is ringed and says so, also once mated; the ring goes with the check. Problem 3001:
+    // 8/8/2K3Q1/8/2bk4/2Np4/1B2q3/8 w, solved by 1. Qe4+ Qxe4+ 2. Nd5#.
+    void checkedKingMarked() {
+        AppDriver app;
+        QVERIFY(app.Start());
+        QVERIFY(OpenProblem(app, 3001));
+        PgnMateRiddleVM* vm = app.Riddle();
+        const auto checked = [&] { return SquaresSaying(app, "in check") + SquaresSaying(app, "checkmated"); };
+        QVERIFY(checked().isEmpty());
+        QVERIFY(!SquareView(app, "d4")->InCheck() && !SquareView(app, "c6")->InCheck());
+
+        QVERIFY(app.PlayMove("g6", "e4"));
+        QCOMPARE(checked(), QStringList({"d4"}));
+        QCOMPARE(Description(app, "d4"), QString("in check"));
+        QVERIFY(SquareView(app, "d4")->InCheck() && !SquareView(app, "d4")->Mated());
+
+        // Black's only answer takes the queen with check.
+        QTRY_VERIFY_WITH_TIMEOUT(vm->Board.History.size() == 2 && !vm->Working.Value(), kAnswerWaitMs);
+        app.Settle();
+        QCOMPARE(QString::fromStdString(vm->Board.History.back()->PgnCommand), QString("Qxe4+"));
+        QCOMPARE(checked(), QStringList({"c6"}));
+        QVERIFY(SquareView(app, "c6")->InCheck() && !SquareView(app, "d4")->InCheck());
+
+        QVERIFY(app.PlayMove("c3", "d5"));
+        QTRY_VERIFY(vm->Solved.Value());
+        app.Settle();
+        QCOMPARE(checked(), QStringList({"d4"}));
+        QCOMPARE(Description(app, "d4"), QString("checkmated"));
+        QVERIFY(SquareView(app, "d4")->InCheck() && SquareView(app, "d4")->Mated());
+        QVERIFY(!SquareView(app, "c6")->InCheck());
+
+        // Undo is gone once solved; a reset takes the marks away with the moves.
+        QVERIFY(app.Click("Reset"));
+        QTRY_VERIFY(vm->Board.History.empty());
+        app.Settle();
+        QVERIFY(checked().isEmpty());
     }
 
     // The stored solution, step by step: its squares say so, and the moves slide in.
