@@ -105,20 +105,16 @@ PuzzlePageLayout {
                 enabled: layout.riddle.resetUsable
                 onClicked: layout.riddle.ResetCommand()
             }
-            ThemedButton {
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1 // equal columns, whatever the labels
+            PlacedButton {
                 text: "Hint"
-                visible: layout.riddle.solutionAndHintShown
-                enabled: layout.riddle.solutionAndHintUsable
+                shown: layout.riddle.solutionAndHintShown
+                usable: layout.riddle.solutionAndHintUsable
                 onClicked: layout.riddle.HintCommand()
             }
-            ThemedButton {
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1 // equal columns, whatever the labels
+            PlacedButton {
                 text: "Solution"
-                visible: layout.riddle.solutionAndHintShown
-                enabled: layout.riddle.solutionAndHintUsable
+                shown: layout.riddle.solutionAndHintShown
+                usable: layout.riddle.solutionAndHintUsable
                 onClicked: layout.riddle.SolutionCommand()
             }
             ThemedButton {
