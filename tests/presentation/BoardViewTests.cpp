@@ -5,6 +5,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "AppDriver.h"
 #include "board/BoardVM.h"
@@ -30,6 +31,7 @@ namespace {
 constexpr int kAnswerWaitMs = 5000; // Black answers about 800 ms after the move
 
 QString Sq(PgnCoordinate c) { return QString::fromStdString(c.ToSan()); }
+PgnCoordinate At(const QString& square) { return PgnCoordinate(square[1].digitValue(), square[0].unicode() - 'a' + 1); }
 
 QStringList Sorted(QStringList list) {
     list.sort();
@@ -95,6 +97,20 @@ QColor Over(const QColor& below, const QColor& layer) {
 bool Near(const QColor& a, const QColor& b, int tolerance = 2) {
     return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
            std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+// Relative luminance and contrast ratio, as the accessibility guidelines define them.
+double Luminance(const QColor& c) {
+    const auto channel = [](int v) {
+        const double x = v / 255.0;
+        return x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 QString Rgb(const QColor& c) { return QString("(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue()); }
@@ -341,6 +357,142 @@ private slots:
             const bool markerShown = QString(c.flags).contains("marked") && QString(c.piece).isEmpty();
             QCOMPARE(Near(PixelOf(after, view, 0.5, 0.5), marker, 6), markerShown);
         }
+    }
+
+    // Every mark stands out from the square under it by 3:1 at least, measured on the drawn pixels: the
+    // best pixel across the mark's stroke against a bare point of the same square.
+    void marksContrastWithTheirSquares() {
+        struct Row {
+            const char* mark;
+            const char* square;
+            const char* fen;
+            const char* moves; // played before the flags are set: the last-move tints
+            const char* flags; // "b2:target+attacked c5:marked"
+        };
+        const char* tints = "4k3/1n6/8/8/8/8/1N6/4K3 w - - 0 1"; // Nb2-d3 and Nb7-c5: from b2, b7; to d3, c5
+        const char* plain = "4k3/8/8/8/8/8/2N5/4K3 w - - 0 1";
+        const char* moves = "b2d3 b7c5";
+        const std::vector<Row> rows = {
+            {"target dot", "a3", plain, "", "a3:target"},
+            {"target dot", "a4", plain, "", "a4:target"},
+            {"target dot", "b2", tints, moves, "b2:target"},
+            {"target dot", "b7", tints, moves, "b7:target"},
+            {"capture ring", "c2", plain, "", "c2:target+attacked"},
+            {"capture ring", "e1", plain, "", "e1:target+attacked"},
+            {"capture ring", "d3", tints, moves, "d3:target+attacked"},
+            {"capture ring", "c5", tints, moves, "c5:target+attacked"},
+            {"selection", "c2", plain, "", "c2:selected"},
+            {"selection", "e1", plain, "", "e1:selected"},
+            {"selection", "d3", tints, moves, "d3:selected"},
+            {"last-move ring", "b2", tints, moves, ""},
+            {"last-move ring", "b7", tints, moves, ""},
+            {"brackets", "d3", tints, moves, ""},
+            {"brackets", "c5", tints, moves, ""},
+            {"marker", "a3", plain, "", "a3:marked"},
+            {"marker", "a4", plain, "", "a4:marked"},
+            {"marker", "b2", tints, moves, "b2:marked"},
+            {"marker", "b7", tints, moves, "b7:marked"},
+            {"solution outline", "a3", plain, "", "a3:highlighted b3:marked"},
+            {"solution outline", "a4", plain, "", "a4:highlighted b3:marked"},
+            {"check ring", "e1", "4r1k1/8/8/8/8/8/8/4K3 w - - 0 1", "", ""},
+            {"check ring", "f1", "5rk1/8/8/8/8/8/8/5K2 w - - 0 1", "", ""},
+            {"check ring", "c5", "8/8/8/2k5/8/2R5/8/4K3 b - - 0 1", "", "c5:selected"},
+            {"hover border", "c2", plain, "", "c2:selectable"},
+            {"hover border", "e1", plain, "", "e1:selectable"},
+            {"hover border", "c5", tints, moves, "c5:selectable"},
+            {"cursor", "c2", plain, "", ""},
+            {"cursor", "e1", plain, "", ""},
+        };
+        // A line across each mark's stroke, clear of the piece, from (x, y) to (x2, y2) in fractions of the
+        // side; and a point of the square that no mark covers.
+        struct Stroke {
+            qreal x, y, x2, y2;
+            QPointF bare = {0.12, 0.12};
+        };
+        const QHash<QString, Stroke> strokes = {
+            {"target dot", {0.5, 0.44, 0.5, 0.56}},
+            {"capture ring", {0.16, 0.16, 0.24, 0.24}},
+            {"selection", {0.5, 0.005, 0.5, 0.05}},
+            {"last-move ring", {0.5, 0.32, 0.5, 0.365}},
+            {"brackets", {0.13, 0.005, 0.13, 0.045}},
+            {"marker", {0.5, 0.46, 0.5, 0.54}},
+            {"solution outline", {0.5, 0.0, 0.5, 0.02}},
+            {"check ring", {0.15, 0.15, 0.21, 0.21, {0.06, 0.06}}},
+            {"hover border", {0.5, 0.005, 0.5, 0.035}},
+            {"cursor", {0.5, 0.105, 0.5, 0.14, {0.05, 0.05}}},
+        };
+
+        AppDriver app;
+        QVERIFY(app.Start());
+        QVERIFY(OpenProblem(app, ProblemWithKey(false)));
+        ChessBoardView* view = BoardOf(app);
+        view->SetSlideDuration(0);
+        BoardVM& board = *view->Board();
+        QStringList faults;
+        for (const Row& row : rows) {
+            board.Reset();
+            try {
+                PgnFenModel fen(row.fen);
+                fen.AnalyzePieces();
+                board.SetPieces(fen);
+            } catch (const std::exception& e) {
+                QFAIL(qPrintable(QString(row.fen) + ": " + e.what()));
+            }
+            board.ActivePlayer = QString(row.fen).contains(" b ") ? PgnPlayer::Black : PgnPlayer::White;
+            for (const QString& move : QString(row.moves).split(' ', Qt::SkipEmptyParts))
+                QVERIFY(board.MovePiece(At(move.left(2)),
+                                        At(move.mid(2)), std::nullopt));
+            for (const QString& item : QString(row.flags).split(' ', Qt::SkipEmptyParts)) {
+                TileVM& tile = board.At(At(item.left(2)));
+                const QString flags = item.mid(3);
+                tile.CanMoveTo = flags.contains("target");
+                tile.IsUnderAttack = flags.contains("attacked");
+                tile.IsSelected = flags.contains("selected");
+                tile.Marked = flags.contains("marked");
+                tile.IsHilighted = flags.contains("highlighted");
+                tile.CanBeSelected = flags.contains("selectable") || tile.CanMoveTo;
+            }
+            board.UpdateLayout();
+            const QString mark = row.mark, square = row.square;
+            QTest::mouseMove(app.Window(), QPoint(1, 1));
+            if (mark == "hover border") {
+                app.Settle();
+                QTest::mouseMove(app.Window(), app.SquareCentre(square));
+            }
+            if (mark == "cursor") {
+                // The keyboard shows the cursor; it goes from the first piece that may move to the square.
+                app.Key(Qt::Key_Right);
+                app.Key(Qt::Key_Left);
+                for (int i = 0; i < 16 && view->CursorSquare() != square; ++i)
+                    app.Key(view->CursorSquare()[0] != square[0] ? (view->CursorSquare()[0] < square[0] ? Qt::Key_Right : Qt::Key_Left)
+                                                                 : (view->CursorSquare()[1] < square[1] ? Qt::Key_Up : Qt::Key_Down));
+                QCOMPARE(view->CursorSquare(), square);
+            }
+            app.Settle();
+            const QImage image = app.Window()->grabWindow();
+            const ChessBoardTileView* tile = SquareView(app, square);
+            QVERIFY(tile);
+            const Stroke stroke = strokes.value(mark);
+            const QColor background = PixelOf(image, tile, stroke.bare.x(), stroke.bare.y());
+            double best = 0;
+            QColor drawn;
+            const int steps = qMax(2, qRound(std::hypot(stroke.x2 - stroke.x, stroke.y2 - stroke.y) * tile->height()));
+            for (int i = 0; i <= steps; ++i) {
+                const qreal t = qreal(i) / steps;
+                const QColor c = PixelOf(image, tile, stroke.x + (stroke.x2 - stroke.x) * t, stroke.y + (stroke.y2 - stroke.y) * t);
+                if (const double ratio = Contrast(c, background); ratio > best) {
+                    best = ratio;
+                    drawn = c;
+                }
+            }
+            const QString line = QString("%1 on %2 (%3): %4 against %5, %6:1")
+                                     .arg(mark, square, tile->Dark() ? "dark" : "light", Rgb(drawn), Rgb(background))
+                                     .arg(best, 0, 'f', 2);
+            qInfo().noquote() << line;
+            if (best < 3)
+                faults << line;
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
     }
 
     // White's move marked, then Black's answer sliding in and both moves marked.
