@@ -359,6 +359,55 @@ private slots:
         QVERIFY(InPlace(app, places));
     }
 
+    // In the smallest window, and at its least width or height, a puzzle's squares stay 30 pixels or
+    // more and every button shows its whole label inside the window.
+    void smallestWindowKeepsPagesUsable_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QSize>("size"); // 0 for the window's minimum
+        for (const char* entry : {"", "Eight Queens", "Knight Checkmate"}) {
+            const QString page = *entry ? entry : "problem";
+            QTest::addRow("%s, minimum", qPrintable(page)) << entry << QSize(0, 0);
+            QTest::addRow("%s, least width", qPrintable(page)) << entry << QSize(0, 1000);
+            QTest::addRow("%s, least height", qPrintable(page)) << entry << QSize(1000, 0);
+            QTest::addRow("%s, least height, square", qPrintable(page)) << entry << QSize(-1, 0);
+        }
+    }
+    void smallestWindowKeepsPagesUsable() {
+        QFETCH(QString, entry);
+        QFETCH(QSize, size);
+        AppDriver app;
+        QVERIFY(app.Start());
+        const QSize least = app.Window()->minimumSize();
+        QVERIFY(least.width() > 0 && least.height() > 0);
+        if (size.height() == 0)
+            size.setHeight(least.height());
+        if (size.width() == 0)
+            size.setWidth(least.width());
+        if (size.width() < 0) // where the page turns from portrait to landscape
+            size.setWidth(qRound(least.height() * 1.05));
+        app.Window()->resize(size);
+        if (entry.isEmpty())
+            QVERIFY(OpenFirstProblem(app));
+        else
+            QVERIFY(app.Click(entry) && QTest::qWaitFor([&] { return app.Shows("Solution"); }));
+        app.Settle();
+        QCOMPARE(app.Window()->size(), size);
+        const QRect window(app.Window()->mapToGlobal(QPoint(0, 0)), size);
+        for (const char* square : {"a1 ", "h8 "}) {
+            const QRect r = app.RectOf(square, true);
+            QVERIFY2(window.contains(r) && r.width() >= 30, qPrintable(QString("%1: %2 pixels").arg(square).arg(r.width())));
+        }
+        for (const QString& name : app.Names(QAccessible::Button)) {
+            if (name.size() > 2 && name[2] == ' ')
+                continue; // a square
+            QAccessibleInterface* a = app.Find(name);
+            const auto* button = qobject_cast<QQuickItem*>(a->object());
+            const auto* label = button ? button->property("contentItem").value<QQuickItem*>() : nullptr;
+            QVERIFY2(label && !label->property("truncated").toBool(), qPrintable(name + " is cut"));
+            QVERIFY2(window.contains(a->rect()), qPrintable(name + " is outside the window"));
+        }
+    }
+
     // Riddle pages: the counter and the correct panel in one status object, never cut off; after the
     // given number of solution requests the riddle is solved.
     void riddleStatusIsWholeAndAnnounced_data() {
