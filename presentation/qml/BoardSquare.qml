@@ -33,7 +33,6 @@ ChessBoardTileView {
     }
     // The state colour of the tile.
     Rectangle {
-        objectName: "statusLayer"
         anchors.fill: parent
         anchors.rightMargin: -1
         anchors.bottomMargin: -1
@@ -92,10 +91,9 @@ ChessBoardTileView {
         anchors.margins: Math.round(square.width * 0.02)
         radius: width / 2
         antialiasing: true
-        color: Theme.checkGlow
+        color: Theme.checkDisc
     }
     Image {
-        objectName: "pieceImage"
         visible: square.pieceVisible
         anchors.fill: parent
         anchors.margins: square.width * 0.03

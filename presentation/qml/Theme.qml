@@ -44,6 +44,6 @@ QtObject {
     readonly property color captureRing: "#701010"
     readonly property color hoverBorder: "#2b2016"
     readonly property color check: "#740808"
-    readonly property color checkGlow: "#66e03a3a"
+    readonly property color checkDisc: "#66e03a3a"
     readonly property string fontFamily: "DejaVu Sans"
 }
