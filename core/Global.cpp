@@ -35,6 +35,7 @@ void Global::AddRow(int index, const std::string& title, const std::string& desc
     row->GroupRecord = PackService::GetGroup(index);
     row->SolvedProblemsCount.SetValue(PackService::GetSolvedProblemsCount(index));
     row->SolvedUnaidedCount.SetValue(PackService::GetSolvedUnaidedCount(index));
+    row->SolvedFirstTryCount.SetValue(PackService::GetSolvedFirstTryCount(index));
     row->Index = index;
     row->SelectTitle = title;
     row->Description = description;

@@ -12,6 +12,7 @@
 #include <unordered_set>
 
 #include "core/Errors.h"
+#include "database/ProblemStanding.h"
 
 namespace zodi {
 
@@ -40,6 +41,7 @@ constexpr ColumnDeclaration kProblemColumns[] = {
     {"PuzzleId", "varchar"},
     {"Rating", "integer"},
     {"SolvedUnaided", "integer"},
+    {"FirstTry", "integer"},
 };
 
 constexpr ColumnDeclaration kGroupColumns[] = {
@@ -91,7 +93,8 @@ PgnRecord ReadProblem(const SQLite::Statement& row) {
         else if (SameName(name, "SolvedUnaided") && !column.isNull()) {
             record.SolvedUnaided = ReadBool(column);
             unaidedKnown = true;
-        }
+        } else if (SameName(name, "FirstTry") && !column.isNull())
+            record.FirstTry = ReadBool(column);
     }
     if (!unaidedKnown)
         record.SolvedUnaided = record.Solved;
@@ -172,12 +175,19 @@ std::optional<GroupRecord> FindGroupByName(SQLite::Database& db, const std::stri
     return ReadGroup(query);
 }
 
-PgnRecord FirstProblem(SQLite::Database& db, int id) {
+std::optional<PgnRecord> FindProblem(SQLite::Database& db, int id) {
     SQLite::Statement query(db, R"(SELECT * FROM "PgnRecord" WHERE "Id" = ? ORDER BY "Id" LIMIT 1)");
     query.bind(1, id);
     if (!query.executeStep())
-        NoMatch("no PgnRecord with Id " + std::to_string(id));
+        return std::nullopt;
     return ReadProblem(query);
+}
+
+PgnRecord FirstProblem(SQLite::Database& db, int id) {
+    auto record = FindProblem(db, id);
+    if (!record)
+        NoMatch("no PgnRecord with Id " + std::to_string(id));
+    return std::move(*record);
 }
 
 int CountProblems(SQLite::Database& db, int groupId) {
@@ -195,6 +205,7 @@ PgnModel ToModel(const PgnRecord& record, std::string event) {
     model.Id = record.Id;
     model.Solved = record.Solved;
     model.SolvedUnaided = record.SolvedUnaided;
+    model.FirstTry = record.FirstTry;
     model.PiecesCount = record.PiecesCount;
     return model;
 }
@@ -225,23 +236,27 @@ std::string PositionKey(const std::string& fen) {
     return key;
 }
 
-std::optional<PgnRecord> FindProblem(SQLite::Database& db, int id) {
-    SQLite::Statement query(db, R"(SELECT * FROM "PgnRecord" WHERE "Id" = ? LIMIT 1)");
-    query.bind(1, id);
-    if (!query.executeStep())
-        return std::nullopt;
-    return ReadProblem(query);
+// The first try after a solve: won by a first-try solve, kept by a later one, ended by any other.
+std::optional<bool> FirstTryAfterSolve(const std::optional<bool>& current, bool firstTry) {
+    return firstTry || current.value_or(false);
 }
 
 // Writes a solve over the row as it stands; an unaided solve stays unaided.
-void WriteSolve(SQLite::Database& db, const PgnRecord& current, bool solved, bool unaided) {
-    SQLite::Statement update(db, R"(UPDATE "PgnRecord" SET "Solved" = ?, "SolvedUnaided" = ? WHERE "Id" = ?)");
+void WriteSolve(SQLite::Database& db, const PgnRecord& current, bool solved, bool unaided, bool firstTry) {
+    SQLite::Statement update(
+        db, R"(UPDATE "PgnRecord" SET "Solved" = ?, "SolvedUnaided" = ?, "FirstTry" = ? WHERE "Id" = ?)");
     update.bind(1, solved ? 1 : 0);
     if (solved)
         update.bind(2, unaided || current.SolvedUnaided ? 1 : 0);
     else
         update.bind(2); // no solve, no mark
-    update.bind(3, current.Id);
+    // Taking a solve back takes its marks with it.
+    const std::optional<bool> first = solved ? FirstTryAfterSolve(current.FirstTry, firstTry) : std::nullopt;
+    if (first)
+        update.bind(3, *first ? 1 : 0);
+    else
+        update.bind(3);
+    update.bind(4, current.Id);
     update.exec();
 }
 
@@ -249,7 +264,7 @@ void WriteSolve(SQLite::Database& db, const PgnRecord& current, bool solved, boo
 void WriteSolves(SQLite::Database& db, const std::vector<SolveMark>& solves) {
     for (const SolveMark& solve : solves)
         if (const auto current = FindProblem(db, solve.Id))
-            WriteSolve(db, *current, true, solve.Unaided);
+            WriteSolve(db, *current, true, solve.Unaided, solve.FirstTry);
 }
 
 const SolveMark* FindMark(const std::vector<SolveMark>& marks, int id) {
@@ -260,8 +275,54 @@ const SolveMark* FindMark(const std::vector<SolveMark>& marks, int id) {
 void Overlay(PgnRecord& record, const std::vector<SolveMark>& pending) {
     if (const SolveMark* mark = FindMark(pending, record.Id)) {
         record.SolvedUnaided = record.SolvedUnaided || mark->Unaided;
+        record.FirstTry = FirstTryAfterSolve(record.FirstTry, mark->FirstTry);
         record.Solved = true;
     }
+}
+
+bool HasColumn(SQLite::Database& db, const char* table, std::string_view column) {
+    SQLite::Statement info(db, std::string("PRAGMA table_info(\"") + table + "\")");
+    while (info.executeStep())
+        if (SameName(info.getColumn("name").getText(), column))
+            return true;
+    return false;
+}
+
+// The problems to retry, stored and pending, in Id (pack) order. Only the rows with a solve or a try
+// are read, and the pending ones; in a file without the first-try column (a read-only one that could
+// not take it) only the solved ones, since a quoted name that is no column may be read as a text.
+std::vector<PgnRecord> RetryRows(SQLite::Database& db, const std::vector<SolveMark>& pending) {
+    std::vector<PgnRecord> rows;
+    std::unordered_set<int> read;
+    const auto take = [&](SQLite::Statement& row) {
+        PgnRecord record = ReadProblem(row);
+        read.insert(record.Id);
+        Overlay(record, pending);
+        if (ToRetry(StandingOf(record.Solved, record.SolvedUnaided, record.FirstTry)))
+            rows.push_back(std::move(record));
+    };
+    SQLite::Statement query(db, std::string(R"(SELECT * FROM "PgnRecord" WHERE "Solved" = 1)") +
+                                    (HasColumn(db, "PgnRecord", "FirstTry") ? R"( OR "FirstTry" IS NOT NULL)" : ""));
+    while (query.executeStep())
+        take(query);
+    SQLite::Statement one(db, R"(SELECT * FROM "PgnRecord" WHERE "Id" = ?)");
+    for (const SolveMark& mark : pending) {
+        if (read.count(mark.Id))
+            continue;
+        one.reset();
+        one.bind(1, mark.Id);
+        if (one.executeStep())
+            take(one);
+    }
+    std::sort(rows.begin(), rows.end(), [](const PgnRecord& a, const PgnRecord& b) { return a.Id < b.Id; });
+    return rows;
+}
+
+// A row as the player sees it: its pack's name as the event, the pending solves laid over it.
+PgnModel PlayerModel(SQLite::Database& db, PgnRecord record, const std::vector<SolveMark>& pending) {
+    Overlay(record, pending);
+    const GroupRecord group = FirstGroup(db, record.GroupId);
+    return ToModel(record, group.Name);
 }
 
 // The pack's solved problems as stored, with the pending solves on top.
@@ -434,6 +495,39 @@ int DatabaseService::GetSolvedUnaidedCount(int groupId) {
         std::count_if(rows.begin(), rows.end(), [](const PgnRecord& r) { return r.SolvedUnaided; }));
 }
 
+int DatabaseService::GetSolvedFirstTryCount(int groupId) {
+    SQLite::Database db = NewConnection();
+    const std::vector<PgnRecord> rows = SolvedRows(db, groupId, _instance->PendingSolves());
+    return static_cast<int>(
+        std::count_if(rows.begin(), rows.end(), [](const PgnRecord& r) { return r.FirstTry.value_or(false); }));
+}
+
+std::vector<PgnModel> DatabaseService::GetRetryProblems(std::optional<int> pagination, int paginationSize) {
+    SQLite::Database db = NewConnection();
+    const std::vector<PgnRecord> rows = RetryRows(db, _instance->PendingSolves());
+    std::size_t first = 0;
+    std::size_t end = rows.size();
+    if (pagination) {
+        const auto size = static_cast<std::size_t>(std::max(0, paginationSize));
+        first = std::min(rows.size(), size * static_cast<std::size_t>(std::max(0, *pagination)));
+        end = std::min(rows.size(), first + size);
+    }
+    std::map<int, std::string> packNames;
+    for (const GroupRecord& group : AllGroups(db))
+        packNames.emplace(group.Id, group.Name);
+    std::vector<PgnModel> problems;
+    for (std::size_t i = first; i < end; ++i) {
+        const auto pack = packNames.find(rows[i].GroupId);
+        problems.push_back(ToModel(rows[i], pack == packNames.end() ? std::string() : pack->second));
+    }
+    return problems;
+}
+
+int DatabaseService::GetRetryCount() {
+    SQLite::Database db = NewConnection();
+    return static_cast<int>(RetryRows(db, _instance->PendingSolves()).size());
+}
+
 int DatabaseService::GetFirstUnsolvedPaginationIndex(int groupId, int paginationSize) {
     if (paginationSize <= 0)
         throw ArgumentOutOfRangeException("paginationSize", std::to_string(paginationSize),
@@ -457,7 +551,7 @@ GroupRecord DatabaseService::GetGroup(int groupId) {
     return FirstGroup(db, groupId);
 }
 
-void DatabaseService::SetProblemAsSolved(int id, bool solved, bool unaided) {
+void DatabaseService::SetProblemAsSolved(int id, bool solved, bool unaided, bool firstTry) {
     (void)GetPath(); // a missing registration is a failure of its own, never kept
     const std::vector<SolveMark> pending = _instance->PendingSolves();
     try {
@@ -465,17 +559,24 @@ void DatabaseService::SetProblemAsSolved(int id, bool solved, bool unaided) {
         const PgnRecord record = FirstProblem(db, id);
         SQLite::Transaction transaction(db, SQLite::TransactionBehavior::IMMEDIATE);
         WriteSolves(db, pending);
-        WriteSolve(db, record, solved, unaided);
+        WriteSolve(db, record, solved, unaided, firstTry);
         transaction.commit();
     } catch (const InvalidOperationException&) {
         throw; // no such problem: nothing to keep
     } catch (const std::exception& e) {
-        if (!solved || !_instance->KeepPending({id, unaided}, e))
+        if (!solved || !_instance->KeepPending({id, unaided, firstTry}, e))
             throw;
         return;
     }
     if (!pending.empty())
         _instance->PendingWritten();
+}
+
+void DatabaseService::SetProblemAsTried(int id) {
+    SQLite::Database db = NewConnection();
+    SQLite::Statement update(db, R"(UPDATE "PgnRecord" SET "FirstTry" = 0 WHERE "Id" = ? AND "FirstTry" IS NULL)");
+    update.bind(1, id);
+    update.exec();
 }
 
 bool DatabaseService::WritePendingSolves() {
@@ -497,10 +598,15 @@ bool DatabaseService::WritePendingSolves() {
 
 PgnModel DatabaseService::GetRandom(std::optional<int> id) {
     SQLite::Database db = NewConnection();
-    PgnRecord record = id ? FirstProblem(db, *id) : DrawUnsolved(db);
-    Overlay(record, _instance->PendingSolves());
-    const GroupRecord group = FirstGroup(db, record.GroupId);
-    return ToModel(record, group.Name);
+    return PlayerModel(db, id ? FirstProblem(db, *id) : DrawUnsolved(db), _instance->PendingSolves());
+}
+
+std::optional<PgnModel> DatabaseService::FindProblem(int id) {
+    SQLite::Database db = NewConnection();
+    std::optional<PgnRecord> record = zodi::FindProblem(db, id);
+    if (!record)
+        return std::nullopt;
+    return PlayerModel(db, std::move(*record), _instance->PendingSolves());
 }
 
 PgnModel DatabaseService::GetRandomUnsolved() {

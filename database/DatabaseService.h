@@ -20,10 +20,12 @@ class Database;
 
 namespace zodi {
 
-// A problem marked solved, and whether the player found the mate without the solution display.
+// A problem marked solved, whether the player found the mate without the solution display, and
+// whether at the first try.
 struct SolveMark {
     int Id = 0;
     bool Unaided = false;
+    bool FirstTry = false;
     bool operator==(const SolveMark&) const = default;
 };
 
@@ -50,6 +52,7 @@ public:
     // Counts and marks include the solves that the instance keeps unwritten (PendingSolves).
     [[nodiscard]] static int GetSolvedProblemsCount(int groupId);
     [[nodiscard]] static int GetSolvedUnaidedCount(int groupId);
+    [[nodiscard]] static int GetSolvedFirstTryCount(int groupId);
     // The page (from 0) that holds the pack's first unsolved problem; 0 when all are solved.
     [[nodiscard]] static int GetFirstUnsolvedPaginationIndex(int groupId, int paginationSize);
     [[nodiscard]] static GroupRecord GetGroup(int groupId);
@@ -57,12 +60,20 @@ public:
     // solved again with the solution shown. Writes
     // the instance's pending solves first; when the write fails (other than for an unknown Id) and the
     // instance keeps the solve (KeepPending), it returns normally.
-    static void SetProblemAsSolved(int id, bool solved, bool unaided = true);
+    // firstTry: solved at the first try; any other solve ends the first try.
+    static void SetProblemAsSolved(int id, bool solved, bool unaided = true, bool firstTry = false);
+    // The problem's first try has begun: it counts as tried from now on. Does nothing once it has.
+    static void SetProblemAsTried(int id);
+    // The problems to retry (ToRetry), in pack order, a page from 0 at a time; without a page, all.
+    [[nodiscard]] static std::vector<PgnModel> GetRetryProblems(std::optional<int> pagination, int paginationSize);
+    [[nodiscard]] static int GetRetryCount();
     // Writes the instance's pending solves in one transaction; false when they stay pending.
     static bool WritePendingSolves();
     // The problem with that Id, or without one a uniformly drawn unsolved problem.
     [[nodiscard]] static PgnModel GetRandom(std::optional<int> id);
     [[nodiscard]] static PgnModel GetRandomUnsolved();
+    // The problem with that Id; empty when no problem has it.
+    [[nodiscard]] static std::optional<PgnModel> FindProblem(int id);
     // Empty when the row or the origin columns are absent.
     [[nodiscard]] static std::optional<ProblemOrigin> GetProblemOrigin(int id);
 

@@ -105,23 +105,32 @@ std::vector<SolvedProblem> Salvage(const std::string& path, const std::vector<So
         SQLite::Database db = Open(path);
         // Read past a header that promises more pages than a truncated file holds.
         db.exec("PRAGMA writable_schema = ON");
-        const bool hasUnaided = Has(Columns(db, "PgnRecord"), "SolvedUnaided");
-        const std::string select = std::string(R"(SELECT "Id", "FEN", "Solved")") +
-                                   (hasUnaided ? R"(, "SolvedUnaided")" : "") + R"( FROM "PgnRecord")";
+        const std::vector<std::string> columns = Columns(db, "PgnRecord");
+        const bool hasUnaided = Has(columns, "SolvedUnaided");
+        const bool hasFirstTry = Has(columns, "FirstTry");
+        const std::string select = std::string(R"(SELECT "Id", "FEN", "Solved", )") +
+                                   (hasUnaided ? R"("SolvedUnaided")" : "NULL") + ", " +
+                                   (hasFirstTry ? R"("FirstTry")" : "NULL") + R"( FROM "PgnRecord")";
         const auto take = [&](SQLite::Statement& row) {
             const int id = row.getColumn(0).getInt();
             read.insert(id);
             const auto extra = std::find_if(also.begin(), also.end(), [id](const SolveMark& m) { return m.Id == id; });
             const bool isSolved = row.getColumn(2).isInteger() && row.getColumn(2).getInt64() == 1;
-            if (!isSolved && extra == also.end())
+            const SQLite::Column firstColumn = row.getColumn(4);
+            std::optional<bool> firstTry;
+            if (firstColumn.isInteger())
+                firstTry = firstColumn.getInt64() == 1;
+            if (!isSolved && extra == also.end() && !firstTry)
                 return;
             // A solve from before the unaided column was the player's own.
-            bool unaided = isSolved && (!hasUnaided || row.getColumn(3).isNull() || row.getColumn(3).getInt64() == 1);
-            if (extra != also.end())
+            bool unaided = isSolved && (row.getColumn(3).isNull() || row.getColumn(3).getInt64() == 1);
+            if (extra != also.end()) {
                 unaided = unaided || extra->Unaided;
+                firstTry = extra->FirstTry || firstTry.value_or(false); // a solve ends the first try
+            }
             const SQLite::Column fen = row.getColumn(1);
-            solved.push_back(
-                {id, fen.isText() ? DatabaseService::PositionOf(fen.getString()) : std::string(), unaided});
+            solved.push_back({id, fen.isText() ? DatabaseService::PositionOf(fen.getString()) : std::string(), unaided,
+                              isSolved || extra != also.end(), firstTry});
         };
         try {
             SQLite::Statement all(db, select + R"( ORDER BY "Id")");
@@ -169,6 +178,9 @@ CarryResult CarryInto(const std::string& fresh, const std::vector<SolvedProblem>
     SQLite::Statement mark(db, R"(UPDATE "PgnRecord" SET "SolvedUnaided" =)"
                                R"( CASE WHEN "Solved" = 1 AND "SolvedUnaided" = 1 THEN 1 ELSE ? END,)"
                                R"( "Solved" = 1 WHERE "Id" = ?)");
+    // The first try as the better of the two: none, tried, solved at the first try.
+    SQLite::Statement first(db,
+                            R"(UPDATE "PgnRecord" SET "FirstTry" = max(coalesce("FirstTry", -1), ?) WHERE "Id" = ?)");
     CarryResult result;
     for (const SolvedProblem& problem : solved) {
         std::vector<int> targets;
@@ -178,16 +190,21 @@ CarryResult CarryInto(const std::string& fresh, const std::vector<SolvedProblem>
         } else if (byId && ids.count(problem.Id)) {
             targets = {problem.Id};
         }
-        if (targets.empty()) {
-            ++result.Lost;
-            continue;
-        }
-        ++result.Carried;
+        if (problem.Solved)
+            ++(targets.empty() ? result.Lost : result.Carried);
         for (const int id : targets) {
-            mark.reset();
-            mark.bind(1, problem.Unaided ? 1 : 0);
-            mark.bind(2, id);
-            mark.exec();
+            if (problem.Solved) {
+                mark.reset();
+                mark.bind(1, problem.Unaided ? 1 : 0);
+                mark.bind(2, id);
+                mark.exec();
+            }
+            if (problem.FirstTry) {
+                first.reset();
+                first.bind(1, *problem.FirstTry ? 1 : 0);
+                first.bind(2, id);
+                first.exec();
+            }
         }
     }
     transaction.commit();

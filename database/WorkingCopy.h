@@ -7,6 +7,7 @@
 //   WorkingCopy::CarryInto(fresh, solved, /*byId=*/false);
 //   WorkingCopy::Replace(fresh, old);
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,12 +15,15 @@
 
 namespace zodi::WorkingCopy {
 
-// A solved problem as read from a working copy. Position is the FEN's first four fields (placement,
-// side, castling, en passant), empty when the row's FEN could not be read.
+// A solved problem as read from a working copy, or one only tried. Position is the FEN's first four
+// fields (placement, side, castling, en passant), empty when the row's FEN could not be read.
 struct SolvedProblem {
     int Id = 0;
     std::string Position;
     bool Unaided = false;
+    bool Solved = true;
+    // The first try's outcome; absent when none is on record.
+    std::optional<bool> FirstTry;
 };
 
 // What makes the file unusable as a working copy (not a database, damaged pages, a table or column
@@ -30,6 +34,7 @@ struct SolvedProblem {
 // written to the file). Reads around damaged pages; never throws.
 [[nodiscard]] std::vector<SolvedProblem> Salvage(const std::string& path, const std::vector<SolveMark>& also = {});
 
+// Counts of solved problems; the ones only tried are carried alike but not counted.
 struct CarryResult {
     int Carried = 0;
     int Lost = 0; // solved problems whose position the fresh copy does not hold

@@ -37,6 +37,8 @@ class ChessBoardTileView : public QQuickItem {
     // The king on the square is in check, or checkmated.
     Q_PROPERTY(bool inCheck READ InCheck NOTIFY renderChanged)
     Q_PROPERTY(bool mated READ Mated NOTIFY renderChanged)
+    // A number written on the square (a tour's order of visits); 0 for none.
+    Q_PROPERTY(int number READ Number NOTIFY renderChanged)
     // The keyboard cursor's ring, and the focused state that assistive technology reads.
     Q_PROPERTY(bool cursorShown READ CursorShown NOTIFY renderChanged)
     Q_PROPERTY(bool focused READ Focused NOTIFY renderChanged)
@@ -77,6 +79,7 @@ public:
     [[nodiscard]] bool LastTo() const { return _lastTo; }
     [[nodiscard]] bool InCheck() const { return _inCheck; }
     [[nodiscard]] bool Mated() const { return _mated; }
+    [[nodiscard]] int Number() const { return _number; }
     [[nodiscard]] bool CursorShown() const { return _cursorShown; }
     [[nodiscard]] bool Focused() const { return _focused; }
     [[nodiscard]] bool BorderVisible() const { return _borderVisible; }
@@ -107,6 +110,7 @@ private:
     bool _lastTo = false;
     bool _inCheck = false;
     bool _mated = false;
+    int _number = 0;
     bool _cursorShown = false;
     bool _focused = false;
     bool _borderVisible = false;

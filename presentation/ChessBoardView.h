@@ -14,6 +14,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -60,6 +61,11 @@ public:
     // long as the view.
     void WireModel(BoardVM* board, std::shared_ptr<void> owner = {});
     [[nodiscard]] BoardVM* Board() const { return _board; }
+    // A move made before the board's position (the riddle that starts after 1. e4): marked as its
+    // side's last move until that side moves on the board.
+    void SetMoveBefore(PgnCoordinate from, PgnCoordinate to, bool black);
+    // A number drawn on each square (0: none), asked at every redraw: the order of a tour's squares.
+    void SetSquareNumbers(std::function<int(const TileVM&)> numbers);
 
     // Sizes the squares, the grid and the promotion chooser to the board area.
     Q_INVOKABLE void AdjustScale();
@@ -141,6 +147,7 @@ private:
     void FollowHistory();
     // Finds the king in check, and whether it is mated, once for each new position.
     void FollowCheck();
+    void MarkLastMoves();
     void StartSlide(const MovementHistoryModel& entry);
     void StopSlide();
     void MoveCursor(int rows, int cols);
@@ -170,6 +177,12 @@ private:
     std::size_t _historySize = 0;
     const MovementHistoryModel* _historyBack = nullptr;
     std::array<LastMoveMark, 64> _lastMoves{};
+    struct MoveBefore {
+        int From, To;
+        bool Black;
+    };
+    std::optional<MoveBefore> _moveBefore;
+    std::function<int(const TileVM&)> _squareNumbers;
 
     // The position last looked at for a check, and its checked king's square (-1 when none).
     std::array<OptionalPiece, 64> _checkPosition{};

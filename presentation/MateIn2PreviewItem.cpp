@@ -20,6 +20,7 @@ void MateIn2PreviewItem::WireModel(std::shared_ptr<PgnModel> model, int groupId)
     _miniature = _model->FEN ? MiniaturePieces(_model->FEN->ToString(), _model->Id) : QVariantList();
     _solvedShown = _model->Solved;
     _unaidedShown = _model->Solved && _model->SolvedUnaided;
+    _standing = StandingOf(_model->Solved, _model->SolvedUnaided, _model->FirstTry);
     // One click handler, whatever was wired before.
     _clickHandler = [model = _model, groupId] { NavigationService::NavigateToMateIn2(model, groupId).Detach(); };
     emit wired();
@@ -33,9 +34,14 @@ void MateIn2PreviewItem::Clicked() {
 }
 
 QString MateIn2PreviewItem::Description() const {
-    if (!_solvedShown)
-        return _pieces;
-    return _pieces + (_unaidedShown ? ", solved unaided" : ", solved with the solution shown");
+    switch (_standing) {
+    case ProblemStanding::Untried: break;
+    case ProblemStanding::Tried: return _pieces + ", tried, not solved";
+    case ProblemStanding::SolvedShown: return _pieces + ", solved with the solution shown";
+    case ProblemStanding::Solved: return _pieces + ", solved";
+    case ProblemStanding::SolvedFirstTry: return _pieces + ", solved at the first try";
+    }
+    return _pieces;
 }
 
 } // namespace zodi

@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 
+#include "database/ProblemStanding.h"
+
 namespace zodi {
 
 class PgnModel;
@@ -20,6 +22,7 @@ class MateIn2PreviewItem : public QQuickItem {
     Q_PROPERTY(QString pieces READ Pieces NOTIFY wired)
     Q_PROPERTY(bool solvedShown READ SolvedShown NOTIFY wired)
     Q_PROPERTY(bool unaidedShown READ UnaidedShown NOTIFY wired)
+    Q_PROPERTY(bool firstTryShown READ FirstTryShown NOTIFY wired)
     // What assistive technology says besides the title: the piece count and how it was solved.
     Q_PROPERTY(QString description READ Description NOTIFY wired)
     Q_PROPERTY(bool previewShown READ PreviewShown NOTIFY wired)
@@ -39,6 +42,8 @@ public:
     [[nodiscard]] bool SolvedShown() const { return _solvedShown; }
     // Solved without the solution display: the full mark; else the outline mark.
     [[nodiscard]] bool UnaidedShown() const { return _unaidedShown; }
+    // Solved at the first try: the star mark.
+    [[nodiscard]] bool FirstTryShown() const { return _standing == ProblemStanding::SolvedFirstTry; }
     [[nodiscard]] bool PreviewShown() const { return _previewShown; }
     [[nodiscard]] QString Description() const;
     [[nodiscard]] QVariantList Miniature() const { return _miniature; }
@@ -53,6 +58,7 @@ private:
     QString _pieces;
     bool _solvedShown = false;
     bool _unaidedShown = false;
+    ProblemStanding _standing = ProblemStanding::Untried;
     bool _previewShown = false;
     QVariantList _miniature;
 };

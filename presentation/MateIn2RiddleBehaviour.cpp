@@ -1,16 +1,15 @@
 #include "presentation/MateIn2RiddleBehaviour.h"
 
+#include <QDebug>
 #include <QStandardPaths>
 #include <QTimer>
 
-#include "core/Global.h"
 #include "core/NavigationService.h"
 #include "database/DatabaseService.h"
 #include "presentation/ChessBoardView.h"
 #include "presentation/GlobalScript.h"
 #include "presentation/Navigation.h"
 #include "presentation/ShareRoutine.h"
-#include "puzzles/GroupContentsVM.h"
 #include "puzzles/PgnMateRiddleVM.h"
 
 namespace zodi {
@@ -67,11 +66,13 @@ void MateIn2RiddleBehaviour::SetTitle() {
     const int id = _model->Pgn->Id;
     _title = "Zodi vi 2 | #" + QString::number(id);
     _credit.clear();
+    // A problem that is not in the database has no origin to credit; a database that cannot be read
+    // leaves the credit out and says why.
     try {
         if (const auto origin = DatabaseService::GetProblemOrigin(id))
             _credit = QString::fromStdString(origin->Credit());
-    } catch (const std::exception&) {
-        // A problem that is not in the database has no origin to credit.
+    } catch (const std::exception& e) {
+        qWarning().noquote() << "The credit of problem" << id << "cannot be read:" << e.what();
     }
     emit titleChanged();
 }
@@ -167,6 +168,7 @@ void MateIn2RiddleBehaviour::UpdateStatus() {
 void MateIn2RiddleBehaviour::CheckStates() {
     if (!_model)
         return;
+    UpdateFullSolution();
     const PgnMateRiddleVM& vm = *_model;
     const States states = ComputeStates(vm.Working.Value(), vm.Solving.Value(), vm.Solved.Value(), vm.Draw.Value(),
                                         vm.NoMoves.Value(), !vm.Board.History.empty(), ChooserOpen());
@@ -218,8 +220,8 @@ void MateIn2RiddleBehaviour::NextProblemCommand() {
     const int before = _model->Pgn->Id;
     if (_model->NextProblemCommand)
         GlobalScript::Guard("Next problem", [this] { _model->NextProblemCommand(*_model); });
-    if (_model->Pgn->Id == before)
-        NavigationService::DisplayAlert("Last problem", "This is the last problem.", "ok").Detach();
+    if (_model->Pgn->Id == before) // the pack's last problem, or a load that failed and said so
+        return;
     if (!_sharing)
         SetSharing(false, {}); // the notice was about the problem before
     SetTitle();
@@ -227,12 +229,6 @@ void MateIn2RiddleBehaviour::NextProblemCommand() {
 }
 
 void MateIn2RiddleBehaviour::BackCommand() {
-    // After Next has crossed into another pack, back leads to that pack's page.
-    if (_model && Navigation::CurrentGroup && Navigation::CurrentGroup->GroupId != _model->GroupId &&
-        Global::Instance && _model->GroupId >= 1 &&
-        _model->GroupId <= static_cast<int>(Global::Instance->PackRows.size()))
-        Navigation::CurrentGroup =
-            std::make_shared<GroupContentsVM>(*Global::Instance->PackRows[_model->GroupId - 1], _model->GroupId);
     if (GlobalScript::I && GlobalScript::I->GetNavigation() && Navigation::CurrentGroup)
         GlobalScript::I->GetNavigation()->ToMateIn2GroupPuzzles(Navigation::CurrentGroup);
     else if (GlobalScript::I && GlobalScript::I->GetNavigation())
@@ -245,6 +241,48 @@ void MateIn2RiddleBehaviour::ShareCommand() {
     SetSharing(true, _shareNotice);
     AdjustBoard();
     ShareRoutine::Start(this);
+}
+
+// The full solution
+
+void MateIn2RiddleBehaviour::UpdateFullSolution() {
+    const bool shown = _model && _model->Solved.Value();
+    if (shown && _bookProblem == _model->Pgn->Id)
+        return;
+    if (!shown && _bookProblem == 0)
+        return;
+    _book = {};
+    _bookProblem = 0;
+    if (shown) {
+        // A few milliseconds at most over the shipped problems (bench: BM_ShippedBookSolution).
+        GlobalScript::Guard("Full solution", [this] { _book = _model->FullSolution(); });
+        _bookProblem = _model->Pgn->Id;
+    }
+    emit fullSolutionChanged();
+}
+
+QVariantList MateIn2RiddleBehaviour::FullSolutionLines() const {
+    QVariantList lines;
+    for (const BookLine& line : _book.Lines) {
+        const char* kind = "key";
+        switch (line.LineKind) {
+        case BookLine::Kind::Key: kind = "key"; break;
+        case BookLine::Kind::Variation: kind = "variation"; break;
+        case BookLine::Kind::TriesHeading: kind = "heading"; break;
+        case BookLine::Kind::Try: kind = "try"; break;
+        }
+        lines.append(QVariantMap{{"text", QString::fromStdString(line.Text)},
+                                 {"kind", QString::fromLatin1(kind)},
+                                 {"playable", !line.Moves.empty()}});
+    }
+    return lines;
+}
+
+void MateIn2RiddleBehaviour::PlayLine(int index) {
+    if (!_model || ChooserOpen() || index < 0 || index >= static_cast<int>(_book.Lines.size()))
+        return;
+    GlobalScript::Guard("Full solution", [this, index] { _model->ShowLine(_book.Lines[index]).Detach(); });
+    CheckStates();
 }
 
 QString MateIn2RiddleBehaviour::SharePath() {

@@ -4,10 +4,12 @@
 
 #include <QQuickItem>
 #include <QStringList>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
 
+#include "board/BookSolution.h"
 #include "presentation/ChessBoardView.h"
 
 namespace zodi {
@@ -39,6 +41,12 @@ class MateIn2RiddleBehaviour : public QQuickItem {
     Q_PROPERTY(QString statusMoves READ StatusMoves NOTIFY statusChanged)
     Q_PROPERTY(QString statusDetail READ StatusDetail NOTIFY statusChanged)
     Q_PROPERTY(QString announcement READ Announcement NOTIFY statusChanged)
+    // Once the problem is solved: its whole content in book form, as one text and as lines
+    // ({text, kind: "key", "variation", "heading" or "try", playable}); a playable line is shown on
+    // the board by PlayLine.
+    Q_PROPERTY(bool fullSolutionShown READ FullSolutionShown NOTIFY fullSolutionChanged)
+    Q_PROPERTY(QString fullSolution READ FullSolution NOTIFY fullSolutionChanged)
+    Q_PROPERTY(QVariantList fullSolutionLines READ FullSolutionLines NOTIFY fullSolutionChanged)
     // While a screenshot is taken the button bar gives way to the share footer.
     Q_PROPERTY(bool sharing READ Sharing NOTIFY sharingChanged)
     // One line telling where the last shared screenshot went.
@@ -59,6 +67,8 @@ public:
     Q_INVOKABLE void NextProblemCommand();
     Q_INVOKABLE void BackCommand();
     Q_INVOKABLE void ShareCommand();
+    // Plays line index of the full solution on the board from the diagram.
+    Q_INVOKABLE void PlayLine(int index);
     // The screenshot file of a shared problem, in the cache folder.
     [[nodiscard]] static QString SharePath();
 
@@ -106,6 +116,9 @@ public:
     [[nodiscard]] QString StatusMoves() const { return _statusMoves; }
     [[nodiscard]] QString StatusDetail() const { return _status.Detail; }
     [[nodiscard]] QString Announcement() const { return _announcement; }
+    [[nodiscard]] bool FullSolutionShown() const { return !_book.Lines.empty(); }
+    [[nodiscard]] QString FullSolution() const { return QString::fromStdString(_book.Text()); }
+    [[nodiscard]] QVariantList FullSolutionLines() const;
     [[nodiscard]] bool Sharing() const { return _sharing; }
     [[nodiscard]] QString ShareNotice() const { return _shareNotice; }
 
@@ -114,6 +127,7 @@ signals:
     void titleChanged();
     void statesChanged();
     void sharingChanged();
+    void fullSolutionChanged();
     void statusChanged();
     // The screenshot of a share has been written (desktop) or captured.
     void shared(const QString& path);
@@ -130,6 +144,7 @@ private:
     void UpdateStatus();
     void SetSharing(bool sharing, const QString& notice);
     void AdjustBoard();
+    void UpdateFullSolution();
     friend class ShareRoutine;
 
     std::shared_ptr<PgnMateRiddleVM> _model;
@@ -144,6 +159,9 @@ private:
     QString _statusMoves;
     QString _announcement;
     bool _statusPending = false;
+    BookSolution _book;
+    int _bookProblem = 0; // the problem _book belongs to; 0 when none
+
 };
 
 } // namespace zodi

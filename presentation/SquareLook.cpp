@@ -70,8 +70,10 @@ SquareLook LookOf(const TileVM& tile, const SquareContext& context) {
         break;
     case BoardUse::Tour:
         look.TargetDot = !piece && tile.CanBeSelected;
+        look.Number = context.Number;
         if (tile.IsHilighted)
-            states << QStringLiteral("visited");
+            states << (context.Number > 0 ? QStringLiteral("visited as number %1").arg(context.Number)
+                                          : QStringLiteral("visited"));
         if (tile.CanBeSelected)
             states << QStringLiteral("can move here");
         break;

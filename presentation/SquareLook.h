@@ -39,6 +39,8 @@ struct SquareContext {
     CheckMark Check = CheckMark::None;
     // Drawn instead of the tile's piece while a drag holds it or a slide has not arrived.
     std::optional<OptionalPiece> PieceShown;
+    // A number the riddle writes on the square (a tour's order); 0 for none.
+    int Number = 0;
 };
 
 struct SquareLook {
@@ -57,6 +59,7 @@ struct SquareLook {
     bool Focused = false;
     bool Cursor = false;
     CheckMark Check = CheckMark::None;
+    int Number = 0;
     // The states, each with one meaning, joined by "; ".
     QString Description;
 };

@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "board/BoardVM.h"
+#include "board/BookSolution.h"
 #include "core/Lifetime.h"
 #include "core/Prop.h"
 #include "core/Task.h"
 #include "notation/PgnModel.h"
+#include "puzzles/FirstTry.h"
 
 namespace zodi {
 
@@ -46,9 +48,18 @@ public:
     // Plays the next half-move of the stored solution.
     void MakeMovement();
 
+    // The problem's whole content in book form, solved from its diagram with White to move.
+    [[nodiscard]] BookSolution FullSolution() const;
+    // Plays a line of the full solution from the diagram, one half-move at a time so that each slides
+    // in; the board stays locked and the problem solved. A later line, a reset or another problem
+    // stops it. Completes once the line's last move is on the board.
+    Task<> ShowLine(BookLine line);
+
     [[nodiscard]] int MoveIndex() const { return _moveIndex; }
     // Black's answer to White's first move left White no mate in one: the first move was not the key.
     [[nodiscard]] bool Refuted() const { return _refuted; }
+    // A mate now would solve the problem at the first try.
+    [[nodiscard]] bool FirstTryOpen() const { return _firstTry.Open(); }
 
     // Numbers White's and Black's half-moves from move 1: {"Rb2", "Kf1", "Rd1#"} -> "1. Rb2 Kf1 2. Rd1#".
     [[nodiscard]] static std::string WriteMoves(const std::vector<std::string>& halfMoves);
@@ -57,6 +68,8 @@ public:
     static constexpr int kThinkDelayMs = 100;
     static constexpr int kAnswerDelayMs = 800;
     static constexpr int kRatePromptDelayMs = 250;
+    // Milliseconds between the half-moves of a line of the full solution: a slide and a look.
+    static constexpr int kLineStepMs = 700;
 
 protected:
     // Black's answer to a white move; completes once the answer has been played.
@@ -71,14 +84,21 @@ private:
     void UpdateMovesText();
     static Task<> RatePrompt();
     void Hint();
+    // A step of the attempt that bears on the first try; the problem's first one marks it tried.
+    void TakeStep(FirstTry::Step step);
 
     int _moveIndex = 0;
     bool _refuted = false;
+    FirstTry _firstTry;
+    // The stored key as this board writes it.
+    std::string _keyCommand;
     std::vector<PgnMoveModel> _allMoves;
     // Bumped by every load, so that an answer computed for an earlier position is dropped.
     int _loadGeneration = 0;
     // Counts Black's answers, so that only the latest one ends the thinking.
     int _answers = 0;
+    // Bumped by every line shown and every load, so that only the latest line goes on.
+    int _lineGeneration = 0;
     LifetimeToken _lifetime;
 };
 

@@ -12,6 +12,8 @@ int PuzzlePackService::_getSolvedProblemsCount(int groupId) { return DatabaseSer
 
 int PuzzlePackService::_getSolvedUnaidedCount(int groupId) { return DatabaseService::GetSolvedUnaidedCount(groupId); }
 
+int PuzzlePackService::_getSolvedFirstTryCount(int groupId) { return DatabaseService::GetSolvedFirstTryCount(groupId); }
+
 void PuzzlePackService::_showGroupContents(PackRow& row, int groupId) {
     NavigationService::ShowGroupContents(std::make_shared<GroupContentsVM>(row, groupId));
 }

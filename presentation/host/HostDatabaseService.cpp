@@ -257,8 +257,10 @@ bool HostDatabaseService::KeepPending(const SolveMark& solve, const std::excepti
         std::find_if(_pending.begin(), _pending.end(), [&](const SolveMark& m) { return m.Id == solve.Id; });
     if (same == _pending.end())
         _pending.push_back(solve);
-    else
+    else {
         same->Unaided = same->Unaided || solve.Unaided;
+        same->FirstTry = same->FirstTry || solve.FirstTry;
+    }
     const bool stored = StorePending();
     if (!_toldPending && _alert) {
         _toldPending = true;

@@ -14,7 +14,8 @@ namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
-// Solves as "1004:1,2017:0": the Id and whether it was unaided.
+// Solves as "1004:1:1,2017:0": the Id, whether it was unaided and, when it was, whether at the first
+// try (a third field that older readers pass over).
 const char* const kPendingKey = "Progress/UnsavedSolves";
 
 } // namespace
@@ -73,7 +74,7 @@ std::vector<SolveMark> HostSettings::PendingSolves() const {
         bool ok = false;
         const int id = parts.value(0).toInt(&ok);
         if (ok && id > 0)
-            solves.push_back({id, parts.value(1) == "1"});
+            solves.push_back({id, parts.value(1) == "1", parts.value(2) == "1"});
     }
     return solves;
 }
@@ -81,7 +82,7 @@ std::vector<SolveMark> HostSettings::PendingSolves() const {
 bool HostSettings::SetPendingSolves(const std::vector<SolveMark>& solves) {
     QStringList entries;
     for (const SolveMark& solve : solves)
-        entries.push_back(QString::number(solve.Id) + (solve.Unaided ? ":1" : ":0"));
+        entries.push_back(QString::number(solve.Id) + (solve.Unaided ? ":1" : ":0") + (solve.FirstTry ? ":1" : ""));
     Set(kPendingKey, entries.join(','));
     return Save();
 }

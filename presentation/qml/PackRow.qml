@@ -11,7 +11,7 @@ MateIn2GroupItem {
     activeFocusOnTab: true
     Accessible.role: Accessible.Button
     Accessible.name: row.title
-    Accessible.description: row.pieces + ", " + row.solved + ", " + row.unaided
+    Accessible.description: row.pieces + ", " + row.solved + ", " + row.unaided + ", " + row.firstTry
     Accessible.onPressAction: row.Clicked()
     Keys.onPressed: event => {
         if (Keyboard.IsActivation(event.key) && !event.isAutoRepeat) {
@@ -90,6 +90,14 @@ MateIn2GroupItem {
                 color: Theme.muted
                 font.family: Theme.fontFamily
                 font.pixelSize: 14 * row.textScale
+            }
+            Text {
+                objectName: "firstTryText"
+                anchors.right: parent.right
+                text: row.firstTry
+                color: Theme.muted
+                font.family: Theme.fontFamily
+                font.pixelSize: 14
             }
         }
     }

@@ -81,7 +81,8 @@ MateIn2PreviewItem {
         anchors.right: mini.right
         anchors.bottom: mini.bottom
         anchors.margins: 2
-        source: tile.unaidedShown ? "qrc:/zodi/solved.svg" : "qrc:/zodi/solved-shown.svg"
+        source: tile.firstTryShown ? "qrc:/zodi/solved-first.svg"
+                                   : tile.unaidedShown ? "qrc:/zodi/solved.svg" : "qrc:/zodi/solved-shown.svg"
         sourceSize: Qt.size(width * 2, height * 2)
         smooth: true
     }

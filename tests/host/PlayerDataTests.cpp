@@ -1,6 +1,6 @@
 // The player's progress on real files: a damaged working copy, a new problem set, writes that fail
-// (a read-only file, a lock held by another connection), and settings and analytics files that are
-// not regular files.
+// (a read-only file, a lock held by another connection), settings and analytics files that are not
+// regular files, and the first try carried through all of these.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -21,10 +21,12 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "database/DatabaseService.h"
 #include "database/FileDatabaseService.h"
+#include "database/ProblemStanding.h"
 #include "database/WorkingCopy.h"
 #include "presentation/host/AnalyticsTracker.h"
 #include "presentation/host/HostDatabaseService.h"
@@ -60,6 +62,35 @@ std::map<int, std::string> Positions(const fs::path& file) {
 void Exec(const fs::path& file, const std::string& sql) {
     SQLite::Database db(file.string(), SQLite::OPEN_READWRITE);
     db.exec(sql);
+}
+
+// A problem's stored flags: Solved, SolvedUnaided, FirstTry, each -1 for NULL.
+using Flags = std::tuple<int, int, int>;
+
+int Value(const SQLite::Column& column) { return column.isNull() ? -1 : column.getInt(); }
+
+// Id -> flags of every problem with a flag set; columns that the file lacks read as NULL.
+std::map<int, Flags> FlagsIn(const fs::path& file) {
+    SQLite::Database db(file.string(), SQLite::OPEN_READONLY);
+    std::map<std::string, bool> has;
+    SQLite::Statement info(db, R"(PRAGMA table_info("PgnRecord"))");
+    while (info.executeStep())
+        has[info.getColumn("name").getString()] = true;
+    const std::string unaided = has["SolvedUnaided"] ? R"("SolvedUnaided")" : "NULL";
+    const std::string firstTry = has["FirstTry"] ? R"("FirstTry")" : "NULL";
+    SQLite::Statement query(db, R"(SELECT "Id", "Solved", )" + unaided + ", " + firstTry +
+                                    R"( FROM "PgnRecord" WHERE "Solved" = 1 OR )" + firstTry + " IS NOT NULL");
+    std::map<int, Flags> flags;
+    while (query.executeStep())
+        flags[query.getColumn(0).getInt()] = {Value(query.getColumn(1)), Value(query.getColumn(2)),
+                                              Value(query.getColumn(3))};
+    return flags;
+}
+
+// A working copy of today's set that a player has played on, as the sql leaves it.
+void PlayedOn(const fs::path& asset, const fs::path& target, const std::string& sql) {
+    fs::copy_file(asset, target, fs::copy_options::overwrite_existing);
+    Exec(target, sql);
 }
 
 int UserVersion(const fs::path& file) {
@@ -389,6 +420,115 @@ TEST_F(PlayerDataTest, AnalyticsLogKeepsOneOldFile) {
     EXPECT_GT(fs::file_size(data / "analytics.jsonl.1"), static_cast<std::uintmax_t>(AnalyticsTracker::MaxBytes) / 2);
     EXPECT_NE(Bytes(data / "analytics.jsonl").find(label + "2499\""), std::string::npos);
     EXPECT_EQ(std::distance(fs::directory_iterator(data), fs::directory_iterator()), 2);
+}
+
+// First tries
+
+TEST_F(PlayerDataTest, OlderCopyGainsTheFirstTryColumnAndKeepsItsFlags) {
+    // A copy from before first tries and before the unaided mark: solved is all it knows.
+    PlayedOn(asset, target,
+             R"(ALTER TABLE "PgnRecord" DROP COLUMN "FirstTry"; ALTER TABLE "PgnRecord" DROP COLUMN "SolvedUnaided";)"
+             R"(UPDATE "PgnRecord" SET "Solved" = ("Id" IN (1001, 1002, 2005)))");
+    const auto before = FlagsIn(target);
+    ASSERT_EQ(before.size(), 3u);
+
+    // Read-only, it cannot take the column: its problems to retry are read all the same.
+    SetReadOnly(target, true);
+    Start();
+    EXPECT_EQ(DatabaseService::GetRetryCount(), 3);
+    EXPECT_EQ(DatabaseService::GetRetryProblems(0, 18).front().Id, 1001);
+    EXPECT_EQ(DatabaseService::GetSolvedFirstTryCount(1), 0);
+    SetReadOnly(target, false);
+
+    alerts.clear();
+    Start();
+    EXPECT_TRUE(alerts.empty());
+    const std::map<int, Flags> upgraded = FlagsIn(target);
+    EXPECT_EQ(upgraded, before) << "the columns are there, empty: the flags as they were";
+    for (const auto& [id, flags] : upgraded) {
+        const PgnModel model = DatabaseService::GetRandom(id);
+        EXPECT_EQ(StandingOf(model.Solved, model.SolvedUnaided, model.FirstTry), ProblemStanding::Solved) << id;
+    }
+    EXPECT_EQ(DatabaseService::GetSolvedProblemsCount(1), 2);
+    EXPECT_EQ(DatabaseService::GetSolvedFirstTryCount(1), 0) << "no first try is claimed for an older solve";
+    EXPECT_EQ(DatabaseService::GetRetryCount(), 3);
+
+    // Play goes on in the upgraded file, and the next start changes nothing.
+    DatabaseService::SetProblemAsTried(1003);
+    DatabaseService::SetProblemAsSolved(1003, true, true, true);
+    DatabaseService::SetProblemAsTried(1004);
+    Start();
+    auto expected = before;
+    expected[1003] = {1, 1, 1};
+    expected[1004] = {0, -1, 0};
+    EXPECT_EQ(FlagsIn(target), expected);
+    EXPECT_EQ(DatabaseService::GetSolvedFirstTryCount(1), 1);
+    EXPECT_EQ(DatabaseService::GetRetryCount(), 4);
+}
+
+TEST_F(PlayerDataTest, ReplacedCopyKeepsEveryFirstTry) {
+    // Solved at the first try, solved, solved with the solution shown, tried, solved before first tries.
+    std::string play;
+    for (const auto& [id, flags] : std::map<int, std::string>{
+             {1007, "1, 1, 1"}, {1008, "1, 1, 0"}, {1009, "1, 0, 0"}, {1010, "0, NULL, 0"}, {2001, "1, 1, NULL"}})
+        play += R"(UPDATE "PgnRecord" SET ("Solved", "SolvedUnaided", "FirstTry") = ()" + flags +
+                ") WHERE \"Id\" = " + std::to_string(id) + ";";
+    const struct {
+        const char* Name;
+        std::function<void(const fs::path& asset, const fs::path& target)> Change;
+        int Shift; // how far the next set moves the Ids of pack 1
+    } replacements[] = {
+        {"a new problem set that drops pack 1's first five problems",
+         [](const fs::path& a, const fs::path&) {
+             Exec(a, R"(DELETE FROM "PgnRecord" WHERE "Id" BETWEEN 1001 AND 1005; PRAGMA user_version = 7)");
+             DatabaseService::Initialise(std::make_shared<FileDatabaseService>(a.string()));
+             DatabaseService::FixCountsAndIndexes();
+             DatabaseService::Initialise(nullptr);
+         },
+         5},
+        {"a damaged copy", [](const fs::path&, const fs::path& t) { Exec(t, R"(DROP TABLE "GroupRecord")"); }, 0},
+    };
+    for (const auto& replacement : replacements) {
+        SCOPED_TRACE(replacement.Name);
+        fs::copy_file(ZODI_SHIPPED_DB, asset, fs::copy_options::overwrite_existing);
+        Exec(asset, "PRAGMA user_version = 0");
+        for (const auto& entry : fs::directory_iterator(data))
+            fs::remove_all(entry.path());
+        PlayedOn(asset, target, play);
+        std::map<int, Flags> expected;
+        for (const auto& [id, flags] : FlagsIn(target))
+            expected[id / 1000 == 1 ? id - replacement.Shift : id] = flags;
+        replacement.Change(asset, target);
+
+        alerts.clear();
+        Start();
+        EXPECT_EQ(FlagsIn(target), expected);
+        EXPECT_EQ(DatabaseService::GetSolvedFirstTryCount(1), 1);
+        EXPECT_EQ(DatabaseService::GetRetryCount(), 4);
+    }
+}
+
+TEST_F(PlayerDataTest, WaitingSolveKeepsWhetherItWasAtTheFirstTry) {
+    PlayedOn(asset, target, "SELECT 1");
+    Start();
+    SetReadOnly(target, true);
+    EXPECT_NO_THROW(DatabaseService::SetProblemAsSolved(2003, true, true, true));
+    EXPECT_NO_THROW(DatabaseService::SetProblemAsSolved(2004, true, true, false));
+    EXPECT_EQ(DatabaseService::GetSolvedFirstTryCount(2), 1);
+    EXPECT_EQ(settings->Value("Progress/UnsavedSolves"), QString("2003:1:1,2004:1"));
+
+    // Still read-only at the next start: still counted from the settings store.
+    Start();
+    EXPECT_EQ(settings->PendingSolves(), (std::vector<SolveMark>{{2003, true, true}, {2004, true, false}}));
+    EXPECT_EQ(DatabaseService::GetSolvedFirstTryCount(2), 1);
+    EXPECT_EQ(DatabaseService::GetRetryCount(), 1) << "2004, solved but not at the first try";
+
+    SetReadOnly(target, false);
+    Start();
+    EXPECT_TRUE(settings->PendingSolves().empty());
+    const auto flags = FlagsIn(target);
+    EXPECT_EQ(flags.at(2003), Flags(1, 1, 1));
+    EXPECT_EQ(flags.at(2004), Flags(1, 1, 0));
 }
 
 } // namespace

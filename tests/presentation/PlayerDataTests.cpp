@@ -73,18 +73,18 @@ private slots:
                                                    " pieces, solved with the solution shown");
         QVERIFY(app.Click("Back"));
         QTRY_COMPARE(app.PageName(), QString("packsScreen"));
-        QVERIFY(Description(app, "Pack 1").endsWith(", 1 solved, 0 unaided"));
+        QVERIFY(Description(app, "Pack 1").endsWith(", 1 solved, 0 unaided, 0 at the first try"));
 
         // Kept over a restart; solving it again unaided then gives the full mark.
         QVERIFY(app.Restart());
         QVERIFY(DatabaseService::GetRandom(1001).Solved);
         QVERIFY(!DatabaseService::GetRandom(1001).SolvedUnaided);
         QVERIFY(app.Click("Mate in 2"));
-        QTRY_VERIFY(Description(app, "Pack 1").endsWith(", 1 solved, 0 unaided"));
+        QTRY_VERIFY(Description(app, "Pack 1").endsWith(", 1 solved, 0 unaided, 0 at the first try"));
         DatabaseService::SetProblemAsSolved(1001, true, true);
         QVERIFY(app.Restart());
         QVERIFY(app.Click("Mate in 2"));
-        QTRY_VERIFY(Description(app, "Pack 1").endsWith(", 1 solved, 1 unaided"));
+        QTRY_VERIFY(Description(app, "Pack 1").endsWith(", 1 solved, 1 unaided, 0 at the first try"));
     }
 
     void unsavedSolveIsToldOnceCountedAndWrittenAtTheNextStart() {
@@ -108,7 +108,7 @@ private slots:
         QTRY_VERIFY(app.Find("No. 1002"));
         QVERIFY(Description(app, "No. 1002").contains("solved"));
         QVERIFY(app.Click("Back"));
-        QTRY_VERIFY(Description(app, "Pack 1").endsWith(", 2 solved, 0 unaided"));
+        QTRY_VERIFY(Description(app, "Pack 1").endsWith(", 2 solved, 0 unaided, 0 at the first try"));
 
         app.Stop();
         QVERIFY(SetReadOnly(db, false));

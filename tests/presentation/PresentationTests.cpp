@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -28,6 +29,7 @@
 #include "presentation/CommandLine.h"
 #include "presentation/MainMenuOptionScript.h"
 #include "presentation/MainScale.h"
+#include "presentation/QtScheduler.h"
 #include "presentation/host/HostCrossService.h"
 #include "puzzles/PgnMateRiddleVM.h"
 
@@ -63,13 +65,6 @@ std::vector<LegalMove> LegalMoves(const BoardVM& board) {
 }
 
 const char* PromotionName(PgnChessPiece piece) { return EnumName(piece); }
-
-// The hint names White's pieces by White's figurines, U+2654 (king) to U+2659 (pawn).
-QString WhiteFigurine(PgnChessPiece piece) {
-    const PgnChessPiece order[] = {PgnChessPiece::King,   PgnChessPiece::Queen,  PgnChessPiece::Rook,
-                                   PgnChessPiece::Bishop, PgnChessPiece::Knight, PgnChessPiece::Pawn};
-    return QString(QChar(0x2654 + static_cast<int>(std::find(std::begin(order), std::end(order), piece) - order)));
-}
 
 // A stored move as the squares to click (and the promotion to choose) on board; none when it cannot
 // be played there.
@@ -172,7 +167,7 @@ private slots:
             QVERIFY(row);
             QCOMPARE(row->text(QAccessible::Description),
                      QString::fromStdString(Global::Instance->PackRows[pack - 1]->Description) +
-                         ", 0 solved, 0 unaided");
+                         ", 0 solved, 0 unaided, 0 at the first try");
         }
 
         // The packs screen is only hidden and shown again, never rebuilt.
@@ -303,14 +298,16 @@ private slots:
         QTRY_COMPARE(app.PageName(), QString("groupPuzzlesPage"));
         QTRY_VERIFY(app.Find("No. 1001"));
         QCOMPARE(app.Find("No. 1001")->text(QAccessible::Description),
-                 QString::number(DatabaseService::GetRandom(1001).PiecesCount) + " pieces, solved unaided");
+                 QString::number(DatabaseService::GetRandom(1001).PiecesCount) + " pieces, solved at the first try");
         QVERIFY(!app.Find("No. 1002")->text(QAccessible::Description).contains("solved"));
         QVERIFY(app.Click("Back"));
         QTRY_COMPARE(app.PageName(), QString("packsScreen"));
         const QString progress = "1  /  " + QString::number(TotalProblems()) + " problems solved";
         QVERIFY(app.Shows(progress));
-        QVERIFY(app.Find("Pack 1")->text(QAccessible::Description).endsWith(", 1 solved, 1 unaided"));
-        QVERIFY(app.Find("Pack 2")->text(QAccessible::Description).endsWith(", 0 solved, 0 unaided"));
+        QVERIFY(
+            app.Find("Pack 1")->text(QAccessible::Description).endsWith(", 1 solved, 1 unaided, 1 at the first try"));
+        QVERIFY(
+            app.Find("Pack 2")->text(QAccessible::Description).endsWith(", 0 solved, 0 unaided, 0 at the first try"));
         const QByteArray analytics = ReadFile(app.DataDir() + "/analytics.jsonl");
         QVERIFY(analytics.contains(R"("hit":"screenview","screen":"MateIn2Problem1001")"));
         QVERIFY(analytics.contains(R"("action":"MateIn2","category":"Solved","hit":"event","label":"Problem1001")"));
@@ -321,7 +318,92 @@ private slots:
         QTRY_VERIFY(app.Shows(progress));
         QVERIFY(app.Click("Pack 1"));
         QTRY_VERIFY(app.Find("No. 1001"));
-        QVERIFY(app.Find("No. 1001")->text(QAccessible::Description).endsWith("solved unaided"));
+        QVERIFY(app.Find("No. 1001")->text(QAccessible::Description).endsWith("solved at the first try"));
+    }
+
+    // First try and retry, as the tiles, the pack row, the retry entry and the retry page say them.
+    void firstTryAndRetryAreShownAndSaid() {
+        AppDriver app;
+        QVERIFY(app.Start());
+        const auto description = [&](const QString& name) {
+            QAccessibleInterface* found = app.Find(name);
+            return found ? found->text(QAccessible::Description) : QString("(not shown)");
+        };
+        const auto pieces = [](int id) {
+            return QString::number(DatabaseService::GetRandom(id).PiecesCount) + " pieces";
+        };
+        const auto back = [&](const char* page) {
+            return app.Click("Back") && QTest::qWaitFor([&] { return app.PageName() == page; });
+        };
+
+        // 1001: the key, then the mate.
+        QVERIFY(OpenProblem(app, "No. 1001"));
+        SolveOpenProblem(app);
+        QVERIFY(back("groupPuzzlesPage"));
+        QTRY_COMPARE(description("No. 1001"), pieces(1001) + ", solved at the first try");
+
+        // 1002: a first move that is not the key, refuted.
+        QVERIFY(app.Click("No. 1002"));
+        QTRY_VERIFY(app.Riddle() && app.Riddle()->Pgn->Id == 1002);
+        PgnMateRiddleVM* vm = app.Riddle();
+        const Movement key = KeyMove(*vm);
+        const std::vector<LegalMove> legal = LegalMoves(vm->Board);
+        const auto other = std::find_if(legal.begin(), legal.end(), [&](const LegalMove& m) {
+            return !(m.Move.Source == key.Source && m.Move.Destination == key.Destination) && !m.Move.Promotion &&
+                   m.San.find('#') == std::string::npos;
+        });
+        QVERIFY(other != legal.end());
+        QVERIFY(Play(app, other->Move));
+        QTRY_VERIFY_WITH_TIMEOUT(!vm->Working.Value() && vm->Board.History.size() == 2, kAnswerWaitMs);
+        QVERIFY(back("groupPuzzlesPage"));
+        QTRY_COMPARE(description("No. 1002"), pieces(1002) + ", tried, not solved");
+
+        // 1003: a hint, then the key and the mate.
+        QVERIFY(app.Click("No. 1003"));
+        QTRY_VERIFY(app.Riddle() && app.Riddle()->Pgn->Id == 1003);
+        QVERIFY(app.Click("Hint"));
+        QTRY_VERIFY(app.Shows("ok"));
+        QVERIFY(app.Click("ok"));
+        QTRY_VERIFY(!app.Shows("ok"));
+        SolveOpenProblem(app);
+        QVERIFY(back("groupPuzzlesPage"));
+        QTRY_COMPARE(description("No. 1003"), pieces(1003) + ", solved");
+        QCOMPARE(description("No. 1004"), pieces(1004));
+
+        // The packs screen counts the first try; the retry entry opens 1002 and 1003, in pack order.
+        QVERIFY(back("packsScreen"));
+        QTRY_VERIFY(description("Pack 1").endsWith(", 2 solved, 2 unaided, 1 at the first try"));
+        QTRY_COMPARE(description("Retry"),
+                     QString("Solved but not at the first try, or tried and not solved, 2 problems"));
+        QVERIFY(app.Click("Retry"));
+        QTRY_COMPARE(app.PageName(), QString("groupPuzzlesPage"));
+        QVERIFY(app.Shows("Retry"));
+        QVERIFY(app.Shows("1 of 1"));
+        const auto tiles = [&] {
+            QStringList names = app.Names(QAccessible::Button);
+            names.erase(
+                std::remove_if(names.begin(), names.end(), [](const QString& n) { return !n.startsWith("No. "); }),
+                names.end());
+            return names;
+        };
+        QTRY_COMPARE(tiles(), QStringList({"No. 1002", "No. 1003"}));
+        QCOMPARE(description("No. 1002"), pieces(1002) + ", tried, not solved");
+        QCOMPARE(description("No. 1003"), pieces(1003) + ", solved");
+
+        // A problem opened from it is played in its pack, and Back leads to the retry page again.
+        QVERIFY(app.Click("No. 1002"));
+        QTRY_VERIFY(app.Riddle() && app.Riddle()->Pgn->Id == 1002);
+        QCOMPARE(app.Riddle()->GroupId, 1);
+        QVERIFY(!app.Riddle()->FirstTryOpen());
+        QVERIFY(back("groupPuzzlesPage"));
+        QVERIFY(app.Shows("Retry"));
+        QTRY_COMPARE(tiles(), QStringList({"No. 1002", "No. 1003"}));
+
+        // Kept over a restart.
+        QVERIFY(app.Restart());
+        QVERIFY(app.Click("Mate in 2"));
+        QTRY_VERIFY(description("Pack 1").endsWith(", 2 solved, 2 unaided, 1 at the first try"));
+        QTRY_VERIFY(description("Retry").endsWith(", 2 problems"));
     }
 
     void wrongKeyRunsOutOfMovesAndUndoes() {
@@ -394,9 +476,9 @@ private slots:
         PgnMateRiddleVM* vm = app.Riddle();
         const PgnMoveModel& key = vm->Pgn->Moves.front();
         const QString expected =
-            key.Piece
-                ? QString("Begin by moving %1 (%2).").arg(EnumName(key.Piece->Piece), WhiteFigurine(key.Piece->Piece))
-                : QString("Begin by moving King.");
+            key.Piece ? QString("Begin by moving %1 (%2).")
+                            .arg(EnumName(key.Piece->Piece), QString::fromStdString(Global::ToString(key.Piece->Piece)))
+                      : QString("Begin by moving King.");
         QVERIFY(app.Click("Hint"));
         QTRY_VERIFY(app.Shows(expected));
         QVERIFY(app.Shows("Hint"));
@@ -754,11 +836,12 @@ private slots:
         install.start("cmake", {"--install", ZODI_BUILD_DIR, "--prefix", prefix.path()});
         QVERIFY(install.waitForFinished(120000));
         QVERIFY2(install.exitCode() == 0, install.readAllStandardError().constData());
-        const QString app = prefix.filePath("bin/zodi");
+        const QString app = prefix.filePath("games/zodi");
         const QString assets = prefix.filePath("share/zodi");
-        for (const QString& file :
-             {app, assets + "/database.1.0.db", prefix.filePath("share/applications/com.example.zodi.desktop"),
-              prefix.filePath("share/icons/hicolor/256x256/apps/com.example.zodi.png")})
+        for (const QString& file : {app, prefix.filePath("games/zodi-tool"), assets + "/database.1.0.db",
+                                    prefix.filePath("share/applications/com.example.zodi.desktop"),
+                                    prefix.filePath("share/icons/hicolor/256x256/apps/com.example.zodi.png"),
+                                    prefix.filePath("share/doc/zodi/copyright")})
             QVERIFY2(QFile::exists(file), qPrintable(file));
 
         // The installed program shows the main menu, on a copy of its own database.
@@ -803,6 +886,45 @@ private slots:
         QVERIFY(zodi.waitForFinished(30000));
         QCOMPARE(zodi.exitCode(), 0);
         QVERIFY(zodi.readAllStandardOutput().contains("--data-dir <DIR>"));
+    }
+
+    // Black's answer on the real clock, which reads between whole milliseconds: each of a few riddles
+    // gets its move just before a whole millisecond, where a start read in whole milliseconds would lie
+    // furthest behind, and they all wait at once.
+    void blackAnswersNoSoonerThan800MsOnTheRealClock() {
+        using namespace std::chrono_literals;
+        using Time = std::chrono::steady_clock::time_point;
+        const std::shared_ptr<IScheduler> previous = Scheduler::IsRegistered() ? Scheduler::Current() : nullptr;
+        Scheduler::Register(std::make_shared<QtScheduler>());
+        const auto restore = qScopeGuard([&] { Scheduler::Register(previous); });
+        struct Attempt {
+            std::unique_ptr<PgnMateRiddleVM> Riddle;
+            Time Thinking, Answered;
+        };
+        std::vector<Attempt> attempts(24);
+        for (Attempt& a : attempts) {
+            auto model = std::make_shared<PgnModel>();
+            model->FEN.emplace("8/7k/8/5K2/8/3R4/8/1B6 w - - 0 1");
+            model->Movetext = "1. Kf6 Kh6 2. Rh3# 1-0";
+            a.Riddle = std::make_unique<PgnMateRiddleVM>(model, 1);
+            a.Riddle->Working.Subscribe(this, [&a](const bool& working) {
+                (working ? a.Thinking : a.Answered) = std::chrono::steady_clock::now();
+            });
+        }
+        for (Attempt& a : attempts) {
+            BoardVM& board = a.Riddle->Board;
+            const HistoryEntry move = board.MovePiece(PgnCoordinate(5, 6), PgnCoordinate(6, 6), std::nullopt);
+            QVERIFY(move);
+            board.SwitchActivePlayer();
+            while (Clock::Now() % 1ms < 980us) {
+            }
+            board.OnMovement(move);
+        }
+        for (const Attempt& a : attempts) {
+            QTRY_VERIFY(a.Riddle->Board.History.size() == 2 && !a.Riddle->Working.Value());
+            const auto waited = std::chrono::duration_cast<std::chrono::nanoseconds>(a.Answered - a.Thinking);
+            QVERIFY2(waited >= 800ms, qPrintable(QString::number(waited.count() / 1e6, 'f', 3) + " ms"));
+        }
     }
 
     // Rules of the screens, case by case
@@ -939,10 +1061,11 @@ private slots:
         QTest::newRow("missing value") << QStringList({"--data-dir"}) << ""
                                        << ""
                                        << "option --data-dir needs a value";
-        QTest::newRow("unknown page") << QStringList({"--open", "pack:9"}) << ""
-                                      << "pack:9"
-                                      << "unknown page 'pack:9' (menu, packs, pack:N, problem:ID, queens, knight-tour, "
-                                         "knight-checkmate)";
+        QTest::newRow("unknown page")
+            << QStringList({"--open", "pack:9"}) << ""
+            << "pack:9"
+            << "unknown page 'pack:9' (menu, packs, pack:N, retry, problem:ID, queens, knight-tour, "
+               "knight-checkmate)";
         QTest::newRow("riddle page") << QStringList({"--open", "knight-checkmate"}) << ""
                                      << "knight-checkmate"
                                      << "";
