@@ -8,7 +8,7 @@ Window {
     height: 720
     // The smallest window in which a puzzle's board keeps squares of 32 pixels and every button its
     // whole label.
-    minimumWidth: 480
+    minimumWidth: 570
     minimumHeight: 640
     visible: true
     title: "Zodi vi 2"

@@ -13,9 +13,11 @@ PuzzlePageLayout {
     property string counterText
     readonly property bool hasUndo: riddle.hasUndo
 
-    // Portrait: as many button columns as the width holds, two to five.
-    readonly property int buttonColumns: landscape ? 2 : Math.max(2, Math.min(5, Math.floor(sideWidth / 120)))
-    buttonRows: Math.ceil((hasUndo ? 5 : 4) / buttonColumns)
+    // Portrait: as many button columns as the width holds, two to five; the rows they take decide the
+    // room kept below the board.
+    readonly property int portraitColumns: Math.max(2, Math.min(5, Math.floor((width - 2 * pad) / 120)))
+    readonly property int buttonColumns: landscape ? 2 : portraitColumns
+    buttonRows: Math.ceil((hasUndo ? 5 : 4) / portraitColumns)
     panelColor: riddle.correctPanelShown ? Theme.solvedPanel : Theme.surface
     panelBorderColor: riddle.correctPanelShown ? Qt.lighter(panelColor, 1.3) : Theme.line
     panelAnnouncement: riddle.announcement

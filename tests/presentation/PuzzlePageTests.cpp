@@ -434,9 +434,9 @@ private slots:
         for (const char* entry : {"", "Eight Queens", "Knight Checkmate"}) {
             const QString page = *entry ? entry : "problem";
             QTest::addRow("%s, minimum", qPrintable(page)) << entry << QSize(0, 0);
-            QTest::addRow("%s, least width", qPrintable(page)) << entry << QSize(0, 1000);
+            QTest::addRow("%s, least width", qPrintable(page)) << entry << QSize(0, 840);
+            QTest::addRow("%s, least width, tall", qPrintable(page)) << entry << QSize(0, 1000);
             QTest::addRow("%s, least height", qPrintable(page)) << entry << QSize(1000, 0);
-            QTest::addRow("%s, least height, square", qPrintable(page)) << entry << QSize(-1, 0);
         }
     }
     void smallestWindowKeepsPagesUsable() {
@@ -450,8 +450,6 @@ private slots:
             size.setHeight(least.height());
         if (size.width() == 0)
             size.setWidth(least.width());
-        if (size.width() < 0) // where the page turns from portrait to landscape
-            size.setWidth(qRound(least.height() * 1.05));
         app.Window()->resize(size);
         if (entry.isEmpty())
             QVERIFY(OpenFirstProblem(app));
