@@ -18,6 +18,8 @@
 #include "core/NavigationService.h"
 #include "core/ProblemId.h"
 #include "database/DatabaseService.h"
+#include "presentation/AlertBehaviour.h"
+#include "presentation/ConfirmBehaviour.h"
 #include "presentation/GlobalScript.h"
 #include "presentation/Navigation.h"
 #include "presentation/host/SingleInstance.h"
@@ -46,6 +48,12 @@ Q_LOGGING_CATEGORY(lcStartup, "zodi.startup", QtInfoMsg)
 AppHost::AppHost() = default;
 
 AppHost::~AppHost() {
+    // A dialog left open would keep whoever waits on it suspended past the end: answer it as the
+    // player closing it would, so that every wait ends.
+    if (AlertBehaviour::I && AlertBehaviour::I->IsShown())
+        AlertBehaviour::I->OnOk();
+    if (ConfirmBehaviour::I && ConfirmBehaviour::I->IsShown())
+        ConfirmBehaviour::I->CancelCallback();
     // The root and its pages go before the engine.
     _engine.reset();
 }
@@ -205,8 +213,8 @@ int AppHost::Run(const CommandLine& line) {
     const int code = QCoreApplication::exec();
     // A last chance for solves that could not be written during the run; the next start tries again.
     try {
-        if (!DatabaseService::WritePendingSolves())
-            qWarning() << "Solves are kept for the next start";
+        if (const auto reason = DatabaseService::WritePendingSolves())
+            qWarning().noquote() << "Solves are kept for the next start:" << QString::fromStdString(*reason);
     } catch (const std::exception&) {
         // the start ended before a database was registered
     }

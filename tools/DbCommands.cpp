@@ -20,6 +20,7 @@
 #include "tools/ChessCommands.h"
 #include "tools/CommandLine.h"
 #include "tools/Parallel.h"
+#include "tools/ProblemFigures.h"
 
 namespace zodi::tool {
 
@@ -275,5 +276,8 @@ int DbCleanUp(const std::string& file) { return OnFile(file, false, CleanUp); }
 int DbRenumber(const std::string& file) { return OnFile(file, false, Renumber); }
 int DbValidate(const std::string& file) { return OnFile(file, false, Validate); }
 int DbStats(const std::string& file) { return OnFile(file, false, Stats); }
+int DbFigures(const std::string& file) {
+    return OnFile(file, false, [&] { return PrintDatabaseFigures(file, std::cout); });
+}
 
 } // namespace zodi::tool

@@ -8,10 +8,9 @@
 #include <cstdlib>
 #include <functional>
 
-#include "presentation/AlertBehaviour.h"
-#include "presentation/ChessBoardView.h"
 #include "core/NavigationService.h"
-#include "presentation/ConfirmBehaviour.h"
+#include "core/ProblemId.h"
+#include "presentation/ChessBoardView.h"
 #include "puzzles/PgnMateRiddleVM.h"
 
 namespace zodi {
@@ -72,12 +71,7 @@ bool AppDriver::Start(QSize size) {
 }
 
 void AppDriver::Stop() {
-    // A dialog left open would keep whoever waits on it suspended past the end: answer it as the
-    // player closing it would.
-    if (AlertBehaviour::I && AlertBehaviour::I->IsShown())
-        AlertBehaviour::I->OnOk();
-    if (ConfirmBehaviour::I && ConfirmBehaviour::I->IsShown())
-        ConfirmBehaviour::I->CancelCallback();
+    // The host answers a dialog left open, as the player closing it would.
     _host.reset();
     // Pages left behind are deleted later: let that happen before the next start.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -102,6 +96,10 @@ bool AppDriver::OpenProblem(const QString& tile, const QString& pack) {
         return false;
     Settle();
     return true;
+}
+
+bool AppDriver::OpenProblem(int id) {
+    return OpenProblem("No. " + QString::number(id), "Pack " + QString::number(ProblemId::FromValue(id).Pack));
 }
 
 bool AppDriver::OpenProblem(std::shared_ptr<PgnModel> problem, int pack) {

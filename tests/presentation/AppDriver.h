@@ -80,7 +80,8 @@ public:
     bool WaitForPage(const QString& name) const;
     // Main menu, packs screen, the pack's page, then the tile; true once the tile's problem is open.
     bool OpenProblem(const QString& tile = "No. 1001", const QString& pack = "Pack 1");
-    bool OpenProblem(int id) { return OpenProblem("No. " + QString::number(id)); }
+    // A problem on the first page of its pack.
+    bool OpenProblem(int id);
     // Opens a problem straight from its model, as a pack page's tile does.
     bool OpenProblem(std::shared_ptr<PgnModel> problem, int pack);
     // The main menu's entry to a riddle page; the page once it is open, else null.
