@@ -16,6 +16,7 @@
 #include "board/BoardVM.h"
 #include "presentation/ChessBoardTileView.h"
 #include "presentation/GlobalScript.h"
+#include "presentation/Notifier.h"
 
 namespace zodi {
 
@@ -249,9 +250,54 @@ void ChessBoardView::Tap(TileVM& tile) {
         _cursor = tile.Coordinates.Index();
         emit cursorChanged();
     }
+    const int selectedBefore = PlayerSelection();
+    const std::size_t movesBefore = _board ? _board->History.size() : 0;
     ++_inputDepth;
     GlobalScript::Guard("A move", [&] { tile.Tapped(tile); });
     --_inputDepth;
+    emit tapped();
+    // A move is told by the page; a selection made or dropped here.
+    if (!_board || _use != BoardUse::Game || _board->History.size() != movesBefore)
+        return;
+    const int selected = PlayerSelection();
+    if (selected == selectedBefore)
+        return;
+    if (selected >= 0)
+        Notifier::Say(SelectionText(*_board, selected));
+    else if (!_promotionChooserVisible)
+        Notifier::Say(QStringLiteral("Selection cleared."));
+}
+
+int ChessBoardView::PlayerSelection() const {
+    if (!_board)
+        return -1;
+    for (const TileVM& tile : _board->Tiles())
+        if (IsPlayerSelection(tile, _board->ActivePlayer))
+            return tile.Coordinates.Index();
+    return -1;
+}
+
+QString ChessBoardView::SelectionText(const BoardVM& board, int index) {
+    const TileVM& tile = board.Tiles()[index];
+    QStringList moves, captures;
+    for (const TileVM& target : board.Tiles())
+        if (target.CanMoveTo)
+            (target.Piece ? captures : moves) << QString::fromStdString(target.Coordinates.ToSan());
+    const auto either = [](QStringList squares) {
+        const QString last = squares.takeLast();
+        return squares.isEmpty() ? last : squares.join(", ") + " or " + last;
+    };
+    QString text = QString::fromStdString(tile.Coordinates.ToSan());
+    if (tile.Piece)
+        text += QStringLiteral(", ") + PieceDisplayName(*tile.Piece);
+    text += QStringLiteral(" selected.");
+    if (moves.isEmpty() && captures.isEmpty())
+        return text + QStringLiteral(" It has no move.");
+    if (!moves.isEmpty())
+        text += QStringLiteral(" It can go to ") + either(moves) + '.';
+    if (!captures.isEmpty())
+        text += QStringLiteral(" It can take on ") + either(captures) + '.';
+    return text;
 }
 
 TileVM* ChessBoardView::TileOf(int index) const {
@@ -423,6 +469,7 @@ SquareContext ChessBoardView::ContextOf(const TileVM& tile) {
         return context;
     context.ActivePlayer = _board->ActivePlayer;
     context.LastMove = _lastMoves[index];
+    context.LastMoveByBlack = _lastMoveByBlack[index];
     const int promotion = PromotionTarget(*_board);
     context.PromotionSquare = index == promotion && tile.IsHilighted;
     context.SolutionShown = std::any_of(_board->Tiles().begin(), _board->Tiles().end(), [&](const TileVM& t) {
@@ -444,6 +491,7 @@ void ChessBoardView::FollowHistory() {
 
     // The last move of each side: the newest entry, and the newest of the other colour before it.
     _lastMoves.fill(LastMoveMark::None);
+    _lastMoveByBlack.fill(false);
     std::vector<const MovementHistoryModel*> marked;
     if (back) {
         marked.push_back(back);
@@ -455,10 +503,14 @@ void ChessBoardView::FollowHistory() {
     }
     // The older first, so that the newer wins on a square they share.
     for (auto it = marked.rbegin(); it != marked.rend(); ++it) {
-        if ((*it)->SourceTile)
+        if ((*it)->SourceTile) {
             _lastMoves[(*it)->SourceTile->Index()] = LastMoveMark::From;
-        if ((*it)->DestinationTile)
+            _lastMoveByBlack[(*it)->SourceTile->Index()] = (*it)->IsBlack;
+        }
+        if ((*it)->DestinationTile) {
             _lastMoves[(*it)->DestinationTile->Index()] = LastMoveMark::To;
+            _lastMoveByBlack[(*it)->DestinationTile->Index()] = (*it)->IsBlack;
+        }
     }
 
     if (oneMore && _inputDepth == 0 && _use == BoardUse::Game)
@@ -569,6 +621,18 @@ void ChessBoardView::MoveCursor(int rows, int cols) {
     NotifyCursorFocus();
 }
 
+void ChessBoardView::ResetCursor() {
+    _cursor = -1;
+    PlaceCursor();
+    RenderAll();
+    if (hasActiveFocus())
+        NotifyCursorFocus();
+}
+
+QString ChessBoardView::CursorName() const {
+    return _cursor >= 0 && _squares[_cursor] ? _squares[_cursor]->AccessibleName() : QString();
+}
+
 // Assistive technology follows the cursor as the focused square.
 void ChessBoardView::NotifyCursorFocus() {
     if (!QAccessible::isActive() || _cursor < 0 || !_squares[_cursor])
@@ -583,6 +647,17 @@ void ChessBoardView::keyPressEvent(QKeyEvent* event) {
         return;
     }
     const int key = event->key();
+    // Escape drops a selection first; only then is it Back.
+    if (key == Qt::Key_Escape) {
+        const int selected = PlayerSelection();
+        if (selected < 0 || _use != BoardUse::Game || !AcceptsInput()) {
+            event->ignore();
+            return;
+        }
+        Tap(*TileOf(selected));
+        event->accept();
+        return;
+    }
     const bool ours = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right ||
                       key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
     if (ours && !_cursorVisible) {

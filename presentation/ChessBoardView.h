@@ -97,6 +97,11 @@ public:
     [[nodiscard]] int SlideDuration() const { return _slideDuration; }
     void SetSlideDuration(int ms);
     [[nodiscard]] QString CursorSquare() const;
+    // Back to the first piece that may move (a new problem); the square's spoken name under it.
+    void ResetCursor();
+    [[nodiscard]] QString CursorName() const;
+    // "c8, white knight selected. It can go to d6 or e7."
+    [[nodiscard]] static QString SelectionText(const BoardVM& board, int index);
     [[nodiscard]] bool HoverSelectable() const { return _hoverSelectable; }
     [[nodiscard]] BoardUse Use() const { return _use; }
     // Where the square's centre is, in the view's coordinates.
@@ -114,6 +119,8 @@ signals:
     void slideDurationChanged();
     void cursorChanged();
     void hoverChanged();
+    // The player tapped a square (whatever the tap did).
+    void tapped();
 
 protected:
     void componentComplete() override;
@@ -125,6 +132,8 @@ protected:
 
 private:
     void SetPromotionChooserVisible(bool visible);
+    // The square of the side to move's selected piece, -1 when none.
+    [[nodiscard]] int PlayerSelection() const;
     void Promote(int piece);
     void Update();
     void RenderAll();
@@ -168,6 +177,7 @@ private:
     std::size_t _historySize = 0;
     const MovementHistoryModel* _historyBack = nullptr;
     std::array<LastMoveMark, 64> _lastMoves{};
+    std::array<bool, 64> _lastMoveByBlack{};
 
     // Drag
     int _pressSquare = -1;

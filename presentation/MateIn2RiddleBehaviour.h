@@ -7,7 +7,9 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
+#include <vector>
 
+#include "board/BoardVM.h"
 #include "presentation/ChessBoardView.h"
 
 namespace zodi {
@@ -39,6 +41,10 @@ class MateIn2RiddleBehaviour : public QQuickItem {
     Q_PROPERTY(QString statusMoves READ StatusMoves NOTIFY statusChanged)
     Q_PROPERTY(QString statusDetail READ StatusDetail NOTIFY statusChanged)
     Q_PROPERTY(QString announcement READ Announcement NOTIFY statusChanged)
+    // What the page said last through the notifier: each event of the game once, in words.
+    Q_PROPERTY(QString spoken READ Spoken NOTIFY spokenChanged)
+    // The problem and where the attempt stands, said when the focus enters the board.
+    Q_PROPERTY(QString summary READ Summary NOTIFY statusChanged)
     // While a screenshot is taken the button bar gives way to the share footer.
     Q_PROPERTY(bool sharing READ Sharing NOTIFY sharingChanged)
     // One line telling where the last shared screenshot went.
@@ -88,6 +94,23 @@ public:
     // The parts that are not empty, each ended as a sentence: "Correct! 1. Kf6 Kh6 2. Rh3# Mate!".
     [[nodiscard]] static QString JoinSentences(const QStringList& parts);
 
+    // What a listener hears after an event: the page opened, moves played (the player's, Black's
+    // answer), a command, or the end of the attempt (stalemate after Black's thinking).
+    enum class SpokenEvent { None, Opened, Moves, Undo, Reset, Solution, Next };
+    struct SpokenInput {
+        SpokenEvent Event = SpokenEvent::None;
+        // The moves played since the last announcement, or the solution's move just shown, in words.
+        QStringList Moves;
+        int HistorySize = 0;
+        bool Solving = false, Solved = false, Draw = false, NoMoves = false, Refuted = false;
+        int ProblemId = 0;
+        // The pack, when it is to be said (0: not said).
+        int Pack = 0;
+        // The square under the board's cursor after Next ("h8, white king"), or empty.
+        QString Cursor;
+    };
+    [[nodiscard]] static QString ComputeSpoken(const SpokenInput& input);
+
     [[nodiscard]] QString Title() const { return _title; }
     [[nodiscard]] QString Credit() const { return _credit; }
     [[nodiscard]] bool Working() const { return _working; }
@@ -106,6 +129,8 @@ public:
     [[nodiscard]] QString StatusMoves() const { return _statusMoves; }
     [[nodiscard]] QString StatusDetail() const { return _status.Detail; }
     [[nodiscard]] QString Announcement() const { return _announcement; }
+    [[nodiscard]] QString Spoken() const { return _spoken; }
+    [[nodiscard]] QString Summary() const { return _summary; }
     [[nodiscard]] bool Sharing() const { return _sharing; }
     [[nodiscard]] QString ShareNotice() const { return _shareNotice; }
 
@@ -115,6 +140,7 @@ signals:
     void statesChanged();
     void sharingChanged();
     void statusChanged();
+    void spokenChanged();
     // The screenshot of a share has been written (desktop) or captured.
     void shared(const QString& path);
 
@@ -125,9 +151,17 @@ private:
     void Update();
     void SetTitle();
     void ClearModelSubscriptions();
+    // A control that took the focus and is gone or unusable now hands it to the board.
+    void KeepFocus();
     [[nodiscard]] bool ChooserOpen() const;
     void ScheduleStatus();
     void UpdateStatus();
+    // Says what changed since the last announcement, once per event.
+    void Speak();
+    // The stored solution's move just shown, in words.
+    [[nodiscard]] QString ShownSolutionMove() const;
+    // Where the attempt stands, for ComputeSpoken.
+    [[nodiscard]] SpokenInput SpokenState() const;
     void SetSharing(bool sharing, const QString& notice);
     void AdjustBoard();
     friend class ShareRoutine;
@@ -144,6 +178,13 @@ private:
     QString _statusMoves;
     QString _announcement;
     bool _statusPending = false;
+    QString _spoken;
+    QString _summary;
+    SpokenEvent _pendingEvent = SpokenEvent::None;
+    // The moves already spoken, and whether the stalemate has been.
+    std::vector<HistoryEntry> _spokenHistory;
+    bool _spokenDraw = false;
+    int _spokenPack = 0;
 };
 
 } // namespace zodi

@@ -10,6 +10,8 @@ GroupProblemsComponent {
     tilesContainer: tiles
     // The page takes the focus by its first unsolved problem.
     function focusFirst() { page.FocusFirst() }
+    // Home, End, Page Up and Page Down from any control of the page.
+    Keys.onPressed: event => event.accepted = page.PageKey(event.key)
 
     ColumnLayout {
         anchors.fill: parent
@@ -57,6 +59,11 @@ GroupProblemsComponent {
             Layout.fillWidth: true
             spacing: 12
             ThemedButton {
+                text: "First"
+                enabled: page.previousUsable
+                onClicked: page.FirstPage()
+            }
+            ThemedButton {
                 text: "Previous"
                 enabled: page.previousUsable
                 onClicked: page.PreviousPage()
@@ -75,6 +82,11 @@ GroupProblemsComponent {
                 text: "Next"
                 enabled: page.nextUsable
                 onClicked: page.NextPage()
+            }
+            ThemedButton {
+                text: "Last"
+                enabled: page.nextUsable
+                onClicked: page.LastPage()
             }
         }
     }

@@ -28,6 +28,7 @@ MateIn2RiddleBehaviour {
                                            : (page.drawPanelShown || page.noMovesPanelShown) ? Theme.failedPanel
                                                                                             : Theme.surface
         panelAnnouncement: page.announcement
+        boardContext: page.summary
 
         headerItems: Text {
             objectName: "creditText"
