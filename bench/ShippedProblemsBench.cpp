@@ -1,5 +1,6 @@
 // The chess core over every problem of the shipped database: Black's defence after each legal
-// first move of White (the slowest answer is what a player may wait for) and the solver (median).
+// first move of White (the slowest answer is what a player may wait for), the solver (median), and
+// the full solution shown after a solve (median and slowest).
 //
 // A single timing can be stretched by the machine; each figure is the fastest of a few runs of the
 // same call, and the defence sweep times its slowest positions again before naming the maximum.
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "board/BookSolution.h"
 #include "board/MateAI.h"
 #include "board/MateSolver.h"
 #include "board/Position.h"
@@ -111,6 +113,26 @@ void BM_ShippedSolveMedian(benchmark::State& state) {
     state.counters["max_ms"] = maxMs;
 }
 BENCHMARK(BM_ShippedSolveMedian)->Unit(benchmark::kSecond)->Iterations(1);
+
+void BM_ShippedBookSolution(benchmark::State& state) {
+    const std::vector<std::string>& fens = Fens();
+    double medianMs = 0, maxMs = 0;
+    for (auto _ : state) {
+        std::vector<double> times;
+        BoardVM board(BoardVM::Detached{});
+        for (const std::string& fen : fens) {
+            LoadPosition(board, fen);
+            times.push_back(FastestMs(3, [&] { benchmark::DoNotOptimize(WriteBookSolution(board)); }));
+        }
+        std::sort(times.begin(), times.end());
+        medianMs = times[times.size() / 2];
+        maxMs = times.back();
+    }
+    state.counters["problems"] = static_cast<double>(fens.size());
+    state.counters["median_ms"] = medianMs;
+    state.counters["max_ms"] = maxMs;
+}
+BENCHMARK(BM_ShippedBookSolution)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace
 } // namespace zodi

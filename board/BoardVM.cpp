@@ -113,6 +113,9 @@ void BoardVM::SelectPieceForMovingIt(TileVM& tileVm) {
         return;
     const TileList targets = BoardVMExtensions::GetTilesPieceCanMove(*this, *tileVm.Piece, tileVm.Coordinates);
     for (TileVM* target : targets) {
+        // Only moves that can be played: none that leaves the own king attacked.
+        if (!MoveCanBeDone(tileVm, *target))
+            continue;
         target->CanMoveTo = true;
         target->CanBeSelected = true;
         if (target->Piece)
@@ -579,13 +582,13 @@ bool BoardVM::MoveCanBeDone(const TileVM& sourceTile, const TileVM& destTile) {
     return safe;
 }
 
-TileList BoardVM::GetCheckSolutionPieces(bool blackIsThreatened) {
-    TileList result;
+std::vector<TileVM*> BoardVM::GetCheckSolutionPieces(bool blackIsThreatened) {
+    std::vector<TileVM*> result;
     for (TileVM& tile : _tiles) {
         if (!tile.Piece || tile.Piece->IsBlack != blackIsThreatened)
             continue;
         for (TileVM* target : BoardVMExtensions::GetTilesPieceCanMove(*this, *tile.Piece, tile.Coordinates))
-            if (MoveCanBeDone(tile, *target) && result.size() < 64)
+            if (MoveCanBeDone(tile, *target))
                 result.push_back(&tile);
     }
     return result;

@@ -91,7 +91,7 @@ public:
     // Whether moving the piece on source to dest keeps its own king out of attack.
     [[nodiscard]] bool MoveCanBeDone(const TileVM& source, const TileVM& dest);
     // Squares of the pieces of that colour, once for each legal move they have.
-    [[nodiscard]] TileList GetCheckSolutionPieces(bool blackIsThreatened);
+    [[nodiscard]] std::vector<TileVM*> GetCheckSolutionPieces(bool blackIsThreatened);
     // Whether that colour has any legal move.
     [[nodiscard]] bool HasLegalMove(bool black);
     void UndoLastMove();

@@ -42,7 +42,7 @@ private:
 };
 
 class TileVM;
-// Tiles of one board; no query lists more than 64.
+// Tiles of one board, for the queries that never list more than 64.
 using TileList = StaticVector<TileVM*, 64>;
 
 } // namespace zodi

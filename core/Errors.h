@@ -34,15 +34,27 @@ private:
     std::string _paramName;
 };
 
-// A well-formed position that no game can reach; Reason() says why, without the position.
-class UnreachablePositionException : public InvalidArgumentException {
+// An unusable FEN; Reason() says what is wrong with it, without the position.
+class FenException : public InvalidArgumentException {
 public:
-    UnreachablePositionException(const std::string& message, std::string reason)
+    FenException(const std::string& message, std::string reason)
         : InvalidArgumentException(message, "fen"), _reason(std::move(reason)) {}
     [[nodiscard]] const std::string& Reason() const { return _reason; }
 
 private:
     std::string _reason;
+};
+
+// A FEN that does not read; its message is the notation's own, the reason comes on top.
+class MalformedFenException : public FenException {
+public:
+    using FenException::FenException;
+};
+
+// A well-formed position that no game can reach; its message names the reason already.
+class UnreachablePositionException : public FenException {
+public:
+    using FenException::FenException;
 };
 
 // A required argument or registration is missing.

@@ -2,6 +2,7 @@
 // Application-wide state: the five mate-in-2 packs with their solved counters, the running totals
 // and the page size of the pack browser.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,6 +12,8 @@
 #include "database/GroupRecord.h"
 
 namespace zodi {
+
+enum class PgnChessPiece : std::int32_t;
 
 // One pack as the packs screen shows it.
 class PackRow {
@@ -42,6 +45,10 @@ public:
     std::vector<std::unique_ptr<PackRow>> PackRows;
     int TotalProblems = 0;
     int PaginationSize = 18;
+
+    // The symbol of a piece kind that a hint names ("\u265E" for Knight; the rook is the outline
+    // "\u2656"); any other value is out of range. Defined with the piece kinds, in notation/enums.
+    [[nodiscard]] static std::string ToString(PgnChessPiece piece);
 
     // Adds a first-time solution of a problem of pack groupId to the counters.
     void CountSolution(int groupId);

@@ -20,7 +20,7 @@ inline constexpr std::array<PackDefinition, 5> kPackDefinitions{{
     {2, "Pack 2", "(6-7 pieces)", 6, 7},
     {3, "Pack 3", "(7-8 pieces)", 7, 8},
     {4, "Pack 4", "(9-16 pieces)", 9, 16},
-    {5, "Pack 5", "(17+ pieces)", 17, 32},
+    {5, "Pack 5", "(17 pieces+)", 17, 32},
 }};
 
 } // namespace zodi

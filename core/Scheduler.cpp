@@ -26,12 +26,16 @@ std::shared_ptr<IScheduler> Scheduler::Current() {
     return scheduler;
 }
 
-std::int64_t Clock::Now() { return Scheduler::Current()->Now(); }
+std::chrono::nanoseconds Clock::Now() { return Scheduler::Current()->Now(); }
 
-std::int64_t Clock::ElapsedSince(std::int64_t startMs) { return Now() - startMs; }
+std::chrono::nanoseconds Clock::ElapsedSince(std::chrono::nanoseconds start) { return Now() - start; }
 
 DelayAwaiter Delay(std::int64_t delayMs) {
     return DelayAwaiter(Scheduler::Current(), std::max<std::int64_t>(0, delayMs));
+}
+
+DelayAwaiter Delay(std::chrono::nanoseconds delay) {
+    return Delay(std::chrono::ceil<std::chrono::milliseconds>(delay).count());
 }
 
 } // namespace zodi

@@ -5,8 +5,12 @@
 //     const auto start = Clock::Now();
 //     co_await Delay(100);
 //     ...                                                        // work that takes time
-//     co_await Delay(std::max<std::int64_t>(0, 800 - Clock::ElapsedSince(start)));
+//     co_await Delay(800ms - Clock::ElapsedSince(start));       // the rest, rounded up to whole ms
+//
+// The clock counts nanoseconds: a start read in whole milliseconds could lie up to 1 ms before the
+// real one, and a wait measured from it would come up to 1 ms short.
 
+#include <chrono>
 #include <coroutine>
 #include <cstdint>
 #include <functional>
@@ -22,8 +26,8 @@ public:
     // Actions due at the same time run in the order they were posted.
     virtual void Post(std::int64_t delayMs, std::function<void()> action) = 0;
 
-    // Milliseconds on a monotonic clock.
-    [[nodiscard]] virtual std::int64_t Now() const = 0;
+    // Time on a monotonic clock.
+    [[nodiscard]] virtual std::chrono::nanoseconds Now() const = 0;
 };
 
 class Scheduler {
@@ -38,8 +42,8 @@ public:
 class Clock {
 public:
     // The registered scheduler's time; throws InvalidOperationException when there is none.
-    [[nodiscard]] static std::int64_t Now();
-    [[nodiscard]] static std::int64_t ElapsedSince(std::int64_t startMs);
+    [[nodiscard]] static std::chrono::nanoseconds Now();
+    [[nodiscard]] static std::chrono::nanoseconds ElapsedSince(std::chrono::nanoseconds start);
 };
 
 // Awaitable of Delay: always suspends and resumes through the scheduler, even for 0 ms.
@@ -62,5 +66,7 @@ private:
 // Waits delayMs (a negative delay counts as 0). Throws InvalidOperationException when no scheduler
 // is registered.
 [[nodiscard]] DelayAwaiter Delay(std::int64_t delayMs);
+// Waits at least delay: a part of a millisecond counts as a whole one.
+[[nodiscard]] DelayAwaiter Delay(std::chrono::nanoseconds delay);
 
 } // namespace zodi

@@ -172,12 +172,19 @@ std::optional<GroupRecord> FindGroupByName(SQLite::Database& db, const std::stri
     return ReadGroup(query);
 }
 
-PgnRecord FirstProblem(SQLite::Database& db, int id) {
+std::optional<PgnRecord> FindProblem(SQLite::Database& db, int id) {
     SQLite::Statement query(db, R"(SELECT * FROM "PgnRecord" WHERE "Id" = ? ORDER BY "Id" LIMIT 1)");
     query.bind(1, id);
     if (!query.executeStep())
-        NoMatch("no PgnRecord with Id " + std::to_string(id));
+        return std::nullopt;
     return ReadProblem(query);
+}
+
+PgnRecord FirstProblem(SQLite::Database& db, int id) {
+    auto record = FindProblem(db, id);
+    if (!record)
+        NoMatch("no PgnRecord with Id " + std::to_string(id));
+    return std::move(*record);
 }
 
 int CountProblems(SQLite::Database& db, int groupId) {
@@ -225,14 +232,6 @@ std::string PositionKey(const std::string& fen) {
     return key;
 }
 
-std::optional<PgnRecord> FindProblem(SQLite::Database& db, int id) {
-    SQLite::Statement query(db, R"(SELECT * FROM "PgnRecord" WHERE "Id" = ? LIMIT 1)");
-    query.bind(1, id);
-    if (!query.executeStep())
-        return std::nullopt;
-    return ReadProblem(query);
-}
-
 // Writes a solve over the row as it stands; an unaided solve stays unaided.
 void WriteSolve(SQLite::Database& db, const PgnRecord& current, bool solved, bool unaided) {
     SQLite::Statement update(db, R"(UPDATE "PgnRecord" SET "Solved" = ?, "SolvedUnaided" = ? WHERE "Id" = ?)");
@@ -262,6 +261,13 @@ void Overlay(PgnRecord& record, const std::vector<SolveMark>& pending) {
         record.SolvedUnaided = record.SolvedUnaided || mark->Unaided;
         record.Solved = true;
     }
+}
+
+// A row as the player sees it: its pack's name as the event, the pending solves laid over it.
+PgnModel PlayerModel(SQLite::Database& db, PgnRecord record, const std::vector<SolveMark>& pending) {
+    Overlay(record, pending);
+    const GroupRecord group = FirstGroup(db, record.GroupId);
+    return ToModel(record, group.Name);
 }
 
 // The pack's solved problems as stored, with the pending solves on top.
@@ -497,10 +503,15 @@ bool DatabaseService::WritePendingSolves() {
 
 PgnModel DatabaseService::GetRandom(std::optional<int> id) {
     SQLite::Database db = NewConnection();
-    PgnRecord record = id ? FirstProblem(db, *id) : DrawUnsolved(db);
-    Overlay(record, _instance->PendingSolves());
-    const GroupRecord group = FirstGroup(db, record.GroupId);
-    return ToModel(record, group.Name);
+    return PlayerModel(db, id ? FirstProblem(db, *id) : DrawUnsolved(db), _instance->PendingSolves());
+}
+
+std::optional<PgnModel> DatabaseService::FindProblem(int id) {
+    SQLite::Database db = NewConnection();
+    std::optional<PgnRecord> record = zodi::FindProblem(db, id);
+    if (!record)
+        return std::nullopt;
+    return PlayerModel(db, std::move(*record), _instance->PendingSolves());
 }
 
 PgnModel DatabaseService::GetRandomUnsolved() {

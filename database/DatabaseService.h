@@ -63,6 +63,8 @@ public:
     // The problem with that Id, or without one a uniformly drawn unsolved problem.
     [[nodiscard]] static PgnModel GetRandom(std::optional<int> id);
     [[nodiscard]] static PgnModel GetRandomUnsolved();
+    // The problem with that Id; empty when no problem has it.
+    [[nodiscard]] static std::optional<PgnModel> FindProblem(int id);
     // Empty when the row or the origin columns are absent.
     [[nodiscard]] static std::optional<ProblemOrigin> GetProblemOrigin(int id);
 

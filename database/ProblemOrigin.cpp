@@ -3,6 +3,9 @@
 namespace zodi {
 
 std::string ProblemOrigin::Credit() const {
+    // The generator's seed and candidate number are for whoever rebuilds the set, not for the player.
+    if (Composer.empty() && Source.starts_with(kGeneratedSource))
+        return "Computer-generated problem";
     std::string credit;
     for (const std::string* part : {&Composer, &Source, &Year}) {
         if (part->empty())

@@ -2,6 +2,7 @@
 // Where a problem comes from: the extra origin columns of "PgnRecord".
 
 #include <string>
+#include <string_view>
 
 namespace zodi {
 
@@ -12,8 +13,11 @@ struct ProblemOrigin {
     std::string PuzzleId;
     int Rating = 0;
 
-    // One short credit line: "Samuel Loyd, 1858" / "Samuel Loyd, Chess Monthly, 1858" or
-    // "Lichess puzzle ID 000Zo"; empty when nothing is known.
+    // What the Source of a problem made by the generator begins with.
+    static constexpr std::string_view kGeneratedSource = "Computer-generated";
+
+    // One short credit line: "Samuel Loyd, 1858" / "Samuel Loyd, Chess Monthly, 1858",
+    // "Lichess puzzle ID 000Zo" or "Computer-generated problem"; empty when nothing is known.
     [[nodiscard]] std::string Credit() const;
 };
 

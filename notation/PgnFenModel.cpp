@@ -67,27 +67,43 @@ std::vector<std::string> Split(const std::string& text, char separator) {
 }
 
 // The pieces of the placement field in scan order, a8 ... h8, a7 ..., h1.
+// The squares a rank of the placement describes: its digits' values and one for every other character.
+int SquaresOf(const std::string& rank) {
+    int squares = 0;
+    for (const char c : rank)
+        squares += std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : 1;
+    return squares;
+}
+
 PgnFenModel::PieceList ReadPlacement(const std::string& piecesRaw) {
-    const auto fail = [&]() { return InvalidArgumentException("FEN pieces error: " + Cut(piecesRaw)); };
+    const auto fail = [&](const std::string& reason) {
+        return MalformedFenException("FEN pieces error: " + Cut(piecesRaw), reason);
+    };
     const std::vector<std::string> ranks = Split(piecesRaw, '/');
     if (ranks.size() != 8)
-        throw fail();
+        throw fail("the position has " + std::to_string(ranks.size()) + " ranks where 8 are needed");
     PgnFenModel::PieceList pieces;
     for (int part = 0; part < 8; ++part) {
         const int row = 8 - part;
+        const auto tooMany = [&]() {
+            return fail("rank " + std::to_string(row) + " has " + std::to_string(SquaresOf(ranks[part])) +
+                        " squares where 8 are needed");
+        };
         int col = 1;
         for (const char c : ranks[part]) {
             if (std::isdigit(static_cast<unsigned char>(c))) {
                 col += c - '0';
             } else {
                 auto piece = PgnChessPieceModel::FromCaseSensitiveChar(c);
-                if (!piece || col > 8)
-                    throw fail();
+                if (!piece)
+                    throw fail("unknown piece letter " + Quote(std::string(1, c)) + " in rank " + std::to_string(row));
+                if (col > 8)
+                    throw tooMany();
                 pieces.emplace_back(PgnCoordinate(row, col), *piece);
                 ++col;
             }
             if (col > 9)
-                throw fail();
+                throw tooMany();
         }
     }
     return pieces;

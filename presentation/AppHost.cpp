@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
+#include <QLoggingCategory>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QStandardPaths>
@@ -35,6 +36,9 @@ const QElapsedTimer& ProcessClock() {
     return clock;
 }
 const QElapsedTimer& processClockAtStart = ProcessClock();
+
+// How long the start took; off unless asked for (QT_LOGGING_RULES="zodi.startup.debug=true").
+Q_LOGGING_CATEGORY(lcStartup, "zodi.startup", QtInfoMsg)
 
 } // namespace
 
@@ -87,7 +91,10 @@ QString AppHost::Open(const QString& page) {
             return openPack(page.mid(5).toInt());
         if (page.startsWith("problem:")) {
             const int id = page.mid(8).toInt();
-            auto model = std::make_shared<PgnModel>(DatabaseService::GetRandom(id));
+            std::optional<PgnModel> found = DatabaseService::FindProblem(id);
+            if (!found)
+                return "No problem " + QString::number(id) + " in the puzzle database";
+            auto model = std::make_shared<PgnModel>(std::move(*found));
             const int pack = ProblemId::FromValue(id).Pack;
             if (QString error = openPack(pack); !error.isEmpty())
                 return error;
@@ -150,7 +157,9 @@ int AppHost::Run(const CommandLine& line) {
         [window] {
             QObject::connect(
                 window, &QQuickWindow::frameSwapped, window,
-                [] { qDebug().noquote() << "First frame" << ProcessClock().elapsed() << "ms after the start"; },
+                [] {
+                    qCDebug(lcStartup).noquote() << "First frame" << ProcessClock().elapsed() << "ms after the start";
+                },
                 Qt::SingleShotConnection);
         },
         Qt::SingleShotConnection);

@@ -48,12 +48,12 @@ void ChessBoardTileView::Render() {
     // Redraw only what changed: an idle board draws nothing new.
     const auto state = [&] {
         return std::tie(_dark, _coordinate, _pieceSource, _pieceVisible, _stateColor, _selectable, _targetDot,
-                        _captureRing, _outline, _thinOutline, _lastFrom, _lastTo, _cursorShown, _focused,
+                        _captureRing, _outline, _thinOutline, _lastFrom, _lastTo, _number, _cursorShown, _focused,
                         _accessibleName, _accessibleDescription);
     };
     const auto next = std::make_tuple(tile.IsEven, coordinate, source, pieceVisible, look.Color, tile.CanBeSelected,
                                       look.TargetDot, look.CaptureRing, look.Selected, look.ThinOutline, look.LastFrom,
-                                      look.LastTo, look.Cursor, look.Focused, name, look.Description);
+                                      look.LastTo, look.Number, look.Cursor, look.Focused, name, look.Description);
     if (state() == next)
         return;
     state() = next;

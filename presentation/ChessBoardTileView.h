@@ -31,6 +31,8 @@ class ChessBoardTileView : public QQuickItem {
     Q_PROPERTY(bool thinOutline READ ThinOutline NOTIFY renderChanged)
     Q_PROPERTY(bool lastFrom READ LastFrom NOTIFY renderChanged)
     Q_PROPERTY(bool lastTo READ LastTo NOTIFY renderChanged)
+    // A number written on the square (a tour's order of visits); 0 for none.
+    Q_PROPERTY(int number READ Number NOTIFY renderChanged)
     // The keyboard cursor's ring, and the focused state that assistive technology reads.
     Q_PROPERTY(bool cursorShown READ CursorShown NOTIFY renderChanged)
     Q_PROPERTY(bool focused READ Focused NOTIFY renderChanged)
@@ -68,6 +70,7 @@ public:
     [[nodiscard]] bool ThinOutline() const { return _thinOutline; }
     [[nodiscard]] bool LastFrom() const { return _lastFrom; }
     [[nodiscard]] bool LastTo() const { return _lastTo; }
+    [[nodiscard]] int Number() const { return _number; }
     [[nodiscard]] bool CursorShown() const { return _cursorShown; }
     [[nodiscard]] bool Focused() const { return _focused; }
     [[nodiscard]] bool BorderVisible() const { return _borderVisible; }
@@ -95,6 +98,7 @@ private:
     bool _thinOutline = false;
     bool _lastFrom = false;
     bool _lastTo = false;
+    int _number = 0;
     bool _cursorShown = false;
     bool _focused = false;
     bool _borderVisible = false;

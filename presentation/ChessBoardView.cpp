@@ -465,6 +465,8 @@ SquareContext ChessBoardView::ContextOf(const TileVM& tile) {
         context.PieceShown = OptionalPiece{};
     if (_sliding && index == _slideTo)
         context.PieceShown = _slideCaptured;
+    if (_squareNumbers)
+        context.Number = _squareNumbers(tile);
     if (!_board || _use != BoardUse::Game)
         return context;
     context.ActivePlayer = _board->ActivePlayer;
@@ -489,29 +491,7 @@ void ChessBoardView::FollowHistory() {
     _historySize = history.size();
     _historyBack = back;
 
-    // The last move of each side: the newest entry, and the newest of the other colour before it.
-    _lastMoves.fill(LastMoveMark::None);
-    _lastMoveByBlack.fill(false);
-    std::vector<const MovementHistoryModel*> marked;
-    if (back) {
-        marked.push_back(back);
-        for (auto it = history.rbegin(); it != history.rend(); ++it)
-            if ((*it)->IsBlack != back->IsBlack) {
-                marked.push_back(it->get());
-                break;
-            }
-    }
-    // The older first, so that the newer wins on a square they share.
-    for (auto it = marked.rbegin(); it != marked.rend(); ++it) {
-        if ((*it)->SourceTile) {
-            _lastMoves[(*it)->SourceTile->Index()] = LastMoveMark::From;
-            _lastMoveByBlack[(*it)->SourceTile->Index()] = (*it)->IsBlack;
-        }
-        if ((*it)->DestinationTile) {
-            _lastMoves[(*it)->DestinationTile->Index()] = LastMoveMark::To;
-            _lastMoveByBlack[(*it)->DestinationTile->Index()] = (*it)->IsBlack;
-        }
-    }
+    MarkLastMoves();
 
     if (oneMore && _inputDepth == 0 && _use == BoardUse::Game)
         StartSlide(*back);
@@ -519,6 +499,53 @@ void ChessBoardView::FollowHistory() {
     // stops when the position changes under it (undo, reset).
     else if (_sliding && TileOf(_slideTo)->Piece != _slidePiece)
         StopSlide();
+}
+
+void ChessBoardView::MarkLastMoves() {
+    // The last move of each side: the newest entry, and the newest of the other colour before it; the
+    // move before the position when its side has none on the board.
+    struct Marked {
+        std::optional<PgnCoordinate> From, To;
+        bool Black;
+    };
+    std::vector<Marked> marked;
+    const HistoryList* history = _board ? &_board->History : nullptr;
+    if (history && !history->empty()) {
+        const MovementHistoryModel& back = *history->back();
+        marked.push_back({back.SourceTile, back.DestinationTile, back.IsBlack});
+        for (auto it = history->rbegin(); it != history->rend(); ++it)
+            if ((*it)->IsBlack != back.IsBlack) {
+                marked.push_back({(*it)->SourceTile, (*it)->DestinationTile, (*it)->IsBlack});
+                break;
+            }
+    }
+    if (_moveBefore && std::none_of(marked.begin(), marked.end(), [&](const Marked& m) { return m.Black == _moveBefore->Black; }))
+        marked.push_back({PgnCoordinate::FromIndex(_moveBefore->From), PgnCoordinate::FromIndex(_moveBefore->To),
+                          _moveBefore->Black});
+    // The older first, so that the newer wins on a square they share.
+    _lastMoves.fill(LastMoveMark::None);
+    _lastMoveByBlack.fill(false);
+    for (auto it = marked.rbegin(); it != marked.rend(); ++it) {
+        if (it->From) {
+            _lastMoves[it->From->Index()] = LastMoveMark::From;
+            _lastMoveByBlack[it->From->Index()] = it->Black;
+        }
+        if (it->To) {
+            _lastMoves[it->To->Index()] = LastMoveMark::To;
+            _lastMoveByBlack[it->To->Index()] = it->Black;
+        }
+    }
+}
+
+void ChessBoardView::SetMoveBefore(PgnCoordinate from, PgnCoordinate to, bool black) {
+    _moveBefore = MoveBefore{from.Index(), to.Index(), black};
+    MarkLastMoves();
+    RenderAll();
+}
+
+void ChessBoardView::SetSquareNumbers(std::function<int(const TileVM&)> numbers) {
+    _squareNumbers = std::move(numbers);
+    RenderAll();
 }
 
 // Slide

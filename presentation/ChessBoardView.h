@@ -14,6 +14,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -60,6 +61,11 @@ public:
     // long as the view.
     void WireModel(BoardVM* board, std::shared_ptr<void> owner = {});
     [[nodiscard]] BoardVM* Board() const { return _board; }
+    // A move made before the board's position (the riddle that starts after 1. e4): marked as its
+    // side's last move until that side moves on the board.
+    void SetMoveBefore(PgnCoordinate from, PgnCoordinate to, bool black);
+    // A number drawn on each square (0: none), asked at every redraw: the order of a tour's squares.
+    void SetSquareNumbers(std::function<int(const TileVM&)> numbers);
 
     // Sizes the squares, the grid and the promotion chooser to the board area.
     Q_INVOKABLE void AdjustScale();
@@ -148,6 +154,7 @@ private:
     void SetHover(int index);
     // Follows the board's moves: the last move of each side, and a slide for a move made elsewhere.
     void FollowHistory();
+    void MarkLastMoves();
     void StartSlide(const MovementHistoryModel& entry);
     void StopSlide();
     void MoveCursor(int rows, int cols);
@@ -178,6 +185,12 @@ private:
     const MovementHistoryModel* _historyBack = nullptr;
     std::array<LastMoveMark, 64> _lastMoves{};
     std::array<bool, 64> _lastMoveByBlack{};
+    struct MoveBefore {
+        int From, To;
+        bool Black;
+    };
+    std::optional<MoveBefore> _moveBefore;
+    std::function<int(const TileVM&)> _squareNumbers;
 
     // Drag
     int _pressSquare = -1;

@@ -5,7 +5,6 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QKeyEvent>
-#include <QLoggingCategory>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -41,9 +40,6 @@
 namespace zodi {
 
 namespace {
-
-// Which problem is opened; off unless asked for (QT_LOGGING_RULES="zodi.navigation.debug=true").
-Q_LOGGING_CATEGORY(lcNavigation, "zodi.navigation", QtInfoMsg)
 
 constexpr int kFirstSecondFrameMs = 16; // about 60 frames per second until the rate is set
 constexpr int kFrameMs = 40;            // 25 frames per second
@@ -169,7 +165,7 @@ void GlobalScript::InitNavService() {
 
     NavigationService::Table table;
     table.NavigateToMateIn2 = [this](std::shared_ptr<PgnModel> model, int groupId) -> Task<> {
-        qCDebug(lcNavigation).noquote() << "NavigateToMateIn2" << groupId << model->Id;
+        qDebug().noquote() << "NavigateToMateIn2" << groupId << model->Id;
         Guard("Opening a problem", [&] {
             // The riddle gets its own copy: the pack page's model is marked solved when the riddle is
             // solved, and the riddle must still see that this was the problem's first solution.

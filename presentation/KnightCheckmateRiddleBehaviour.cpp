@@ -19,6 +19,9 @@ KnightCheckmateRiddleBehaviour::KnightCheckmateRiddleBehaviour(QQuickItem* paren
 void KnightCheckmateRiddleBehaviour::componentComplete() {
     RiddlePageBehaviour::componentComplete();
     WireBoard(_vm->Board, _vm);
+    if (ChessBoardView* board = Chessboard())
+        board->SetMoveBefore(WhiteAndKnightMove5RiddleVM::kMoveBeforeFrom, WhiteAndKnightMove5RiddleVM::kMoveBeforeTo,
+                             false);
     _vm->MovesRemaining.Subscribe(this, [this](const int& count) {
         SetCounter("Remaining Black's Moves: ", count);
         // Nothing to take back before Black's first move.

@@ -18,6 +18,8 @@ KnightTourRiddleBehaviour::KnightTourRiddleBehaviour(QQuickItem* parent)
 void KnightTourRiddleBehaviour::componentComplete() {
     RiddlePageBehaviour::componentComplete();
     WireBoard(_vm->Board, _vm);
+    if (ChessBoardView* board = Chessboard())
+        board->SetSquareNumbers([vm = _vm.get()](const TileVM& tile) { return vm->VisitNumber(tile); });
     _vm->TilesRemaining.Subscribe(this, [this](const int& count) { SetCounter("Remaining Tiles: ", count); });
     _vm->Solved.Subscribe(this, [this](const bool& solved) { SetSolved(solved); });
 }

@@ -1,7 +1,6 @@
 #include "presentation/MainScale.h"
 
 #include <QDebug>
-#include <QLoggingCategory>
 #include <QQuickWindow>
 #include <QScreen>
 
@@ -12,9 +11,6 @@
 namespace zodi {
 
 namespace {
-
-// The physical size at each adjustment; off unless asked for (QT_LOGGING_RULES="zodi.scale.debug=true").
-Q_LOGGING_CATEGORY(lcScale, "zodi.scale", QtInfoMsg)
 
 constexpr qreal kCmPerInch = 2.54;
 constexpr qreal kWideScreenCm = 20;
@@ -74,8 +70,8 @@ void MainScale::Update() {
     // inch (which Qt counts in device-independent pixels) are dpr times what it reports now.
     const qreal dpi = (w->screen() ? w->screen()->physicalDotsPerInch() : 96) * dpr;
     _adjustment = Compute(screen / dpr, dpi, 1);
-    qCDebug(lcScale).noquote() << QString::number(_adjustment.PhysicalCm.width()) + " x " +
-                                      QString::number(_adjustment.PhysicalCm.height());
+    qDebug().noquote() << QString::number(_adjustment.PhysicalCm.width()) + " x " +
+                              QString::number(_adjustment.PhysicalCm.height());
     setScale(_adjustment.Scale);
     setSize(_adjustment.Size);
     emit adjusted();

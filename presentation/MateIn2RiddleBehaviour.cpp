@@ -1,10 +1,10 @@
 #include "presentation/MateIn2RiddleBehaviour.h"
 
 #include <QQuickWindow>
+#include <QDebug>
 #include <QStandardPaths>
 #include <QTimer>
 
-#include "core/Global.h"
 #include "core/NavigationService.h"
 #include "database/DatabaseService.h"
 #include "presentation/ChessBoardView.h"
@@ -14,7 +14,6 @@
 #include "presentation/Notifier.h"
 #include "presentation/ShareRoutine.h"
 #include "presentation/SpokenMove.h"
-#include "puzzles/GroupContentsVM.h"
 #include "puzzles/PgnMateRiddleVM.h"
 
 namespace zodi {
@@ -75,11 +74,13 @@ void MateIn2RiddleBehaviour::SetTitle() {
     const int id = _model->Pgn->Id;
     _title = "Zodi vi 2 | #" + QString::number(id);
     _credit.clear();
+    // A problem that is not in the database has no origin to credit; a database that cannot be read
+    // leaves the credit out and says why.
     try {
         if (const auto origin = DatabaseService::GetProblemOrigin(id))
             _credit = QString::fromStdString(origin->Credit());
-    } catch (const std::exception&) {
-        // A problem that is not in the database has no origin to credit.
+    } catch (const std::exception& e) {
+        qWarning().noquote() << "The credit of problem" << id << "cannot be read:" << e.what();
     }
     emit titleChanged();
 }
@@ -292,6 +293,7 @@ void MateIn2RiddleBehaviour::Speak() {
 void MateIn2RiddleBehaviour::CheckStates() {
     if (!_model)
         return;
+    UpdateFullSolution();
     const PgnMateRiddleVM& vm = *_model;
     const States states = ComputeStates(vm.Working.Value(), vm.Solving.Value(), vm.Solved.Value(), vm.Draw.Value(),
                                         vm.NoMoves.Value(), !vm.Board.History.empty(), ChooserOpen());
@@ -358,9 +360,11 @@ void MateIn2RiddleBehaviour::NextProblemCommand() {
     _pendingEvent = SpokenEvent::Next;
     if (_model->NextProblemCommand)
         GlobalScript::Guard("Next problem", [this] { _model->NextProblemCommand(*_model); });
-    if (_model->Pgn->Id == before) {
+    if (_model->Pgn->Id == before) { // the pack's last problem, or a load that failed and said so
         _pendingEvent = SpokenEvent::None;
-        NavigationService::DisplayAlert("Last problem", "This is the last problem.", "ok").Detach();
+        if (!GlobalScript::DialogOpen()) // nothing changes; a listener still hears why
+            Notifier::Say("This is the last problem of the pack.");
+        return;
     }
     if (!_sharing)
         SetSharing(false, {}); // the notice was about the problem before
@@ -371,12 +375,6 @@ void MateIn2RiddleBehaviour::NextProblemCommand() {
 }
 
 void MateIn2RiddleBehaviour::BackCommand() {
-    // After Next has crossed into another pack, back leads to that pack's page.
-    if (_model && Navigation::CurrentGroup && Navigation::CurrentGroup->GroupId != _model->GroupId &&
-        Global::Instance && _model->GroupId >= 1 &&
-        _model->GroupId <= static_cast<int>(Global::Instance->PackRows.size()))
-        Navigation::CurrentGroup =
-            std::make_shared<GroupContentsVM>(*Global::Instance->PackRows[_model->GroupId - 1], _model->GroupId);
     if (GlobalScript::I && GlobalScript::I->GetNavigation() && Navigation::CurrentGroup)
         GlobalScript::I->GetNavigation()->ToMateIn2GroupPuzzles(Navigation::CurrentGroup);
     else if (GlobalScript::I && GlobalScript::I->GetNavigation())
@@ -389,6 +387,48 @@ void MateIn2RiddleBehaviour::ShareCommand() {
     SetSharing(true, _shareNotice);
     AdjustBoard();
     ShareRoutine::Start(this);
+}
+
+// The full solution
+
+void MateIn2RiddleBehaviour::UpdateFullSolution() {
+    const bool shown = _model && _model->Solved.Value();
+    if (shown && _bookProblem == _model->Pgn->Id)
+        return;
+    if (!shown && _bookProblem == 0)
+        return;
+    _book = {};
+    _bookProblem = 0;
+    if (shown) {
+        // A few milliseconds at most over the shipped problems (bench: BM_ShippedBookSolution).
+        GlobalScript::Guard("Full solution", [this] { _book = _model->FullSolution(); });
+        _bookProblem = _model->Pgn->Id;
+    }
+    emit fullSolutionChanged();
+}
+
+QVariantList MateIn2RiddleBehaviour::FullSolutionLines() const {
+    QVariantList lines;
+    for (const BookLine& line : _book.Lines) {
+        const char* kind = "key";
+        switch (line.LineKind) {
+        case BookLine::Kind::Key: kind = "key"; break;
+        case BookLine::Kind::Variation: kind = "variation"; break;
+        case BookLine::Kind::TriesHeading: kind = "heading"; break;
+        case BookLine::Kind::Try: kind = "try"; break;
+        }
+        lines.append(QVariantMap{{"text", QString::fromStdString(line.Text)},
+                                 {"kind", QString::fromLatin1(kind)},
+                                 {"playable", !line.Moves.empty()}});
+    }
+    return lines;
+}
+
+void MateIn2RiddleBehaviour::PlayLine(int index) {
+    if (!_model || ChooserOpen() || index < 0 || index >= static_cast<int>(_book.Lines.size()))
+        return;
+    GlobalScript::Guard("Full solution", [this, index] { _model->ShowLine(_book.Lines[index]).Detach(); });
+    CheckStates();
 }
 
 QString MateIn2RiddleBehaviour::SharePath() {

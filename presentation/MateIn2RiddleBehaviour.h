@@ -4,12 +4,14 @@
 
 #include <QQuickItem>
 #include <QStringList>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
 #include <vector>
 
 #include "board/BoardVM.h"
+#include "board/BookSolution.h"
 #include "presentation/ChessBoardView.h"
 
 namespace zodi {
@@ -45,6 +47,12 @@ class MateIn2RiddleBehaviour : public QQuickItem {
     Q_PROPERTY(QString spoken READ Spoken NOTIFY spokenChanged)
     // The problem and where the attempt stands, said when the focus enters the board.
     Q_PROPERTY(QString summary READ Summary NOTIFY statusChanged)
+    // Once the problem is solved: its whole content in book form, as one text and as lines
+    // ({text, kind: "key", "variation", "heading" or "try", playable}); a playable line is shown on
+    // the board by PlayLine.
+    Q_PROPERTY(bool fullSolutionShown READ FullSolutionShown NOTIFY fullSolutionChanged)
+    Q_PROPERTY(QString fullSolution READ FullSolution NOTIFY fullSolutionChanged)
+    Q_PROPERTY(QVariantList fullSolutionLines READ FullSolutionLines NOTIFY fullSolutionChanged)
     // While a screenshot is taken the button bar gives way to the share footer.
     Q_PROPERTY(bool sharing READ Sharing NOTIFY sharingChanged)
     // One line telling where the last shared screenshot went.
@@ -65,6 +73,8 @@ public:
     Q_INVOKABLE void NextProblemCommand();
     Q_INVOKABLE void BackCommand();
     Q_INVOKABLE void ShareCommand();
+    // Plays line index of the full solution on the board from the diagram.
+    Q_INVOKABLE void PlayLine(int index);
     // The screenshot file of a shared problem, in the cache folder.
     [[nodiscard]] static QString SharePath();
 
@@ -131,6 +141,9 @@ public:
     [[nodiscard]] QString Announcement() const { return _announcement; }
     [[nodiscard]] QString Spoken() const { return _spoken; }
     [[nodiscard]] QString Summary() const { return _summary; }
+    [[nodiscard]] bool FullSolutionShown() const { return !_book.Lines.empty(); }
+    [[nodiscard]] QString FullSolution() const { return QString::fromStdString(_book.Text()); }
+    [[nodiscard]] QVariantList FullSolutionLines() const;
     [[nodiscard]] bool Sharing() const { return _sharing; }
     [[nodiscard]] QString ShareNotice() const { return _shareNotice; }
 
@@ -139,6 +152,7 @@ signals:
     void titleChanged();
     void statesChanged();
     void sharingChanged();
+    void fullSolutionChanged();
     void statusChanged();
     void spokenChanged();
     // The screenshot of a share has been written (desktop) or captured.
@@ -164,6 +178,7 @@ private:
     [[nodiscard]] SpokenInput SpokenState() const;
     void SetSharing(bool sharing, const QString& notice);
     void AdjustBoard();
+    void UpdateFullSolution();
     friend class ShareRoutine;
 
     std::shared_ptr<PgnMateRiddleVM> _model;
@@ -185,6 +200,9 @@ private:
     std::vector<HistoryEntry> _spokenHistory;
     bool _spokenDraw = false;
     int _spokenPack = 0;
+    BookSolution _book;
+    int _bookProblem = 0; // the problem _book belongs to; 0 when none
+
 };
 
 } // namespace zodi

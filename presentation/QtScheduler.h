@@ -1,5 +1,6 @@
 #pragma once
-// The coroutine scheduler of the application: delays are precise single-shot timers on the GUI thread.
+// The coroutine scheduler of the application: delays are precise single-shot timers on the GUI thread,
+// checked against a nanosecond clock so that none ends early.
 
 #include <QElapsedTimer>
 
@@ -11,9 +12,11 @@ class QtScheduler : public IScheduler {
 public:
     QtScheduler() { _clock.start(); }
 
-    // Runs action from the event loop, never inside Post; a precise timer never fires early.
+    // Runs action from the event loop, never inside Post, and never before delayMs have passed on Now().
     void Post(std::int64_t delayMs, std::function<void()> action) override;
-    [[nodiscard]] std::int64_t Now() const override { return _clock.elapsed(); }
+    [[nodiscard]] std::chrono::nanoseconds Now() const override {
+        return std::chrono::nanoseconds(_clock.nsecsElapsed());
+    }
 
 private:
     QElapsedTimer _clock;

@@ -87,6 +87,7 @@ protected:
     void componentComplete() override;
     // Binds the board view; owner keeps the board alive as long as the view.
     void WireBoard(BoardVM& board, std::shared_ptr<void> owner);
+    [[nodiscard]] ChessBoardView* Chessboard() const { return _chessboard; }
     void RunUndo();
 
     // Setters for the subscriptions of the pages.

@@ -72,8 +72,10 @@ SquareLook LookOf(const TileVM& tile, const SquareContext& context) {
         look.Color = Colour(tile.StateColor());
         look.TargetDot = !piece && tile.CanBeSelected;
         look.ThinOutline = tile.IsHilighted;
+        look.Number = context.Number;
         if (tile.IsHilighted)
-            states << QStringLiteral("visited");
+            states << (context.Number > 0 ? QStringLiteral("visited as number %1").arg(context.Number)
+                                          : QStringLiteral("visited"));
         if (tile.CanBeSelected)
             states << QStringLiteral("can move here");
         break;

@@ -37,6 +37,8 @@ struct SquareContext {
     bool Cursor = false;
     // Drawn instead of the tile's piece while a drag holds it or a slide has not arrived.
     std::optional<OptionalPiece> PieceShown;
+    // A number the riddle writes on the square (a tour's order); 0 for none.
+    int Number = 0;
 };
 
 struct SquareLook {
@@ -51,6 +53,7 @@ struct SquareLook {
     bool ThinOutline = false;
     bool Focused = false;
     bool Cursor = false;
+    int Number = 0;
     // The states, each with one meaning, joined by "; ".
     QString Description;
 };

@@ -46,6 +46,13 @@ KnighTourVM::KnighTourVM() : _solution(kTour), Solved(false), Solving(false) {
     TilesRemaining.SetValue(63);
 }
 
+int KnighTourVM::VisitNumber(const TileVM& tile) const {
+    if (&tile == _currentTile)
+        return static_cast<int>(History.size()) + 1;
+    const auto it = std::find(History.begin(), History.end(), &tile);
+    return it == History.end() ? 0 : static_cast<int>(it - History.begin()) + 1;
+}
+
 void KnighTourVM::UpdateChessboard() {
     for (TileVM& tile : Board.Tiles())
         tile.CanBeSelected = false;

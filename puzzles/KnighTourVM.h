@@ -39,6 +39,10 @@ public:
     // Squares still to visit; 63 at the start.
     Prop<int> TilesRemaining;
 
+    // Where the square comes in the tour so far: 1 for A1, the knight's own square last; 0 when the
+    // knight has not been there.
+    [[nodiscard]] int VisitNumber(const TileVM& tile) const;
+
     // Commands
     // Takes the last knight move back.
     void UndoCommand();

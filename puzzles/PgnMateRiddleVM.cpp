@@ -40,39 +40,6 @@ void RecordSolve(PgnModel& model, int groupId, bool unaided) {
 
 std::string ProblemLabel(int id) { return "Problem" + std::to_string(id); }
 
-// White's figurine of a kind: the player plays White.
-std::string WhiteGlyph(PgnChessPiece piece) {
-    switch (piece) {
-    case PgnChessPiece::King: return "\u2654";
-    case PgnChessPiece::Queen: return "\u2655";
-    case PgnChessPiece::Rook: return "\u2656";
-    case PgnChessPiece::Bishop: return "\u2657";
-    case PgnChessPiece::Knight: return "\u2658";
-    case PgnChessPiece::Pawn: return "\u2659";
-    }
-    throw ArgumentOutOfRangeException("piece");
-}
-
-// The problem after current in playing order, with its pack: the next Id of the pack, else the first
-// problem of a later pack; none after the last problem of the last pack.
-std::optional<std::pair<PgnModel, int>> NextProblem(int currentId, int groupId) {
-    try {
-        return std::pair(DatabaseService::GetRandom(currentId + 1), groupId);
-    } catch (const InvalidOperationException&) {
-        // the last problem of its pack
-    }
-    for (int group = groupId + 1;; ++group) {
-        std::vector<PgnModel> first;
-        try {
-            first = DatabaseService::GetGroupProblems(group, 0, 1);
-        } catch (const InvalidOperationException&) {
-            return std::nullopt; // no such pack: the last one has been passed
-        }
-        if (!first.empty())
-            return std::pair(std::move(first.front()), group);
-    }
-}
-
 } // namespace
 
 PgnMateRiddleVM::PgnMateRiddleVM(std::shared_ptr<PgnModel> model, int groupId) : GroupId(groupId) {
@@ -125,7 +92,16 @@ PgnMateRiddleVM::~PgnMateRiddleVM() {
 }
 
 void PgnMateRiddleVM::LoadModel(std::shared_ptr<PgnModel> model) {
+    // Whatever can refuse the problem runs before the riddle changes: a refused problem leaves the
+    // riddle on the one it had.
+    if (!model->FEN)
+        throw InvalidArgumentException("Problem " + std::to_string(model->Id) + " has no position", "model");
+    model->FEN->AnalyzePieces();
+    model->ResolveMoveText();
+    BoardVM(BoardVM::Detached{}).SetPieces(*model->FEN);
+
     ++_loadGeneration;
+    ++_lineGeneration;
     _allMoves.clear();
     _moveIndex = 0;
     _refuted = false;
@@ -135,11 +111,6 @@ void PgnMateRiddleVM::LoadModel(std::shared_ptr<PgnModel> model) {
     Draw.SetValue(false);
 
     Pgn = std::move(model);
-    if (!Pgn->FEN)
-        throw InvalidArgumentException("Problem " + std::to_string(Pgn->Id) + " has no position", "model");
-    Pgn->FEN->AnalyzePieces();
-    Pgn->ResolveMoveText();
-
     Board.Reset();
     Board.SetPieces(*Pgn->FEN);
 
@@ -156,11 +127,11 @@ void PgnMateRiddleVM::LoadModel(std::shared_ptr<PgnModel> model) {
 }
 
 void PgnMateRiddleVM::LoadNextProblem() {
-    auto next = NextProblem(Pgn->Id, GroupId);
+    // Ids do not run on from one pack into the next: after a pack's last problem there is none.
+    std::optional<PgnModel> next = DatabaseService::FindProblem(Pgn->Id + 1);
     if (!next)
-        return; // the last problem of the last pack
-    LoadModel(std::make_shared<PgnModel>(std::move(next->first)));
-    GroupId = next->second; // a solution counts for the pack it is in
+        return;
+    LoadModel(std::make_shared<PgnModel>(std::move(*next)));
     AnalyticsService::Page("MateIn2Problem" + std::to_string(Pgn->Id));
 }
 
@@ -221,7 +192,7 @@ Task<> PgnMateRiddleVM::OnMovement(HistoryEntry historyModel) {
 
     Working.SetValue(true);
     Board.ClearStates();
-    const std::int64_t start = Clock::Now();
+    const std::chrono::nanoseconds start = Clock::Now();
 
     co_await Delay(kThinkDelayMs);
     if (!alive)
@@ -232,9 +203,9 @@ Task<> PgnMateRiddleVM::OnMovement(HistoryEntry historyModel) {
     }
     const std::optional<Movement> answer = MateAI::GetDefenceMove(*MateAI::CopyBoard(Board));
 
-    const std::int64_t elapsed = Clock::ElapsedSince(start);
-    if (elapsed < kAnswerDelayMs) {
-        co_await Delay(kAnswerDelayMs - elapsed);
+    const std::chrono::nanoseconds rest = std::chrono::milliseconds(kAnswerDelayMs) - Clock::ElapsedSince(start);
+    if (rest.count() > 0) {
+        co_await Delay(rest);
         if (!alive)
             co_return;
     }
@@ -339,6 +310,46 @@ void PgnMateRiddleVM::MakeMovement() {
         Solved.SetValue(true);
 }
 
+BookSolution PgnMateRiddleVM::FullSolution() const {
+    BoardVM diagram(BoardVM::Detached{});
+    diagram.SetPieces(*Pgn->FEN);
+    diagram.ActivePlayer = PgnPlayer::White;
+    return WriteBookSolution(diagram);
+}
+
+Task<> PgnMateRiddleVM::ShowLine(BookLine line) {
+    if (line.Moves.empty())
+        co_return;
+    const LifetimeWatch alive = _lifetime.Watch();
+    const int generation = ++_lineGeneration;
+    Board.Reset();
+    Board.SetPieces(*Pgn->FEN);
+    Board.ActivePlayer = PgnPlayer::White;
+    Board.ClearStates();
+    Board.UpdateLayout();
+    std::vector<std::string> played;
+    for (std::size_t i = 0; i < line.Moves.size(); ++i) {
+        if (i > 0) {
+            co_await Delay(kLineStepMs);
+            if (!alive || generation != _lineGeneration)
+                co_return;
+        }
+        const HistoryEntry entry = MateAI::Play(Board, line.Moves[i]);
+        if (!entry)
+            co_return;
+        Board.SwitchActivePlayer();
+        played.push_back(entry->PgnCommand);
+        // A try is marked as the attempt's text marks it: "1. Nd6? Nb5!".
+        if (line.LineKind == BookLine::Kind::Try && i == 0)
+            played.back() += '?';
+        if (line.LineKind == BookLine::Kind::Try && i == 1)
+            played.back() += '!';
+        MovesText.SetValue(WriteMoves(played));
+        Board.ClearStates();
+        Board.UpdateLayout();
+    }
+}
+
 std::function<void()> PgnMateRiddleVM::HintCommand() {
     return [this] { Hint(); };
 }
@@ -351,7 +362,7 @@ void PgnMateRiddleVM::Hint() {
     std::string message = "Begin by moving King.";
     if (first.Piece)
         message = std::string("Begin by moving ") + EnumName(first.Piece->Piece) + " (" +
-                  WhiteGlyph(first.Piece->Piece) + ").";
+                  Global::ToString(first.Piece->Piece) + ").";
     NavigationService::DisplayAlert("Hint", message, "ok").Detach();
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "board/BoardVM.h"
+#include "board/BookSolution.h"
 #include "core/Lifetime.h"
 #include "core/Prop.h"
 #include "core/Task.h"
@@ -46,6 +47,13 @@ public:
     // Plays the next half-move of the stored solution.
     void MakeMovement();
 
+    // The problem's whole content in book form, solved from its diagram with White to move.
+    [[nodiscard]] BookSolution FullSolution() const;
+    // Plays a line of the full solution from the diagram, one half-move at a time so that each slides
+    // in; the board stays locked and the problem solved. A later line, a reset or another problem
+    // stops it. Completes once the line's last move is on the board.
+    Task<> ShowLine(BookLine line);
+
     [[nodiscard]] int MoveIndex() const { return _moveIndex; }
     // Black's answer to White's first move left White no mate in one: the first move was not the key.
     [[nodiscard]] bool Refuted() const { return _refuted; }
@@ -57,6 +65,8 @@ public:
     static constexpr int kThinkDelayMs = 100;
     static constexpr int kAnswerDelayMs = 800;
     static constexpr int kRatePromptDelayMs = 250;
+    // Milliseconds between the half-moves of a line of the full solution: a slide and a look.
+    static constexpr int kLineStepMs = 700;
 
 protected:
     // Black's answer to a white move; completes once the answer has been played.
@@ -79,6 +89,8 @@ private:
     int _loadGeneration = 0;
     // Counts Black's answers, so that only the latest one ends the thinking.
     int _answers = 0;
+    // Bumped by every line shown and every load, so that only the latest line goes on.
+    int _lineGeneration = 0;
     LifetimeToken _lifetime;
 };
 

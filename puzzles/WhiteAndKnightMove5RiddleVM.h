@@ -29,6 +29,9 @@ public:
     // Black's moves still to be played.
     Prop<int> MovesRemaining;
     BoardVM Board;
+    // White's move that led to the start position: 1. e4.
+    static constexpr PgnCoordinate kMoveBeforeFrom = PgnCoordinate::FromIndex(12); // e2
+    static constexpr PgnCoordinate kMoveBeforeTo = PgnCoordinate::FromIndex(28);   // e4
 
     // Commands
     // Shows the current hint; "next" goes on to the following one. Returns at once.

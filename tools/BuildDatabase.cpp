@@ -12,7 +12,6 @@
 #include <numeric>
 #include <set>
 #include <sstream>
-#include <thread>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
@@ -189,8 +188,8 @@ void ReadOrigin(SourceProblem& problem, const std::function<std::string(const ch
             if (c.empty() || c.find_first_not_of("0123456789") != std::string::npos)
                 throw BuildError(where + ": candidate is not a whole number: '" + field("candidate") + "'");
         }
-        problem.Origin.Source = "Computer-generated (seed " + (seed.empty() ? std::string("?") : seed) + ", no. " +
-                                Trim(field("candidate")) + ")";
+        problem.Origin.Source = std::string(ProblemOrigin::kGeneratedSource) + " (seed " +
+                                (seed.empty() ? std::string("?") : seed) + ", no. " + Trim(field("candidate")) + ")";
         break;
     }
 }
@@ -360,42 +359,6 @@ std::vector<const SourceProblem*> MergeByRank(const std::vector<const SourceProb
         merged.push_back(takeA ? a[i++] : b[j++]);
     }
     return merged;
-}
-
-struct Options {
-    fs::path Output;
-    fs::path Data;
-    int Threads = 1;
-};
-
-Options ParseOptions(const std::vector<std::string>& args) {
-    Options options;
-    options.Threads = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--data" || args[i] == "--threads") {
-            if (i + 1 >= args.size())
-                throw UsageError("missing value after " + args[i]);
-            const std::string& value = args[++i];
-            if (args[i - 1] == "--data") {
-                options.Data = value;
-            } else {
-                try {
-                    options.Threads = ParseInt(value);
-                } catch (const std::exception&) {
-                    options.Threads = 0;
-                }
-                if (options.Threads < 1 || options.Threads > 256)
-                    throw UsageError("--threads needs a number between 1 and 256: " + value);
-            }
-        } else if (options.Output.empty() && !args[i].starts_with("--")) {
-            options.Output = args[i];
-        } else {
-            throw UsageError("unexpected argument " + args[i]);
-        }
-    }
-    if (options.Output.empty() || options.Data.empty())
-        throw UsageError("db build needs OUT.db --data DIR [--threads T]");
-    return options;
 }
 
 std::vector<SourceProblem> ReadSources(const fs::path& data) {
@@ -632,7 +595,7 @@ void ValidateAll(const std::map<std::string, const SourceProblem*>& solved, int 
 }
 
 // One line per pack: where its problems come from, and how many have each quality.
-void PrintPacks(const Selection& selection, const PackSizes& sizes) {
+void PrintPacks(std::ostream& out, const Selection& selection, const PackSizes& sizes) {
     const auto percent = [](int part, int whole) { return whole ? (100 * part + whole / 2) / whole : 0; };
     for (int pack = 1; pack <= kPacks; ++pack) {
         int composed = 0, game = 0, generated = 0, variation = 0, zugzwang = 0, checking = 0;
@@ -647,26 +610,25 @@ void PrintPacks(const Selection& selection, const PackSizes& sizes) {
                 highest = std::max(highest, problem->Origin.Rating);
             }
         }
-        std::cout << "  " << kPackDefinitions[pack - 1].Title << ": " << sizes[pack] << " problems (" << composed
-                  << " composed, " << game << " from games";
+        out << "  " << kPackDefinitions[pack - 1].Title << ": " << sizes[pack] << " problems (" << composed
+            << " composed, " << game << " from games";
         if (game)
-            std::cout << " rated " << lowest << "-" << highest;
-        std::cout << ", " << generated << " generated); real variation " << percent(variation, sizes[pack])
-                  << " %, zugzwang " << percent(zugzwang, sizes[pack]) << " %, checking key "
-                  << percent(checking, sizes[pack]) << " %\n";
+            out << " rated " << lowest << "-" << highest;
+        out << ", " << generated << " generated); real variation " << percent(variation, sizes[pack]) << " %, zugzwang "
+            << percent(zugzwang, sizes[pack]) << " %, checking key " << percent(checking, sizes[pack]) << " %\n";
     }
 }
 
 // The reasons for leaving problems out or unused, with their counts, then every illegal position.
-void PrintLeftOut(const Selection& selection) {
+void PrintLeftOut(std::ostream& out, const Selection& selection) {
     for (const auto* group : {&selection.Rejections, &selection.Unused}) {
         if (!group->empty())
-            std::cout << (group == &selection.Rejections ? "  left out:\n" : "  not needed:\n");
+            out << (group == &selection.Rejections ? "  left out:\n" : "  not needed:\n");
         for (const auto& [reason, count] : *group)
-            std::cout << "    " << count << " " << reason << '\n';
+            out << "    " << count << " " << reason << '\n';
     }
     for (const std::string& illegal : selection.Illegal)
-        std::cout << "  " << illegal << '\n';
+        out << "  " << illegal << '\n';
 }
 
 void CheckPackMinimums(const PackSizes& sizes) {
@@ -683,19 +645,36 @@ struct Stages {
     double Read, Solved, Selected, Written, Validated;
 };
 
-void PrintSummary(std::size_t sources, std::size_t added, std::size_t kept, int threads, const Stages& at) {
+std::string SummaryLine(std::size_t sources, std::size_t added, std::size_t kept, int threads, const Stages& at) {
     const auto tenths = [](double s) { return static_cast<int>(s * 10 + 0.5) / 10.0; };
-    std::cout << "db build: " << sources << " source problems, " << kept << " in the database, problem set version "
-              << kProblemSetVersion << " (" << tenths(at.Validated) << " s on " << threads << " threads: read "
-              << tenths(at.Read) << ", solve " << tenths(at.Solved - at.Read) << ", select "
-              << tenths(at.Selected - at.Solved) << ", write " << tenths(at.Written - at.Selected) << ", validate "
-              << tenths(at.Validated - at.Written) << ")";
+    std::ostringstream out;
+    out << "db build: " << sources << " source problems, " << kept << " in the database, problem set version "
+        << kProblemSetVersion << " (" << tenths(at.Validated) << " s on " << threads << " threads: read "
+        << tenths(at.Read) << ", solve " << tenths(at.Solved - at.Read) << ", select "
+        << tenths(at.Selected - at.Solved) << ", write " << tenths(at.Written - at.Selected) << ", validate "
+        << tenths(at.Validated - at.Written) << ")";
     if (kept != added)
-        std::cout << "; the clean-up removed " << added - kept;
-    std::cout << '\n';
+        out << "; the clean-up removed " << added - kept;
+    return out.str();
 }
 
-void Build(const Options& options) {
+// The summary line and the details on standard output, or the whole report in its file and the summary
+// line, naming the file, on standard output.
+void WriteReport(const fs::path& file, const std::string& summary, const std::string& details) {
+    if (file.empty()) {
+        std::cout << summary << '\n' << details;
+        return;
+    }
+    if (file.has_parent_path())
+        fs::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::trunc);
+    out << summary << '\n' << details;
+    if (!out.flush())
+        throw BuildError("cannot write the report " + file.string());
+    std::cout << summary << "; report: " << file.string() << '\n';
+}
+
+void Build(const BuildOptions& options) {
     const auto start = std::chrono::steady_clock::now();
     const auto seconds = [&]() {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -741,12 +720,14 @@ void Build(const Options& options) {
         }
         at.Validated = seconds();
 
-        PrintSummary(problems.size(), added, kept, options.Threads, at);
-        PrintPacks(selection, sizes);
-        PrintLeftOut(selection);
+        std::ostringstream details;
+        PrintPacks(details, selection, sizes);
+        PrintLeftOut(details, selection);
+        WriteReport(options.Report, SummaryLine(problems.size(), added, kept, options.Threads, at), details.str());
         CheckPackMinimums(sizes);
         fs::rename(temporary, output);
-        std::cout << "db build: wrote " << output.string() << '\n';
+        if (options.Report.empty())
+            std::cout << "db build: wrote " << output.string() << '\n';
     } catch (...) {
         RemoveFile(temporary);
         throw;
@@ -755,15 +736,12 @@ void Build(const Options& options) {
 
 } // namespace
 
-int BuildDatabase(const std::vector<std::string>& args) {
-    const Options options = ParseOptions(args);
+int BuildDatabase(const BuildOptions& options) {
     try {
         Build(options);
     } catch (const BuildError& e) {
         std::cerr << "zodi-tool db build: " << e.what() << '\n';
         return 1;
-    } catch (const UsageError&) {
-        throw;
     } catch (const std::exception& e) {
         std::cerr << "zodi-tool db build: " << e.what() << '\n';
         return 1;

@@ -7,16 +7,11 @@
 #include "board/MateSolver.h"
 #include "board/Position.h"
 #include "notation/PgnFenModel.h"
+#include "tools/CommandLine.h"
 
 namespace zodi::tool {
 
 namespace {
-
-const std::string& FenArgument(const std::vector<std::string>& args, std::size_t count) {
-    if (args.size() != count)
-        throw UsageError("expected a FEN position in one argument (quote it)");
-    return args[0];
-}
 
 std::string NotationOf(BoardVM& board, const Movement& movement) {
     auto copy = MateAI::CopyBoard(board);
@@ -31,9 +26,9 @@ std::string MoveLine(const std::string& source, const std::string& destination, 
     return source + " " + destination + " " + std::string(1, promotion) + " " + notation;
 }
 
-int Moves(const std::vector<std::string>& args) {
+int Moves(const std::string& fen) {
     BoardVM board;
-    LoadPosition(board, FenArgument(args, 1));
+    LoadPosition(board, fen);
     for (const Movement& movement : MateAI::GetAvailableMovements(board)) {
         const char promotion = movement.Promotion ? Letter(*movement.Promotion) : '-';
         std::cout << MoveLine(movement.Source.ToSan(), movement.Destination.ToSan(), promotion,
@@ -43,28 +38,18 @@ int Moves(const std::vector<std::string>& args) {
     return 0;
 }
 
-int PerftCommand(const std::vector<std::string>& args) {
-    std::vector<std::string> rest;
-    bool divide = false;
-    for (const std::string& arg : args) {
-        if (arg == "--divide")
-            divide = true;
-        else
-            rest.push_back(arg);
-    }
-    if (rest.size() != 2)
-        throw UsageError("perft needs a FEN position and a depth");
+int PerftCommand(const std::string& fen, const std::string& depthText, bool divide) {
     int depth = 0;
     try {
-        depth = ParseInt(rest[1]);
+        depth = ParseInt(depthText);
     } catch (const std::exception&) {
-        throw UsageError("depth must be a whole number: " + Cut(rest[1]));
+        throw UsageError("depth must be a whole number: " + Cut(depthText));
     }
     if (depth < 1 || depth > 8)
-        throw UsageError("depth must be between 1 and 8: " + Cut(rest[1]));
+        throw UsageError("depth must be between 1 and 8: " + Cut(depthText));
 
     BoardVM board;
-    LoadPosition(board, rest[0]);
+    LoadPosition(board, fen);
     if (!divide) {
         std::cout << Perft(board, depth) << '\n';
         return 0;
@@ -85,17 +70,17 @@ int PerftCommand(const std::vector<std::string>& args) {
     return 0;
 }
 
-int Defence(const std::vector<std::string>& args) {
+int Defence(const std::string& fen) {
     BoardVM board;
-    LoadPosition(board, FenArgument(args, 1));
+    LoadPosition(board, fen);
     const auto movement = MateAI::GetDefenceMove(board);
     std::cout << (movement ? NotationOf(board, *movement) : std::string("none")) << '\n';
     return 0;
 }
 
-int Solve(const std::vector<std::string>& args) {
+int Solve(const std::string& fen) {
     BoardVM board;
-    LoadPosition(board, FenArgument(args, 1));
+    LoadPosition(board, fen);
     const MateSolution solution = MateSolver::Solve(board);
     if (!solution.MatesInOne.empty()) {
         std::cout << "mate in 1:";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "database/FileDatabaseService.h"
 #include "notation/PGNParser.h"
 #include "tools/ChessCommands.h"
+#include "tools/CommandLine.h"
 #include "tools/Parallel.h"
 
 namespace zodi::tool {
@@ -110,7 +112,7 @@ std::vector<PgnModel> ReadProblems(const std::string& path) {
                 throw InputError("no numbered move in the solution " + Quote(model.Movetext));
             problems.push_back(std::move(model));
         } catch (const std::exception& e) {
-            throw InputError(where + e.what());
+            throw InputError(where + Described(e));
         }
     }
     if (problems.empty())
@@ -161,11 +163,6 @@ std::string ValidationFailure(const PgnRecord& record) {
     } catch (const std::exception& e) {
         return e.what();
     }
-}
-
-void RequireArgs(const std::vector<std::string>& args, std::size_t count, const char* usage) {
-    if (args.size() != count)
-        throw UsageError(std::string("usage: zodi-tool db ") + usage);
 }
 
 void RequireDatabaseFile(const std::string& file) {
@@ -249,40 +246,38 @@ int Stats() {
 
 } // namespace
 
-int Db(const std::vector<std::string>& args) {
-    if (args.size() < 2)
-        throw UsageError("usage: zodi-tool db create|import|cleanup|renumber|validate|stats FILE ...");
-    const std::string& command = args[0];
-    const std::string& file = args[1];
-    if (command == "import")
-        RequireArgs(args, 4, "import FILE PACKNAME PGNFILE");
-    else if (command == "create" || command == "cleanup" || command == "renumber" || command == "validate" ||
-             command == "stats")
-        RequireArgs(args, 2, (command + " FILE").c_str());
-    else
-        throw UsageError("unknown db command '" + command + "'");
+namespace {
 
+// Opens the file for the command; every command but create needs it to exist. A failure names the file.
+int OnFile(const std::string& file, bool mayCreate, const std::function<int()>& command) {
     DatabaseService::Initialise(std::make_shared<FileDatabaseService>(file));
     try {
-        if (command == "create") {
-            DatabaseService::CreateIfNotExists();
-            return 0;
-        }
-        RequireDatabaseFile(file);
-        if (command == "import")
-            return Import(args[2], args[3]);
-        if (command == "cleanup")
-            return CleanUp();
-        if (command == "renumber")
-            return Renumber();
-        if (command == "validate")
-            return Validate();
-        return Stats();
+        if (!mayCreate)
+            RequireDatabaseFile(file);
+        return command();
     } catch (const InputError&) {
         throw;
     } catch (const std::exception& e) {
         throw std::runtime_error(file + ": " + e.what());
     }
 }
+
+} // namespace
+
+int DbCreate(const std::string& file) {
+    return OnFile(file, true, [] {
+        DatabaseService::CreateIfNotExists();
+        return 0;
+    });
+}
+
+int DbImport(const std::string& file, const std::string& packName, const std::string& pgnFile) {
+    return OnFile(file, false, [&] { return Import(packName, pgnFile); });
+}
+
+int DbCleanUp(const std::string& file) { return OnFile(file, false, CleanUp); }
+int DbRenumber(const std::string& file) { return OnFile(file, false, Renumber); }
+int DbValidate(const std::string& file) { return OnFile(file, false, Validate); }
+int DbStats(const std::string& file) { return OnFile(file, false, Stats); }
 
 } // namespace zodi::tool

@@ -1,11 +1,11 @@
 #pragma once
 // zodi-tool generate: finds new mate-in-2 problems.
 
-#include <string>
-#include <vector>
+#include "tools/Generator.h"
 
 namespace zodi::tool {
 
-int Generate(const std::vector<std::string>& args);
+// Writes the problems found as TSV to standard output, the progress to standard error.
+int Generate(const GeneratorSettings& settings);
 
 } // namespace zodi::tool

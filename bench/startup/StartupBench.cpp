@@ -14,8 +14,9 @@ namespace {
 
 // Runs the program on data and returns the milliseconds of its first frame.
 double FirstFrameMs(const std::filesystem::path& data) {
-    const std::string command = "QT_QPA_PLATFORM=offscreen '" ZODI_APP_PATH "' --data-dir '" + data.string() +
-                                "' --size 800x600 --screenshot '" + (data / "menu.png").string() + "' 2>&1";
+    const std::string command =
+        "QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES=zodi.startup.debug=true '" ZODI_APP_PATH "' --data-dir '" +
+        data.string() + "' --size 800x600 --screenshot '" + (data / "menu.png").string() + "' 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)
         throw std::runtime_error("cannot start " ZODI_APP_PATH);

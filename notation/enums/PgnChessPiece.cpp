@@ -1,6 +1,7 @@
 #include "notation/enums/PgnChessPiece.h"
 
 #include "core/Errors.h"
+#include "core/Global.h"
 
 namespace zodi {
 
@@ -16,7 +17,7 @@ const char* EnumName(PgnChessPiece piece) {
     return "";
 }
 
-std::string ToString(PgnChessPiece piece) {
+std::string Global::ToString(PgnChessPiece piece) {
     switch (piece) {
     case PgnChessPiece::King: return "\u265A";
     case PgnChessPiece::Queen: return "\u265B";

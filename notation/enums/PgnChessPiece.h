@@ -24,8 +24,4 @@ constexpr bool IsPieceKind(std::int32_t value) {
 
 constexpr char Letter(PgnChessPiece piece) { return static_cast<char>(piece); }
 
-// One-character symbol of a piece kind, used in hint texts; the rook is the outline symbol.
-// Any other value is out of range.
-std::string ToString(PgnChessPiece piece);
-
 } // namespace zodi

@@ -79,6 +79,21 @@ ChessBoardTileView {
             }
         }
     }
+    // A tour's order of visits: large on a square the knight has left, small in the corner of its own.
+    Text {
+        visible: square.number > 0
+        anchors.fill: parent
+        anchors.margins: square.pieceVisible ? square.width * 0.06 : 0
+        text: square.number
+        horizontalAlignment: square.pieceVisible ? Text.AlignLeft : Text.AlignHCenter
+        verticalAlignment: square.pieceVisible ? Text.AlignTop : Text.AlignVCenter
+        color: Theme.chooserText
+        font.family: Theme.fontFamily
+        font.pixelSize: Math.max(8, square.width * (square.pieceVisible ? 0.22 : 0.36))
+        font.bold: true
+        z: 1 // over the knight
+        Accessible.ignored: true
+    }
     Image {
         visible: square.pieceVisible
         anchors.fill: parent

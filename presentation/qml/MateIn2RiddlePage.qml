@@ -29,6 +29,7 @@ MateIn2RiddleBehaviour {
                                                                                             : Theme.surface
         panelAnnouncement: page.announcement
         boardContext: page.summary
+        extraRoom: 120
 
         headerItems: Text {
             objectName: "creditText"
@@ -250,5 +251,109 @@ MateIn2RiddleBehaviour {
                 wrapMode: Text.Wrap
             }
         ]
+    
+        // Once solved: the problem's whole content as a book prints it; a line shows on the board.
+        extraItems: ColumnLayout {
+            anchors.fill: parent
+            visible: page.fullSolutionShown
+            spacing: 4
+
+            Text {
+                objectName: "fullSolutionHeading"
+                Layout.fillWidth: true
+                text: "Full solution"
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+                Accessible.description: page.fullSolution
+                color: Theme.text
+                font.family: Theme.fontFamily
+                font.pixelSize: 17
+                font.bold: true
+            }
+
+            Flickable {
+                id: solutionFlick
+                objectName: "fullSolutionList"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                clip: true
+                contentHeight: solutionLines.implicitHeight
+                boundsBehavior: Flickable.StopAtBounds
+                ScrollBar.vertical: ThemedScrollBar { flickable: solutionFlick }
+
+                Column {
+                    id: solutionLines
+                    width: solutionFlick.width - 12 // room for the scroll bar
+                    spacing: 2
+
+                    Repeater {
+                        model: page.fullSolutionLines
+
+                        delegate: Item {
+                            id: line
+                            required property var modelData
+                            required property int index
+                            width: solutionLines.width
+                            implicitHeight: modelData.playable ? lineButton.implicitHeight : heading.implicitHeight + 4
+
+                            Text {
+                                id: heading
+                                visible: !line.modelData.playable
+                                anchors.bottom: parent.bottom
+                                text: line.modelData.text
+                                Accessible.role: Accessible.StaticText
+                                Accessible.name: text
+                                color: Theme.muted
+                                font.family: Theme.fontFamily
+                                font.pixelSize: 14
+                            }
+
+                            Button {
+                                id: lineButton
+                                visible: line.modelData.playable
+                                width: parent.width
+                                text: line.modelData.text
+                                font.family: Theme.fontFamily
+                                font.pixelSize: 15
+                                font.bold: line.modelData.kind === "key"
+                                leftPadding: line.modelData.kind === "variation" ? 18 : 6
+                                rightPadding: 6
+                                topPadding: 3
+                                bottomPadding: 3
+                                focusPolicy: Qt.StrongFocus
+                                Accessible.name: text
+                                Accessible.description: "plays it on the board"
+                                Accessible.onPressAction: line.play()
+                                Keys.onReturnPressed: event => { if (!event.isAutoRepeat) line.play() }
+                                Keys.onEnterPressed: event => { if (!event.isAutoRepeat) line.play() }
+                                onClicked: line.play()
+                                onActiveFocusChanged: if (activeFocus) Keyboard.ShowInFlickable(lineButton)
+
+                                contentItem: Text {
+                                    text: lineButton.text
+                                    font: lineButton.font
+                                    color: line.modelData.kind === "try" ? Theme.muted : Theme.text
+                                    horizontalAlignment: Text.AlignLeft
+                                    verticalAlignment: Text.AlignVCenter
+                                    wrapMode: Text.Wrap
+                                }
+                                background: Rectangle {
+                                    radius: 6
+                                    color: lineButton.down ? Qt.darker(Theme.surfaceRaised, 1.2)
+                                                           : lineButton.hovered ? Theme.surfaceRaised : "transparent"
+                                }
+
+                                FocusRing {
+                                    control: lineButton
+                                    radiusOfControl: 6
+                                }
+                            }
+
+                            function play() { page.PlayLine(line.index) }
+                        }
+                    }
+                }
+            }
+        }
     }
 }

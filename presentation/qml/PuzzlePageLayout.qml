@@ -27,6 +27,10 @@ Item {
     property alias controlItems: controls.data
     // The button rows in portrait, for the room kept below the board.
     property int buttonRows: 2
+    // Under the controls, to the foot of the page: what a page adds once a puzzle is done. Portrait
+    // keeps extraRoom for it from the start, so that the board does not shrink when it comes.
+    property alias extraItems: extra.data
+    property real extraRoom: 0
 
     readonly property real pad: 14
     readonly property bool landscape: width > height * 1.05
@@ -58,6 +62,7 @@ Item {
     // keeps its size when buttons come and go.
     readonly property real controlsRoom: panelHeight + column.spacing + buttonRows * buttonHeight
                                          + (buttonRows - 1) * buttonSpacing
+                                         + (extraRoom > 0 ? extraRoom + column.spacing : 0)
     readonly property real portraitBoard: Math.min(width - 2 * pad, height - header.height - controlsRoom - 5 * pad)
 
     // Landscape: a square board with the side column beside it, on whole pixels.
@@ -103,5 +108,13 @@ Item {
             Layout.fillWidth: true
             spacing: 12
         }
+    }
+
+    Item {
+        id: extra
+        x: column.x
+        y: column.y + column.height + column.spacing
+        width: layout.sideWidth
+        height: Math.max(0, layout.height - layout.pad - y)
     }
 }

@@ -267,8 +267,30 @@ TEST(MoveExecutionTest, LegalMovesOfTheSideInCheck) {
     EXPECT_FALSE(board.GetCheckSolutionPieces(true).empty());
     ASSERT_TRUE(Play(board, "a1", "a8"));
     EXPECT_TRUE(board.GetCheckSolutionPieces(true).empty());
-    // The rook: six squares along the rank (the king's included) and seven down the file; the king: five.
-    EXPECT_EQ(board.GetCheckSolutionPieces(false).size(), 18u);
+}
+
+// One square per legal move, however many there are.
+TEST(MoveExecutionTest, LegalMovesAreListedOncePerMove) {
+    const struct {
+        const char* Fen;
+        bool Black;
+        std::size_t Moves;
+    } cases[] = {
+        // The rook: six squares along the rank (the king's included) and seven down the file; the king: five.
+        {"R5k1/5ppp/8/8/8/8/8/6K1 b - - 0 1", false, 18},
+        {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", false, 20},
+        {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", true, 20},
+        // The most moves a position is known to have.
+        {"R6R/3Q4/1Q4Q1/4Q3/2Q4Q/Q4Q2/pp1Q4/kBNN1KB1 w - - 0 1", false, 218},
+    };
+    for (const auto& c : cases) {
+        BoardVM board;
+        Load(board, c.Fen);
+        const std::vector<TileVM*> squares = board.GetCheckSolutionPieces(c.Black);
+        EXPECT_EQ(squares.size(), c.Moves) << c.Fen;
+        for (const TileVM* square : squares)
+            EXPECT_TRUE(square->Piece && square->Piece->IsBlack == c.Black) << c.Fen;
+    }
 }
 
 TEST(MoveExecutionTest, SwitchAndUndoCommandHandTheTurnOver) {

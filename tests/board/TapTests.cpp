@@ -95,12 +95,43 @@ TEST_F(TapFixture, CaptureTargetsAreShownThreatened) {
     EXPECT_EQ(Threatened(), "D5");
 }
 
-TEST_F(TapFixture, RefusedMoveOfAPinnedPieceKeepsPositionHistoryAndSelection) {
+// The targets of a selection are the moves that can be played: none that leaves the own king
+// attacked, whether the piece is pinned or its king is in check.
+TEST_F(TapFixture, TargetsAreTheMovesThatCanBePlayed) {
+    struct Case {
+        const char* fen;
+        const char* square;
+        const char* targets;
+    };
+    const Case cases[] = {
+        {"4r1k1/8/8/8/8/8/4N3/4K3 w - - 0 1", "e2", ""},                 // pinned knight
+        {"4r1k1/8/8/8/8/8/4R3/4K3 w - - 0 1", "e2", "E3 E4 E5 E6 E7 E8"}, // pinned rook along the pin
+        {"4r1k1/8/8/8/8/8/4R3/4K3 w - - 0 1", "e1", "D1 F1 D2 F2"},
+        // After 1. Qe8 Qg2+ the king on c6 is in check along the long diagonal.
+        {"4Q3/8/2K5/8/2bk4/2Np4/1B4q1/8 w - - 0 1", "c6", "B6 D6 C7 D7"},
+        {"4Q3/8/2K5/8/2bk4/2Np4/1B4q1/8 w - - 0 1", "c3", "E4 D5"},       // only the blocks
+        {"4Q3/8/2K5/8/2bk4/2Np4/1B4q1/8 w - - 0 1", "e8", "E4"},
+        {"4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1", "e5", "D6 E6"},            // en passant still offered
+        {"4k3/8/8/8/8/8/8/R3K2R w KQ - 0 1", "e1", "C1 D1 F1 G1 D2 E2 F2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.fen) + " " + c.square);
+        SetUpBoard(c.fen);
+        Tap(c.square);
+        EXPECT_EQ(Targets(), c.targets);
+        std::string square = c.square;
+        square[0] = static_cast<char>(square[0] - 'a' + 'A');
+        EXPECT_EQ(Selected(), square);
+    }
+}
+
+// A move refused by the move logic (a target flagged by hand) changes nothing and keeps the selection.
+TEST_F(TapFixture, RefusedMoveKeepsPositionHistoryAndSelection) {
     SetUpBoard("4r1k1/8/8/8/8/8/4N3/4K3 w - - 0 1");
     const std::string before = Snapshot(board);
     Tap("e2");
-    const std::string targets = Targets();
-    EXPECT_EQ(targets, "C1 G1 C3 G3 D4 F4"); // pseudo-legal targets are shown
+    TileVM& d4 = TileOf(board, "d4");
+    d4.CanMoveTo = d4.CanBeSelected = true;
     redraws = 0;
     Tap("d4");
     EXPECT_EQ(Snapshot(board), before);
@@ -108,7 +139,7 @@ TEST_F(TapFixture, RefusedMoveOfAPinnedPieceKeepsPositionHistoryAndSelection) {
     EXPECT_TRUE(moves.empty());
     EXPECT_EQ(board.ActivePlayer, PgnPlayer::White);
     EXPECT_EQ(Selected(), "E2");
-    EXPECT_EQ(Targets(), targets);
+    EXPECT_EQ(Targets(), "D4");
     EXPECT_GE(redraws, 64); // the refused move has been redrawn
 }
 
@@ -159,6 +190,9 @@ TEST_F(TapFixture, RefusedPromotionReturnsToTheSelection) {
     SetUpBoard("k7/r3P2K/8/8/8/8/8/8 w - - 0 1");
     const std::string before = Snapshot(board);
     Tap("e7");
+    // The selection does not offer the pinned pawn's step: flag it by hand.
+    TileVM& e8 = TileOf(board, "e8");
+    e8.CanMoveTo = e8.CanBeSelected = true;
     Tap("e8");
     board.PromoteToCommand(PgnChessPiece::Queen);
     EXPECT_EQ(Snapshot(board), before);

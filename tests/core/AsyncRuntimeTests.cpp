@@ -18,6 +18,8 @@
 namespace zodi {
 namespace {
 
+using namespace std::chrono_literals;
+
 // Registers a manual clock and collects the exceptions that nobody received.
 class AsyncTest : public testing::Test {
 protected:
@@ -76,20 +78,20 @@ Task<> CountedFailing(FrameProbe, std::int64_t ms) {
 TEST_F(AsyncTest, ManualClockRunsDueActionsInTimeThenPostingOrder) {
     std::vector<std::string> ran;
     auto record = [&](const std::string& name) {
-        return [&ran, this, name] { ran.push_back(name + "@" + std::to_string(Manual->Now())); };
+        return [&ran, this, name] { ran.push_back(name + "@" + std::to_string(Manual->NowMs())); };
     };
     Manual->Post(30, record("c"));
     Manual->Post(10, record("a"));
     Manual->Post(10, record("b"));
     Manual->Post(20, [&, record] {
-        ran.push_back("d@" + std::to_string(Manual->Now()));
+        ran.push_back("d@" + std::to_string(Manual->NowMs()));
         Manual->Post(5, record("inside"));  // due at 25, within the window
         Manual->Post(100, record("later")); // due at 120, outside it
     });
 
     Manual->Advance(50);
     EXPECT_EQ(ran, (std::vector<std::string>{"a@10", "b@10", "d@20", "inside@25", "c@30"}));
-    EXPECT_EQ(Manual->Now(), 50);
+    EXPECT_EQ(Manual->NowMs(), 50);
     EXPECT_EQ(Manual->PendingCount(), 1u);
 
     Manual->Advance(69);
@@ -282,7 +284,7 @@ TEST_F(AsyncTest, CompletionPassesOnAnException) {
 
 struct ThinkingVM {
     Prop<bool> Working;
-    std::vector<std::int64_t> Answers;
+    std::vector<std::chrono::nanoseconds> Answers;
     LifetimeToken Lifetime;
 
     Task<> Answer(FrameProbe, Completion<> search) {
@@ -295,7 +297,7 @@ struct ThinkingVM {
         co_await search.Wait(); // the defence search, finished from outside
         if (!alive)
             co_return;
-        co_await Delay(std::max<std::int64_t>(0, 800 - Clock::ElapsedSince(start)));
+        co_await Delay(800ms - Clock::ElapsedSince(start));
         if (!alive)
             co_return;
         Working.SetValue(false);
@@ -303,28 +305,40 @@ struct ThinkingVM {
     }
 };
 
+// The search ends at any time, and the move that started the wait need not fall on a whole millisecond:
+// the answer is never sooner than 800 ms after it, and no later than the next whole millisecond.
 TEST_F(AsyncTest, AnAnswerComesNoSoonerThan800Ms) {
     struct Case {
-        std::int64_t SearchDone;
-        std::int64_t Answered;
+        std::chrono::nanoseconds Start;
+        std::chrono::nanoseconds SearchDone; // after the start
+        std::chrono::nanoseconds Answered;   // after the start
     };
-    for (const Case c : {Case{100, 800}, Case{450, 800}, Case{1200, 1200}}) {
-        ManualClock& clock = *Manual;
-        const std::int64_t start = clock.Now();
+    const Case cases[] = {
+        {0ms, 100ms, 800ms},      {0ms, 450ms, 800ms},         {0ms, 1200ms, 1200ms},
+        {900us, 100ms, 800ms},    {900us, 450300us, 800300us}, // the rest, 349.7 ms, is waited as 350
+        {999999ns, 101ms, 800ms},
+    };
+    for (const Case& c : cases) {
+        auto clock = std::make_shared<ManualClock>(c.Start);
+        Scheduler::Register(clock);
         ThinkingVM vm;
         int live = 0;
         Completion<> search;
         vm.Answer(FrameProbe(live), search).Detach();
 
-        clock.Advance(c.SearchDone);
+        clock->Advance(c.SearchDone);
         search.SetResult();
-        clock.Advance(799);
-        clock.Advance(1000);
-        ASSERT_EQ(vm.Answers.size(), 1u) << c.SearchDone;
-        EXPECT_EQ(vm.Answers[0] - start, c.Answered) << c.SearchDone;
+        if (c.Answered > c.SearchDone) {
+            clock->Advance(c.Answered - c.SearchDone - 1ns);
+            EXPECT_TRUE(vm.Answers.empty()) << c.Start.count() << " + " << c.SearchDone.count();
+        }
+        clock->Advance(1000ms);
+        ASSERT_EQ(vm.Answers.size(), 1u);
+        EXPECT_EQ(vm.Answers[0] - c.Start, c.Answered) << c.Start.count() << " + " << c.SearchDone.count();
         EXPECT_FALSE(vm.Working.Value());
         EXPECT_EQ(live, 0);
     }
+    Scheduler::Register(Manual);
 }
 
 TEST_F(AsyncTest, AnOwnerDestroyedWhileItsCoroutineWaitsIsNotTouched) {

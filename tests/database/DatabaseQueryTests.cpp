@@ -127,6 +127,15 @@ TEST_F(PackTest, RandomWithAnIdIsThatProblem) {
     EXPECT_EQ(solved.Event, "Pack 1");
     EXPECT_EQ(DatabaseService::GetRandom(2001).Event, "Pack 2");
     EXPECT_THROW((void)DatabaseService::GetRandom(1041), InvalidOperationException);
+
+    // The same problem found without a failure for "none".
+    const std::optional<PgnModel> found = DatabaseService::FindProblem(1002);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->Id, 1002);
+    EXPECT_TRUE(found->Solved);
+    EXPECT_EQ(found->Event, "Pack 1");
+    EXPECT_EQ(found->FEN->Raw(), solved.FEN->Raw());
+    EXPECT_FALSE(DatabaseService::FindProblem(1041));
 }
 
 TEST_F(QueryTest, RandomDrawsEveryUnsolvedProblem) {
@@ -218,6 +227,7 @@ TEST(ProblemOriginTest, CreditNamesWhatIsKnown) {
         {{"Samuel Loyd", "Chess Monthly", "1858", "", 0}, "Samuel Loyd, Chess Monthly, 1858"},
         {{"", "", "", "000Zo", 1376}, "Lichess puzzle ID 000Zo"},
         {{"Edith Baird", "", "", "", 0}, "Edith Baird"},
+        {{"", "Computer-generated (seed 1, no. 88174104)", "", "", 0}, "Computer-generated problem"},
         {{}, ""},
     };
     for (const auto& c : cases)

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Errors.h"
+#include "core/Global.h"
 #include "notation/PgnCoordinate.h"
 #include "notation/enums/PgnChessPiece.h"
 #include "notation/pieces/PgnChessPieceModel.h"
@@ -150,13 +151,13 @@ TEST(PgnChessPieceModelTest, CopyKeepsMovedOnceOfKingAndRookButNotAPendingPromot
 }
 
 TEST(PieceSymbolTest, UsesTheOutlineRook) {
-    EXPECT_EQ(ToString(PgnChessPiece::King), "\u265A");
-    EXPECT_EQ(ToString(PgnChessPiece::Queen), "\u265B");
-    EXPECT_EQ(ToString(PgnChessPiece::Rook), "\u2656");
-    EXPECT_EQ(ToString(PgnChessPiece::Bishop), "\u265D");
-    EXPECT_EQ(ToString(PgnChessPiece::Knight), "\u265E");
-    EXPECT_EQ(ToString(PgnChessPiece::Pawn), "\u265F");
-    EXPECT_THROW((void)ToString(static_cast<PgnChessPiece>(0)), ArgumentOutOfRangeException);
+    EXPECT_EQ(Global::ToString(PgnChessPiece::King), "\u265A");
+    EXPECT_EQ(Global::ToString(PgnChessPiece::Queen), "\u265B");
+    EXPECT_EQ(Global::ToString(PgnChessPiece::Rook), "\u2656");
+    EXPECT_EQ(Global::ToString(PgnChessPiece::Bishop), "\u265D");
+    EXPECT_EQ(Global::ToString(PgnChessPiece::Knight), "\u265E");
+    EXPECT_EQ(Global::ToString(PgnChessPiece::Pawn), "\u265F");
+    EXPECT_THROW((void)Global::ToString(static_cast<PgnChessPiece>(0)), ArgumentOutOfRangeException);
 }
 
 } // namespace

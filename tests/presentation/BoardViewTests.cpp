@@ -9,6 +9,7 @@
 #include "AppDriver.h"
 #include "board/BoardVM.h"
 #include "board/MateAI.h"
+#include "core/NavigationService.h"
 #include "database/DatabaseService.h"
 #include "presentation/ChessBoardTileView.h"
 #include "presentation/ChessBoardView.h"
@@ -257,6 +258,34 @@ private slots:
         QTRY_VERIFY(SquaresSaying(app, "last move").isEmpty());
     }
 
+    // In check, or pinned, a selected piece offers only the moves that can be played.
+    void targetsAreLegalMoves() {
+        AppDriver app;
+        QVERIFY(app.Start());
+        auto model = std::make_shared<PgnModel>();
+        model->Id = 99003;
+        // After 1. Qe8 Qg2+: the white king on c6 is in check along the long diagonal.
+        model->FEN.emplace("4Q3/8/2K5/8/2bk4/2Np4/1B4q1/8 w - - 0 1");
+        model->Movetext = "1. Nd5# 1-0";
+        NavigationService::NavigateToMateIn2(model, 1).Get();
+        QTRY_VERIFY(app.Riddle() && app.Riddle()->Pgn->Id == 99003);
+        app.Settle();
+        const auto targets = [&] {
+            return Sorted(SquaresSaying(app, "can move here") + SquaresSaying(app, "can be captured"));
+        };
+        QVERIFY(app.ClickSquare("c6"));
+        QCOMPARE(targets(), QStringList({"b6", "c7", "d6", "d7"}));
+        // A square the king could reach only into check is not offered: a click there keeps the selection.
+        QVERIFY(app.ClickSquare("b5"));
+        QCOMPARE(SquaresSaying(app, "selected"), QStringList({"c6"}));
+        QVERIFY(app.ClickSquare("c3"));
+        QCOMPARE(targets(), QStringList({"d5", "e4"}));
+        QVERIFY(app.ClickSquare("e8"));
+        QCOMPARE(targets(), QStringList({"e4"}));
+        QVERIFY(app.ClickSquare("e4"));
+        QTRY_VERIFY(app.Riddle()->Board.History.size() == 1);
+    }
+
     // The stored solution, step by step: its squares say so, and the moves slide in.
     void solutionSquaresNamed() {
         AppDriver app;
@@ -469,6 +498,57 @@ private slots:
         QVERIFY(vm->Board.History.front()->PgnCommand.find("=N") != std::string::npos);
     }
 
+    // The knight's tour numbers its squares in the order visited, the knight's own last; undo and the
+    // stored tour renumber them.
+    void tourNumbersItsSquares() {
+        AppDriver app;
+        QVERIFY(app.Start());
+        QVERIFY(OpenRiddle<KnightTourRiddleBehaviour>(app, "Knight's Tour"));
+        const auto number = [&](const char* square) { return SquareView(app, square)->Number(); };
+        QCOMPARE(number("a1"), 1);
+        QCOMPARE(number("c2"), 0);
+        for (const char* square : {"c2", "e3", "g4"})
+            QVERIFY(app.ClickSquare(square));
+        QTRY_VERIFY(app.Shows("Remaining Tiles: 60"));
+        QCOMPARE(QList<int>({number("a1"), number("c2"), number("e3"), number("g4"), number("b3")}),
+                 QList<int>({1, 2, 3, 4, 0}));
+        QCOMPARE(Description(app, "e3"), QString("visited as number 3"));
+        QCOMPARE(Description(app, "g4"), QString("visited as number 4"));
+        QVERIFY(app.Click("Undo"));
+        QTRY_COMPARE(number("g4"), 0);
+        QCOMPARE(Description(app, "e3"), QString("visited as number 3"));
+        // The stored tour to its end: 1 ... 64, each once.
+        for (int i = 0; i < 63; ++i)
+            QVERIFY(app.Click("Solution"));
+        QTRY_VERIFY(app.Shows("Remaining Tiles: 0"));
+        QList<int> numbers;
+        for (int i = 0; i < 64; ++i)
+            numbers << number(qPrintable(Sq(PgnCoordinate::FromIndex(i))));
+        std::sort(numbers.begin(), numbers.end());
+        QList<int> expected;
+        for (int i = 1; i <= 64; ++i)
+            expected << i;
+        QCOMPARE(numbers, expected);
+    }
+
+    // The knight checkmate riddle starts after 1. e4, shown as White's last move until White moves.
+    void knightCheckmateShowsTheMoveBefore() {
+        AppDriver app;
+        QVERIFY(app.Start());
+        QVERIFY(OpenRiddle<KnightCheckmateRiddleBehaviour>(app, "Knight Checkmate"));
+        QCOMPARE(SquaresSaying(app, "last move, from"), QStringList({"e2"}));
+        QCOMPARE(SquaresSaying(app, "last move, to"), QStringList({"e4"}));
+        QVERIFY(SquareView(app, "e4")->LastTo() && SquareView(app, "e2")->LastFrom());
+        QVERIFY(app.PlayMove("g8", "f6"));
+        QTRY_COMPARE(SquaresSaying(app, "last move, to"), QStringList({"e4", "f6"}));
+        QCOMPARE(SquaresSaying(app, "last move, from"), QStringList({"e2", "g8"}));
+        QVERIFY(app.PlayMove("f2", "f3"));
+        QTRY_COMPARE(SquaresSaying(app, "last move, to"), QStringList({"f3", "f6"}));
+        QVERIFY(app.Click("Reset"));
+        QTRY_COMPARE(SquaresSaying(app, "last move, to"), QStringList({"e4"}));
+        QCOMPARE(SquaresSaying(app, "last move, from"), QStringList({"e2"}));
+    }
+
     // The three riddles by keyboard, and the knight's tour by a drag.
     void riddlesByKeyboardAndDrag() {
         AppDriver app;
@@ -497,7 +577,7 @@ private slots:
         QVERIFY(app.KeyTap("c2"));
         QTRY_VERIFY(app.Shows("Remaining Tiles: 62"));
         QCOMPARE(app.SquareName("c2"), QString("c2, white knight"));
-        QCOMPARE(Description(app, "a1"), QString("visited"));
+        QCOMPARE(Description(app, "a1"), QString("visited as number 1"));
         QCOMPARE(SquaresSaying(app, "can move here"), QStringList({"a3", "b4", "d4", "e1", "e3"}));
         QVERIFY(app.DragSquare("c2", "c3")); // no knight's jump: back
         QVERIFY(app.Shows("Remaining Tiles: 62"));

@@ -232,6 +232,16 @@ private slots:
         QVERIFY2(missing.Err.contains("\"nosuch\""), qPrintable(missing.Err));
     }
 
+    // A problem that is not there is named, in plain words.
+    void openingAMissingProblemSaysSo() {
+        QTemporaryDir data;
+        const Run run = Start(ZODI_APP_PATH, {"-platform", "offscreen", "--data-dir", data.path(), "--open",
+                                              "problem:99999", "--screenshot", data.filePath("problem.png")});
+        QCOMPARE(run.Code, 1);
+        QVERIFY2(run.Err.contains("zodi: cannot open problem:99999: No problem 99999 in the puzzle database\n"),
+                 qPrintable(run.Err));
+    }
+
     // At a device pixel ratio of 2 every screen looks as at 1, drawn with twice the pixels.
     void screensAtRatio2_data() {
         QTest::addColumn<QString>("page");
@@ -267,19 +277,25 @@ private slots:
         QVERIFY2(crisp > 1.3 * blown, qPrintable(QString("%1 against %2").arg(crisp).arg(blown)));
     }
 
-    // The layout's debug lines reach the console only when asked for.
-    void debugLinesOnlyWhenAsked() {
+    // The start-up's diagnostic lines are written by default: the database copy, the interface size
+    // and the problem opened. The program's own timing line only when asked for.
+    void diagnosticsByDefaultTimingWhenAsked() {
         QTemporaryDir data;
-        const QStringList args = {"--data-dir", data.path(),    "--size",
-                                  "800x600",    "--screenshot", data.filePath("menu.png")};
+        const QStringList args = {"--data-dir", data.path(),    "--size",       "800x600",
+                                  "--open",     "problem:1001", "--screenshot", data.filePath("problem.png")};
         const QRegularExpression scaleLine("(^|: )[0-9.]+ x [0-9.]+$", QRegularExpression::MultilineOption);
-        const Run quiet = Start(ZODI_APP_PATH, args);
-        QCOMPARE(quiet.Code, 0);
-        QVERIFY2(!scaleLine.match(quiet.Err).hasMatch(), qPrintable(quiet.Err));
-        QVERIFY(quiet.Err.contains("Initializing Global Script"));
-        const Run asked = Start(ZODI_APP_PATH, args, {"QT_LOGGING_RULES=zodi.scale.debug=true"});
+        const Run plain = Start(ZODI_APP_PATH, args);
+        QCOMPARE(plain.Code, 0);
+        for (const char* line : {"Initializing Global Script", "Copying db from $", "NavigateToMateIn2 1 1001"})
+            QVERIFY2(plain.Err.contains(line), qPrintable(line + ("\n" + plain.Err)));
+        QVERIFY2(scaleLine.match(plain.Err).hasMatch(), qPrintable(plain.Err));
+        QVERIFY2(!plain.Err.contains("First frame"), qPrintable(plain.Err));
+
+        const Run asked = Start(ZODI_APP_PATH, args, {"QT_LOGGING_RULES=zodi.startup.debug=true"});
         QCOMPARE(asked.Code, 0);
-        QVERIFY2(scaleLine.match(asked.Err).hasMatch(), qPrintable(asked.Err));
+        QVERIFY(asked.Err.contains("Database exists on target path "));
+        QVERIFY2(asked.Err.contains(QRegularExpression("First frame [0-9]+ ms after the start")),
+                 qPrintable(asked.Err));
     }
 
     void idleWindowRunsNoFrame() {

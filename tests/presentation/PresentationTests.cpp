@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -28,6 +29,7 @@
 #include "presentation/CommandLine.h"
 #include "presentation/MainMenuOptionScript.h"
 #include "presentation/MainScale.h"
+#include "presentation/QtScheduler.h"
 #include "presentation/host/HostCrossService.h"
 #include "puzzles/PgnMateRiddleVM.h"
 
@@ -63,13 +65,6 @@ std::vector<LegalMove> LegalMoves(const BoardVM& board) {
 }
 
 const char* PromotionName(PgnChessPiece piece) { return EnumName(piece); }
-
-// The hint names White's pieces by White's figurines, U+2654 (king) to U+2659 (pawn).
-QString WhiteFigurine(PgnChessPiece piece) {
-    const PgnChessPiece order[] = {PgnChessPiece::King,   PgnChessPiece::Queen,  PgnChessPiece::Rook,
-                                   PgnChessPiece::Bishop, PgnChessPiece::Knight, PgnChessPiece::Pawn};
-    return QString(QChar(0x2654 + static_cast<int>(std::find(std::begin(order), std::end(order), piece) - order)));
-}
 
 // A stored move as the squares to click (and the promotion to choose) on board; none when it cannot
 // be played there.
@@ -395,9 +390,9 @@ private slots:
         PgnMateRiddleVM* vm = app.Riddle();
         const PgnMoveModel& key = vm->Pgn->Moves.front();
         const QString expected =
-            key.Piece
-                ? QString("Begin by moving %1 (%2).").arg(EnumName(key.Piece->Piece), WhiteFigurine(key.Piece->Piece))
-                : QString("Begin by moving King.");
+            key.Piece ? QString("Begin by moving %1 (%2).")
+                            .arg(EnumName(key.Piece->Piece), QString::fromStdString(Global::ToString(key.Piece->Piece)))
+                      : QString("Begin by moving King.");
         QVERIFY(app.Click("Hint"));
         QTRY_VERIFY(app.Shows(expected));
         QVERIFY(app.Shows("Hint"));
@@ -719,11 +714,12 @@ private slots:
         install.start("cmake", {"--install", ZODI_BUILD_DIR, "--prefix", prefix.path()});
         QVERIFY(install.waitForFinished(120000));
         QVERIFY2(install.exitCode() == 0, install.readAllStandardError().constData());
-        const QString app = prefix.filePath("bin/zodi");
+        const QString app = prefix.filePath("games/zodi");
         const QString assets = prefix.filePath("share/zodi");
-        for (const QString& file :
-             {app, assets + "/database.1.0.db", prefix.filePath("share/applications/com.example.zodi.desktop"),
-              prefix.filePath("share/icons/hicolor/256x256/apps/com.example.zodi.png")})
+        for (const QString& file : {app, prefix.filePath("games/zodi-tool"), assets + "/database.1.0.db",
+                                    prefix.filePath("share/applications/com.example.zodi.desktop"),
+                                    prefix.filePath("share/icons/hicolor/256x256/apps/com.example.zodi.png"),
+                                    prefix.filePath("share/doc/zodi/copyright")})
             QVERIFY2(QFile::exists(file), qPrintable(file));
 
         // The installed program shows the main menu, on a copy of its own database.
@@ -768,6 +764,45 @@ private slots:
         QVERIFY(zodi.waitForFinished(30000));
         QCOMPARE(zodi.exitCode(), 0);
         QVERIFY(zodi.readAllStandardOutput().contains("--data-dir <DIR>"));
+    }
+
+    // Black's answer on the real clock, which reads between whole milliseconds: each of a few riddles
+    // gets its move just before a whole millisecond, where a start read in whole milliseconds would lie
+    // furthest behind, and they all wait at once.
+    void blackAnswersNoSoonerThan800MsOnTheRealClock() {
+        using namespace std::chrono_literals;
+        using Time = std::chrono::steady_clock::time_point;
+        const std::shared_ptr<IScheduler> previous = Scheduler::IsRegistered() ? Scheduler::Current() : nullptr;
+        Scheduler::Register(std::make_shared<QtScheduler>());
+        const auto restore = qScopeGuard([&] { Scheduler::Register(previous); });
+        struct Attempt {
+            std::unique_ptr<PgnMateRiddleVM> Riddle;
+            Time Thinking, Answered;
+        };
+        std::vector<Attempt> attempts(24);
+        for (Attempt& a : attempts) {
+            auto model = std::make_shared<PgnModel>();
+            model->FEN.emplace("8/7k/8/5K2/8/3R4/8/1B6 w - - 0 1");
+            model->Movetext = "1. Kf6 Kh6 2. Rh3# 1-0";
+            a.Riddle = std::make_unique<PgnMateRiddleVM>(model, 1);
+            a.Riddle->Working.Subscribe(this, [&a](const bool& working) {
+                (working ? a.Thinking : a.Answered) = std::chrono::steady_clock::now();
+            });
+        }
+        for (Attempt& a : attempts) {
+            BoardVM& board = a.Riddle->Board;
+            const HistoryEntry move = board.MovePiece(PgnCoordinate(5, 6), PgnCoordinate(6, 6), std::nullopt);
+            QVERIFY(move);
+            board.SwitchActivePlayer();
+            while (Clock::Now() % 1ms < 980us) {
+            }
+            board.OnMovement(move);
+        }
+        for (const Attempt& a : attempts) {
+            QTRY_VERIFY(a.Riddle->Board.History.size() == 2 && !a.Riddle->Working.Value());
+            const auto waited = std::chrono::duration_cast<std::chrono::nanoseconds>(a.Answered - a.Thinking);
+            QVERIFY2(waited >= 800ms, qPrintable(QString::number(waited.count() / 1e6, 'f', 3) + " ms"));
+        }
     }
 
     // Rules of the screens, case by case

@@ -1,9 +1,13 @@
 // The mate-in-2 puzzle page on a real window (offscreen): what its status panel and status object
-// say as the attempt goes, the promotion chooser that blocks every other control, Next across packs,
-// and a layout that keeps everything on screen.
+// say as the attempt goes, the promotion chooser that blocks every other control, Next at a pack's end
+// and after a failed load, and a layout that keeps everything on screen.
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
+
+#include <SQLiteCpp/SQLiteCpp.h>
 
 #include "AppDriver.h"
 #include "board/MateAI.h"
@@ -227,32 +231,95 @@ private slots:
         QVERIFY(app.IsEnabled("Reset"));
     }
 
-    void nextOnAPacksLastProblemOpensTheNextPack() {
+    void nextOnAPacksLastProblemChangesNothing() {
         AppDriver app;
         QVERIFY(app.Start());
         // The pack page sets the pack that Back returns to.
         QVERIFY(app.Click("Mate in 2") && QTest::qWaitFor([&] { return app.PageName() == "packsScreen"; }));
         QVERIFY(app.Click("Pack 1") && QTest::qWaitFor([&] { return app.PageName() == "groupPuzzlesPage"; }));
-        QVERIFY(OpenProblem(app, PackProblems(1).back(), 1));
-        const int next = PackProblems(2).front().Id;
+        const PgnModel last = PackProblems(1).back();
+        QVERIFY(OpenProblem(app, last, 1));
+        PgnMateRiddleVM* vm = app.Riddle();
+        const Clicks key = KeyClicks(*vm);
+        QVERIFY(app.ClickSquare(key.From));
 
         QVERIFY(app.Click("Next"));
-        QTRY_VERIFY(app.Shows(Title(next)));
-        QCOMPARE(app.Riddle()->GroupId, 2);
-        QCOMPARE(app.StatusText(), QString("White to move. Mate in 2 moves."));
+        app.Settle();
+        QVERIFY(!GlobalScript::DialogOpen());
+        QVERIFY(app.Shows(Title(last.Id)));
+        QCOMPARE(vm->Pgn->Id, last.Id);
+        QCOMPARE(vm->GroupId, 1);
+        const PgnCoordinate selected(key.From[1].digitValue(), key.From[0].unicode() - 'a' + 1);
+        QVERIFY2(vm->Board.At(selected).IsSelected, "the selection stays");
 
         QVERIFY(app.Click("Back"));
         QTRY_COMPARE(app.PageName(), QString("groupPuzzlesPage"));
-        QCOMPARE(GroupContentsVM::Instance->GroupId, 2);
+        QCOMPARE(GroupContentsVM::Instance->GroupId, 1);
+    }
 
-        // The last pack's last problem says so and stays.
-        const PgnModel last = PackProblems(5).back();
-        QVERIFY(OpenProblem(app, last, 5));
+    // A next problem whose position the board refuses: the error is shown and stays the only dialog,
+    // and the page keeps the problem it had.
+    void aFailedNextLoadShowsItsErrorAndKeepsTheProblem() {
+        AppDriver app;
+        QVERIFY(app.Start());
+        const std::vector<PgnModel> pack = PackProblems(1);
+        const PgnModel& before = pack[0];
+        {
+            SQLite::Database db(DatabaseService::GetPath(), SQLite::OPEN_READWRITE);
+            SQLite::Statement update(db, R"(UPDATE "PgnRecord" SET "FEN" = ? WHERE "Id" = ?)");
+            update.bind(1, "8/7k/8/5K2/8/3R4/8/1B5P w - - 0 1"); // a white pawn on the first row
+            update.bind(2, before.Id + 1);
+            QCOMPARE(update.exec(), 1);
+        }
+        QVERIFY(OpenProblem(app, before, 1));
+        PgnMateRiddleVM* vm = app.Riddle();
+        const auto shown = vm->Pgn;
+
         QVERIFY(app.Click("Next"));
-        QTRY_VERIFY(app.Shows("This is the last problem."));
-        QVERIFY(app.Click("ok"));
+        QTRY_VERIFY(app.Shows("Error"));
+        app.Settle();
+        QVERIFY(app.Shows("Error"));
+        QCOMPARE(vm->Pgn, shown);
+        QVERIFY(app.Shows(Title(before.Id)));
+        QVERIFY(app.Click("OK"));
         QTRY_VERIFY(!GlobalScript::DialogOpen());
-        QVERIFY(app.Shows(Title(last.Id)));
+        app.Settle();
+        QVERIFY2(!GlobalScript::DialogOpen(), "no later dialog follows the error");
+
+        // The problem plays on.
+        const Clicks key = KeyClicks(*vm);
+        QVERIFY(app.PlayMove(key.From, key.To, key.Promotion));
+        QCOMPARE(vm->Board.History.size(), std::size_t(1));
+    }
+
+    // The credit under the title in plain words; a database that cannot be read leaves it out, keeps
+    // the title and says why.
+    void creditSaysWhereTheProblemComesFrom() {
+        AppDriver app;
+        QVERIFY(app.Start());
+        const auto firstId = [](const char* where) {
+            SQLite::Database db(DatabaseService::GetPath(), SQLite::OPEN_READONLY);
+            SQLite::Statement query(db, std::string(R"(SELECT "Id" FROM "PgnRecord" WHERE )") + where + " LIMIT 1");
+            return query.executeStep() ? query.getColumn(0).getInt() : 0;
+        };
+        const int generated = firstId(R"("Source" LIKE 'Computer-generated%')");
+        const int composed = firstId(R"("Composer" <> '')");
+        QVERIFY(generated && composed);
+        QVERIFY(OpenProblem(app, DatabaseService::GetRandom(generated), generated / 1000));
+        QVERIFY(app.Shows("Computer-generated problem"));
+        QVERIFY(!app.Find("Computer-generated (", true));
+        QVERIFY(OpenProblem(app, DatabaseService::GetRandom(composed), composed / 1000));
+        QVERIFY(app.Shows(Q(DatabaseService::GetProblemOrigin(composed)->Credit())));
+
+        QFile file(Q(DatabaseService::GetPath()));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray(4096, 'x'));
+        file.close();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^The credit of problem " + QString::number(composed) +
+                                                              " cannot be read: "));
+        app.Puzzle()->WireModel(app.Puzzle()->Model());
+        QCOMPARE(app.Puzzle()->Credit(), QString());
+        QVERIFY(app.Shows(Title(composed)));
     }
 
     // At each size the panel's texts are whole, the buttons on screen, and the controls stay where

@@ -155,7 +155,7 @@ private slots:
         QVERIFY(app.Shows("Remaining Tiles: 63"));
         QCOMPARE(Buttons(app), QStringList({"Undo", "Reset", "Hint", "Solution", "Back"}));
         QCOMPARE(app.SquareName("a1"), QString("a1, white knight"));
-        QCOMPARE(State(app, "a1"), QString("visited"));
+        QCOMPARE(State(app, "a1"), QString("visited as number 1"));
 
         QVERIFY(app.ClickSquare("b1")); // not a knight's jump away
         QVERIFY(app.ClickSquare("c2"));
@@ -163,7 +163,7 @@ private slots:
         QCOMPARE(app.SquareName("b1"), QString("b1, empty"));
         QCOMPARE(app.SquareName("c2"), QString("c2, white knight"));
         QCOMPARE(app.SquareName("a1"), QString("a1, empty"));
-        QCOMPARE(State(app, "a1"), QString("visited"));
+        QCOMPARE(State(app, "a1"), QString("visited as number 1"));
         QVERIFY(app.Click("Undo"));
         QTRY_VERIFY(app.Shows("Remaining Tiles: 63"));
         QCOMPARE(app.SquareName("a1"), QString("a1, white knight"));

@@ -96,10 +96,13 @@ TEST_F(PackTest, GlobalCountsPacksAndOpensANewBrowserPerChoice) {
     const PackRow& row = *global.PackRows[1];
     EXPECT_EQ(row.Index, 2);
     EXPECT_EQ(row.SelectTitle, "Pack 2");
-    EXPECT_EQ(row.Description, "(6-7 pieces)");
     EXPECT_EQ(row.SolvedProblemsCount.Value(), 2);
     EXPECT_EQ(row.GroupRecord.ProblemsCount, 5);
-    EXPECT_EQ(global.PackRows[2]->Description, "(7-8 pieces)");
+    const char* descriptions[] = {"(4-5 pieces)", "(6-7 pieces)", "(7-8 pieces)", "(9-16 pieces)", "(17 pieces+)"};
+    for (std::size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(global.PackRows[i]->SelectTitle, "Pack " + std::to_string(i + 1));
+        EXPECT_EQ(global.PackRows[i]->Description, descriptions[i]);
+    }
     EXPECT_EQ(global.PackRows[4]->PreviewSource, "Graphics/mateIn2Snaps/5001.jpg");
 
     std::vector<std::shared_ptr<GroupContentsVM>> shown;

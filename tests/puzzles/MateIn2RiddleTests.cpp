@@ -83,6 +83,23 @@ TEST_F(MateIn2RiddleTest, SolvedByTapsThroughTheComputedDefenceAndRecordedOnce) 
     EXPECT_EQ(World->PackRows[0]->SolvedProblemsCount.Value(), 1);
 }
 
+// The move falls between two whole milliseconds, as it mostly does on a real clock.
+TEST_F(MateIn2RiddleTest, BlacksAnswerComesAFull800MsAfterAMoveBetweenMilliseconds) {
+    using namespace std::chrono_literals;
+    MakePacks({{Problem(kKingWalk)}});
+    Clock = std::make_shared<ManualClock>(900us);
+    Scheduler::Register(Clock);
+    auto riddle = Open(1001);
+    Tap(riddle->Board, "f5");
+    Tap(riddle->Board, "f6");
+    Clock->Advance(800ms - 1ns);
+    EXPECT_TRUE(riddle->Working.Value());
+    EXPECT_EQ(riddle->Board.History.size(), 1u);
+    Clock->Advance(1ns);
+    EXPECT_FALSE(riddle->Working.Value());
+    EXPECT_EQ(riddle->Board.History.size(), 2u);
+}
+
 TEST_F(MateIn2RiddleTest, AProblemOpenedWithThePagesOwnModelIsCountedOnce) {
     MakePacks({{Problem(kKingWalk)}});
     GroupContentsVM page(*World->PackRows[0], 1);
@@ -212,11 +229,10 @@ TEST_F(MateIn2RiddleTest, HintNamesThePieceOfTheKey) {
         const char* Movetext;
         const char* Message;
     } cases[] = {
-        // White's figurines: the player plays White.
-        {"1. Kf6 Kh6 2. Rh3# 1-0", "Begin by moving King (\u2654)."},
-        {"1. Nc5 Bd8 2. Nd7# 1-0", "Begin by moving Knight (\u2658)."},
+        {"1. Kf6 Kh6 2. Rh3# 1-0", "Begin by moving King (\u265A)."},
+        {"1. Nc5 Bd8 2. Nd7# 1-0", "Begin by moving Knight (\u265E)."},
         {"1. Rd2 Kh6 2. Rh2# 1-0", "Begin by moving Rook (\u2656)."},
-        {"1. Bc2 Kh6 2. Rh3# 1-0", "Begin by moving Bishop (\u2657)."},
+        {"1. Bc2 Kh6 2. Rh3# 1-0", "Begin by moving Bishop (\u265D)."},
         {"1. O-O Kh6 2. Rh3# 1-0", "Begin by moving King."},
     };
     for (const auto& c : cases) {
@@ -292,39 +308,61 @@ TEST_F(MateIn2RiddleTest, RatingPromptAtTheThresholdsUntilAccepted) {
     }
 }
 
-TEST_F(MateIn2RiddleTest, NextProblemGoesOnToTheNextPackAndStopsAfterTheLast) {
-    // Pack 3 is empty: pack 2's last problem leads to pack 4.
-    MakePacks({{Problem(kKingWalk), Problem("6k1/8/4K3/8/2R5/8/B7/8 w - - 0 1")},
-               {Problem(kKingWalk)},
-               {},
-               {Problem("6k1/8/4K3/8/2R5/8/B7/8 w - - 0 1")}});
+TEST_F(MateIn2RiddleTest, NextProblemStaysInItsPack) {
+    MakePacks({{Problem(kKingWalk), Problem("6k1/8/4K3/8/2R5/8/B7/8 w - - 0 1")}, {Problem(kKingWalk)}});
     auto riddle = Open(1001);
     riddle->NextProblemCommand(*riddle);
     EXPECT_EQ(riddle->Pgn->Id, 1002);
     EXPECT_EQ(Analytics->Pages.back(), "MateIn2Problem1002");
     EXPECT_TRUE(riddle->Board.At(Square("e6")).Piece.has_value());
 
-    riddle->NextProblemCommand(*riddle);
-    EXPECT_EQ(riddle->Pgn->Id, 2001) << "1003 does not exist; pack 2 starts at 2001";
-    EXPECT_EQ(riddle->GroupId, 2);
-    EXPECT_EQ(Analytics->Pages.back(), "MateIn2Problem2001");
-    riddle->NextProblemCommand(*riddle);
-    EXPECT_EQ(riddle->Pgn->Id, 4001);
-    EXPECT_EQ(riddle->GroupId, 4);
-
-    // A solution counts for the pack the problem is in.
-    for (int i = 0; i < 3; ++i)
-        riddle->SolveNextMoveCommand(*riddle);
-    EXPECT_EQ(World->PackRows[3]->SolvedProblemsCount.Value(), 1);
-    EXPECT_EQ(World->PackRows[0]->SolvedProblemsCount.Value(), 0);
-
-    // The last problem of the last pack with problems: nothing changes.
-    riddle->ResetCommand(*riddle);
+    // 1003 does not exist: the pack's last problem stays, though pack 2 has problems.
     Tap(riddle->Board, "e6");
+    const auto pages = Analytics->Pages.size();
     riddle->NextProblemCommand(*riddle);
-    EXPECT_EQ(riddle->Pgn->Id, 4001);
-    EXPECT_EQ(riddle->GroupId, 4);
+    EXPECT_EQ(riddle->Pgn->Id, 1002);
+    EXPECT_EQ(riddle->GroupId, 1);
     EXPECT_TRUE(riddle->Board.At(Square("e6")).IsSelected) << "nothing changed";
+    EXPECT_EQ(Analytics->Pages.size(), pages);
+    EXPECT_TRUE(Alerts.empty());
+}
+
+// A next problem that cannot be loaded fails, and the riddle stays on the problem it had, as it was.
+TEST_F(MateIn2RiddleTest, ARefusedNextProblemLeavesTheRiddleAsItWas) {
+    const struct {
+        const char* Name;
+        const char* Fen;
+        const char* Movetext;
+    } cases[] = {
+        {"unreachable position", "8/7k/8/5K2/8/3R4/8/1B5P w - - 0 1", "1. Kf6 Kh6 2. Rh3# 1-0"},
+        {"malformed position", "8/7k/8/5K2/8/3R4/8/1B7 w - - 0 1", "1. Kf6 Kh6 2. Rh3# 1-0"},
+        {"malformed movetext", kKingWalk, "1. Kz9 Kh6 2. Rh3# 1-0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TearDown();
+        SetUp();
+        PgnModel refused;
+        refused.FEN.emplace(c.Fen);
+        refused.Movetext = c.Movetext;
+        MakePacks({{Problem(kKingWalk), refused}});
+        auto riddle = Open(1001);
+        const std::shared_ptr<PgnModel> before = riddle->Pgn;
+        Tap(riddle->Board, "f5");
+        const auto pages = Analytics->Pages.size();
+
+        EXPECT_ANY_THROW(riddle->NextProblemCommand(*riddle));
+        EXPECT_EQ(riddle->Pgn, before);
+        EXPECT_EQ(riddle->GroupId, 1);
+        EXPECT_EQ(riddle->Board.At(Square("d3")).Piece, PgnChessPieceModel(PgnChessPiece::Rook, false));
+        EXPECT_TRUE(riddle->Board.At(Square("f5")).IsSelected);
+        EXPECT_EQ(Analytics->Pages.size(), pages);
+
+        // The old problem plays on.
+        Tap(riddle->Board, "f6");
+        Clock->Advance(800);
+        EXPECT_EQ(riddle->Board.History.size(), 2u);
+    }
 }
 
 // The moves written as the attempt goes: after each step (a move by taps with Black's answer, undo,

@@ -70,7 +70,7 @@ struct Question {
     std::string Message;
     std::string OkText;
     std::string CancelText;
-    std::int64_t AskedAt = 0;
+    std::chrono::nanoseconds AskedAt{};
     Completion<bool> Answer;
 };
 
@@ -85,7 +85,7 @@ public:
         q->Message = std::move(message);
         q->OkText = std::move(ok);
         q->CancelText = std::move(cancel);
-        q->AskedAt = Scheduler::IsRegistered() ? Clock::Now() : 0;
+        q->AskedAt = Scheduler::IsRegistered() ? Clock::Now() : std::chrono::nanoseconds();
         Asked.push_back(q);
         return q;
     }

@@ -290,9 +290,9 @@ protected:
 
     void Write(const std::string& name, const std::string& text) { std::ofstream(dir_ / "data" / name) << text; }
 
-    int Build(std::string& errors) {
+    int Build(std::string& errors, const std::string& options = "") {
         const std::string command = std::string("'") + ZODI_TOOL_PATH + "' db build '" + Output().string() +
-                                    "' --data '" + (dir_ / "data").string() + "' --threads 2 >'" +
+                                    "' --data '" + (dir_ / "data").string() + "' --threads 2 " + options + " >'" +
                                     (dir_ / "out").string() + "' 2>'" + (dir_ / "err").string() + "'";
         const int status = std::system(command.c_str());
         std::ifstream in(dir_ / "err");
@@ -369,6 +369,29 @@ TEST_F(DatabaseBuildTests, IllegalAndRepeatedPositionsAreLeftOutAndCounted) {
         EXPECT_NE(out.str().find(line), std::string::npos) << line << "\n" << out.str();
     EXPECT_FALSE(fs::exists(Output()));
     ExpectNothingWritten();
+}
+
+// Inside the build the report goes to a file, and standard output has its summary line naming it.
+TEST_F(DatabaseBuildTests, AReportFileTakesAllButTheSummaryLine) {
+    Write("games.tsv",
+          std::string(kGameHeader) + kGoodGameLine + "P3k3/8/8/8/8/8/8/4K3 w - - 0 1\t3\tB6\t900\tmate\tu\t\n");
+    const fs::path report = dir_ / "build" / "report.txt";
+    std::string errors;
+    EXPECT_EQ(Build(errors, "--report '" + report.string() + "'"), 1); // too few problems, after the report
+    std::ifstream in(dir_ / "out");
+    std::stringstream printed;
+    printed << in.rdbuf();
+    const std::string out = printed.str();
+    EXPECT_TRUE(out.starts_with("db build: 2 source problems, 1 in the database")) << out;
+    EXPECT_TRUE(out.ends_with("; report: " + report.string() + "\n")) << out;
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+    std::ifstream written(report);
+    std::stringstream text;
+    text << written.rdbuf();
+    EXPECT_TRUE(text.str().starts_with(out.substr(0, out.find("; report: ")) + "\n")) << text.str();
+    for (const char* line : {"  Pack 3: 1 problems", "  left out:\n", "games.tsv:3: cannot arise in a game"})
+        EXPECT_NE(text.str().find(line), std::string::npos) << line << "\n" << text.str();
+    EXPECT_NE(errors.find("Pack 1 holds 0 problems"), std::string::npos) << errors;
 }
 
 TEST_F(DatabaseBuildTests, TooFewProblemsForASmallPackFailsAndKeepsTheOldFile) {

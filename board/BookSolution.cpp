@@ -1,0 +1,144 @@
+#include "board/BookSolution.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "board/MateSolver.h"
+#include "board/ProblemTerms.h"
+
+namespace zodi {
+
+namespace {
+
+// "Nc6#", or "bxc8=Q# / bxc8=R#" for several mates.
+std::string MatesText(const std::vector<SolvedMove>& mates) {
+    std::string text;
+    for (const SolvedMove& mate : mates) {
+        if (!text.empty())
+            text += " / ";
+        text += mate.Command;
+    }
+    return text;
+}
+
+// The reply after which the side that moved first has no mate in one, when it is the only one.
+std::optional<Movement> OnlyRefutation(BoardVM& board, const Movement& first) {
+    std::optional<Movement> refutation;
+    BoardVM::ScratchMove played;
+    if (!board.PlayScratch(first, played))
+        return refutation;
+    if (board.GivesMate(played)) {
+        board.TakeBack(played);
+        return refutation;
+    }
+    const PgnPlayer attacker = board.ActivePlayer;
+    board.SwitchActivePlayer();
+    int refutations = 0;
+    for (const Movement& reply : MateAI::GetAvailableMovements(board)) {
+        BoardVM::ScratchMove answered;
+        if (!board.PlayScratch(reply, answered))
+            continue;
+        board.ActivePlayer = attacker;
+        const bool refutes = !MateAI::HasMateInOne(board);
+        board.SwitchActivePlayer();
+        board.TakeBack(answered);
+        if (!refutes)
+            continue;
+        if (++refutations > 1)
+            break;
+        refutation = reply;
+    }
+    board.ActivePlayer = attacker;
+    board.TakeBack(played);
+    if (refutations != 1)
+        refutation.reset();
+    return refutation;
+}
+
+} // namespace
+
+std::string BookSolution::Text() const {
+    std::string text;
+    for (const BookLine& line : Lines) {
+        if (!text.empty())
+            text += '\n';
+        text += line.Text;
+    }
+    return text;
+}
+
+BookSolution WriteBookSolution(const BoardVM& diagram, int maxTries) {
+    BookSolution book;
+    const MateSolution solution = MateSolver::Solve(diagram, 1, true);
+    if (!solution.IsMateInTwo())
+        return book;
+    const SolvedMove& key = solution.Keys.front();
+    const bool checks = key.Command.find('+') != std::string::npos;
+
+    BookLine keyLine{BookLine::Kind::Key, "1. " + key.Command + "!", {key.Move}};
+    if (!solution.Threats.empty())
+        keyLine.Text += " (threat: 2. " + MatesText(solution.Threats) + ")";
+    else if (!checks)
+        keyLine.Text += " (zugzwang)";
+    book.Lines.push_back(std::move(keyLine));
+
+    // Replies that stop the threat, grouped by the mates that answer them, in the order of the first.
+    struct Group {
+        std::string Mates;
+        std::vector<const DefenceLine*> Replies;
+    };
+    std::vector<Group> groups;
+    for (const DefenceLine& line : solution.Defences) {
+        if (line.Mates.empty() || (!solution.Threats.empty() && !StopsThreat(solution.Threats, line.Mates)))
+            continue;
+        const std::string mates = MatesText(line.Mates);
+        auto group = std::find_if(groups.begin(), groups.end(), [&](const Group& g) { return g.Mates == mates; });
+        if (group == groups.end())
+            groups.push_back({mates, {&line}});
+        else
+            group->Replies.push_back(&line);
+    }
+    for (const Group& group : groups) {
+        std::string replies;
+        for (const DefenceLine* reply : group.Replies)
+            replies += (replies.empty() ? "" : ", ") + reply->Move.Command;
+        const DefenceLine& first = *group.Replies.front();
+        book.Lines.push_back({BookLine::Kind::Variation, "1... " + replies + " 2. " + group.Mates,
+                              {key.Move, first.Move.Move, first.Mates.front().Move}});
+    }
+
+    // Tries: those that give no check first, as a book cites them, each kind in generation order.
+    auto board = MateAI::CopyBoard(diagram);
+    std::vector<BookLine> tries, checkingTries;
+    for (const Movement& first : MateAI::GetAvailableMovements(*board)) {
+        if (static_cast<int>(tries.size()) >= maxTries)
+            break;
+        if (first == key.Move)
+            continue;
+        const std::optional<Movement> refutes = OnlyRefutation(*board, first);
+        if (!refutes)
+            continue;
+        const std::string firstText = board->Notation(first);
+        BoardVM::ScratchMove played;
+        std::string refutation;
+        if (board->PlayScratch(first, played)) {
+            board->SwitchActivePlayer();
+            refutation = board->Notation(*refutes);
+            board->SwitchActivePlayer();
+            board->TakeBack(played);
+        }
+        const bool check = firstText.find('+') != std::string::npos;
+        (check ? checkingTries : tries)
+            .push_back({BookLine::Kind::Try, "1. " + firstText + "? " + refutation + "!", {first, *refutes}});
+    }
+    for (BookLine& line : checkingTries)
+        if (static_cast<int>(tries.size()) < maxTries)
+            tries.push_back(std::move(line));
+    if (!tries.empty()) {
+        book.Lines.push_back({BookLine::Kind::TriesHeading, "Tries:", {}});
+        book.Lines.insert(book.Lines.end(), tries.begin(), tries.end());
+    }
+    return book;
+}
+
+} // namespace zodi

@@ -1,0 +1,274 @@
+#include "tools/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <exception>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "core/Errors.h"
+#include "notation/PgnFenModel.h"
+#include "tools/BuildDatabase.h"
+#include "tools/ChessCommands.h"
+#include "tools/DbCommands.h"
+#include "tools/Generate.h"
+
+namespace zodi::tool {
+
+namespace {
+
+const char* kUsage = R"(Usage: zodi-tool COMMAND [ARGUMENTS]
+
+Chess queries (FEN positions in one quoted argument):
+  moves FEN               every legal move of the side to move, one per line:
+                          source, destination, promotion letter or -, notation
+  perft FEN DEPTH [--divide]
+                          number of legal move sequences of that length
+  defence FEN             the defence chosen for the side to move, or none
+  solve FEN               mate in one, mate in two (keys and main line), or no mate in 2
+
+Puzzle database maintenance (FILE is the database file):
+  db create FILE          create the tables, or add the columns an older file lacks
+  db import FILE PACKNAME PGNFILE
+                          add every game of the PGN file to the pack, all or none
+  db cleanup FILE         remove problems that repeat a position, keeping the lowest Id
+  db renumber FILE        renumber problems to pack Id * 1000 + position and recount packs
+  db validate FILE        solve every problem not yet validated and record the outcome;
+                          prints the failures and exits with 1 if any fails
+  db stats FILE           the packs with their problem, solved and validated counts
+  db build OUT.db --data DIR [--threads T] [--report FILE]
+                          build the shipped database from the problem sources in DIR:
+                          solve, select and order, import, clean up, renumber, validate;
+                          exits with 1, leaving OUT.db untouched, if anything fails;
+                          with --report, the full report goes to FILE and only its
+                          summary line to standard output
+
+Problem generator:
+  generate --pieces MIN-MAX --count N --seed S [--threads T]
+                          find N new mate-in-2 problems (one quiet key, no mate in one),
+                          as TSV on standard output; the same seed gives the same output
+
+Options:
+  -h, --help              show this text
+  --version               show the version
+)";
+
+// One command as the parser holds it: its subcommand, what it runs once its line is read, and what
+// it says when the line does not fit. The parser reads every value as text; the commands convert them
+// and name a bad one.
+struct Command {
+    std::string Name; // as its error lines name it
+    CLI::App* App = nullptr;
+    std::string Usage;      // for a missing argument, or any it does not take
+    std::string Unexpected; // when given: said before the first argument it does not take
+    std::function<int()> Run;
+};
+
+Command AddFenCommand(CLI::App& app, const std::string& name, int (*run)(const std::string&)) {
+    auto fen = std::make_shared<std::string>();
+    CLI::App* sub = app.add_subcommand(name);
+    sub->add_option("FEN", *fen)->required();
+    return {name, sub, "expected a FEN position in one argument (quote it)", "", [=] { return run(*fen); }};
+}
+
+Command AddPerft(CLI::App& app) {
+    struct Values {
+        std::string Fen, Depth;
+        bool Divide = false;
+    };
+    auto values = std::make_shared<Values>();
+    CLI::App* sub = app.add_subcommand("perft");
+    sub->add_option("FEN", values->Fen)->required();
+    sub->add_option("DEPTH", values->Depth)->required();
+    sub->add_flag("--divide", values->Divide);
+    return {"perft", sub, "perft needs a FEN position and a depth", "",
+            [=] { return PerftCommand(values->Fen, values->Depth, values->Divide); }};
+}
+
+Command AddGenerate(CLI::App& app) {
+    struct Values {
+        std::string Pieces, Count, Seed, Threads;
+    };
+    auto values = std::make_shared<Values>();
+    CLI::App* sub = app.add_subcommand("generate");
+    sub->add_option("--pieces", values->Pieces)->required();
+    sub->add_option("--count", values->Count)->required();
+    sub->add_option("--seed", values->Seed)->required();
+    sub->add_option("--threads", values->Threads);
+    return {"generate", sub, "generate needs --pieces MIN-MAX --count N --seed S [--threads T]", "unknown option ",
+            [=] {
+                GeneratorSettings settings;
+                const std::string& pieces = values->Pieces;
+                const std::size_t dash = pieces.find('-');
+                settings.MinPieces = WholeNumber("--pieces", pieces.substr(0, dash), 3, 32);
+                settings.MaxPieces =
+                    WholeNumber("--pieces", dash == std::string::npos ? pieces : pieces.substr(dash + 1), 3, 32);
+                if (settings.MinPieces > settings.MaxPieces)
+                    throw UsageError("--pieces needs MIN-MAX with MIN <= MAX: " + pieces);
+                settings.Count = WholeNumber("--count", values->Count, 1, 100000);
+                settings.Seed = static_cast<std::uint64_t>(WholeNumber("--seed", values->Seed, 0, 2147483647));
+                settings.Threads = values->Threads.empty() ? DefaultThreadCount() : ThreadCount(values->Threads);
+                return Generate(settings);
+            }};
+}
+
+// db and its commands; db alone, or with a word that is none of its commands, is the first.
+std::vector<Command> AddDbCommands(CLI::App& app) {
+    CLI::App* db = app.add_subcommand("db");
+    db->allow_extras();
+    std::vector<Command> commands = {
+        {"db", db, "usage: zodi-tool db create|import|cleanup|renumber|validate|stats FILE ...", "", nullptr}};
+    using OnFile = int (*)(const std::string&);
+    const std::pair<std::string, OnFile> onFile[] = {{"create", DbCreate},
+                                                     {"cleanup", DbCleanUp},
+                                                     {"renumber", DbRenumber},
+                                                     {"validate", DbValidate},
+                                                     {"stats", DbStats}};
+    for (const auto& [name, run] : onFile) {
+        auto file = std::make_shared<std::string>();
+        CLI::App* sub = db->add_subcommand(name);
+        sub->add_option("FILE", *file)->required();
+        commands.push_back(
+            {"db", sub, "usage: zodi-tool db " + name + " FILE", "", [=, run = run] { return run(*file); }});
+    }
+
+    struct Import {
+        std::string File, Pack, Pgn;
+    };
+    auto import = std::make_shared<Import>();
+    CLI::App* sub = db->add_subcommand("import");
+    sub->add_option("FILE", import->File)->required();
+    sub->add_option("PACKNAME", import->Pack)->required();
+    sub->add_option("PGNFILE", import->Pgn)->required();
+    commands.push_back({"db", sub, "usage: zodi-tool db import FILE PACKNAME PGNFILE", "",
+                        [=] { return DbImport(import->File, import->Pack, import->Pgn); }});
+
+    struct Build {
+        std::string Output, Data, Threads, Report;
+    };
+    auto build = std::make_shared<Build>();
+    sub = db->add_subcommand("build");
+    sub->add_option("OUT.db", build->Output)->required();
+    sub->add_option("--data", build->Data)->required();
+    sub->add_option("--threads", build->Threads);
+    sub->add_option("--report", build->Report);
+    commands.push_back({"db", sub, "db build needs OUT.db --data DIR [--threads T]", "unexpected argument ", [=] {
+                            const int threads =
+                                build->Threads.empty() ? DefaultThreadCount() : ThreadCount(build->Threads);
+                            return BuildDatabase({build->Output, build->Data, threads, build->Report});
+                        }});
+    return commands;
+}
+
+// The command whose line was being read, the innermost one: the db commands come after db.
+const Command* Given(const std::vector<Command>& commands) {
+    const Command* given = nullptr;
+    for (const Command& command : commands)
+        if (command.App->parsed())
+            given = &command;
+    return given;
+}
+
+// What the command says of a line that does not fit it.
+std::string Misfit(const Command& command, const CLI::ParseError& error, const std::string& last) {
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) && last.starts_with("--"))
+        return "missing value after " + last;
+    return command.Usage;
+}
+
+int Report(const Command& command, const std::string& message) {
+    std::cerr << "zodi-tool " << command.Name << ": " << message << '\n';
+    return 2;
+}
+
+int Run(const Command& command) {
+    const std::vector<std::string> extras = command.App->remaining();
+    if (command.Name == "db" && !command.Run)
+        return Report(command, extras.empty() ? command.Usage : "unknown db command '" + extras.front() + "'");
+    if (!extras.empty())
+        return Report(command, command.Unexpected.empty() ? command.Usage : command.Unexpected + extras.front());
+    try {
+        return command.Run();
+    } catch (const std::exception& e) {
+        return Report(command, Described(e));
+    }
+}
+
+} // namespace
+
+int WholeNumber(const std::string& option, const std::string& text, int low, int high) {
+    int value = 0;
+    try {
+        value = ParseInt(text);
+    } catch (const std::exception&) {
+        throw UsageError(option + " needs a whole number: '" + text + "'");
+    }
+    if (value < low || value > high)
+        throw UsageError(option + " must be between " + std::to_string(low) + " and " + std::to_string(high) + ": " +
+                         text);
+    return value;
+}
+
+std::string Described(const std::exception& failure) {
+    if (const auto* fen = dynamic_cast<const MalformedFenException*>(&failure))
+        return std::string(fen->what()) + " (" + fen->Reason() + ")";
+    return failure.what();
+}
+
+int ThreadCount(const std::string& text) { return WholeNumber("--threads", text, 1, 256); }
+
+int DefaultThreadCount() { return static_cast<int>(std::max(1U, std::thread::hardware_concurrency())); }
+
+int RunCommandLine(int argc, char** argv, const std::string& version) {
+    CLI::App app("Chess queries and puzzle database maintenance", "zodi-tool");
+    // The help text is the program's own, and a command's words end at the next word it does not know.
+    app.set_help_flag();
+    bool help = false;
+    app.add_flag("-h,--help", help);
+    app.set_version_flag("--version", "zodi-tool " + version);
+    app.require_subcommand(0, 1);
+    app.allow_extras();
+    app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+
+    std::vector<Command> commands = {AddFenCommand(app, "moves", Moves), AddPerft(app),
+                                     AddFenCommand(app, "defence", Defence), AddFenCommand(app, "solve", Solve),
+                                     AddGenerate(app)};
+    for (Command& command : AddDbCommands(app))
+        commands.push_back(std::move(command));
+    for (Command& command : commands) {
+        command.App->set_help_flag();
+        if (!command.Unexpected.empty())
+            command.App->allow_extras();
+    }
+    app.add_subcommand("help")->set_help_flag();
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        if (app.get_option("--version")->count() > 0) {
+            std::cout << "zodi-tool " << version << '\n';
+            return 0;
+        }
+        if (const Command* given = Given(commands))
+            return Report(*given, Misfit(*given, e, argc > 1 ? argv[argc - 1] : ""));
+        return app.exit(e); // --version
+    }
+    if (help || app.got_subcommand("help")) {
+        std::cout << kUsage;
+        return 0;
+    }
+    if (!app.remaining().empty()) {
+        std::cerr << "zodi-tool: unknown command '" << app.remaining().front() << "'\n" << kUsage;
+        return 2;
+    }
+    if (const Command* given = Given(commands))
+        return Run(*given);
+    std::cerr << kUsage;
+    return 2;
+}
+
+} // namespace zodi::tool
