@@ -36,7 +36,7 @@ QString EightQueensRiddleBehaviour::ComputeSpoken(const SpokenInput& in) {
     if (in.Event == RiddleEvent::Solution && !in.Placed.isEmpty())
         parts << "Solution: queens on " + Squares(in.Placed) + '.';
     else if (in.Placed.size() == 1 && in.Removed.isEmpty())
-        parts << "Queen on " + in.Placed.front() + '.';
+        parts << "Queen on " + in.Placed.front() + (in.PlacedAttacked ? ", attacked." : ".");
     else if (in.Removed.size() == 1 && in.Placed.isEmpty())
         parts << "Queen taken from " + in.Removed.front() + '.';
     else if (in.Event == RiddleEvent::Change && in.Placed.isEmpty() && in.Removed.isEmpty())
@@ -63,8 +63,10 @@ QString EightQueensRiddleBehaviour::Describe(RiddleEvent event) {
         const bool queen = tile.Piece.has_value();
         if (queen && tile.IsUnderAttack)
             ++in.Attacked;
-        if (queen != _told[index])
+        if (queen != _told[index]) {
             (queen ? in.Placed : in.Removed) << QString::fromStdString(tile.Coordinates.ToSan());
+            in.PlacedAttacked = queen && tile.IsUnderAttack;
+        }
         _told[index] = queen;
     }
     in.Remaining = _vm->QueensRemaining.Value();

@@ -34,6 +34,8 @@ public:
         QStringList Placed, Removed;
         int Remaining = 8, Attacked = 0;
         bool Solved = false;
+        // The one queen placed stands attacked.
+        bool PlacedAttacked = false;
     };
     [[nodiscard]] static QString ComputeSpoken(const SpokenInput& input);
     [[nodiscard]] QString CounterSentence() const override;

@@ -193,6 +193,9 @@ private slots:
         using Checkmate = KnightCheckmateRiddleBehaviour;
         QTest::newRow("queen placed") << Queens::ComputeSpoken({RiddleEvent::Change, {"a1"}, {}, 7, 0, false})
                                       << "Queen on a1. 7 queens to place.";
+        QTest::newRow("queen placed where another attacks it")
+            << Queens::ComputeSpoken({RiddleEvent::Change, {"b2"}, {}, 6, 2, false, true})
+            << "Queen on b2, attacked. 6 queens to place.";
         QTest::newRow("queen taken away") << Queens::ComputeSpoken({RiddleEvent::Change, {}, {"a1"}, 8, 0, false})
                                           << "Queen taken from a1. 8 queens to place.";
         QTest::newRow("eighth queen, attacked")
