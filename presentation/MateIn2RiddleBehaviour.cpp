@@ -1,6 +1,5 @@
 #include "presentation/MateIn2RiddleBehaviour.h"
 
-#include <QQuickWindow>
 #include <QDebug>
 #include <QStandardPaths>
 #include <QTimer>
@@ -302,17 +301,8 @@ void MateIn2RiddleBehaviour::CheckStates() {
         return;
     _states = states;
     emit statesChanged();
-    KeepFocus();
-}
-
-void MateIn2RiddleBehaviour::KeepFocus() {
-    if (!_chessboard || !window() || !isVisible() || GlobalScript::DialogOpen() || Keyboard::HoldsFocus(this))
-        return;
-    const QQuickItem* focus = window()->activeFocusItem();
-    // Only a focus lost from this page: none, or the window's own item.
-    if (focus && focus != window()->contentItem() && !focus->isAncestorOf(this))
-        return;
-    Keyboard::TakeFocus(_chessboard);
+    // A control that had the focus and is gone or unusable now hands it to the board.
+    Keyboard::RecoverFocus(this, _chessboard);
 }
 
 void MateIn2RiddleBehaviour::UndoCommand() {

@@ -165,8 +165,6 @@ private:
     void Update();
     void SetTitle();
     void ClearModelSubscriptions();
-    // A control that took the focus and is gone or unusable now hands it to the board.
-    void KeepFocus();
     [[nodiscard]] bool ChooserOpen() const;
     void ScheduleStatus();
     void UpdateStatus();

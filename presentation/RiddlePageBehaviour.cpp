@@ -1,6 +1,5 @@
 #include "presentation/RiddlePageBehaviour.h"
 
-#include <QQuickWindow>
 #include <QTimer>
 
 #include "presentation/GlobalScript.h"
@@ -49,16 +48,6 @@ void RiddlePageBehaviour::Speak() {
     Notifier::Say(text);
 }
 
-// A control that had the focus and is gone or unusable now hands it to the board.
-void RiddlePageBehaviour::KeepFocus() {
-    if (!_chessboard || !window() || !isVisible() || GlobalScript::DialogOpen() || Keyboard::HoldsFocus(this))
-        return;
-    const QQuickItem* focus = window()->activeFocusItem();
-    if (focus && focus != window()->contentItem() && !focus->isAncestorOf(this))
-        return;
-    Keyboard::TakeFocus(_chessboard);
-}
-
 void RiddlePageBehaviour::WireBoard(BoardVM& board, std::shared_ptr<void> owner) {
     if (_chessboard)
         _chessboard->WireModel(&board, std::move(owner));
@@ -79,7 +68,8 @@ void RiddlePageBehaviour::SetResetAndUndoUsable(bool usable) {
         return;
     _resetUsable = _undoUsable = usable;
     emit statesChanged();
-    KeepFocus();
+    // A control that had the focus and is gone or unusable now hands it to the board.
+    Keyboard::RecoverFocus(this, _chessboard);
 }
 
 void RiddlePageBehaviour::SetSolved(bool solved) {
@@ -88,7 +78,8 @@ void RiddlePageBehaviour::SetSolved(bool solved) {
     _solved = solved;
     emit statesChanged();
     emit announcementChanged();
-    KeepFocus();
+    // A control that had the focus and is gone or unusable now hands it to the board.
+    Keyboard::RecoverFocus(this, _chessboard);
 }
 
 // Commands

@@ -102,7 +102,6 @@ protected:
 private:
     void Update();
     void Speak();
-    void KeepFocus();
     [[nodiscard]] bool ChooserOpen() const;
 
     Operations _operations;

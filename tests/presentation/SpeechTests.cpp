@@ -51,6 +51,10 @@ void Listen() {
     });
 }
 
+bool WaitForFocus(const AppDriver& app, const QString& name) {
+    return QTest::qWaitFor([&] { return app.FocusedName().startsWith(name); }, 3000);
+}
+
 // The square under the board's cursor has the focus.
 bool SquareFocused(const AppDriver& app, const QString& name = {}) {
     return QTest::qWaitFor([&] {
@@ -62,6 +66,17 @@ bool SquareFocused(const AppDriver& app, const QString& name = {}) {
     });
 }
 
+// From the main menu to pack 1's page by Return alone, its first unsolved problem focused.
+bool OpenPackOne(AppDriver& app) {
+    if (!WaitForFocus(app, "Mate in 2"))
+        return false;
+    app.Key(Qt::Key_Return);
+    if (!WaitForFocus(app, "Pack 1"))
+        return false;
+    app.Key(Qt::Key_Return);
+    return WaitForFocus(app, "No. ");
+}
+
 bool StartListening(AppDriver& app) {
     if (!app.Start() || !Notifier::I)
         return false;
@@ -69,10 +84,6 @@ bool StartListening(AppDriver& app) {
     heard.clear();
     hidden = 0;
     return true;
-}
-
-bool WaitForFocus(const AppDriver& app, const QString& name) {
-    return QTest::qWaitFor([&] { return app.FocusedName().startsWith(name); }, 3000);
 }
 
 QString Square(PgnCoordinate c) { return QString::fromStdString(c.ToSan()); }
@@ -265,11 +276,7 @@ private slots:
     void problemPlayedByKeyboardIsHeardInOrder() {
         AppDriver app;
         QVERIFY(StartListening(app));
-        QVERIFY(WaitForFocus(app, "Mate in 2"));
-        app.Key(Qt::Key_Return);
-        QVERIFY(WaitForFocus(app, "Pack 1"));
-        app.Key(Qt::Key_Return);
-        QVERIFY(WaitForFocus(app, "No. "));
+        QVERIFY(OpenPackOne(app));
         app.Key(Qt::Key_Return);
         QTRY_VERIFY(app.Riddle());
         PgnMateRiddleVM& vm = *app.Riddle();
@@ -319,11 +326,7 @@ private slots:
     void escapeClearsTheSelectionFirst() {
         AppDriver app;
         QVERIFY(StartListening(app));
-        QVERIFY(WaitForFocus(app, "Mate in 2"));
-        app.Key(Qt::Key_Return);
-        QVERIFY(WaitForFocus(app, "Pack 1"));
-        app.Key(Qt::Key_Return);
-        QVERIFY(WaitForFocus(app, "No. "));
+        QVERIFY(OpenPackOne(app));
         app.Key(Qt::Key_Return);
         QTRY_VERIFY(app.Riddle());
         QVERIFY(SquareFocused(app));
@@ -343,11 +346,7 @@ private slots:
     void packPagesTurnByKeysAndButtons() {
         AppDriver app;
         QVERIFY(StartListening(app));
-        QVERIFY(WaitForFocus(app, "Mate in 2"));
-        app.Key(Qt::Key_Return);
-        QVERIFY(WaitForFocus(app, "Pack 1"));
-        app.Key(Qt::Key_Return);
-        QVERIFY(WaitForFocus(app, "No. "));
+        QVERIFY(OpenPackOne(app));
         auto* page = qobject_cast<GroupProblemsComponent*>(app.Page());
         QVERIFY(page && page->VM());
         const int pages = page->VM()->TotalPages.Value();
