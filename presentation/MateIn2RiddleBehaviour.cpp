@@ -253,28 +253,23 @@ void MateIn2RiddleBehaviour::Speak() {
     std::size_t common = 0;
     while (common < history.size() && common < _spokenHistory.size() && history[common] == _spokenHistory[common])
         ++common;
-    SpokenInput in;
-    in.Event = std::exchange(_pendingEvent, SpokenEvent::None);
-    if (in.Event == SpokenEvent::Solution) {
-        in.Moves << ShownSolutionMove();
-    } else if (in.Event == SpokenEvent::None) {
+    SpokenEvent event = std::exchange(_pendingEvent, SpokenEvent::None);
+    QStringList moves;
+    if (event == SpokenEvent::Solution) {
+        moves << ShownSolutionMove();
+    } else if (event == SpokenEvent::None) {
         for (std::size_t i = common; i < history.size(); ++i)
-            in.Moves << SpokenMove(*history[i]);
-        if (!in.Moves.isEmpty() || (vm.Draw.Value() && !_spokenDraw))
-            in.Event = SpokenEvent::Moves;
+            moves << SpokenMove(*history[i]);
+        if (!moves.isEmpty() || (vm.Draw.Value() && !_spokenDraw))
+            event = SpokenEvent::Moves;
     }
     _spokenHistory = history;
     _spokenDraw = vm.Draw.Value();
-    if (in.Event == SpokenEvent::None)
+    if (event == SpokenEvent::None)
         return;
-    const SpokenInput state = SpokenState();
-    in.HistorySize = state.HistorySize;
-    in.Solving = state.Solving;
-    in.Solved = state.Solved;
-    in.Draw = state.Draw;
-    in.NoMoves = state.NoMoves;
-    in.Refuted = state.Refuted;
-    in.ProblemId = state.ProblemId;
+    SpokenInput in = SpokenState();
+    in.Event = event;
+    in.Moves = moves;
     // The pack is said when the page opens and when Next crosses into another.
     if (vm.GroupId != _spokenPack && (in.Event == SpokenEvent::Opened || in.Event == SpokenEvent::Next))
         in.Pack = vm.GroupId;
