@@ -21,8 +21,9 @@ BENCHMARK(BM_Reachability)->Unit(benchmark::kMicrosecond);
 
 void BM_FamilyKeys(benchmark::State& state) {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(TwinKey(kComposed));
-        benchmark::DoNotOptimize(DisplacedKeys(kComposed));
+        CopyFilter filter;
+        filter.Keep(kComposed);
+        benchmark::DoNotOptimize(filter.Find(kComposed));
     }
 }
 BENCHMARK(BM_FamilyKeys)->Unit(benchmark::kMicrosecond);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "board/BoardVMExtensions.h"
+#include "board/Legality.h"
 #include "core/Errors.h"
 
 namespace zodi {
@@ -64,35 +65,20 @@ std::pair<std::string, std::string> BoardVM::UnreachableBecause(const PgnFenMode
     const std::string& color = fen.ActiveColor();
     if (color != "w" && color != "b")
         return {"active colour", "the side to move is neither w nor b"};
-    for (const bool black : {false, true}) {
-        const char* name = black ? "black" : "white";
-        const auto kings = std::count_if(_tiles.begin(), _tiles.end(),
-                                         [&](const TileVM& t) { return Holds(t.Piece, PgnChessPiece::King, black); });
-        if (kings == 0)
-            return {"pieces", std::string("no ") + name + " king"};
-        if (kings > 1)
-            return {"pieces", std::string("more than one ") + name + " king"};
-    }
-    for (const TileVM& tile : _tiles)
-        if (tile.Piece && tile.Piece->Piece == PgnChessPiece::Pawn &&
-            (tile.Coordinates.Row == 1 || tile.Coordinates.Row == 8))
-            return {"pieces", "a pawn on the first or last row"};
+    PositionFault fault = BoardFault(Squares(color == "w"));
+    return {std::move(fault.Field), std::move(fault.Reason)};
+}
 
-    const bool blackToMove = color == "b";
-    if (BoardVMExtensions::IsSquareAttacked(*this, _tiles[FindKing(!blackToMove)].Coordinates, blackToMove))
-        return {"pieces", std::string(blackToMove ? "White" : "Black") + ", not to move, is in check"};
-
-    // The square a pawn of the side that just moved passed over with its double step.
-    if (const std::optional<PgnCoordinate>& square = fen.EnPassant()) {
-        const int passed = blackToMove ? 3 : 6;
-        const int step = blackToMove ? 1 : -1;
-        const TileVM* origin = TileAt(passed - step, square->Col());
-        const TileVM* pawn = TileAt(passed + step, square->Col());
-        if (square->Row != passed || At(*square).Piece || origin->Piece ||
-            !Holds(pawn->Piece, PgnChessPiece::Pawn, !blackToMove))
-            return {"en passant", "the last move cannot have made this square"};
-    }
-    return {};
+FenSquares BoardVM::Squares(bool whiteToMove) const {
+    FenSquares position;
+    for (std::size_t s = 0; s < _tiles.size(); ++s)
+        if (const OptionalPiece& piece = _tiles[s].Piece)
+            position.Squares[s] =
+                piece->IsBlack ? static_cast<char>(Letter(piece->Piece) - 'A' + 'a') : Letter(piece->Piece);
+    position.WhiteToMove = whiteToMove;
+    if (_initialEnPassant)
+        position.EnPassant = _initialEnPassant->Index();
+    return position;
 }
 
 void BoardVM::MakePlayerTilesSelectable(PgnPlayer player) {

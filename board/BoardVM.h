@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "board/FenSquares.h"
 #include "board/MovementHistoryModel.h"
 #include "board/TileList.h"
 #include "board/TileVM.h"
@@ -201,6 +202,8 @@ private:
     [[nodiscard]] int FindKing(bool black) const;
     // The field and the reason why the pieces just set cannot stand in a game; empty when they can.
     [[nodiscard]] std::pair<std::string, std::string> UnreachableBecause(const PgnFenModel& fen) const;
+    // The pieces on 64 squares, with the en passant square the position was set up with.
+    [[nodiscard]] FenSquares Squares(bool whiteToMove) const;
     [[nodiscard]] int FirstEnPassant() const;
 
     std::optional<PgnCoordinate> _initialEnPassant;

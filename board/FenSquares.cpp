@@ -33,4 +33,43 @@ FenSquares ReadFenSquares(const std::string& fen) {
     return position;
 }
 
+int FenSquares::Units() const {
+    int units = 0;
+    for (const char piece : Squares)
+        units += piece != 0;
+    return units;
+}
+
+std::string WriteFen(const FenSquares& position) {
+    std::string text;
+    for (int row = 7; row >= 0; --row) {
+        int empty = 0;
+        for (int col = 0; col < 8; ++col) {
+            const char piece = position.Squares[row * 8 + col];
+            if (!piece) {
+                ++empty;
+                continue;
+            }
+            if (empty)
+                text += static_cast<char>('0' + empty);
+            empty = 0;
+            text += piece;
+        }
+        if (empty)
+            text += static_cast<char>('0' + empty);
+        if (row)
+            text += '/';
+    }
+    text += position.WhiteToMove ? " w " : " b ";
+    text += position.Castling.empty() ? "-" : position.Castling;
+    text += ' ';
+    if (position.EnPassant >= 0) {
+        text += static_cast<char>('a' + position.EnPassant % 8);
+        text += static_cast<char>('1' + position.EnPassant / 8);
+    } else {
+        text += '-';
+    }
+    return text + " 0 1";
+}
+
 } // namespace zodi

@@ -184,32 +184,27 @@ struct Retraction {
     }
 };
 
-// The material of one side: one king, at most 16 units and 8 pawns, none on the first or last
-// rank, promoted pieces and the pawns' file changes paid for by missing units.
+// The material of one side: at most 16 units and 8 pawns, promoted pieces and the pawns' file changes paid for by
+// missing units.
 std::string MaterialFault(const Squares& board, bool white) {
     const char* name = white ? "White" : "Black";
-    int units = 0, kings = 0, pawns = 0, queens = 0, rooks = 0, knights = 0, bishops[2] = {0, 0};
+    int units = 0, pawns = 0, queens = 0, rooks = 0, knights = 0, bishops[2] = {0, 0};
     std::vector<int> pawnFiles;
     for (int s = 0; s < 64; ++s) {
         if (!board[s] || IsWhite(board[s]) != white)
             continue;
         ++units;
         switch (Kind(board[s])) {
-        case 'K': ++kings; break;
         case 'Q': ++queens; break;
         case 'R': ++rooks; break;
         case 'N': ++knights; break;
         case 'B': ++bishops[(Row(s) + Col(s)) % 2]; break;
         case 'P':
-            if (Row(s) == 0 || Row(s) == 7)
-                return std::string("a ") + (white ? "white" : "black") + " pawn on the first or last rank";
             ++pawns;
             pawnFiles.push_back(Col(s));
             break;
         }
     }
-    if (kings != 1)
-        return std::string(name) + " has " + std::to_string(kings) + " kings";
     if (units > 16)
         return std::string(name) + " has more than 16 units";
     if (pawns > 8)
@@ -249,8 +244,7 @@ std::string LastMoveFault(const FenSquares& position) {
     if (position.EnPassant >= 0) {
         const int passed = position.EnPassant;
         const int to = passed + (moverWhite ? 8 : -8), from = passed + (moverWhite ? -8 : 8);
-        if (Row(passed) != (moverWhite ? 2 : 5) || board[to] != Of('P', moverWhite) || board[passed] || board[from] ||
-            !retraction.Fits(from, to, board[to]))
+        if (!retraction.Fits(from, to, board[to]))
             return std::string("the en passant square does not follow a double step of ") + mover;
         return {};
     }
@@ -268,15 +262,40 @@ std::string LastMoveFault(const FenSquares& position) {
 
 } // namespace
 
+PositionFault BoardFault(const FenSquares& position) {
+    const Squares& board = position.Squares;
+    for (const bool white : {true, false}) {
+        const char* name = white ? "white" : "black";
+        const auto kings = std::count(board.begin(), board.end(), Of('K', white));
+        if (kings == 0)
+            return {"pieces", std::string("no ") + name + " king"};
+        if (kings > 1)
+            return {"pieces", std::string("more than one ") + name + " king"};
+    }
+    for (int s = 0; s < 64; ++s)
+        if (Kind(board[s]) == 'P' && (Row(s) == 0 || Row(s) == 7))
+            return {"pieces", "a pawn on the first or last row"};
+    if (InCheck(board, !position.WhiteToMove))
+        return {"pieces", std::string(position.WhiteToMove ? "Black" : "White") + ", not to move, is in check"};
+    // The square a pawn of the side that just moved passed over with its double step.
+    if (const int passed = position.EnPassant; passed >= 0) {
+        const bool moverWhite = !position.WhiteToMove;
+        const int to = passed + (moverWhite ? 8 : -8), from = passed + (moverWhite ? -8 : 8);
+        if (Row(passed) != (moverWhite ? 2 : 5) || board[passed] || board[from] || board[to] != Of('P', moverWhite))
+            return {"en passant", "the last move cannot have made this square"};
+    }
+    return {};
+}
+
 std::string ReachabilityFault(const std::string& fen) {
     const FenSquares position = ReadFenSquares(fen);
     if (!position.Fits)
         return "the placement does not fit the board";
+    if (PositionFault fault = BoardFault(position); !fault.Empty())
+        return fault.Reason;
     for (const bool white : {true, false})
         if (std::string fault = MaterialFault(position.Squares, white); !fault.empty())
             return fault;
-    if (InCheck(position.Squares, !position.WhiteToMove))
-        return std::string(position.WhiteToMove ? "Black" : "White") + " is in check but not to move";
     return LastMoveFault(position);
 }
 

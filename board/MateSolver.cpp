@@ -64,7 +64,7 @@ void DescribeKey(BoardVM& board, const Movement& key, const SolvedMove& solved, 
     // Lower is preferred.
     const PgnCoordinate keyDestination = key.Destination;
     const auto rank = [&](const DefenceLine& line) {
-        return std::make_tuple(DistinctMates(line.Mates).size(),
+        return std::make_tuple(DistinctMates(line.Mates).size(), line.Mates.size(),
                                !(solution.Threats.size() && StopsThreat(solution.Threats, line.Mates)),
                                !(line.Move.Move.Destination == keyDestination), line.KingMove);
     };
@@ -73,7 +73,11 @@ void DescribeKey(BoardVM& board, const Movement& key, const SolvedMove& solved, 
         if (!chosen || rank(line) < rank(*chosen))
             chosen = &line;
     solution.Defence = chosen->Move;
+    // Of a pawn's promotions on the mating square, the queen.
     solution.Mate = chosen->Mates.front();
+    for (const SolvedMove& mate : chosen->Mates)
+        if (SquaresOf(mate) == SquaresOf(*solution.Mate) && mate.Move.Promotion == PgnChessPiece::Queen)
+            solution.Mate = mate;
 }
 
 // Replies to the key (already played) that leave no mate in one: 0, 1, or 2 meaning more than one.

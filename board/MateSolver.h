@@ -29,9 +29,10 @@ struct MateSolution {
     // key), and every legal reply with its mates, in generation order.
     std::vector<SolvedMove> Threats;
     std::vector<DefenceLine> Defences;
-    // The stored line: the reply with the fewest different mates; of those one that stops the
+    // The stored line: the reply with the fewest different mates (by squares), then the fewest
+    // mating moves (a pawn's promotion choices count one each); of those one that stops the
     // threat, then one that takes the key piece, then one that is not a king move, then the first;
-    // and the first mate after it.
+    // and the first mate after it, a queen of a pawn's promotions.
     std::optional<SolvedMove> Defence;
     std::optional<SolvedMove> Mate;
     // White first moves other than the keys that fail to exactly one reply (with countTries).

@@ -10,16 +10,39 @@ bool Contains(const std::vector<MateSquares>& mates, const MateSquares& mate) {
     return std::find(mates.begin(), mates.end(), mate) != mates.end();
 }
 
-// The king's legal moves for the given side, whoever is to move.
-int KingMoves(const BoardVM& position, PgnPlayer side) {
+// The squares the given side's king can step to, whoever is to move.
+std::vector<PgnCoordinate> KingSquares(const BoardVM& position, PgnPlayer side) {
     auto board = MateAI::CopyBoard(position);
     board->ActivePlayer = side;
-    int moves = 0;
+    std::vector<PgnCoordinate> squares;
     for (const Movement& move : MateAI::GetAvailableMovements(*board)) {
         const OptionalPiece& piece = board->At(move.Source).Piece;
-        moves += piece && piece->Piece == PgnChessPiece::King;
+        if (piece && piece->Piece == PgnChessPiece::King)
+            squares.push_back(move.Destination);
     }
-    return moves;
+    return squares;
+}
+
+int Missing(const std::vector<PgnCoordinate>& from, const std::vector<PgnCoordinate>& in) {
+    return static_cast<int>(std::count_if(from.begin(), from.end(), [&](const PgnCoordinate& square) {
+        return std::find(in.begin(), in.end(), square) == in.end();
+    }));
+}
+
+// Replies to the move (for the side to move in the board) that leave no mate in one.
+int Refutations(const BoardVM& board, const Movement& move) {
+    const PgnPlayer attacker = board.ActivePlayer;
+    auto after = MateAI::CopyBoard(board);
+    MateAI::Play(*after, move);
+    after->ActivePlayer = attacker == PgnPlayer::White ? PgnPlayer::Black : PgnPlayer::White;
+    int refutations = 0;
+    for (const Movement& reply : MateAI::GetAvailableMovements(*after)) {
+        auto answered = MateAI::CopyBoard(*after);
+        MateAI::Play(*answered, reply);
+        answered->ActivePlayer = attacker;
+        refutations += !MateAI::HasMateInOne(*answered);
+    }
+    return refutations;
 }
 
 } // namespace
@@ -77,10 +100,17 @@ ProblemTerms JudgeProblem(const BoardVM& board, bool countTries) {
     }
     terms.VariationMates = static_cast<int>(variationMates.size());
 
-    terms.FlightsBefore = KingMoves(board, defender);
+    const std::vector<PgnCoordinate> before = KingSquares(board, defender);
     auto after = MateAI::CopyBoard(board);
     MateAI::Play(*after, key.Move);
-    terms.FlightsAfter = KingMoves(*after, defender);
+    const std::vector<PgnCoordinate> flights = KingSquares(*after, defender);
+    terms.FlightsTaken = Missing(before, flights);
+    terms.FlightsGiven = Missing(flights, before);
+
+    terms.KeyPromotesToQueen = key.Move.Promotion == PgnChessPiece::Queen;
+    if (terms.KeyPromotesToQueen)
+        for (const PgnChessPiece other : {PgnChessPiece::Rook, PgnChessPiece::Bishop, PgnChessPiece::Knight})
+            terms.QueenNeeded |= Refutations(board, {key.Move.Source, key.Move.Destination, other}) == 1;
     return terms;
 }
 

@@ -9,6 +9,12 @@
 //   a reply met by exactly one mate. A checking key has none.
 // - Dual: a reply met by more than one mate. Cook: a second key.
 // - Try: a white first move other than the key that fails to exactly one reply.
+// - Variations: the different mates over the real variations.
+// - Flight: a square the black king can step to. A key takes a flight that the king had in the
+//   diagram and lacks after the key, and gives one that he lacks in the diagram and has after it.
+// - Forced check: a checking key that leaves Black a single reply.
+// - Needed queen: a key that promotes to a queen where a promotion to another piece on the same
+//   squares is a try, so that the queen's own power answers a defence.
 // - Idea: sound, at most one threat, no key that makes a queen while Black has only his king, and
 //   either a real variation (with a threat) or, in a zugzwang, two different mates after different
 //   replies met by one mate each.
@@ -44,13 +50,18 @@ struct ProblemTerms {
     int RealVariations = 0; // replies counted as real variations
     int VariationMates = 0; // different mates over the real variations
     int Duals = 0;          // replies met by more than one mate
-    int FlightsBefore = 0;  // the black king's moves in the diagram, were Black to move
-    int FlightsAfter = 0;   // the black king's moves after the key
+    int FlightsTaken = 0;   // squares the king could step to in the diagram and cannot after the key
+    int FlightsGiven = 0;   // squares the king can step to after the key and could not in the diagram
+    bool KeyPromotesToQueen = false;
+    bool QueenNeeded = false; // a promotion to another piece on the key's squares is a try
 
     [[nodiscard]] bool IsSound() const { return Solution.IsMateInTwo() && Solution.Keys.size() == 1; }
     [[nodiscard]] bool IsCooked() const { return Solution.Keys.size() > 1; }
     [[nodiscard]] bool IsZugzwang() const { return IsSound() && !KeyChecks && Threats == 0; }
-    [[nodiscard]] bool GivesFlight() const { return FlightsAfter > FlightsBefore; }
+    [[nodiscard]] bool GivesFlight() const { return FlightsGiven > 0; }
+    [[nodiscard]] bool TakesFlight() const { return FlightsTaken > 0; }
+    [[nodiscard]] int Variations() const { return VariationMates; }
+    [[nodiscard]] bool IsForcedCheck() const { return KeyChecks && Solution.Defences.size() == 1; }
     [[nodiscard]] bool HasIdea() const;
 };
 

@@ -21,6 +21,8 @@ public:
     Prop<int> SolvedProblemsCount{0};
     // Of those, solved without the solution display.
     Prop<int> SolvedUnaidedCount{0};
+    // Of those, solved at the first try.
+    Prop<int> SolvedFirstTryCount{0};
     // Opens the pack's contents page.
     std::function<void(PackRow& row)> SelectCommand;
     int Index = 0;

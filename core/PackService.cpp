@@ -18,6 +18,8 @@ int PackService::GetSolvedProblemsCount(int groupId) { return Installed()._getSo
 
 int PackService::GetSolvedUnaidedCount(int groupId) { return Installed()._getSolvedUnaidedCount(groupId); }
 
+int PackService::GetSolvedFirstTryCount(int groupId) { return Installed()._getSolvedFirstTryCount(groupId); }
+
 void PackService::ShowGroupContents(PackRow& row, int groupId) { Installed()._showGroupContents(row, groupId); }
 
 } // namespace zodi

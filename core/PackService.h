@@ -22,6 +22,7 @@ public:
     [[nodiscard]] static GroupRecord GetGroup(int groupId);
     [[nodiscard]] static int GetSolvedProblemsCount(int groupId);
     [[nodiscard]] static int GetSolvedUnaidedCount(int groupId);
+    [[nodiscard]] static int GetSolvedFirstTryCount(int groupId);
     // Creates a contents browser for the row (pack groupId) and shows it.
     static void ShowGroupContents(PackRow& row, int groupId);
 
@@ -29,6 +30,7 @@ protected:
     virtual GroupRecord _getGroup(int groupId) = 0;
     virtual int _getSolvedProblemsCount(int groupId) = 0;
     virtual int _getSolvedUnaidedCount(int groupId) = 0;
+    virtual int _getSolvedFirstTryCount(int groupId) = 0;
     virtual void _showGroupContents(PackRow& row, int groupId) = 0;
 
 private:

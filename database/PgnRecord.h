@@ -20,6 +20,8 @@ struct PgnRecord {
     std::optional<bool> Validated;
     // Solved at least once without the solution display.
     bool SolvedUnaided = false;
+    // The first try: absent until the problem is first tried, true when it was solved at the first try.
+    std::optional<bool> FirstTry;
 };
 
 } // namespace zodi

@@ -26,6 +26,8 @@ public:
     bool Solved = false;
     // Solved at least once without the solution display.
     bool SolvedUnaided = false;
+    // Absent until the problem is first tried; true when it was solved at the first try.
+    std::optional<bool> FirstTry;
     std::vector<PgnMoveModel> Moves;
 
     // "Problem #" and the Id.

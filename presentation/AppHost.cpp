@@ -18,9 +18,12 @@
 #include "core/NavigationService.h"
 #include "core/ProblemId.h"
 #include "database/DatabaseService.h"
+#include "presentation/AlertBehaviour.h"
+#include "presentation/ConfirmBehaviour.h"
 #include "presentation/GlobalScript.h"
 #include "presentation/Navigation.h"
 #include "presentation/host/SingleInstance.h"
+#include "puzzles/GroupContentsVM.h"
 
 namespace zodi {
 
@@ -45,6 +48,12 @@ Q_LOGGING_CATEGORY(lcStartup, "zodi.startup", QtInfoMsg)
 AppHost::AppHost() = default;
 
 AppHost::~AppHost() {
+    // A dialog left open would keep whoever waits on it suspended past the end: answer it as the
+    // player closing it would, so that every wait ends.
+    if (AlertBehaviour::I && AlertBehaviour::I->IsShown())
+        AlertBehaviour::I->OnOk();
+    if (ConfirmBehaviour::I && ConfirmBehaviour::I->IsShown())
+        ConfirmBehaviour::I->CancelCallback();
     // The root and its pages go before the engine.
     _engine.reset();
 }
@@ -75,6 +84,14 @@ QString AppHost::Open(const QString& page) {
     }
     if (page == "packs") {
         navigation->ToMateIn2Groups();
+        return {};
+    }
+    if (page == "retry") {
+        try {
+            NavigationService::ShowGroupContents(std::make_shared<GroupContentsVM>(GroupContentsVM::RetryList{}));
+        } catch (const std::exception& e) {
+            return QString::fromStdString(e.what());
+        }
         return {};
     }
     if (navigation->ToRiddle(page))
@@ -196,8 +213,8 @@ int AppHost::Run(const CommandLine& line) {
     const int code = QCoreApplication::exec();
     // A last chance for solves that could not be written during the run; the next start tries again.
     try {
-        if (!DatabaseService::WritePendingSolves())
-            qWarning() << "Solves are kept for the next start";
+        if (const auto reason = DatabaseService::WritePendingSolves())
+            qWarning().noquote() << "Solves are kept for the next start:" << QString::fromStdString(*reason);
     } catch (const std::exception&) {
         // the start ended before a database was registered
     }

@@ -61,8 +61,8 @@ void AddOptions(QCommandLineParser& parser) {
                       "DIR"});
     parser.addOption({"screenshot", "draw the first screen, save it to FILE as PNG and quit", "FILE"});
     parser.addOption({"open",
-                      QString::fromStdString("start on PAGE: menu, packs, pack:N (" + PackRange() + "), problem:ID, " +
-                                             RiddleIds(", ", " or ")),
+                      QString::fromStdString("start on PAGE: menu, packs, pack:N (" + PackRange() +
+                                             "), retry, problem:ID, " + RiddleIds(", ", " or ")),
                       "PAGE"});
     parser.addOption({"size", "the window's size in pixels", "WIDTHxHEIGHT"});
     for (const QtOption& option : kQtOptions) {
@@ -128,10 +128,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     line.Platform = parser.value("platform").toStdString();
     line.Open = parser.value("open").toStdString();
     if (parser.isSet("open")) {
-        static const std::regex page("menu|packs|pack:[" + PackRange() + "]|problem:[0-9]{1,9}|" + RiddleIds("|", "|"));
+        static const std::regex page("menu|packs|pack:[" + PackRange() + "]|retry|problem:[0-9]{1,9}|" +
+                                     RiddleIds("|", "|"));
         if (!std::regex_match(line.Open, page)) {
-            line.Error =
-                "unknown page '" + line.Open + "' (menu, packs, pack:N, problem:ID, " + RiddleIds(", ", ", ") + ")";
+            line.Error = "unknown page '" + line.Open + "' (menu, packs, pack:N, retry, problem:ID, " +
+                         RiddleIds(", ", ", ") + ")";
             return line;
         }
     }

@@ -25,6 +25,8 @@ void GroupProblemsComponent::WireModel(std::shared_ptr<GroupContentsVM> model) {
         return;
     if (_vm->PackRow)
         _title = QString::fromStdString(_vm->PackRow->SelectTitle + " " + _vm->PackRow->Description);
+    else if (_vm->IsRetry())
+        _title = QStringLiteral("Retry");
     std::weak_ptr<int> alive = _alive;
     _vm->RenderProblems = [alive, this](const std::vector<std::shared_ptr<PgnModel>>& problems) {
         if (!alive.expired())
@@ -47,11 +49,10 @@ void GroupProblemsComponent::Draw(const std::vector<std::shared_ptr<PgnModel>>& 
             tile->deleteLater();
         }
         QQmlComponent* tileTemplate = GlobalScript::I ? GlobalScript::I->ProblemTileTemplate() : nullptr;
-        const int groupId = _vm->GroupId;
         for (const auto& problem : problems) {
             GlobalScript::CreateItem(tileTemplate, _tilesContainer, [&](QQuickItem* created) {
                 if (auto* tile = qobject_cast<MateIn2PreviewItem*>(created))
-                    tile->WireModel(problem, groupId);
+                    tile->WireModel(problem, _vm->GroupOf(*problem));
             });
         }
     }
@@ -60,6 +61,10 @@ void GroupProblemsComponent::Draw(const std::vector<std::shared_ptr<PgnModel>>& 
     _pageText = QString::number(index) + " of " + QString::number(pages);
     _previousUsable = index > 1;
     _nextUsable = index < pages;
+    _emptyText = !problems.empty() ? QString()
+                 : _vm->IsRetry()  ? QStringLiteral("Nothing to retry yet: problems solved but not at the first try, "
+                                                     "and problems tried but not solved, come here.")
+                                   : QString();
     emit changed();
     // A page turned by the keyboard keeps the focus on its button while that stays usable.
     if (!Keyboard::HoldsFocus(this) || window()->activeFocusItem() == this)

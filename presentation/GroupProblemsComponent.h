@@ -1,6 +1,6 @@
 #pragma once
 // The pack contents page: a page of problem tiles with the page line and the previous and next
-// buttons.
+// buttons. The problems to retry are shown on the same page.
 
 #include <QPointer>
 #include <QQuickItem>
@@ -24,6 +24,8 @@ class GroupProblemsComponent : public QQuickItem {
     Q_PROPERTY(QString pageText READ PageText NOTIFY changed)
     Q_PROPERTY(bool previousUsable READ PreviousUsable NOTIFY changed)
     Q_PROPERTY(bool nextUsable READ NextUsable NOTIFY changed)
+    // Said in place of the tiles when the page has none; empty otherwise.
+    Q_PROPERTY(QString emptyText READ EmptyText NOTIFY changed)
 
 public:
     explicit GroupProblemsComponent(QQuickItem* parent = nullptr);
@@ -51,6 +53,7 @@ public:
     [[nodiscard]] QString PageText() const { return _pageText; }
     [[nodiscard]] bool PreviousUsable() const { return _previousUsable; }
     [[nodiscard]] bool NextUsable() const { return _nextUsable; }
+    [[nodiscard]] QString EmptyText() const { return _emptyText; }
 
 signals:
     void containersChanged();
@@ -73,6 +76,7 @@ private:
     bool _nextUsable = false;
     // The page shown last, to tell a page turn from a redraw.
     int _drawnIndex = 0;
+    QString _emptyText;
 };
 
 } // namespace zodi

@@ -13,6 +13,7 @@ MateIn2GroupItem::~MateIn2GroupItem() {
     if (_model && Global::Instance) {
         _model->SolvedProblemsCount.Unsubscribe(this);
         _model->SolvedUnaidedCount.Unsubscribe(this);
+        _model->SolvedFirstTryCount.Unsubscribe(this);
     }
 }
 
@@ -20,6 +21,7 @@ void MateIn2GroupItem::WireModel(PackRow* model) {
     if (_model && Global::Instance) {
         _model->SolvedProblemsCount.Unsubscribe(this);
         _model->SolvedUnaidedCount.Unsubscribe(this);
+        _model->SolvedFirstTryCount.Unsubscribe(this);
     }
     _model = model;
     if (!model)
@@ -47,6 +49,10 @@ void MateIn2GroupItem::WireModel(PackRow* model) {
     });
     model->SolvedUnaidedCount.Subscribe(this, [this](const int& unaided) {
         _unaided = QString::number(unaided) + " unaided";
+        emit solvedChanged();
+    });
+    model->SolvedFirstTryCount.Subscribe(this, [this](const int& firstTry) {
+        _firstTry = QString::number(firstTry) + " at the first try";
         emit solvedChanged();
     });
 }

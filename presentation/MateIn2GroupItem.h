@@ -18,6 +18,7 @@ class MateIn2GroupItem : public QQuickItem {
     Q_PROPERTY(QString noOfProblems READ NoOfProblems NOTIFY wired)
     Q_PROPERTY(QString solved READ Solved NOTIFY solvedChanged)
     Q_PROPERTY(QString unaided READ Unaided NOTIFY solvedChanged)
+    Q_PROPERTY(QString firstTry READ FirstTry NOTIFY solvedChanged)
     Q_PROPERTY(QVariantList previewPieces READ PreviewPieces NOTIFY wired)
     Q_PROPERTY(bool previewShown READ PreviewShown NOTIFY wired)
 
@@ -37,6 +38,8 @@ public:
     [[nodiscard]] QString Solved() const { return _solved; }
     // How many of the solved problems were solved without the solution display.
     [[nodiscard]] QString Unaided() const { return _unaided; }
+    // How many were solved at the first try.
+    [[nodiscard]] QString FirstTry() const { return _firstTry; }
     [[nodiscard]] QVariantList PreviewPieces() const { return _previewPieces; }
     [[nodiscard]] bool PreviewShown() const { return _previewShown; }
 
@@ -51,6 +54,7 @@ private:
     QString _noOfProblems;
     QString _solved;
     QString _unaided;
+    QString _firstTry;
     QVariantList _previewPieces;
     bool _previewShown = false;
 };

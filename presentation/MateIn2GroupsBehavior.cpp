@@ -1,8 +1,13 @@
 #include "presentation/MateIn2GroupsBehavior.h"
 
+#include <QDebug>
+
 #include "core/Global.h"
+#include "core/NavigationService.h"
+#include "database/DatabaseService.h"
 #include "presentation/GlobalScript.h"
 #include "presentation/Navigation.h"
+#include "puzzles/GroupContentsVM.h"
 
 namespace zodi {
 
@@ -17,19 +22,34 @@ QString MateIn2GroupsBehavior::ProgressLine(int solved, int total) {
     return QString::number(solved) + "  /  " + QString::number(total) + " problems solved";
 }
 
+QString MateIn2GroupsBehavior::RetryCountLine(int count) {
+    return count == 1 ? QStringLiteral("1 problem") : QString::number(count) + " problems";
+}
+
 void MateIn2GroupsBehavior::componentComplete() {
     QQuickItem::componentComplete();
-    if (GlobalScript::I)
+    connect(this, &QQuickItem::visibleChanged, this, [this] {
+        if (isVisible() && Global::Instance)
+            CountRetries();
+    });
+    if (GlobalScript::I) {
         connect(GlobalScript::I, &GlobalScript::started, this, &MateIn2GroupsBehavior::Start, Qt::SingleShotConnection);
+        connect(GlobalScript::I, &GlobalScript::packsReady, this, &MateIn2GroupsBehavior::Start,
+                Qt::SingleShotConnection);
+    }
 }
 
 void MateIn2GroupsBehavior::Start() {
+    if (_subscribed)
+        return;
     if (!Global::Instance) {
         _problemsSolvedText = ProgressLine(0, 0);
         emit problemsSolvedTextChanged();
         return;
     }
     _subscribed = true;
+    if (isVisible())
+        CountRetries();
     Global::Instance->TotalProblemsSolved.Subscribe(this, [this](const int& solved) {
         _problemsSolvedText = ProgressLine(solved, Global::Instance ? Global::Instance->TotalProblems : 0);
         emit problemsSolvedTextChanged();
@@ -37,6 +57,25 @@ void MateIn2GroupsBehavior::Start() {
 }
 
 qreal MateIn2GroupsBehavior::RowScale() { return GlobalScript::OnDesktop() ? 0.9 : 1.0; }
+
+void MateIn2GroupsBehavior::CountRetries() {
+    QString text;
+    try {
+        text = RetryCountLine(DatabaseService::GetRetryCount());
+    } catch (const std::exception& e) {
+        qWarning().noquote() << "Cannot count the problems to retry:" << e.what();
+    }
+    if (text == _retryCountText)
+        return;
+    _retryCountText = text;
+    emit retryCountTextChanged();
+}
+
+void MateIn2GroupsBehavior::RetryCommand() {
+    GlobalScript::Guard("Opening the problems to retry", [] {
+        NavigationService::ShowGroupContents(std::make_shared<GroupContentsVM>(GroupContentsVM::RetryList{}));
+    });
+}
 
 void MateIn2GroupsBehavior::BackCommand() {
     if (GlobalScript::I && GlobalScript::I->GetNavigation())

@@ -1,5 +1,6 @@
 #pragma once
-// The packs screen: the total progress line above the five pack rows.
+// The packs screen: the total progress line above the five pack rows, and the entry that opens the
+// problems to retry.
 
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
@@ -12,6 +13,8 @@ class MateIn2GroupsBehavior : public QQuickItem {
     Q_PROPERTY(QString problemsSolvedText READ ProblemsSolvedText NOTIFY problemsSolvedTextChanged)
     // The scale of the pack rows: 0.9 on the desktop build, so that the header lines up with them.
     Q_PROPERTY(qreal rowScale READ RowScale CONSTANT)
+    // "12 problems": how many the retry entry opens; read again each time the screen is shown.
+    Q_PROPERTY(QString retryCountText READ RetryCountText NOTIFY retryCountTextChanged)
 
 public:
     explicit MateIn2GroupsBehavior(QQuickItem* parent = nullptr);
@@ -23,17 +26,25 @@ public:
     [[nodiscard]] static QString ProgressLine(int solved, int total);
 
     Q_INVOKABLE void BackCommand();
+    // Opens the problems solved but not at the first try, and those tried but not solved.
+    Q_INVOKABLE void RetryCommand();
+
+    [[nodiscard]] QString RetryCountText() const { return _retryCountText; }
+    [[nodiscard]] static QString RetryCountLine(int count);
 
 signals:
     void problemsSolvedTextChanged();
+    void retryCountTextChanged();
 
 protected:
     void componentComplete() override;
 
 private:
     void Start();
+    void CountRetries();
 
     QString _problemsSolvedText;
+    QString _retryCountText;
     bool _subscribed = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/Global.h"
 #include "core/NavigationService.h"
+#include "core/ProblemId.h"
 #include "database/DatabaseService.h"
 
 namespace zodi {
@@ -9,6 +10,12 @@ namespace zodi {
 namespace {
 
 int PaginationSize() { return Global::Instance ? Global::Instance->PaginationSize : 18; }
+
+// As many pages as the problems fill, at least one.
+int PagesFor(int count) {
+    const int size = PaginationSize();
+    return count <= 0 ? 1 : (count + size - 1) / size;
+}
 
 void Next(GroupContentsVM& vm) {
     if (vm.Index.Value() < vm.TotalPages.Value()) {
@@ -52,12 +59,24 @@ GroupContentsVM::GroupContentsVM(zodi::PackRow& row, int groupId) {
     GroupId = groupId;
     ItemTapped = [groupId](std::shared_ptr<PgnModel> model) { return OpenProblem(std::move(model), groupId); };
     PackRow = &row;
-    // As many pages as the problems fill, at least one.
-    const int size = PaginationSize();
-    const int count = row.GroupRecord.ProblemsCount;
-    TotalPages.SetValue(count <= 0 ? 1 : (count + size - 1) / size);
-    Index.SetValue(DatabaseService::GetFirstUnsolvedPaginationIndex(GroupId, size) + 1);
+    TotalPages.SetValue(PagesFor(row.GroupRecord.ProblemsCount));
+    Index.SetValue(DatabaseService::GetFirstUnsolvedPaginationIndex(GroupId, PaginationSize()) + 1);
     LoadProblems();
+}
+
+GroupContentsVM::GroupContentsVM(RetryList) {
+    NextCommand = Next;
+    PreviousCommand = Previous;
+    ItemTapped = [this](std::shared_ptr<PgnModel> model) {
+        const int pack = GroupOf(*model);
+        return OpenProblem(std::move(model), pack);
+    };
+    TotalPages.SetValue(PagesFor(DatabaseService::GetRetryCount()));
+    LoadProblems();
+}
+
+int GroupContentsVM::GroupOf(const PgnModel& problem) const {
+    return IsRetry() ? ProblemId::FromValue(problem.Id).Pack : GroupId;
 }
 
 GroupContentsVM::~GroupContentsVM() {
@@ -70,7 +89,9 @@ void GroupContentsVM::LoadProblems() {
         Index.SetValue(1);
     if (TotalPages.Value() < Index.Value())
         Index.SetValue(TotalPages.Value());
-    std::vector<PgnModel> problems = DatabaseService::GetGroupProblems(GroupId, Index.Value() - 1, PaginationSize());
+    std::vector<PgnModel> problems =
+        IsRetry() ? DatabaseService::GetRetryProblems(Index.Value() - 1, PaginationSize())
+                  : DatabaseService::GetGroupProblems(GroupId, Index.Value() - 1, PaginationSize());
     VisibleProblems.clear();
     for (PgnModel& problem : problems)
         VisibleProblems.push_back(std::make_shared<PgnModel>(std::move(problem)));
@@ -79,11 +100,21 @@ void GroupContentsVM::LoadProblems() {
         RenderProblems(VisibleProblems);
 }
 
-void GroupContentsVM::TrySetSolved(int id, bool unaided) {
+void GroupContentsVM::TrySetSolved(int id, bool unaided, bool firstTry) {
     for (const auto& problem : VisibleProblems)
         if (problem->Id == id) {
             problem->Solved = true;
             problem->SolvedUnaided = problem->SolvedUnaided || unaided;
+            problem->FirstTry = firstTry || problem->FirstTry.value_or(false);
+            return;
+        }
+}
+
+void GroupContentsVM::TrySetTried(int id) {
+    for (const auto& problem : VisibleProblems)
+        if (problem->Id == id) {
+            if (!problem->FirstTry)
+                problem->FirstTry = false;
             return;
         }
 }

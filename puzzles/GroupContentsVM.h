@@ -1,5 +1,6 @@
 #pragma once
-// One pack's contents, a page of PaginationSize problems at a time.
+// One pack's contents, a page of PaginationSize problems at a time; or, alike, the problems to retry
+// from every pack.
 
 #include <functional>
 #include <memory>
@@ -17,6 +18,10 @@ class GroupContentsVM {
 public:
     // Opens on the page that holds the pack's first unsolved problem.
     GroupContentsVM(zodi::PackRow& row, int groupId);
+    // The problems to retry (solved but not at the first try, or tried and not solved), in pack order;
+    // opens on the first page. Its GroupId is 0 and it has no PackRow.
+    struct RetryList {};
+    explicit GroupContentsVM(RetryList);
     ~GroupContentsVM();
     GroupContentsVM(const GroupContentsVM&) = delete;
     GroupContentsVM& operator=(const GroupContentsVM&) = delete;
@@ -39,8 +44,14 @@ public:
     std::function<Task<>(std::shared_ptr<PgnModel> model)> ItemTapped;
 
     void LoadProblems();
-    // Marks the problem solved (and, when unaided, solved unaided) on the current page, if it is there.
-    void TrySetSolved(int id, bool unaided = false);
+    [[nodiscard]] bool IsRetry() const { return GroupId == 0; }
+    // The pack a problem of the page belongs to, and in which it is played.
+    [[nodiscard]] int GroupOf(const PgnModel& problem) const;
+    // Marks the problem solved (and, when unaided, solved unaided; when firstTry, at the first try) on
+    // the current page, if it is there.
+    void TrySetSolved(int id, bool unaided = false, bool firstTry = false);
+    // Marks the problem tried on the current page, if it is there and was not tried before.
+    void TrySetTried(int id);
 };
 
 } // namespace zodi

@@ -21,20 +21,28 @@ namespace zodi {
 
 namespace {
 
-// Records a solve of model (opened from pack groupId) in the database, and an unaided one that is the
-// problem's first on the model, the pack page and the pack's unaided counter. The solved counters are
-// the riddle's (Global::CountSolution).
-void RecordSolve(PgnModel& model, int groupId, bool unaided) {
-    DatabaseService::SetProblemAsSolved(model.Id, true, unaided);
-    if (!unaided || model.SolvedUnaided)
+void CountUp(Prop<int>& count) { count.SetValue(count.Value() + 1); }
+
+// Records a solve of model (opened from pack groupId) in the database, and an unaided one (or one at
+// the first try) that is the problem's first of its kind on the model, the pack page and the pack's
+// counter. The solved counters are the riddle's (Global::CountSolution).
+void RecordSolve(PgnModel& model, int groupId, bool unaided, bool firstTry) {
+    DatabaseService::SetProblemAsSolved(model.Id, true, unaided, firstTry);
+    const bool newUnaided = unaided && !model.SolvedUnaided;
+    const bool newFirstTry = firstTry && !model.FirstTry.value_or(false);
+    model.SolvedUnaided = model.SolvedUnaided || unaided;
+    model.FirstTry = firstTry || model.FirstTry.value_or(false);
+    if (!newUnaided && !newFirstTry)
         return;
-    model.SolvedUnaided = true;
     if (GroupContentsVM::Instance)
-        GroupContentsVM::Instance->TrySetSolved(model.Id, true);
+        GroupContentsVM::Instance->TrySetSolved(model.Id, unaided, firstTry);
     Global* global = Global::Instance;
     if (global && groupId >= 1 && groupId <= static_cast<int>(global->PackRows.size())) {
-        Prop<int>& count = global->PackRows[groupId - 1]->SolvedUnaidedCount;
-        count.SetValue(count.Value() + 1);
+        PackRow& row = *global->PackRows[groupId - 1];
+        if (newUnaided)
+            CountUp(row.SolvedUnaidedCount);
+        if (newFirstTry)
+            CountUp(row.SolvedFirstTryCount);
     }
 }
 
@@ -45,9 +53,12 @@ std::string ProblemLabel(int id) { return "Problem" + std::to_string(id); }
 PgnMateRiddleVM::PgnMateRiddleVM(std::shared_ptr<PgnModel> model, int groupId) : GroupId(groupId) {
     NextProblemCommand = [](PgnMateRiddleVM& vm) { vm.LoadNextProblem(); };
     ResetCommand = [](PgnMateRiddleVM& vm) {
+        vm.TakeStep(FirstTry::Step::Reset);
         vm.LoadModel(std::make_shared<PgnModel>(DatabaseService::GetRandom(vm.Pgn->Id)));
+        vm._firstTry = FirstTry(/*tried=*/true); // even when the tried mark could not be written
     };
     UndoCommand = [](PgnMateRiddleVM& vm) {
+        vm.TakeStep(FirstTry::Step::Undo);
         BoardVM& board = vm.Board;
         if (vm.Draw.Value()) {
             board.UndoLastMove();
@@ -68,6 +79,7 @@ PgnMateRiddleVM::PgnMateRiddleVM(std::shared_ptr<PgnModel> model, int groupId) :
         board.UpdateLayout();
     };
     SolveNextMoveCommand = [](PgnMateRiddleVM& vm) {
+        vm.TakeStep(FirstTry::Step::Solution);
         while (!vm.Board.History.empty())
             BoardVM::UndoCommand(vm.Board);
         vm._refuted = false;
@@ -122,8 +134,27 @@ void PgnMateRiddleVM::LoadModel(std::shared_ptr<PgnModel> model) {
 
     Board.MakePlayerTilesSelectable(PgnPlayer::White);
     Board.ActivePlayer = PgnPlayer::White;
+    _firstTry = FirstTry(/*tried=*/Pgn->Solved || Pgn->FirstTry.has_value());
+    _keyCommand.clear();
+    if (!Pgn->Moves.empty())
+        if (const HistoryEntry key = MateAI::CopyBoard(Board)->MovePiece(Pgn->Moves.front()))
+            _keyCommand = key->PgnCommand;
     UpdateMovesText();
     Board.UpdateLayout();
+}
+
+void PgnMateRiddleVM::TakeStep(FirstTry::Step step) {
+    if (!_firstTry.Take(step))
+        return;
+    Pgn->FirstTry = false;
+    if (GroupContentsVM::Instance)
+        GroupContentsVM::Instance->TrySetTried(Pgn->Id);
+    try {
+        DatabaseService::SetProblemAsTried(Pgn->Id);
+    } catch (const std::exception& e) {
+        // Lost at worst for a later run, which then offers a first try again.
+        std::clog << "Cannot record that problem " << Pgn->Id << " was tried: " << e.what() << '\n';
+    }
 }
 
 void PgnMateRiddleVM::LoadNextProblem() {
@@ -169,6 +200,9 @@ void PgnMateRiddleVM::UpdateMovesText() {
 }
 
 void PgnMateRiddleVM::HandleMove(const HistoryEntry& entry) {
+    if (!entry->IsBlack && !Solving.Value() && Board.History.size() == 1)
+        TakeStep(!_keyCommand.empty() && entry->PgnCommand == _keyCommand ? FirstTry::Step::KeyMove
+                                                                          : FirstTry::Step::OtherMove);
     UpdateMovesText();
     if (entry->PgnCommand.find('#') != std::string::npos) {
         SetSolved().Detach();
@@ -253,7 +287,9 @@ Task<> PgnMateRiddleVM::SetSolved() {
     Solved.SetValue(true);
     Board.ClearStates();
     Board.UpdateLayout();
-    RecordSolve(*model, GroupId, !Solving.Value());
+    const bool firstTry = !Solving.Value() && _firstTry.Open();
+    _firstTry = FirstTry(/*tried=*/true);
+    RecordSolve(*model, GroupId, !Solving.Value(), firstTry);
 
     if (firstSolution) {
         int total = 0;
@@ -358,6 +394,7 @@ void PgnMateRiddleVM::Hint() {
     if (Pgn->Moves.empty())
         return;
     const PgnMoveModel& first = Pgn->Moves.front();
+    TakeStep(FirstTry::Step::Hint);
     AnalyticsService::Event("Hint", "MateIn2", std::to_string(Pgn->Id));
     std::string message = "Begin by moving King.";
     if (first.Piece)

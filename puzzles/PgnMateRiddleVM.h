@@ -14,6 +14,7 @@
 #include "core/Prop.h"
 #include "core/Task.h"
 #include "notation/PgnModel.h"
+#include "puzzles/FirstTry.h"
 
 namespace zodi {
 
@@ -57,6 +58,8 @@ public:
     [[nodiscard]] int MoveIndex() const { return _moveIndex; }
     // Black's answer to White's first move left White no mate in one: the first move was not the key.
     [[nodiscard]] bool Refuted() const { return _refuted; }
+    // A mate now would solve the problem at the first try.
+    [[nodiscard]] bool FirstTryOpen() const { return _firstTry.Open(); }
 
     // Numbers White's and Black's half-moves from move 1: {"Rb2", "Kf1", "Rd1#"} -> "1. Rb2 Kf1 2. Rd1#".
     [[nodiscard]] static std::string WriteMoves(const std::vector<std::string>& halfMoves);
@@ -81,9 +84,14 @@ private:
     void UpdateMovesText();
     static Task<> RatePrompt();
     void Hint();
+    // A step of the attempt that bears on the first try; the problem's first one marks it tried.
+    void TakeStep(FirstTry::Step step);
 
     int _moveIndex = 0;
     bool _refuted = false;
+    FirstTry _firstTry;
+    // The stored key as this board writes it.
+    std::string _keyCommand;
     std::vector<PgnMoveModel> _allMoves;
     // Bumped by every load, so that an answer computed for an earlier position is dropped.
     int _loadGeneration = 0;

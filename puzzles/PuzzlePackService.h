@@ -11,6 +11,7 @@ protected:
     GroupRecord _getGroup(int groupId) override;
     int _getSolvedProblemsCount(int groupId) override;
     int _getSolvedUnaidedCount(int groupId) override;
+    int _getSolvedFirstTryCount(int groupId) override;
     void _showGroupContents(PackRow& row, int groupId) override;
 };
 

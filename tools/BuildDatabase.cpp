@@ -20,6 +20,7 @@
 #include "board/MateAI.h"
 #include "board/MateSolver.h"
 #include "board/Position.h"
+#include "board/ProblemRules.h"
 #include "board/ProblemTerms.h"
 #include "board/Twins.h"
 #include "core/Errors.h"
@@ -30,6 +31,7 @@
 #include "notation/PgnModel.h"
 #include "tools/ChessCommands.h"
 #include "tools/Parallel.h"
+#include "tools/ProblemFigures.h"
 
 namespace zodi::tool {
 
@@ -40,17 +42,17 @@ namespace fs = std::filesystem;
 constexpr int kPacks = static_cast<int>(kPackDefinitions.size());
 // Packs 1-3 hold at least this many problems, packs 4 and 5 at least kLargePackMinimum.
 constexpr int kSmallPackMinimum = 400;
-constexpr int kLargePackMinimum = 900;
-// Game problems rated this high or higher all go in before the others are spread over the ratings.
-constexpr int kStrongRating = 1500;
+constexpr int kLargePackMinimum = 500;
 // A solution text stands at most this often among a pack's game problems.
 constexpr int kSolutionRepeats = 2;
+// Forced checks (a checking key that leaves a single reply) make at most one problem in this many.
+constexpr int kForcedCheckShare = 4;
 // The problem set's version, stored as the file's user_version: raise it whenever the problems
 // change, so that the application knows a working copy from an older set.
-constexpr int kProblemSetVersion = 2;
+constexpr int kProblemSetVersion = 3;
 
 // Composed problems first, so that a position found in several sources keeps its composer.
-enum class Kind { Composed = 0, Game = 1, Generated = 2 };
+using Kind = Origin;
 
 struct BuildError : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -68,13 +70,10 @@ struct SourceProblem {
     std::string Rejection; // empty when the problem is sound
     bool Illegal = false;  // the rejection: the position cannot arise in a game
     std::string Solution;
-    int KeyKind = 0; // 0 check, 1 capture, 2 quiet
-    int Tries = 0;
-    long long Nodes = 0;
-    bool HasIdea = false;
-    bool Zugzwang = false;
+    ProblemFacts Facts;
     bool RealVariation = false;
-    std::string IdeaFault; // why a problem has no idea
+    std::string PlayFault; // what a generated problem lacks (board/ProblemRules.h)
+    double Score = 0;      // difficulty, higher is harder
 };
 
 std::vector<std::string> SplitTabs(const std::string& line) {
@@ -145,7 +144,7 @@ void ReadPosition(SourceProblem& problem) {
             throw BuildError("White must be to move");
         problem.Pieces = CountPieces(fen);
     } catch (const BuildError& e) {
-        throw BuildError(where + ": bad position '" + problem.Fen + "': " + e.what());
+        throw BuildError(where + ": bad position " + Quote(problem.Fen) + ": " + e.what());
     } catch (const std::exception& e) {
         // A well-formed position that no game reaches is left out like every other such position.
         const FenSquares squares = ReadFenSquares(problem.Fen);
@@ -153,7 +152,7 @@ void ReadPosition(SourceProblem& problem) {
         const bool sixFields = std::distance(std::istream_iterator<std::string>(fields), {}) == 6;
         const std::string fault = squares.Fits && sixFields ? ReachabilityFault(problem.Fen) : std::string();
         if (fault.empty() || !squares.WhiteToMove)
-            throw BuildError(where + ": bad position '" + problem.Fen + "': " + e.what());
+            throw BuildError(where + ": bad position " + Quote(problem.Fen) + ": " + e.what());
         problem.Rejection = "cannot arise in a game: " + fault;
         problem.Illegal = true;
         problem.Pieces = static_cast<int>(64 - std::count(squares.Squares.begin(), squares.Squares.end(), 0));
@@ -178,7 +177,7 @@ void ReadOrigin(SourceProblem& problem, const std::function<std::string(const ch
         try {
             problem.Origin.Rating = ParseInt(field("rating"));
         } catch (const std::exception&) {
-            throw BuildError(where + ": rating is not a whole number: '" + field("rating") + "'");
+            throw BuildError(where + ": rating is not a whole number: " + Quote(field("rating")));
         }
         break;
     case Kind::Generated: try { ParseInt(field("candidate"));
@@ -186,7 +185,7 @@ void ReadOrigin(SourceProblem& problem, const std::function<std::string(const ch
             // Candidates beyond 32 bits are fine; only the digits matter.
             const std::string c = Trim(field("candidate"));
             if (c.empty() || c.find_first_not_of("0123456789") != std::string::npos)
-                throw BuildError(where + ": candidate is not a whole number: '" + field("candidate") + "'");
+                throw BuildError(where + ": candidate is not a whole number: " + Quote(field("candidate")));
         }
         problem.Origin.Source = std::string(ProblemOrigin::kGeneratedSource) + " (seed " +
                                 (seed.empty() ? std::string("?") : seed) + ", no. " + Trim(field("candidate")) + ")";
@@ -207,7 +206,7 @@ SourceProblem ReadProblem(const std::vector<std::string>& fields, const Columns&
     try {
         pieces = ParseInt(field("pieces"));
     } catch (const std::exception&) {
-        throw BuildError(where + ": pieces is not a whole number: '" + field("pieces") + "'");
+        throw BuildError(where + ": pieces is not a whole number: " + Quote(field("pieces")));
     }
     if (pieces != problem.Pieces)
         throw BuildError(where + ": pieces says " + std::to_string(pieces) + " but the position holds " +
@@ -291,74 +290,28 @@ std::string Playback(const std::string& fenText, const std::string& movetext) {
 void Solve(SourceProblem& problem) {
     if (!problem.Rejection.empty())
         return;
-    if (std::string fault = ReachabilityFault(problem.Fen); !fault.empty()) {
-        problem.Rejection = "cannot arise in a game: " + fault;
-        problem.Illegal = true;
+    const ProblemVerdict verdict = ExamineProblem(problem.Fen, true);
+    if (!verdict.Fault.empty()) {
+        problem.Rejection = verdict.Fault;
+        problem.Illegal = verdict.Illegal;
         return;
     }
-    BoardVM board(BoardVM::Detached{});
-    try {
-        LoadPosition(board, problem.Fen);
-    } catch (const UnreachablePositionException& e) {
-        problem.Rejection = "cannot arise in a game: " + e.Reason();
-        problem.Illegal = true;
-        return;
-    }
-    // Game problems are ordered by rating; the others need their tries.
-    const ProblemTerms terms = JudgeProblem(board, problem.Type != Kind::Game);
-    const MateSolution& solution = terms.Solution;
-    if (!solution.MatesInOne.empty()) {
-        problem.Rejection = "has a mate in one";
-        return;
-    }
-    if (solution.Keys.empty()) {
-        problem.Rejection = "is not a mate in two";
-        return;
-    }
-    if (solution.Keys.size() > 1) {
-        problem.Rejection = "has more than one key";
-        return;
-    }
-    problem.Solution = solution.Movetext(false);
+    problem.Solution = verdict.Solution;
     if (const std::string fault = Playback(problem.Fen, problem.Solution); !fault.empty()) {
         problem.Rejection = "does not play back: " + fault;
         return;
     }
-    problem.KeyKind = terms.KeyChecks ? 0 : terms.KeyCaptures ? 1 : 2;
-    problem.Tries = solution.Tries;
-    problem.Nodes = solution.Nodes;
-    problem.HasIdea = terms.HasIdea();
-    problem.Zugzwang = terms.IsZugzwang();
+    const ProblemTerms& terms = verdict.Terms;
+    problem.Facts = FactsOf(terms, terms.Solution.Defence->Command, static_cast<Origin>(problem.Type), problem.Pieces,
+                            problem.Origin.Rating);
     problem.RealVariation = terms.RealVariations > 0;
-    if (terms.Threats > 1)
-        problem.IdeaFault = "more than one threat";
-    else if (terms.KeyQueensAgainstBareKing)
-        problem.IdeaFault = "the key makes a queen against a bare king";
-    else if (!problem.HasIdea)
-        problem.IdeaFault = "no real variation";
+    problem.PlayFault = GeneratedFault(terms);
+    problem.Score = DifficultyScore(problem.Facts);
 }
 
-// Easier first for problems without a rating: a checking key before a capturing one before a quiet
-// one, then fewer tries, then less work for the solver.
-bool EasierByMeasure(const SourceProblem* a, const SourceProblem* b) {
-    return std::tie(a->KeyKind, a->Tries, a->Nodes, a->Order) < std::tie(b->KeyKind, b->Tries, b->Nodes, b->Order);
-}
-
-bool EasierByRating(const SourceProblem* a, const SourceProblem* b) {
-    return std::tie(a->Origin.Rating, a->Order) < std::tie(b->Origin.Rating, b->Order);
-}
-
-// Merges two lists, each ordered easiest first, by relative rank: an item at rank i of n stands at
-// (i + 1/2) / n of the way through the pack.
-std::vector<const SourceProblem*> MergeByRank(const std::vector<const SourceProblem*>& a,
-                                              const std::vector<const SourceProblem*>& b) {
-    std::vector<const SourceProblem*> merged;
-    std::size_t i = 0, j = 0;
-    while (i < a.size() || j < b.size()) {
-        const bool takeA = j == b.size() || (i < a.size() && (2 * i + 1) * b.size() <= (2 * j + 1) * a.size());
-        merged.push_back(takeA ? a[i++] : b[j++]);
-    }
-    return merged;
+// Easier first by the difficulty score, then in file order.
+bool Easier(const SourceProblem* a, const SourceProblem* b) {
+    return std::tie(a->Score, a->Order) < std::tie(b->Score, b->Order);
 }
 
 std::vector<SourceProblem> ReadSources(const fs::path& data) {
@@ -388,41 +341,36 @@ struct Selection {
     std::vector<std::string> Illegal;                                // file:line: reason
 };
 
-const char* KindName(Kind kind) {
-    return kind == Kind::Composed ? "composed" : kind == Kind::Game ? "game" : "generated";
+const char* KindName(Kind kind) { return OriginName(kind); }
+
+// Game problems in the order a pack takes them: a quiet key, then a capturing one, then a check;
+// then more replies to the key (up to four); then higher ratings.
+bool PreferredGame(const SourceProblem* a, const SourceProblem* b) {
+    const auto rank = [](const SourceProblem* p) {
+        return std::make_tuple(-p->Facts.KeyKind, -std::min(p->Facts.Defences, 4), -p->Origin.Rating, p->Order);
+    };
+    return rank(a) < rank(b);
 }
 
-// Game problems for a pack with `room` places: every strong one, then the rest spread evenly over
-// the ratings; no solution text more than kSolutionRepeats times.
-std::vector<const SourceProblem*> PickGames(std::vector<const SourceProblem*> games, std::size_t room,
-                                            std::map<std::string, int>& unused, const std::string& pack) {
-    std::sort(games.begin(), games.end(), EasierByRating);
+// Game problems for a pack: in the order preferred, no solution text more than kSolutionRepeats
+// times. The forced checks come apart, for the pack to take as its share allows.
+struct GameChoice {
+    std::vector<const SourceProblem*> Others, ForcedChecks;
+};
+
+GameChoice PickGames(std::vector<const SourceProblem*> games, std::map<std::string, int>& unused,
+                     const std::string& pack) {
+    std::sort(games.begin(), games.end(), PreferredGame);
     std::map<std::string, int> repeats;
-    std::vector<const SourceProblem*> strong, rest, picked;
-    for (auto it = games.rbegin(); it != games.rend(); ++it) {
-        if (++repeats[(*it)->Solution] > kSolutionRepeats) {
+    GameChoice choice;
+    for (const SourceProblem* game : games) {
+        if (++repeats[game->Solution] > kSolutionRepeats) {
             ++unused["game: pack " + pack + ", solution shown twice already"];
             continue;
         }
-        ((*it)->Origin.Rating >= kStrongRating ? strong : rest).push_back(*it);
+        (game->Facts.ForcedCheck ? choice.ForcedChecks : choice.Others).push_back(game);
     }
-    std::reverse(rest.begin(), rest.end());
-    for (const SourceProblem* game : strong) {
-        if (picked.size() < room)
-            picked.push_back(game);
-        else
-            ++unused["game: pack " + pack + " full"];
-    }
-    const std::size_t left = room - picked.size();
-    if (rest.size() <= left) {
-        picked.insert(picked.end(), rest.begin(), rest.end());
-    } else {
-        for (std::size_t k = 0; k < left; ++k)
-            picked.push_back(rest[(2 * k + 1) * rest.size() / (2 * left)]);
-        unused["game: pack " + pack + " full"] += static_cast<int>(rest.size() - left);
-    }
-    std::sort(picked.begin(), picked.end(), EasierByRating);
-    return picked;
+    return choice;
 }
 
 // The first pack whose range holds that many pieces and that has room, else the first whose range
@@ -440,33 +388,44 @@ int PackFor(int pieces, const std::array<std::size_t, kPacks + 1>& assigned) {
     return full;
 }
 
+// Takes problems from the list while the pack has room; counts the rest as unused.
+void TakeWhileRoom(std::vector<const SourceProblem*>& pack, const std::vector<const SourceProblem*>& from,
+                   std::size_t room, const std::string& why, std::map<std::string, int>& unused) {
+    for (const SourceProblem* problem : from) {
+        if (pack.size() < room)
+            pack.push_back(problem);
+        else
+            ++unused[why];
+    }
+}
+
 // A pack from its candidates by kind: the composed problems, the games that fit, then the generated
-// problems that fit, easiest first.
+// problems that fit, and forced checks up to their share; easiest first.
 std::vector<const SourceProblem*> FillPack(const std::array<std::vector<const SourceProblem*>, 3>& candidates,
                                            const std::string& name, std::map<std::string, int>& unused) {
     const std::size_t capacity = DatabaseService::MaxProblemsPerGroup;
     const auto& [composed, game, generated] = candidates;
-    std::vector<const SourceProblem*> measured;
-    for (const SourceProblem* problem : composed) {
-        if (measured.size() < capacity)
-            measured.push_back(problem);
+    std::vector<const SourceProblem*> pack;
+    TakeWhileRoom(pack, composed, capacity, "composed: pack " + name + " full", unused);
+    const GameChoice games = PickGames(game, unused, name);
+    TakeWhileRoom(pack, games.Others, capacity, "game: pack " + name + " full", unused);
+    TakeWhileRoom(pack, generated, capacity, "generated: pack " + name + " full", unused);
+    const auto forced = [&]() {
+        return std::count_if(pack.begin(), pack.end(), [](const SourceProblem* p) { return p->Facts.ForcedCheck; });
+    };
+    for (const SourceProblem* problem : games.ForcedChecks) {
+        if (pack.size() < capacity && (forced() + 1) * kForcedCheckShare <= static_cast<long>(pack.size() + 1))
+            pack.push_back(problem);
         else
-            ++unused["composed: pack " + name + " full"];
+            ++unused["game: pack " + name + ", forced checks make a quarter of it"];
     }
-    const std::vector<const SourceProblem*> rated = PickGames(game, capacity - measured.size(), unused, name);
-    for (const SourceProblem* problem : generated) {
-        if (measured.size() + rated.size() < capacity)
-            measured.push_back(problem);
-        else
-            ++unused["generated: pack " + name + " full"];
-    }
-    std::sort(measured.begin(), measured.end(), EasierByMeasure);
-    return MergeByRank(measured, rated);
+    std::sort(pack.begin(), pack.end(), Easier);
+    return pack;
 }
 
 Selection Select(const std::vector<SourceProblem>& problems) {
     Selection selection;
-    std::set<std::string> twins, displaced, realSolutions;
+    ProblemFilter distinct;
     std::array<std::array<std::vector<const SourceProblem*>, 3>, kPacks + 1> candidates;
     std::array<std::size_t, kPacks + 1> assigned{};
     for (const SourceProblem& problem : problems) {
@@ -482,29 +441,15 @@ Selection Select(const std::vector<SourceProblem>& problems) {
             ++selection.Rejections[kind + ": fits no pack (" + std::to_string(problem.Pieces) + " pieces)"];
             continue;
         }
-        if (problem.Type == Kind::Generated && !problem.HasIdea) {
-            ++selection.Rejections[kind + ": has no idea (" + problem.IdeaFault + ")"];
+        if (problem.Type == Kind::Generated && !problem.PlayFault.empty()) {
+            ++selection.Rejections[kind + ": " + problem.PlayFault];
             continue;
         }
-        // A generated problem with the solution text of a real one is that problem with a piece moved.
-        if (problem.Type == Kind::Generated && realSolutions.count(problem.Solution)) {
-            ++selection.Rejections[kind + ": repeats the solution of a composed or game problem"];
+        if (const std::string repeat = distinct.Admit(problem.Fen, problem.Solution, problem.Type != Kind::Generated);
+            !repeat.empty()) {
+            ++selection.Rejections[kind + ": " + repeat];
             continue;
         }
-        std::string twin = TwinKey(problem.Fen);
-        if (twins.count(twin)) {
-            ++selection.Rejections[kind + ": repeats an earlier position, a mirror or rotation of it"];
-            continue;
-        }
-        const std::vector<std::string> keys = DisplacedKeys(problem.Fen);
-        if (std::any_of(keys.begin(), keys.end(), [&](const std::string& key) { return displaced.count(key) > 0; })) {
-            ++selection.Rejections[kind + ": repeats an earlier position with one unit moved"];
-            continue;
-        }
-        twins.insert(std::move(twin));
-        displaced.insert(keys.begin(), keys.end());
-        if (problem.Type != Kind::Generated)
-            realSolutions.insert(problem.Solution);
         ++assigned[pack];
         candidates[pack][static_cast<int>(problem.Type)].push_back(&problem);
     }
@@ -603,8 +548,8 @@ void PrintPacks(std::ostream& out, const Selection& selection, const PackSizes& 
         for (const SourceProblem* problem : selection.Packs[pack]) {
             (problem->Type == Kind::Composed ? composed : problem->Type == Kind::Game ? game : generated)++;
             variation += problem->RealVariation;
-            zugzwang += problem->Zugzwang;
-            checking += problem->KeyKind == 0;
+            zugzwang += problem->Facts.Zugzwang;
+            checking += problem->Facts.KeyKind == 0;
             if (problem->Type == Kind::Game) {
                 lowest = lowest ? std::min(lowest, problem->Origin.Rating) : problem->Origin.Rating;
                 highest = std::max(highest, problem->Origin.Rating);
@@ -617,6 +562,19 @@ void PrintPacks(std::ostream& out, const Selection& selection, const PackSizes& 
         out << ", " << generated << " generated); real variation " << percent(variation, sizes[pack]) << " %, zugzwang "
             << percent(zugzwang, sizes[pack]) << " %, checking key " << percent(checking, sizes[pack]) << " %\n";
     }
+}
+
+// The figures of the problems shipped, in pack order; near-copies among them are counted afresh.
+void PrintSelectionFigures(std::ostream& out, const Selection& selection) {
+    std::vector<ProblemFacts> facts;
+    CopyFilter copies;
+    for (int pack = 1; pack <= kPacks; ++pack)
+        for (const SourceProblem* problem : selection.Packs[pack]) {
+            facts.push_back(problem->Facts);
+            facts.back().Pack = pack;
+            facts.back().NearCopy = copies.Admit(problem->Fen) != Copy::None;
+        }
+    PrintFigures(out, facts, kPacks);
 }
 
 // The reasons for leaving problems out or unused, with their counts, then every illegal position.
@@ -722,6 +680,7 @@ void Build(const BuildOptions& options) {
 
         std::ostringstream details;
         PrintPacks(details, selection, sizes);
+        PrintSelectionFigures(details, selection);
         PrintLeftOut(details, selection);
         WriteReport(options.Report, SummaryLine(problems.size(), added, kept, options.Threads, at), details.str());
         CheckPackMinimums(sizes);

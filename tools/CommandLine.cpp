@@ -40,6 +40,8 @@ Puzzle database maintenance (FILE is the database file):
   db validate FILE        solve every problem not yet validated and record the outcome;
                           prints the failures and exits with 1 if any fails
   db stats FILE           the packs with their problem, solved and validated counts
+  db figures FILE         judge every problem and print, per pack and origin, its play,
+                          keys, duals, near-copies and the difficulty of each tenth
   db build OUT.db --data DIR [--threads T] [--report FILE]
                           build the shipped database from the problem sources in DIR:
                           solve, select and order, import, clean up, renumber, validate;
@@ -111,7 +113,7 @@ Command AddGenerate(CLI::App& app) {
                     throw UsageError("--pieces needs MIN-MAX with MIN <= MAX: " + pieces);
                 settings.Count = WholeNumber("--count", values->Count, 1, 100000);
                 settings.Seed = static_cast<std::uint64_t>(WholeNumber("--seed", values->Seed, 0, 2147483647));
-                settings.Threads = values->Threads.empty() ? DefaultThreadCount() : ThreadCount(values->Threads);
+                settings.Threads = ThreadCount(values->Threads);
                 return Generate(settings);
             }};
 }
@@ -121,13 +123,14 @@ std::vector<Command> AddDbCommands(CLI::App& app) {
     CLI::App* db = app.add_subcommand("db");
     db->allow_extras();
     std::vector<Command> commands = {
-        {"db", db, "usage: zodi-tool db create|import|cleanup|renumber|validate|stats FILE ...", "", nullptr}};
+        {"db", db, "usage: zodi-tool db create|import|cleanup|renumber|validate|stats|figures FILE ...", "", nullptr}};
     using OnFile = int (*)(const std::string&);
     const std::pair<std::string, OnFile> onFile[] = {{"create", DbCreate},
                                                      {"cleanup", DbCleanUp},
                                                      {"renumber", DbRenumber},
                                                      {"validate", DbValidate},
-                                                     {"stats", DbStats}};
+                                                     {"stats", DbStats},
+                                                     {"figures", DbFigures}};
     for (const auto& [name, run] : onFile) {
         auto file = std::make_shared<std::string>();
         CLI::App* sub = db->add_subcommand(name);
@@ -156,11 +159,10 @@ std::vector<Command> AddDbCommands(CLI::App& app) {
     sub->add_option("--data", build->Data)->required();
     sub->add_option("--threads", build->Threads);
     sub->add_option("--report", build->Report);
-    commands.push_back({"db", sub, "db build needs OUT.db --data DIR [--threads T]", "unexpected argument ", [=] {
-                            const int threads =
-                                build->Threads.empty() ? DefaultThreadCount() : ThreadCount(build->Threads);
-                            return BuildDatabase({build->Output, build->Data, threads, build->Report});
-                        }});
+    commands.push_back(
+        {"db", sub, "db build needs OUT.db --data DIR [--threads T]", "unexpected argument ", [=] {
+             return BuildDatabase({build->Output, build->Data, ThreadCount(build->Threads), build->Report});
+         }});
     return commands;
 }
 
@@ -188,9 +190,9 @@ int Report(const Command& command, const std::string& message) {
 int Run(const Command& command) {
     const std::vector<std::string> extras = command.App->remaining();
     if (command.Name == "db" && !command.Run)
-        return Report(command, extras.empty() ? command.Usage : "unknown db command '" + extras.front() + "'");
+        return Report(command, extras.empty() ? command.Usage : "unknown db command " + Quote(extras.front()));
     if (!extras.empty())
-        return Report(command, command.Unexpected.empty() ? command.Usage : command.Unexpected + extras.front());
+        return Report(command, command.Unexpected.empty() ? command.Usage : command.Unexpected + Cut(extras.front()));
     try {
         return command.Run();
     } catch (const std::exception& e) {
@@ -205,7 +207,7 @@ int WholeNumber(const std::string& option, const std::string& text, int low, int
     try {
         value = ParseInt(text);
     } catch (const std::exception&) {
-        throw UsageError(option + " needs a whole number: '" + text + "'");
+        throw UsageError(option + " needs a whole number: " + Quote(text));
     }
     if (value < low || value > high)
         throw UsageError(option + " must be between " + std::to_string(low) + " and " + std::to_string(high) + ": " +
@@ -219,13 +221,15 @@ std::string Described(const std::exception& failure) {
     return failure.what();
 }
 
-int ThreadCount(const std::string& text) { return WholeNumber("--threads", text, 1, 256); }
-
-int DefaultThreadCount() { return static_cast<int>(std::max(1U, std::thread::hardware_concurrency())); }
+int ThreadCount(const std::string& text) {
+    if (text.empty())
+        return static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+    return WholeNumber("--threads", text, 1, 256);
+}
 
 int RunCommandLine(int argc, char** argv, const std::string& version) {
     CLI::App app("Chess queries and puzzle database maintenance", "zodi-tool");
-    // The help text is the program's own, and a command's words end at the next word it does not know.
+    // The help text is the program's own (kUsage), for the whole tool and for no command alone.
     app.set_help_flag();
     bool help = false;
     app.add_flag("-h,--help", help);
@@ -255,14 +259,14 @@ int RunCommandLine(int argc, char** argv, const std::string& version) {
         }
         if (const Command* given = Given(commands))
             return Report(*given, Misfit(*given, e, argc > 1 ? argv[argc - 1] : ""));
-        return app.exit(e); // --version
+        return app.exit(e);
     }
     if (help || app.got_subcommand("help")) {
         std::cout << kUsage;
         return 0;
     }
     if (!app.remaining().empty()) {
-        std::cerr << "zodi-tool: unknown command '" << app.remaining().front() << "'\n" << kUsage;
+        std::cerr << "zodi-tool: unknown command " << Quote(app.remaining().front()) << "\n" << kUsage;
         return 2;
     }
     if (const Command* given = Given(commands))

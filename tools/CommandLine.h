@@ -15,9 +15,8 @@ struct UsageError : std::runtime_error {
 // The option's value as a whole number from low to high, or a UsageError naming the option.
 int WholeNumber(const std::string& option, const std::string& text, int low, int high);
 
-// --threads: from 1 to 256, by default one per core.
+// The --threads value, from 1 to 256; without one (empty text), one per core.
 int ThreadCount(const std::string& text);
-int DefaultThreadCount();
 
 // The failure's message as the tool says it: a malformed FEN's with what is wrong with it.
 std::string Described(const std::exception& failure);

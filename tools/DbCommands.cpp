@@ -20,6 +20,7 @@
 #include "tools/ChessCommands.h"
 #include "tools/CommandLine.h"
 #include "tools/Parallel.h"
+#include "tools/ProblemFigures.h"
 
 namespace zodi::tool {
 
@@ -244,10 +245,6 @@ int Stats() {
     return 0;
 }
 
-} // namespace
-
-namespace {
-
 // Opens the file for the command; every command but create needs it to exist. A failure names the file.
 int OnFile(const std::string& file, bool mayCreate, const std::function<int()>& command) {
     DatabaseService::Initialise(std::make_shared<FileDatabaseService>(file));
@@ -279,5 +276,8 @@ int DbCleanUp(const std::string& file) { return OnFile(file, false, CleanUp); }
 int DbRenumber(const std::string& file) { return OnFile(file, false, Renumber); }
 int DbValidate(const std::string& file) { return OnFile(file, false, Validate); }
 int DbStats(const std::string& file) { return OnFile(file, false, Stats); }
+int DbFigures(const std::string& file) {
+    return OnFile(file, false, [&] { return PrintDatabaseFigures(file, std::cout); });
+}
 
 } // namespace zodi::tool

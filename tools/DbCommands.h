@@ -12,5 +12,6 @@ int DbCleanUp(const std::string& file);
 int DbRenumber(const std::string& file);
 int DbValidate(const std::string& file);
 int DbStats(const std::string& file);
+int DbFigures(const std::string& file);
 
 } // namespace zodi::tool

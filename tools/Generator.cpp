@@ -12,11 +12,10 @@
 #include <thread>
 
 #include "board/BoardVMExtensions.h"
-#include "board/Legality.h"
+#include "board/FenSquares.h"
 #include "board/MateAI.h"
 #include "board/MateSolver.h"
-#include "board/Position.h"
-#include "board/ProblemTerms.h"
+#include "board/ProblemRules.h"
 #include "board/Twins.h"
 
 namespace zodi::tool {
@@ -46,60 +45,24 @@ private:
 
 constexpr int kBlockSize = 512;
 
-// A drawn placement: by square (A1 = 0, B1 = 1, ..., H8 = 63) 0 for empty, a kind for a white piece
-// and its negation for the black one.
-enum Kind : int { Pawn = 1, Knight = 2, Bishop = 3, Rook = 4, Queen = 5, King = 6 };
-struct Placement {
-    std::array<std::int8_t, 64> Squares{};
-    void Put(int square, int code) { Squares[square] = static_cast<std::int8_t>(code); }
-};
+// Piece kinds as their white FEN letters; a black piece is the lower-case letter.
+constexpr char Pawn = 'P', Knight = 'N', Bishop = 'B', Rook = 'R', Queen = 'Q', King = 'K';
+constexpr char kKinds[5] = {Pawn, Knight, Bishop, Rook, Queen};
 
-PgnChessPiece PieceKind(int code) {
-    static constexpr PgnChessPiece kinds[] = {PgnChessPiece::Pawn, PgnChessPiece::Knight, PgnChessPiece::Bishop,
-                                              PgnChessPiece::Rook, PgnChessPiece::Queen,  PgnChessPiece::King};
-    return kinds[std::abs(code) - 1];
-}
+char Side(char kind, bool isBlack) { return isBlack ? static_cast<char>(kind - 'A' + 'a') : kind; }
 
-// The placement on the board, White to move, nobody able to castle (as its FEN loads).
-void SetUp(BoardVM& board, const Placement& placement) {
+// The position on the board, White to move, nobody able to castle (as its FEN loads).
+void SetUp(BoardVM& board, const FenSquares& position) {
     for (int s = 0; s < 64; ++s) {
-        const int code = placement.Squares[s];
-        if (!code)
+        const char letter = position.Squares[s];
+        if (!letter)
             continue;
-        PgnChessPieceModel piece(PieceKind(code), code < 0);
+        const bool isBlack = letter >= 'a';
+        PgnChessPieceModel piece(static_cast<PgnChessPiece>(isBlack ? letter - 'a' + 'A' : letter), isBlack);
         piece.MovedOnce = piece.IsMoved();
         board.Tiles()[s].Piece = piece;
     }
     board.ActivePlayer = PgnPlayer::White;
-}
-
-std::string Fen(const Placement& placement) {
-    std::string text;
-    for (int row = 7; row >= 0; --row) {
-        int empty = 0;
-        for (int col = 0; col < 8; ++col) {
-            const int code = placement.Squares[row * 8 + col];
-            if (!code) {
-                ++empty;
-                continue;
-            }
-            if (empty)
-                text += static_cast<char>('0' + empty);
-            empty = 0;
-            const char letter = Letter(PieceKind(code));
-            text += code < 0 ? static_cast<char>(letter - 'A' + 'a') : letter;
-        }
-        if (empty)
-            text += static_cast<char>('0' + empty);
-        if (row)
-            text += '/';
-    }
-    return text + " w - - 0 1";
-}
-
-int PieceCount(const Placement& placement) {
-    return static_cast<int>(
-        std::count_if(placement.Squares.begin(), placement.Squares.end(), [](std::int8_t code) { return code != 0; }));
 }
 
 bool EitherInCheck(const BoardVM& board) {
@@ -179,7 +142,7 @@ Screening Screen(BoardVM& board, int keyLimit) {
 int Distance(int a, int b) { return std::max(std::abs(a / 8 - b / 8), std::abs(a % 8 - b % 8)); }
 bool LightSquare(int s) { return (s / 8 + s % 8) % 2 == 1; }
 
-int Value(int kind) {
+int Value(char kind) {
     switch (kind) {
     case Pawn: return 1;
     case Knight:
@@ -191,8 +154,8 @@ int Value(int kind) {
 }
 
 // Draws `count` piece kinds by weight (pawn, knight, bishop, rook, queen), none beyond its cap.
-std::vector<int> DrawKinds(Random& random, int count, const int (&weights)[5], const int (&caps)[5]) {
-    std::vector<int> kinds;
+std::vector<char> DrawKinds(Random& random, int count, const int (&weights)[5], const int (&caps)[5]) {
+    std::vector<char> kinds;
     int taken[5] = {};
     while (static_cast<int>(kinds.size()) < count) {
         int total = 0;
@@ -205,7 +168,7 @@ std::vector<int> DrawKinds(Random& random, int count, const int (&weights)[5], c
             const int w = taken[k] < caps[k] ? weights[k] : 0;
             if (pick < w) {
                 ++taken[k];
-                kinds.push_back(k + 1);
+                kinds.push_back(kKinds[k]);
                 break;
             }
             pick -= w;
@@ -216,8 +179,8 @@ std::vector<int> DrawKinds(Random& random, int count, const int (&weights)[5], c
 
 // The kinds of both sides' pieces besides the kings, with plausible material on both sides.
 struct Armies {
-    std::vector<int> White;
-    std::vector<int> Black;
+    std::vector<char> White;
+    std::vector<char> Black;
 };
 
 std::optional<Armies> DrawArmies(Random& random, int pieces) {
@@ -233,9 +196,9 @@ std::optional<Armies> DrawArmies(Random& random, int pieces) {
     if (static_cast<int>(armies.White.size() + armies.Black.size()) != others || armies.White.empty())
         return std::nullopt;
     int whiteValue = 0, blackValue = 0;
-    for (int kind : armies.White)
+    for (char kind : armies.White)
         whiteValue += Value(kind);
-    for (int kind : armies.Black)
+    for (char kind : armies.Black)
         blackValue += Value(kind);
     // White with overwhelming force mates without a problem to solve.
     if (whiteValue - blackValue > 10 || whiteValue > 20)
@@ -244,7 +207,7 @@ std::optional<Armies> DrawArmies(Random& random, int pieces) {
 }
 
 // An empty square at most `radius` rows and columns from the king (clamped to the board), or -1.
-int EmptySquareNear(Random& random, const Placement& board, int king, int radius) {
+int EmptySquareNear(Random& random, const FenSquares& board, int king, int radius) {
     for (int tries = 0; tries < 40; ++tries) {
         const int r = std::clamp(king / 8 + random.Between(-radius, radius), 0, 7);
         const int c = std::clamp(king % 8 + random.Between(-radius, radius), 0, 7);
@@ -256,17 +219,17 @@ int EmptySquareNear(Random& random, const Placement& board, int king, int radius
 }
 
 // Both kings, the white one near the black one but not beside it; the black king's square, or -1.
-int PlaceKings(Random& random, Placement& board) {
+int PlaceKings(Random& random, FenSquares& board) {
     // Mates come easiest against a king in the corner; give the rest of the board more chances.
     int blackKing = random.Below(64);
     const int edges = (blackKing / 8 == 0 || blackKing / 8 == 7) + (blackKing % 8 == 0 || blackKing % 8 == 7);
     if (edges && random.Below(edges == 2 ? 4 : 2) != 0)
         blackKing = random.Between(1, 6) * 8 + random.Between(1, 6);
-    board.Put(blackKing, -King);
+    board.Squares[blackKing] = Side(King, true);
     for (int tries = 0; tries < 40; ++tries) {
         const int s = EmptySquareNear(random, board, blackKing, 4);
         if (s >= 0 && Distance(s, blackKing) >= 2) {
-            board.Put(s, King);
+            board.Squares[s] = King;
             return blackKing;
         }
     }
@@ -275,7 +238,7 @@ int PlaceKings(Random& random, Placement& board) {
 
 // Puts a piece near the black king, a pawn off the first and last ranks, two bishops of one side
 // on squares of different colours; false when no try found a square.
-bool PlaceNearKing(Random& random, Placement& board, int blackKing, int kind, bool isBlack) {
+bool PlaceNearKing(Random& random, FenSquares& board, int blackKing, char kind, bool isBlack) {
     const int radius = kind == Pawn || kind == Knight ? 2 : 3;
     for (int tries = 0; tries < 20; ++tries) {
         const int s = EmptySquareNear(random, board, blackKing, radius);
@@ -286,29 +249,29 @@ bool PlaceNearKing(Random& random, Placement& board, int blackKing, int kind, bo
         if (kind == Bishop) {
             bool clash = false;
             for (int t = 0; t < 64; ++t)
-                clash |= t != s && board.Squares[t] == (isBlack ? -Bishop : Bishop) && LightSquare(t) == LightSquare(s);
+                clash |= t != s && board.Squares[t] == Side(Bishop, isBlack) && LightSquare(t) == LightSquare(s);
             if (clash)
                 continue;
         }
-        board.Put(s, isBlack ? -kind : kind);
+        board.Squares[s] = Side(kind, isBlack);
         return true;
     }
     return false;
 }
 
 // A random position meant to look like a mate-in-2 study: the pieces gather round the black king.
-std::optional<Placement> DrawPosition(Random& random, int pieces) {
+std::optional<FenSquares> DrawPosition(Random& random, int pieces) {
     const std::optional<Armies> armies = DrawArmies(random, pieces);
     if (!armies)
         return std::nullopt;
-    Placement board;
+    FenSquares board;
     const int blackKing = PlaceKings(random, board);
     if (blackKing < 0)
         return std::nullopt;
-    for (int kind : armies->White)
+    for (char kind : armies->White)
         if (!PlaceNearKing(random, board, blackKing, kind, false))
             return std::nullopt;
-    for (int kind : armies->Black)
+    for (char kind : armies->Black)
         if (!PlaceNearKing(random, board, blackKing, kind, true))
             return std::nullopt;
     return board;
@@ -350,24 +313,14 @@ bool Economical(BoardVM& board, const Movement& key) {
     return true;
 }
 
-// The problems accepted so far, and what a new one must not repeat: a position or a mirror or
-// rotation of it, a solution text, or a position with one unit moved.
+// The problems accepted so far; a new one must not repeat a solution text or a position's family.
 struct Kept {
-    std::set<std::string> Positions, Solutions, Displaced;
+    ProblemFilter Filter;
     std::vector<GeneratedProblem> Problems;
 
     void Offer(GeneratedProblem&& problem) {
-        // The same solution text in another position is the same problem with a piece moved.
-        if (Solutions.count(problem.Solution) || Positions.count(TwinKey(problem.Fen)))
-            return;
-        const std::vector<std::string> displacedKeys = DisplacedKeys(problem.Fen);
-        if (std::any_of(displacedKeys.begin(), displacedKeys.end(),
-                        [&](const std::string& key) { return Displaced.count(key) > 0; }))
-            return;
-        Positions.insert(TwinKey(problem.Fen));
-        Displaced.insert(displacedKeys.begin(), displacedKeys.end());
-        Solutions.insert(problem.Solution);
-        Problems.push_back(std::move(problem));
+        if (Filter.Admit(problem.Fen, problem.Solution).empty())
+            Problems.push_back(std::move(problem));
     }
 };
 
@@ -386,7 +339,7 @@ std::optional<GeneratedProblem> Generator::TryCandidate(std::uint64_t index, boo
         *screened = false;
     Random random(_settings.Seed, index);
     const int pieces = random.Between(_settings.MinPieces, _settings.MaxPieces);
-    const std::optional<Placement> placement = DrawPosition(random, pieces);
+    const std::optional<FenSquares> placement = DrawPosition(random, pieces);
     if (!placement)
         return std::nullopt;
     BoardVM board(BoardVM::Detached{});
@@ -396,24 +349,18 @@ std::optional<GeneratedProblem> Generator::TryCandidate(std::uint64_t index, boo
     const Screening solution = Screen(board, 2);
     if (solution.MateInOne || solution.Keys != 1 || solution.Replies < 2 || !QuietKey(board, *solution.Key))
         return std::nullopt;
-    // A promotion is the first move one tries; let few of them through.
-    if (solution.Key->Promotion && random.Below(3) != 0)
-        return std::nullopt;
     if (!Economical(board, *solution.Key))
         return std::nullopt;
     if (screened)
         *screened = true;
-    GeneratedProblem problem{Fen(*placement), PieceCount(*placement), index, {}};
-    bool preferred = false;
-    if (!CheckRules(problem.Fen, &problem.Solution, &preferred).empty())
-        return std::nullopt;
-    // Zugzwangs and keys that give the king room first: let one other problem in two through.
-    if (!preferred && random.Below(2) != 0)
+    GeneratedProblem problem{WriteFen(*placement), placement->Units(), index, {}};
+    if (!CheckRules(problem.Fen, &problem.Solution).empty())
         return std::nullopt;
     return problem;
 }
 
-std::vector<GeneratedProblem> Generator::Run(const std::function<void(const GeneratorProgress&)>& progress) {
+std::vector<GeneratedProblem> Generator::Run(const std::function<void(const GeneratorProgress&)>& progress,
+                                             const std::atomic<bool>* stop) {
     std::atomic<std::uint64_t> nextBlock{0};
     std::atomic<bool> done{false};
     std::mutex mutex;
@@ -422,19 +369,20 @@ std::vector<GeneratedProblem> Generator::Run(const std::function<void(const Gene
     Kept kept;
     GeneratorProgress counts;
 
+    const auto stopped = [&]() { return done || (stop && *stop); };
     const auto work = [&]() {
-        while (!done) {
+        while (!stopped()) {
             const std::uint64_t block = nextBlock++;
             std::vector<GeneratedProblem> found;
             std::uint64_t screenedHere = 0;
-            for (std::uint64_t i = 0; i < kBlockSize && !done; ++i) {
+            for (std::uint64_t i = 0; i < kBlockSize && !stopped(); ++i) {
                 bool screened = false;
                 if (auto problem = TryCandidate(block * kBlockSize + i, &screened))
                     found.push_back(std::move(*problem));
                 screenedHere += screened;
             }
             std::lock_guard lock(mutex);
-            if (done)
+            if (stopped())
                 return;
             counts.Candidates += kBlockSize;
             counts.Screened += screenedHere;
@@ -460,8 +408,8 @@ std::vector<GeneratedProblem> Generator::Run(const std::function<void(const Gene
     for (int t = 0; t < _settings.Threads; ++t)
         threads.emplace_back(work);
     if (progress) {
-        while (!done) {
-            for (int i = 0; i < 50 && !done; ++i)
+        while (!stopped()) {
+            for (int i = 0; i < 50 && !stopped(); ++i)
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
             std::lock_guard lock(mutex);
             progress(counts);
@@ -472,40 +420,14 @@ std::vector<GeneratedProblem> Generator::Run(const std::function<void(const Gene
     return std::move(kept.Problems);
 }
 
-std::string Generator::CheckRules(const std::string& fen, std::string* solutionText, bool* preferred) {
-    // First, so that the board is never asked to load a position that no game reaches.
-    if (std::string fault = ReachabilityFault(fen); !fault.empty())
+std::string Generator::CheckRules(const std::string& fen, std::string* solutionText) {
+    const ProblemVerdict verdict = ExamineProblem(fen);
+    if (!verdict.Fault.empty())
+        return verdict.Fault;
+    if (std::string fault = GeneratedFault(verdict.Terms); !fault.empty())
         return fault;
-    BoardVM board(BoardVM::Detached{});
-    PgnFenModel model(fen);
-    LoadPosition(board, model);
-    // The kings, the pawns' rows and the side not to move standing in check were tested above.
-    if (board.ActivePlayer != PgnPlayer::White)
-        return "White is not to move";
-
-    const ProblemTerms terms = JudgeProblem(board);
-    const MateSolution& solution = terms.Solution;
-    if (!solution.MatesInOne.empty())
-        return "mate in one";
-    if (solution.Keys.empty())
-        return "no mate in two";
-    if (solution.Keys.size() > 1)
-        return "more than one key";
-    if (terms.KeyChecks || terms.KeyCaptures)
-        return "the key checks or captures";
-    if (solution.Defences.size() < 2)
-        return "fewer than two replies to the key";
-    if (terms.Threats > 1)
-        return "more than one threat";
-    if (terms.KeyQueensAgainstBareKing)
-        return "the key makes a queen against a bare king";
-    if (!terms.HasIdea())
-        return terms.Threats ? "no reply stops the threat with a single mate"
-                             : "no two different mates after single-mate replies";
     if (solutionText)
-        *solutionText = solution.Movetext(false);
-    if (preferred)
-        *preferred = terms.IsZugzwang() || terms.GivesFlight();
+        *solutionText = verdict.Solution;
     return {};
 }
 

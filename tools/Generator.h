@@ -1,13 +1,13 @@
 #pragma once
-// Finds new mate-in-2 problems: positions with White to move where White mates in two with exactly
-// one quiet key, has no mate in one, Black is not in check and has at least two replies to the key,
-// and the problem has an idea (board/ProblemTerms.h).
+// Finds new mate-in-2 problems: positions with White to move that are sound and have the play a
+// generated problem needs (board/ProblemRules.h).
 //
 // Candidate k of a run is drawn from a random stream seeded by (seed, k) alone, so the problems
 // found are the first `Count` accepted candidates in candidate order, whatever the thread count.
-// A candidate that repeats an earlier position (up to symmetry, or with one unit moved) or its
-// solution text is dropped.
+// A candidate that repeats an earlier one's family of copies (board/Twins.h) or its solution text
+// is dropped.
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -42,19 +42,19 @@ class Generator {
 public:
     explicit Generator(GeneratorSettings settings);
 
-    // Runs until Count problems are found; progress is reported now and then from the calling thread.
-    std::vector<GeneratedProblem> Run(const std::function<void(const GeneratorProgress&)>& progress = {});
+    // Runs until Count problems are found, or until `stop` is set: then the problems found so far
+    // are the first ones a run with that count finds. Progress is reported now and then from the
+    // calling thread.
+    std::vector<GeneratedProblem> Run(const std::function<void(const GeneratorProgress&)>& progress = {},
+                                      const std::atomic<bool>* stop = nullptr);
 
     // The position drawn for candidate `index` if it passes every test, else nothing. `screened`
     // tells whether it passed the screening search (before the full rules are checked).
     [[nodiscard]] std::optional<GeneratedProblem> TryCandidate(std::uint64_t index, bool* screened = nullptr) const;
 
-    // The problem rules checked on the main board (BoardVM, MateSolver, ProblemTerms): White to move,
-    // Black not in check, kings apart, no pawn on the first or last rank, a position that can arise
-    // in a game, no mate in one, exactly one key that neither checks nor captures, at least two legal
-    // replies to it, and an idea. Empty when met, else the reason; when met, `solution` receives the
-    // solution movetext and `preferred` whether the problem is a zugzwang or its key gives a flight.
-    static std::string CheckRules(const std::string& fen, std::string* solution = nullptr, bool* preferred = nullptr);
+    // The rules of board/ProblemRules.h checked on the main board; empty when met, else the reason.
+    // When met, `solution` receives the solution movetext.
+    static std::string CheckRules(const std::string& fen, std::string* solution = nullptr);
 
 private:
     GeneratorSettings _settings;

@@ -88,6 +88,9 @@ ChessBoardTileView {
         horizontalAlignment: square.pieceVisible ? Text.AlignLeft : Text.AlignHCenter
         verticalAlignment: square.pieceVisible ? Text.AlignTop : Text.AlignVCenter
         color: Theme.chooserText
+        // Beside the knight, an edge in the light square colour keeps it apart from the piece.
+        style: square.pieceVisible ? Text.Outline : Text.Normal
+        styleColor: Theme.lightSquare
         font.family: Theme.fontFamily
         font.pixelSize: Math.max(8, square.width * (square.pieceVisible ? 0.22 : 0.36))
         font.bold: true

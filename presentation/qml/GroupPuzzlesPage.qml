@@ -45,6 +45,20 @@ GroupProblemsComponent {
             readonly property real tileSize: Math.max(40, Math.min((width - (columns - 1) * spacing) / columns,
                                                                    (height - (rows - 1) * spacing) / rows))
 
+            Text {
+                objectName: "emptyText"
+                anchors.centerIn: parent
+                width: Math.min(parent.width, 560)
+                visible: text !== ""
+                text: page.emptyText
+                Accessible.name: text
+                wrapMode: Text.WordWrap
+                horizontalAlignment: Text.AlignHCenter
+                color: Theme.muted
+                font.family: Theme.fontFamily
+                font.pixelSize: 18
+            }
+
             Grid {
                 id: tiles
                 objectName: "problemTiles"

@@ -29,7 +29,7 @@ MateIn2RiddleBehaviour {
                                                                                             : Theme.surface
         panelAnnouncement: page.announcement
         boardContext: page.summary
-        extraRoom: 120
+        extraRoom: 96 // the heading and three lines
 
         headerItems: Text {
             objectName: "creditText"

@@ -11,7 +11,7 @@ MateIn2GroupItem {
     activeFocusOnTab: true
     Accessible.role: Accessible.Button
     Accessible.name: row.title
-    Accessible.description: row.pieces + ", " + row.noOfProblems + ", " + row.solved + ", " + row.unaided
+    Accessible.description: row.pieces + ", " + row.noOfProblems + ", " + row.solved + ", " + row.unaided + ", " + row.firstTry
     Accessible.onPressAction: row.Clicked()
     Keys.onPressed: event => {
         if (Keyboard.IsActivation(event.key) && !event.isAutoRepeat) {
@@ -85,6 +85,14 @@ MateIn2GroupItem {
                 objectName: "unaidedText"
                 anchors.right: parent.right
                 text: row.unaided
+                color: Theme.muted
+                font.family: Theme.fontFamily
+                font.pixelSize: 14
+            }
+            Text {
+                objectName: "firstTryText"
+                anchors.right: parent.right
+                text: row.firstTry
                 color: Theme.muted
                 font.family: Theme.fontFamily
                 font.pixelSize: 14

@@ -3,14 +3,18 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Zodi
 
-// The packs screen: created once, only shown and hidden.
+// The packs screen: created once, only shown and hidden. Below the pack rows, the entry of the
+// problems to retry.
 MateIn2GroupsBehavior {
     id: screen
     property alias rowsContainer: rows
     // Shown, the first pack takes the focus, also when the rows come after the screen.
     function focusFirst() {
-        if (rows.children.length > 0)
-            Keyboard.TakeFocus(rows.children[0])
+        for (let i = 0; i < rows.children.length; ++i)
+            if (rows.children[i] !== retry) {
+                Keyboard.TakeFocus(rows.children[i])
+                return
+            }
     }
 
     ColumnLayout {
@@ -63,6 +67,7 @@ MateIn2GroupsBehavior {
             Column {
                 id: rows
                 objectName: "packRows"
+                // The pack rows come at start-up, before the retry entry.
                 onChildrenChanged: if (screen.visible && (screen.activeFocus || !Keyboard.HoldsFocus(screen)))
                                        screen.focusFirst()
                 // Clear of the scroll bar while there is one.
@@ -72,8 +77,86 @@ MateIn2GroupsBehavior {
                 topPadding: 8
                 bottomPadding: 8
                 // Five rows fill the height while they can, within limits; below that the list scrolls.
-                property real rowHeight: Math.floor(Math.max(84, Math.min(160, (flick.height - 4 * spacing
+                property real rowHeight: Math.floor(Math.max(84, Math.min(160, (flick.height - 5 * spacing - retry.height
                                                                               - topPadding - bottomPadding) / 5)))
+
+                Item {
+                    id: retry
+                    objectName: "retryEntry"
+                    width: parent.width
+                    height: 72
+                    scale: screen.rowScale
+                    activeFocusOnTab: true
+                    Accessible.role: Accessible.Button
+                    Accessible.name: "Retry"
+                    Accessible.description: retryLine.text + ", " + retryCount.text
+                    Accessible.onPressAction: screen.RetryCommand()
+                    Keys.onPressed: event => {
+                        if (Keyboard.IsActivation(event.key) && !event.isAutoRepeat) {
+                            event.accepted = true
+                            screen.RetryCommand()
+                        } else {
+                            event.accepted = Keyboard.MoveFocus(retry, event.key)
+                        }
+                    }
+                    onActiveFocusChanged: if (activeFocus) Keyboard.ShowInFlickable(retry)
+
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: 10
+                        antialiasing: true
+                        color: retryArea.containsMouse ? Qt.lighter(Theme.surface, 1.12) : Theme.surface
+                        border.color: Theme.line
+                    }
+                    RowLayout {
+                        anchors.fill: parent
+                        anchors.leftMargin: 16
+                        anchors.rightMargin: 16
+                        spacing: 16
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            spacing: 2
+                            Text {
+                                Layout.fillWidth: true
+                                text: "Retry"
+                                color: Theme.text
+                                font.family: Theme.fontFamily
+                                font.pixelSize: 20
+                                font.bold: true
+                            }
+                            Text {
+                                id: retryLine
+                                Layout.fillWidth: true
+                                text: "Solved but not at the first try, or tried and not solved"
+                                color: Theme.muted
+                                font.family: Theme.fontFamily
+                                font.pixelSize: 15
+                                elide: Text.ElideRight
+                            }
+                        }
+                        Text {
+                            id: retryCount
+                            objectName: "retryCountText"
+                            Layout.alignment: Qt.AlignVCenter | Qt.AlignRight
+                            text: screen.retryCountText
+                            color: Theme.gold
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 18
+                            font.bold: true
+                        }
+                    }
+                    MouseArea {
+                        id: retryArea
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: screen.RetryCommand()
+                    }
+                    FocusRing {
+                        control: retry
+                        radiusOfControl: 10
+                    }
+                }
             }
         }
     }

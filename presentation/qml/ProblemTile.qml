@@ -62,13 +62,25 @@ MateIn2PreviewItem {
 
     MiniBoard {
         id: mini
-        visible: tile.previewShown
+        visible: tile.previewShown && tile.playable
         readonly property real side: Math.floor(Math.min(parent.width - 12, parent.height - tile.band - 12))
         width: side
         height: side
         x: Math.round((parent.width - side) / 2)
         y: Math.round(tile.band + 6)
         pieces: tile.miniature
+    }
+
+    Text {
+        visible: !tile.playable
+        anchors.fill: mini
+        text: "cannot be played"
+        color: Theme.muted
+        font.family: Theme.fontFamily
+        font.pixelSize: tile.band * 0.62
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        wrapMode: Text.WordWrap
     }
 
     Image {
@@ -79,7 +91,8 @@ MateIn2PreviewItem {
         anchors.right: mini.right
         anchors.bottom: mini.bottom
         anchors.margins: 2
-        source: tile.unaidedShown ? "qrc:/zodi/solved.svg" : "qrc:/zodi/solved-shown.svg"
+        source: tile.firstTryShown ? "qrc:/zodi/solved-first.svg"
+                                   : tile.unaidedShown ? "qrc:/zodi/solved.svg" : "qrc:/zodi/solved-shown.svg"
         sourceSize: Qt.size(width * 2, height * 2)
         smooth: true
     }

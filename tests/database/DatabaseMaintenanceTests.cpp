@@ -33,7 +33,7 @@ TEST_F(MaintenanceTest, CreateMakesTheTablesAndCompletesOlderOnes) {
     EXPECT_EQ(Columns(path, "PgnRecord"),
               (std::vector<std::string>{"Id", "GroupId", "Solved", "FEN", "Moves", "Description", "Solution",
                                         "WhiteMoves", "PiecesCount", "Validated", "Composer", "Source", "Year",
-                                        "PuzzleId", "Rating", "SolvedUnaided"}));
+                                        "PuzzleId", "Rating", "SolvedUnaided", "FirstTry"}));
     EXPECT_EQ(Columns(path, "GroupRecord"), (std::vector<std::string>{"Id", "Name", "ProblemsCount"}));
     const std::vector<std::string> schema = Schema(path);
     DatabaseService::CreateIfNotExists();
@@ -53,13 +53,14 @@ TEST_F(MaintenanceTest, CreateMakesTheTablesAndCompletesOlderOnes) {
     EXPECT_EQ(Columns(old, "PgnRecord"),
               (std::vector<std::string>{"Id", "groupid", "Solved", "FEN", "Moves", "Description", "Solution",
                                         "WhiteMoves", "PiecesCount", "Validated", "Composer", "Source", "Year",
-                                        "PuzzleId", "Rating", "SolvedUnaided"}));
+                                        "PuzzleId", "Rating", "SolvedUnaided", "FirstTry"}));
     EXPECT_EQ(Dump("PgnRecord").size(), 0u); // the fixture's file is untouched
     const std::vector<PgnRecord> rows = DatabaseService::GetProblemRecords();
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].GroupId, 1);
     EXPECT_TRUE(rows[0].Solved);
     EXPECT_TRUE(rows[0].SolvedUnaided) << "a solve from before the column keeps its full mark";
+    EXPECT_FALSE(rows[0].FirstTry) << "and claims no first try";
     EXPECT_TRUE(rows[0].Solved);
     EXPECT_FALSE(rows[0].Validated);
 }

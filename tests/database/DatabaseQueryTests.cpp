@@ -1,10 +1,12 @@
 // Player-facing queries, row reading and connection failures, on real database files.
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <set>
 
 #include "core/Errors.h"
+#include "database/ProblemStanding.h"
 #include "tests/database/DatabaseFixture.h"
 
 namespace zodi::testing {
@@ -117,6 +119,63 @@ TEST_F(PackTest, SolvingChangesTheCountAndNothingElse) {
     EXPECT_EQ(Dump("PgnRecord"), before);
     EXPECT_THROW(DatabaseService::SetProblemAsSolved(1041, true), InvalidOperationException);
     EXPECT_EQ(Dump("PgnRecord"), before);
+}
+
+// The stored flags, where the player stands, and whether the problem is one to retry.
+TEST_F(PackTest, RetryHoldsTheProblemsShortOfAFirstTrySolveInPackOrder) {
+    const struct {
+        int Id;
+        const char* Flags; // "Solved", "SolvedUnaided", "FirstTry" as SQL values
+        ProblemStanding Standing;
+        bool Retry;
+    } rows[] = {
+        {2002, "1, 1, 0", ProblemStanding::Solved, true},
+        {1003, "0, NULL, NULL", ProblemStanding::Untried, false},
+        {1004, "0, NULL, 0", ProblemStanding::Tried, true},
+        {1005, "1, 1, 1", ProblemStanding::SolvedFirstTry, false},
+        {1006, "1, 0, 0", ProblemStanding::SolvedShown, true},
+        {1007, "1, NULL, NULL", ProblemStanding::Solved, true}, // solved before first tries were kept
+        {1008, "1, 0, NULL", ProblemStanding::SolvedShown, true},
+        {1009, "0, NULL, 1", ProblemStanding::Tried, true}, // a solve taken back
+        {1030, "1, 1, 0", ProblemStanding::Solved, true},
+    };
+    std::vector<int> retry;
+    for (const auto& row : rows) {
+        Exec(std::string(R"(UPDATE "PgnRecord" SET ("Solved", "SolvedUnaided", "FirstTry") = ()") + row.Flags +
+             ") WHERE \"Id\" = " + std::to_string(row.Id));
+        if (row.Retry)
+            retry.push_back(row.Id);
+    }
+    std::sort(retry.begin(), retry.end());
+    for (const auto& row : rows) {
+        const PgnModel model = DatabaseService::GetRandom(row.Id);
+        EXPECT_EQ(StandingOf(model.Solved, model.SolvedUnaided, model.FirstTry), row.Standing) << row.Id;
+        EXPECT_EQ(ToRetry(row.Standing), row.Retry) << row.Id;
+    }
+
+    EXPECT_EQ(DatabaseService::GetRetryCount(), static_cast<int>(retry.size()));
+    EXPECT_EQ(Ids(DatabaseService::GetRetryProblems(std::nullopt, 3)), retry);
+    EXPECT_EQ(Ids(DatabaseService::GetRetryProblems(0, 3)), std::vector<int>(retry.begin(), retry.begin() + 3));
+    EXPECT_EQ(Ids(DatabaseService::GetRetryProblems(2, 3)), std::vector<int>(retry.begin() + 6, retry.end()));
+    EXPECT_TRUE(DatabaseService::GetRetryProblems(3, 3).empty());
+    const std::vector<PgnModel> all = DatabaseService::GetRetryProblems(std::nullopt, 3);
+    EXPECT_EQ(all.front().Event, "Pack 1");
+    EXPECT_EQ(all.back().Event, "Pack 2");
+    EXPECT_FALSE(all[1].SolvedUnaided) << all[1].Id; // 1006, solved with the solution shown
+    EXPECT_EQ(DatabaseService::GetSolvedFirstTryCount(1), 1);
+
+    // The first try begins once; a solve ends it unless it is the first-try solve.
+    DatabaseService::SetProblemAsTried(1003);
+    DatabaseService::SetProblemAsTried(1005);
+    EXPECT_EQ(DatabaseService::GetRandom(1003).FirstTry, std::optional<bool>(false));
+    EXPECT_EQ(DatabaseService::GetRandom(1005).FirstTry, std::optional<bool>(true));
+    DatabaseService::SetProblemAsSolved(1005, true, false);
+    EXPECT_EQ(DatabaseService::GetRandom(1005).FirstTry, std::optional<bool>(true)) << "a later solve keeps it";
+    DatabaseService::SetProblemAsSolved(1003, true, true, true);
+    EXPECT_EQ(DatabaseService::GetRandom(1003).FirstTry, std::optional<bool>(true));
+    DatabaseService::SetProblemAsSolved(1010, true, true);
+    EXPECT_EQ(DatabaseService::GetRandom(1010).FirstTry, std::optional<bool>(false)) << "a solve ends the first try";
+    EXPECT_EQ(DatabaseService::GetSolvedFirstTryCount(1), 2);
 }
 
 TEST_F(PackTest, RandomWithAnIdIsThatProblem) {

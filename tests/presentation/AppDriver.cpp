@@ -8,9 +8,7 @@
 #include <cstdlib>
 #include <functional>
 
-#include "presentation/AlertBehaviour.h"
 #include "presentation/ChessBoardView.h"
-#include "presentation/ConfirmBehaviour.h"
 #include "puzzles/PgnMateRiddleVM.h"
 
 namespace zodi {
@@ -69,12 +67,7 @@ bool AppDriver::Start(QSize size) {
 }
 
 void AppDriver::Stop() {
-    // A dialog left open would keep whoever waits on it suspended past the end: answer it as the
-    // player closing it would.
-    if (AlertBehaviour::I && AlertBehaviour::I->IsShown())
-        AlertBehaviour::I->OnOk();
-    if (ConfirmBehaviour::I && ConfirmBehaviour::I->IsShown())
-        ConfirmBehaviour::I->CancelCallback();
+    // The host answers a dialog left open, as the player closing it would.
     _host.reset();
     // Pages left behind are deleted later: let that happen before the next start.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -243,11 +243,14 @@ private slots:
         KeyTimes(app, Qt::Key_Up, 3);
         QVERIFY(WaitForFocus(app, "Mate in 2"));
 
-        // The packs screen: the first pack; the arrows between the rows, stopping at the last.
+        // The packs screen: the first pack; the arrows between the rows and the retry entry after them,
+        // stopping at the last.
         app.Key(Qt::Key_Space);
         QVERIFY(WaitForPage(app, "packsScreen"));
         QVERIFY(WaitForFocus(app, "Pack 1"));
-        KeyTimes(app, Qt::Key_Down, 5);
+        KeyTimes(app, Qt::Key_Down, 6);
+        QVERIFY(WaitForFocus(app, "Retry"));
+        app.Key(Qt::Key_Up);
         QVERIFY(WaitForFocus(app, "Pack 5"));
         app.Key(Qt::Key_Up);
         QVERIFY(WaitForFocus(app, "Pack 4"));

@@ -5,13 +5,17 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QtTest/QtTest>
 
 #include <sys/stat.h>
 
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include "AppDriver.h"
 #include "core/Global.h"
+#include "core/NavigationService.h"
 #include "database/DatabaseService.h"
 #include "database/FileDatabaseService.h"
 #include "puzzles/PgnMateRiddleVM.h"
@@ -73,18 +77,18 @@ private slots:
                                                    " pieces, solved with the solution shown");
         QVERIFY(app.Click("Back"));
         QTRY_COMPARE(app.PageName(), QString("packsScreen"));
-        QVERIFY(Description(app, "Pack 1").endsWith(", 1 solved, 0 unaided"));
+        QVERIFY(Description(app, "Pack 1").endsWith(", 1 solved, 0 unaided, 0 at the first try"));
 
         // Kept over a restart; solving it again unaided then gives the full mark.
         QVERIFY(app.Restart());
         QVERIFY(DatabaseService::GetRandom(1001).Solved);
         QVERIFY(!DatabaseService::GetRandom(1001).SolvedUnaided);
         QVERIFY(app.Click("Mate in 2"));
-        QTRY_VERIFY(Description(app, "Pack 1").endsWith(", 1 solved, 0 unaided"));
+        QTRY_VERIFY(Description(app, "Pack 1").endsWith(", 1 solved, 0 unaided, 0 at the first try"));
         DatabaseService::SetProblemAsSolved(1001, true, true);
         QVERIFY(app.Restart());
         QVERIFY(app.Click("Mate in 2"));
-        QTRY_VERIFY(Description(app, "Pack 1").endsWith(", 1 solved, 1 unaided"));
+        QTRY_VERIFY(Description(app, "Pack 1").endsWith(", 1 solved, 1 unaided, 0 at the first try"));
     }
 
     void unsavedSolveIsToldOnceCountedAndWrittenAtTheNextStart() {
@@ -108,7 +112,7 @@ private slots:
         QTRY_VERIFY(app.Find("No. 1002"));
         QVERIFY(Description(app, "No. 1002").contains("solved"));
         QVERIFY(app.Click("Back"));
-        QTRY_VERIFY(Description(app, "Pack 1").endsWith(", 2 solved, 0 unaided"));
+        QTRY_VERIFY(Description(app, "Pack 1").endsWith(", 2 solved, 0 unaided, 0 at the first try"));
 
         app.Stop();
         QVERIFY(SetReadOnly(db, false));
@@ -118,6 +122,72 @@ private slots:
         QFile settings(app.DataDir() + "/settings.ini");
         QVERIFY(settings.open(QIODevice::ReadOnly));
         QVERIFY(!settings.readAll().contains("1001:"));
+    }
+
+    void problemWhosePositionCannotBeReadLeavesItsPageOpen() {
+        AppDriver app;
+        QVERIFY(app.Start());
+        app.Stop();
+        // A set newer than the shipped one, so that nothing can mend the row.
+        {
+            SQLite::Database db((app.DataDir() + "/database.1.0.db").toStdString(), SQLite::OPEN_READWRITE);
+            db.exec(R"(UPDATE "PgnRecord" SET "FEN" = '4k3/8/8 w' WHERE "Id" = 1005; PRAGMA user_version = 999)");
+        }
+        QVERIFY(app.Start());
+        QVERIFY(app.Click("Mate in 2"));
+        QTRY_COMPARE(app.PageName(), QString("packsScreen"));
+        QVERIFY(app.Click("Pack 1"));
+        QTRY_VERIFY(app.Find("No. 1005"));
+        QVERIFY(Description(app, "No. 1005").endsWith("cannot be played"));
+        QVERIFY(app.Shows("No. 1006"));
+        QVERIFY(app.Click("No. 1005"));
+        QTRY_VERIFY(app.Find("No. 1005 cannot be played", true));
+        QVERIFY(app.Click("OK"));
+        QCOMPARE(app.PageName(), QString("groupPuzzlesPage"));
+        QVERIFY(app.Click("No. 1006"));
+        QTRY_VERIFY(app.Riddle() && app.Riddle()->Pgn->Id == 1006);
+    }
+
+    // Another program holds the database at start-up: the first frame does not wait for it, the player
+    // is told, and the packs come once it is free.
+    void databaseHeldByAnotherProgramIsReadOnceFree() {
+        AppDriver app;
+        QVERIFY(app.Start());
+        app.Stop();
+        const QString db = app.DataDir() + "/database.1.0.db";
+        auto other = std::make_unique<SQLite::Database>(db.toStdString(), SQLite::OPEN_READWRITE);
+        other->exec("BEGIN EXCLUSIVE");
+
+        QVERIFY(app.Start());
+        QVERIFY(app.Click("Mate in 2"));
+        QTRY_COMPARE(app.PageName(), QString("packsScreen"));
+        QVERIFY(!app.Shows("Pack 1"));
+        QTRY_VERIFY_WITH_TIMEOUT(app.Find("The puzzle database " + db + " is in use by another program", true), 10000);
+        QVERIFY(app.Click("OK"));
+        QVERIFY(!app.Shows("Pack 1"));
+
+        other.reset();
+        QTRY_VERIFY_WITH_TIMEOUT(app.Shows("Pack 1"), 10000);
+        QVERIFY(app.Shows("Pack 5"));
+        QVERIFY(app.Find("0  /  ", true));
+        QVERIFY(!app.Find("0  /  0 problems", true));
+        QVERIFY(!app.Find("Error", true));
+        QVERIFY(app.Click("Pack 1"));
+        QTRY_VERIFY(app.Find("No. 1001"));
+    }
+
+    // Quitting with dialogs open ends their waits (else their coroutine frames would outlive the run).
+    void dialogsOpenAtQuitEndTheirWaits() {
+        AppDriver app;
+        QVERIFY(app.Start());
+        Task<> alert = NavigationService::DisplayAlert("Zodi vi 2", "Still open at the end", "OK");
+        Task<bool> confirm = NavigationService::ConfirmAlert("Zodi vi 2", "Also open", "Yes", "No");
+        QTRY_VERIFY(app.Find("Also open"));
+        QVERIFY(!alert.IsCompleted());
+        app.Stop();
+        QVERIFY(alert.IsCompleted());
+        QVERIFY(confirm.IsCompleted());
+        QCOMPARE(confirm.Get(), false);
     }
 
     void pipesInPlaceOfTheSettingsAndTheLogAreReportedNotWaitedOn() {
@@ -140,18 +210,13 @@ private slots:
         QVERIFY(first.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(data.filePath("zodi.lock")), 20000);
 
+        // The first may still be opening its socket just after taking the lock: the second waits for it.
         QProcess second;
         second.setProcessEnvironment(Offscreen());
-        QString said;
-        // The first may still be opening its socket just after taking the lock.
-        QTRY_VERIFY_WITH_TIMEOUT(
-            [&] {
-                second.start(ZODI_APP_PATH, {"--data-dir", data.path()});
-                second.waitForFinished(20000);
-                said = QString::fromUtf8(second.readAllStandardOutput() + second.readAllStandardError());
-                return second.exitCode() == 0;
-            }(),
-            20000);
+        second.start(ZODI_APP_PATH, {"--data-dir", data.path()});
+        QVERIFY(second.waitForFinished(20000));
+        const QString said = QString::fromUtf8(second.readAllStandardOutput() + second.readAllStandardError());
+        QCOMPARE(second.exitCode(), 0);
         QVERIFY2(said.contains("already running"), qPrintable(said));
         QCOMPARE(first.state(), QProcess::Running);
 
@@ -172,6 +237,67 @@ private slots:
         QVERIFY(shot.waitForFinished(30000));
         QCOMPARE(shot.exitCode(), 0);
         QVERIFY(QFile::exists(data.filePath("menu.png")));
+    }
+
+    void twoStartsAtOnceLeaveOneRunning() {
+        for (int trial = 0; trial < 5; ++trial) {
+            QTemporaryDir data;
+            QProcess starts[2];
+            for (QProcess& start : starts) {
+                start.setProcessEnvironment(Offscreen());
+                start.start(ZODI_APP_PATH, {"--data-dir", data.path()});
+            }
+            for (QProcess& start : starts)
+                QVERIFY(start.waitForStarted());
+            // One hands over to the other and ends well; the other runs on.
+            QTRY_VERIFY_WITH_TIMEOUT(starts[0].state() == QProcess::NotRunning || starts[1].state() == QProcess::NotRunning,
+                                     20000);
+            QProcess& ended = starts[0].state() == QProcess::NotRunning ? starts[0] : starts[1];
+            QProcess& running = &ended == &starts[0] ? starts[1] : starts[0];
+            const QString said = QString::fromUtf8(ended.readAllStandardOutput() + ended.readAllStandardError());
+            QCOMPARE(ended.exitStatus(), QProcess::NormalExit);
+            QVERIFY2(ended.exitCode() == 0 && said.contains("already running"), qPrintable(said));
+            QTest::qWait(200);
+            QCOMPARE(running.state(), QProcess::Running);
+            running.kill();
+            running.waitForFinished();
+        }
+    }
+
+    // Lock files that name no process (a power cut between making and writing one), one of a process
+    // that is gone, and one of another computer.
+    void lockFilesThatNameNobodyAreTakenOver() {
+        const struct {
+            const char* Name;
+            QByteArray Content;
+            int Exit;
+            const char* Said;
+        } locks[] = {
+            {"empty", {}, 0, ""},
+            {"unreadable bytes", QByteArray("\xff\xfe\x00\x01garbage\n\x7f", 13), 0, ""},
+            {"a process of this computer that is gone", "999999999\nzodi\n" + QSysInfo::machineHostName().toUtf8() + "\n", 0,
+             ""},
+            {"another computer", "4242\nzodi\nfar-away-host\n", 1, "on the computer far-away-host"},
+        };
+        for (const auto& lock : locks) {
+            QTemporaryDir data;
+            QFile file(data.filePath("zodi.lock"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(lock.Content);
+            file.close();
+            QProcess zodi;
+            zodi.setProcessEnvironment(Offscreen());
+            zodi.start(ZODI_APP_PATH, {"--data-dir", data.path(), "--screenshot", data.filePath("menu.png")});
+            QVERIFY(zodi.waitForFinished(30000));
+            const QString said = QString::fromUtf8(zodi.readAllStandardError());
+            QVERIFY2(zodi.exitCode() == lock.Exit, qPrintable(QString(lock.Name) + ": " + said));
+            QCOMPARE(QFile::exists(data.filePath("menu.png")), lock.Exit == 0);
+            QVERIFY2(said.contains(lock.Said), qPrintable(said));
+            if (lock.Exit != 0) {
+                QVERIFY2(said.contains(data.filePath("zodi.lock")), qPrintable(said));
+                QCOMPARE(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), lock.Content);
+            }
+        }
     }
 };
 

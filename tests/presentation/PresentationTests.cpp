@@ -168,7 +168,7 @@ private slots:
             QCOMPARE(row->text(QAccessible::Description),
                      QString::fromStdString(Global::Instance->PackRows[pack - 1]->Description) + ", " +
                          QString::number(Global::Instance->PackRows[pack - 1]->GroupRecord.ProblemsCount) +
-                         " problems, 0 solved, 0 unaided");
+                         " problems, 0 solved, 0 unaided, 0 at the first try");
         }
 
         // The packs screen is only hidden and shown again, never rebuilt.
@@ -299,14 +299,16 @@ private slots:
         QTRY_COMPARE(app.PageName(), QString("groupPuzzlesPage"));
         QTRY_VERIFY(app.Find("No. 1001"));
         QCOMPARE(app.Find("No. 1001")->text(QAccessible::Description),
-                 QString::number(DatabaseService::GetRandom(1001).PiecesCount) + " pieces, solved unaided");
+                 QString::number(DatabaseService::GetRandom(1001).PiecesCount) + " pieces, solved at the first try");
         QVERIFY(!app.Find("No. 1002")->text(QAccessible::Description).contains("solved"));
         QVERIFY(app.Click("Back"));
         QTRY_COMPARE(app.PageName(), QString("packsScreen"));
         const QString progress = "1  /  " + QString::number(TotalProblems()) + " problems solved";
         QVERIFY(app.Shows(progress));
-        QVERIFY(app.Find("Pack 1")->text(QAccessible::Description).endsWith(", 1 solved, 1 unaided"));
-        QVERIFY(app.Find("Pack 2")->text(QAccessible::Description).endsWith(", 0 solved, 0 unaided"));
+        QVERIFY(
+            app.Find("Pack 1")->text(QAccessible::Description).endsWith(", 1 solved, 1 unaided, 1 at the first try"));
+        QVERIFY(
+            app.Find("Pack 2")->text(QAccessible::Description).endsWith(", 0 solved, 0 unaided, 0 at the first try"));
         const QByteArray analytics = ReadFile(app.DataDir() + "/analytics.jsonl");
         QVERIFY(analytics.contains(R"("hit":"screenview","screen":"MateIn2Problem1001")"));
         QVERIFY(analytics.contains(R"("action":"MateIn2","category":"Solved","hit":"event","label":"Problem1001")"));
@@ -317,7 +319,92 @@ private slots:
         QTRY_VERIFY(app.Shows(progress));
         QVERIFY(app.Click("Pack 1"));
         QTRY_VERIFY(app.Find("No. 1001"));
-        QVERIFY(app.Find("No. 1001")->text(QAccessible::Description).endsWith("solved unaided"));
+        QVERIFY(app.Find("No. 1001")->text(QAccessible::Description).endsWith("solved at the first try"));
+    }
+
+    // First try and retry, as the tiles, the pack row, the retry entry and the retry page say them.
+    void firstTryAndRetryAreShownAndSaid() {
+        AppDriver app;
+        QVERIFY(app.Start());
+        const auto description = [&](const QString& name) {
+            QAccessibleInterface* found = app.Find(name);
+            return found ? found->text(QAccessible::Description) : QString("(not shown)");
+        };
+        const auto pieces = [](int id) {
+            return QString::number(DatabaseService::GetRandom(id).PiecesCount) + " pieces";
+        };
+        const auto back = [&](const char* page) {
+            return app.Click("Back") && QTest::qWaitFor([&] { return app.PageName() == page; });
+        };
+
+        // 1001: the key, then the mate.
+        QVERIFY(OpenProblem(app, "No. 1001"));
+        SolveOpenProblem(app);
+        QVERIFY(back("groupPuzzlesPage"));
+        QTRY_COMPARE(description("No. 1001"), pieces(1001) + ", solved at the first try");
+
+        // 1002: a first move that is not the key, refuted.
+        QVERIFY(app.Click("No. 1002"));
+        QTRY_VERIFY(app.Riddle() && app.Riddle()->Pgn->Id == 1002);
+        PgnMateRiddleVM* vm = app.Riddle();
+        const Movement key = KeyMove(*vm);
+        const std::vector<LegalMove> legal = LegalMoves(vm->Board);
+        const auto other = std::find_if(legal.begin(), legal.end(), [&](const LegalMove& m) {
+            return !(m.Move.Source == key.Source && m.Move.Destination == key.Destination) && !m.Move.Promotion &&
+                   m.San.find('#') == std::string::npos;
+        });
+        QVERIFY(other != legal.end());
+        QVERIFY(Play(app, other->Move));
+        QTRY_VERIFY_WITH_TIMEOUT(!vm->Working.Value() && vm->Board.History.size() == 2, kAnswerWaitMs);
+        QVERIFY(back("groupPuzzlesPage"));
+        QTRY_COMPARE(description("No. 1002"), pieces(1002) + ", tried, not solved");
+
+        // 1003: a hint, then the key and the mate.
+        QVERIFY(app.Click("No. 1003"));
+        QTRY_VERIFY(app.Riddle() && app.Riddle()->Pgn->Id == 1003);
+        QVERIFY(app.Click("Hint"));
+        QTRY_VERIFY(app.Shows("ok"));
+        QVERIFY(app.Click("ok"));
+        QTRY_VERIFY(!app.Shows("ok"));
+        SolveOpenProblem(app);
+        QVERIFY(back("groupPuzzlesPage"));
+        QTRY_COMPARE(description("No. 1003"), pieces(1003) + ", solved");
+        QCOMPARE(description("No. 1004"), pieces(1004));
+
+        // The packs screen counts the first try; the retry entry opens 1002 and 1003, in pack order.
+        QVERIFY(back("packsScreen"));
+        QTRY_VERIFY(description("Pack 1").endsWith(", 2 solved, 2 unaided, 1 at the first try"));
+        QTRY_COMPARE(description("Retry"),
+                     QString("Solved but not at the first try, or tried and not solved, 2 problems"));
+        QVERIFY(app.Click("Retry"));
+        QTRY_COMPARE(app.PageName(), QString("groupPuzzlesPage"));
+        QVERIFY(app.Shows("Retry"));
+        QVERIFY(app.Shows("1 of 1"));
+        const auto tiles = [&] {
+            QStringList names = app.Names(QAccessible::Button);
+            names.erase(
+                std::remove_if(names.begin(), names.end(), [](const QString& n) { return !n.startsWith("No. "); }),
+                names.end());
+            return names;
+        };
+        QTRY_COMPARE(tiles(), QStringList({"No. 1002", "No. 1003"}));
+        QCOMPARE(description("No. 1002"), pieces(1002) + ", tried, not solved");
+        QCOMPARE(description("No. 1003"), pieces(1003) + ", solved");
+
+        // A problem opened from it is played in its pack, and Back leads to the retry page again.
+        QVERIFY(app.Click("No. 1002"));
+        QTRY_VERIFY(app.Riddle() && app.Riddle()->Pgn->Id == 1002);
+        QCOMPARE(app.Riddle()->GroupId, 1);
+        QVERIFY(!app.Riddle()->FirstTryOpen());
+        QVERIFY(back("groupPuzzlesPage"));
+        QVERIFY(app.Shows("Retry"));
+        QTRY_COMPARE(tiles(), QStringList({"No. 1002", "No. 1003"}));
+
+        // Kept over a restart.
+        QVERIFY(app.Restart());
+        QVERIFY(app.Click("Mate in 2"));
+        QTRY_VERIFY(description("Pack 1").endsWith(", 2 solved, 2 unaided, 1 at the first try"));
+        QTRY_VERIFY(description("Retry").endsWith(", 2 problems"));
     }
 
     void wrongKeyRunsOutOfMovesAndUndoes() {
@@ -939,10 +1026,11 @@ private slots:
         QTest::newRow("missing value") << QStringList({"--data-dir"}) << ""
                                        << ""
                                        << "option --data-dir needs a value";
-        QTest::newRow("unknown page") << QStringList({"--open", "pack:9"}) << ""
-                                      << "pack:9"
-                                      << "unknown page 'pack:9' (menu, packs, pack:N, problem:ID, queens, knight-tour, "
-                                         "knight-checkmate)";
+        QTest::newRow("unknown page")
+            << QStringList({"--open", "pack:9"}) << ""
+            << "pack:9"
+            << "unknown page 'pack:9' (menu, packs, pack:N, retry, problem:ID, queens, knight-tour, "
+               "knight-checkmate)";
         QTest::newRow("riddle page") << QStringList({"--open", "knight-checkmate"}) << ""
                                      << "knight-checkmate"
                                      << "";

@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "zodi-tool perft: FEN pieces error: 4k3/8/8/8/8/8/8/4K2Z (unknown piece letter 'Z' in rank 1)\n"},
         // Database maintenance.
         CommandLine{
-            {"db"}, 2, "zodi-tool db: usage: zodi-tool db create|import|cleanup|renumber|validate|stats FILE ...\n"},
+            {"db"}, 2, "zodi-tool db: usage: zodi-tool db create|import|cleanup|renumber|validate|stats|figures FILE ...\n"},
         CommandLine{{"db", "frob", "x.db"}, 2, "zodi-tool db: unknown db command 'frob'\n"},
         CommandLine{{"db", "import", "x.db"}, 2, "zodi-tool db: usage: zodi-tool db import FILE PACKNAME PGNFILE\n"},
         CommandLine{{"db", "create", "a.db", "b"}, 2, "zodi-tool db: usage: zodi-tool db create FILE\n"},

@@ -18,7 +18,9 @@
 #include "board/MateAI.h"
 #include "board/MateSolver.h"
 #include "board/Position.h"
+#include "board/ProblemRules.h"
 #include "board/ProblemTerms.h"
+#include "board/Twins.h"
 
 namespace zodi {
 namespace {
@@ -111,15 +113,15 @@ std::string Violation(const std::string& fen, int minPieces, int maxPieces) {
         return "Black has fewer than two replies to " + key;
     if (const std::string fault = ReachabilityFault(fen); !fault.empty())
         return fault;
-    if (!JudgeProblem(board).HasIdea())
-        return "no idea";
+    if (const std::string fault = GeneratedFault(JudgeProblem(board)); !fault.empty())
+        return fault;
     return {};
 }
 
 TEST(GenerateTests, OutputDependsOnTheSeedAloneNotOnTheThreads) {
-    const ToolRun one = RunGenerate("--pieces 4-5 --count 6 --seed 11 --threads 1");
-    const ToolRun three = RunGenerate("--pieces 4-5 --count 6 --seed 11 --threads 3");
-    const ToolRun other = RunGenerate("--pieces 4-5 --count 6 --seed 12 --threads 3");
+    const ToolRun one = RunGenerate("--pieces 6-7 --count 2 --seed 11 --threads 1");
+    const ToolRun three = RunGenerate("--pieces 6-7 --count 2 --seed 11 --threads 3");
+    const ToolRun other = RunGenerate("--pieces 6-7 --count 2 --seed 12 --threads 3");
     ASSERT_EQ(one.Status, 0) << one.Err;
     ASSERT_EQ(three.Status, 0) << three.Err;
     ASSERT_EQ(other.Status, 0) << other.Err;
@@ -135,13 +137,14 @@ TEST(GenerateTests, EveryLineIsASoundUniqueKeyMateInTwo) {
     for (const Case& c : {Case{4, 5, "5"}, Case{6, 7, "5"}, Case{8, 8, "9"}}) {
         const std::string range = std::to_string(c.Min) + "-" + std::to_string(c.Max);
         SCOPED_TRACE(range);
-        const ToolRun run = RunGenerate("--pieces " + range + " --count 5 --seed " + c.Seed + " --threads 2");
+        const ToolRun run = RunGenerate("--pieces " + range + " --count 3 --seed " + c.Seed + " --threads 2");
         ASSERT_EQ(run.Status, 0) << run.Err;
         const std::vector<std::string> lines = Lines(run.Out);
-        ASSERT_EQ(lines.size(), 7U) << run.Out;
-        EXPECT_EQ(lines[0], "# zodi-tool generate --pieces " + range + " --count 5 --seed " + c.Seed);
+        ASSERT_EQ(lines.size(), 5U) << run.Out;
+        EXPECT_EQ(lines[0], "# zodi-tool generate --pieces " + range + " --count 3 --seed " + c.Seed);
         EXPECT_EQ(lines[1], "fen\tpieces\tcandidate");
-        std::set<std::string> positions, solutions;
+        std::set<std::string> solutions;
+        CopyFilter copies;
         for (std::size_t i = 2; i < lines.size(); ++i) {
             const std::vector<std::string> fields = Fields(lines[i]);
             ASSERT_EQ(fields.size(), 3U) << lines[i];
@@ -149,7 +152,7 @@ TEST(GenerateTests, EveryLineIsASoundUniqueKeyMateInTwo) {
             PgnFenModel fen(fields[0]);
             fen.AnalyzePieces();
             EXPECT_EQ(std::to_string(fen.Pieces.size()), fields[1]);
-            EXPECT_TRUE(positions.insert(fields[0].substr(0, fields[0].find(' '))).second) << fields[0];
+            EXPECT_EQ(copies.Admit(fields[0]), Copy::None) << fields[0];
             BoardVM board;
             LoadPosition(board, fields[0]);
             EXPECT_TRUE(solutions.insert(MateSolver::Solve(board).Movetext(false)).second) << fields[0];

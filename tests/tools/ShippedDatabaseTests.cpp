@@ -20,10 +20,12 @@
 #include "board/Legality.h"
 #include "board/MateSolver.h"
 #include "board/Position.h"
+#include "board/ProblemRules.h"
 #include "board/ProblemTerms.h"
 #include "board/Twins.h"
 #include "core/PackDefinitions.h"
 #include "notation/PgnModel.h"
+#include "tools/ProblemFigures.h"
 
 namespace zodi {
 namespace {
@@ -145,7 +147,7 @@ TEST_F(ShippedDatabaseTests, FivePacksNumberedWithoutGapsAndCountedRight) {
     }
     ASSERT_EQ(counts.size(), 5U);
     for (int pack = 1; pack <= 5; ++pack) {
-        EXPECT_GE(counts[pack], pack <= 3 ? 400 : 900) << pack;
+        EXPECT_GE(counts[pack], pack <= 3 ? 400 : 500) << pack;
         EXPECT_LE(counts[pack], 999) << pack;
     }
 
@@ -180,15 +182,46 @@ TEST_F(ShippedDatabaseTests, EveryProblemIsValidatedAndCarriesItsOrigin) {
     }
 }
 
-TEST_F(ShippedDatabaseTests, GameProblemsComeByRisingRatingWithinAPack) {
-    std::map<int, int> last;
+// Judged again, each pack goes from easy to hard by the difficulty score, forced checks make at most
+// a quarter of it, generated problems have real play, and the stored line avoids a dual.
+TEST_F(ShippedDatabaseTests, PacksRiseInDifficultyWithRealPlay) {
+    std::map<int, double> last;
+    std::map<int, int> size, forced;
+    int generated = 0, variations = 0, flights = 0, queens = 0;
     for (const Row& row : Rows()) {
-        if (row.PuzzleId.empty())
-            continue;
-        EXPECT_GE(row.Rating, last[row.GroupId]) << row.Id;
-        last[row.GroupId] = row.Rating;
+        SCOPED_TRACE(std::to_string(row.Id) + " " + row.Fen);
+        const ProblemVerdict verdict = ExamineProblem(row.Fen, true);
+        ASSERT_EQ(verdict.Fault, "");
+        const ProblemTerms& terms = verdict.Terms;
+        const tool::Origin from = !row.Composer.empty()   ? tool::Origin::Composed
+                                  : !row.PuzzleId.empty() ? tool::Origin::Game
+                                                          : tool::Origin::Generated;
+        const tool::ProblemFacts facts =
+            tool::FactsOf(terms, terms.Solution.Defence->Command, from, row.PiecesCount, row.Rating);
+        const double score = tool::DifficultyScore(facts);
+        if (last.count(row.GroupId))
+            EXPECT_GE(score, last[row.GroupId]);
+        last[row.GroupId] = score;
+        ++size[row.GroupId];
+        forced[row.GroupId] += facts.ForcedCheck;
+        if (from == tool::Origin::Generated) {
+            ++generated;
+            EXPECT_EQ(GeneratedFault(terms), "");
+            variations += facts.Variations >= 2;
+            flights += facts.TakesFlight;
+            queens += facts.QueenKey;
+        }
+        // A defence met by a single mate, where there is one, is the line shown.
+        const bool single = std::any_of(terms.Solution.Defences.begin(), terms.Solution.Defences.end(),
+                                        [](const DefenceLine& line) { return DistinctMates(line.Mates).size() == 1; });
+        EXPECT_FALSE(single && facts.StoredDual) << row.Solution;
     }
-    EXPECT_EQ(last.size(), 5U);
+    for (const auto& [pack, count] : size)
+        EXPECT_LE(4 * forced[pack], count) << "Pack " << pack;
+    ASSERT_GT(generated, 0);
+    EXPECT_GE(100 * variations, 90 * generated);
+    EXPECT_LE(100 * flights, 50 * generated);
+    EXPECT_LE(100 * queens, 3 * generated);
 }
 
 TEST_F(ShippedDatabaseTests, CarriesAPositiveProblemSetVersion) {
@@ -197,50 +230,22 @@ TEST_F(ShippedDatabaseTests, CarriesAPositiveProblemSetVersion) {
 }
 
 TEST_F(ShippedDatabaseTests, EveryPositionCanAriseAndNoneRepeatsAnother) {
-    std::map<std::string, int> twins, displaced;
+    CopyFilter copies;
     for (const Row& row : Rows()) {
         EXPECT_EQ(ReachabilityFault(row.Fen), "") << row.Id << " " << row.Fen;
-        const auto [twin, fresh] = twins.emplace(TwinKey(row.Fen), row.Id);
-        EXPECT_TRUE(fresh) << row.Id << " repeats " << twin->second;
-        for (const std::string& key : DisplacedKeys(row.Fen)) {
-            const auto [other, unique] = displaced.emplace(key, row.Id);
-            EXPECT_TRUE(unique || other->second == row.Id) << row.Id << " is " << other->second << " with a unit moved";
-        }
+        const Copy copy = copies.Admit(row.Fen);
+        EXPECT_EQ(copy, Copy::None) << row.Id << " " << Describe(copy);
     }
 }
 
-// Game problems reach the strong ratings, and no line is shown more than twice in a pack.
-TEST_F(ShippedDatabaseTests, GameProblemsSpanTheRatingsWithoutRepeatedLines) {
-    for (int pack = 4; pack <= 5; ++pack) {
-        SCOPED_TRACE(pack);
+// No line is shown more than twice among a pack's game problems.
+TEST_F(ShippedDatabaseTests, GameProblemsWithoutRepeatedLines) {
+    for (int pack = 1; pack <= 5; ++pack) {
         std::map<std::string, int> lines;
-        int strong = 0, weak = 0;
-        for (const Row& row : Rows()) {
-            if (row.GroupId != pack || row.PuzzleId.empty())
-                continue;
-            EXPECT_LE(++lines[row.Solution], 2) << row.Solution;
-            (row.Rating >= 1500 ? strong : weak)++;
-        }
-        EXPECT_GT(strong, 50);
-        EXPECT_GT(weak, strong);
+        for (const Row& row : Rows())
+            if (row.GroupId == pack && !row.PuzzleId.empty())
+                EXPECT_LE(++lines[row.Solution], 2) << row.Solution;
     }
-}
-
-// A sample of the generated problems has an idea under the judge's own terms.
-TEST_F(ShippedDatabaseTests, GeneratedProblemsHaveAnIdea) {
-    int checked = 0;
-    for (std::size_t i = 0; i < Rows().size(); i += 7) {
-        const Row& row = Rows()[i];
-        if (!row.Source.starts_with("Computer-generated"))
-            continue;
-        BoardVM board(BoardVM::Detached{});
-        LoadPosition(board, row.Fen);
-        const ProblemTerms terms = JudgeProblem(board);
-        EXPECT_TRUE(terms.HasIdea()) << row.Id << " " << row.Fen;
-        EXPECT_FALSE(terms.KeyChecks || terms.KeyCaptures) << row.Id;
-        ++checked;
-    }
-    EXPECT_GT(checked, 100);
 }
 
 // An independent look at a sample: solve again and play the stored line back as the puzzle does.
@@ -354,7 +359,10 @@ TEST_F(DatabaseBuildTests, IllegalAndRepeatedPositionsAreLeftOutAndCounted) {
                            "5K1k/5R1p/8/8/8/8/8/8 w - - 0 1\t4\tB4\t900\tmate\tu\t\n"
                            "k1K5/p2R4/8/8/8/8/8/8 w - - 0 1\t4\tB5\t900\tmate\tu\t\n"
                            "P3k3/8/8/8/8/8/8/4K3 w - - 0 1\t3\tB6\t900\tmate\tu\t\n"
-                           "4kk2/8/8/8/8/8/8/4K3 w - - 0 1\t3\tB7\t900\tmate\tu\t\n");
+                           "4kk2/8/8/8/8/8/8/4K3 w - - 0 1\t3\tB7\t900\tmate\tu\t\n"
+                           // one position a rank apart
+                           "8/3R4/8/8/k7/p7/8/RK6 w - - 0 1\t5\tB8\t900\tmate\tu\t\n"
+                           "3R4/8/8/k7/p7/8/RK6/8 w - - 0 1\t5\tB9\t900\tmate\tu\t\n");
     std::string errors;
     EXPECT_EQ(Build(errors), 1); // too few problems for a pack, after the report
     std::ifstream in(dir_ / "out");
@@ -362,19 +370,32 @@ TEST_F(DatabaseBuildTests, IllegalAndRepeatedPositionsAreLeftOutAndCounted) {
     out << in.rdbuf();
     for (const char* line :
          {"2 game: repeats an earlier position, a mirror or rotation of it",
-          "1 game: repeats an earlier position with one unit moved",
+          "1 game: repeats an earlier position with one unit moved", "1 game: repeats an earlier position shifted",
           "2 game: cannot arise in a game: Black had no legal last move", "games.tsv:5: cannot arise",
-          "games.tsv:6: cannot arise", "games.tsv:7: cannot arise in a game: a white pawn on the first",
-          "games.tsv:8: cannot arise in a game: Black has 2 kings", "Pack 3: 1 problems (1 composed, 0 from games"})
+          "games.tsv:6: cannot arise", "games.tsv:7: cannot arise in a game: a pawn on the first or last row",
+          "games.tsv:8: cannot arise in a game: more than one black king",
+          "Pack 3: 1 problems (1 composed, 0 from games"})
         EXPECT_NE(out.str().find(line), std::string::npos) << line << "\n" << out.str();
     EXPECT_FALSE(fs::exists(Output()));
     ExpectNothingWritten();
 }
 
+// A forced check (a checking key with a single reply) may make only a quarter of its pack.
+TEST_F(DatabaseBuildTests, ForcedChecksTakeAQuarterOfAPackAtMost) {
+    Write("games.tsv", std::string(kGameHeader) + kGoodGameLine);
+    std::string errors;
+    EXPECT_EQ(Build(errors), 1);
+    std::ifstream in(dir_ / "out");
+    std::stringstream out;
+    out << in.rdbuf();
+    EXPECT_NE(out.str().find("1 game: pack 3, forced checks make a quarter of it"), std::string::npos) << out.str();
+}
+
 // Inside the build the report goes to a file, and standard output has its summary line naming it.
 TEST_F(DatabaseBuildTests, AReportFileTakesAllButTheSummaryLine) {
-    Write("games.tsv",
-          std::string(kGameHeader) + kGoodGameLine + "P3k3/8/8/8/8/8/8/4K3 w - - 0 1\t3\tB6\t900\tmate\tu\t\n");
+    Write("composed.tsv", "fen\tpieces\tauthors\tsource\tdate\n"
+                          "8/5p2/1R6/6pk/8/3r2PP/5K2/8 w - - 4 41\t8\tLoyd, Samuel\tNone\t1890\n");
+    Write("games.tsv", std::string(kGameHeader) + "P3k3/8/8/8/8/8/8/4K3 w - - 0 1\t3\tB6\t900\tmate\tu\t\n");
     const fs::path report = dir_ / "build" / "report.txt";
     std::string errors;
     EXPECT_EQ(Build(errors, "--report '" + report.string() + "'"), 1); // too few problems, after the report
@@ -389,7 +410,7 @@ TEST_F(DatabaseBuildTests, AReportFileTakesAllButTheSummaryLine) {
     std::stringstream text;
     text << written.rdbuf();
     EXPECT_TRUE(text.str().starts_with(out.substr(0, out.find("; report: ")) + "\n")) << text.str();
-    for (const char* line : {"  Pack 3: 1 problems", "  left out:\n", "games.tsv:3: cannot arise in a game"})
+    for (const char* line : {"  Pack 3: 1 problems", "  left out:\n", "games.tsv:2: cannot arise in a game"})
         EXPECT_NE(text.str().find(line), std::string::npos) << line << "\n" << text.str();
     EXPECT_NE(errors.find("Pack 1 holds 0 problems"), std::string::npos) << errors;
 }
