@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "board/BoardVM.h"
+#include "board/BoardVMExtensions.h"
+#include "board/MateAI.h"
 #include "presentation/ChessBoardTileView.h"
 #include "presentation/GlobalScript.h"
 #include "presentation/Notifier.h"
@@ -68,6 +70,7 @@ void ChessBoardView::WireModel(BoardVM* board, std::shared_ptr<void> owner) {
     _owner = std::move(owner);
     _use = UseOfPage(this);
     _cursor = -1;
+    _checkKnown = false;
     SetPromotionChooserVisible(false);
     if (!board)
         return;
@@ -472,6 +475,9 @@ SquareContext ChessBoardView::ContextOf(const TileVM& tile) {
     context.ActivePlayer = _board->ActivePlayer;
     context.LastMove = _lastMoves[index];
     context.LastMoveByBlack = _lastMoveByBlack[index];
+    FollowCheck();
+    if (index == _checkSquare)
+        context.Check = _mate ? CheckMark::Mate : CheckMark::Check;
     const int promotion = PromotionTarget(*_board);
     context.PromotionSquare = index == promotion && tile.IsHilighted;
     context.SolutionShown = std::any_of(_board->Tiles().begin(), _board->Tiles().end(), [&](const TileVM& t) {
@@ -499,6 +505,27 @@ void ChessBoardView::FollowHistory() {
     // stops when the position changes under it (undo, reset).
     else if (_sliding && TileOf(_slideTo)->Piece != _slidePiece)
         StopSlide();
+}
+
+void ChessBoardView::FollowCheck() {
+    std::array<OptionalPiece, 64> position;
+    for (const TileVM& tile : _board->Tiles())
+        position[tile.Coordinates.Index()] = tile.Piece;
+    if (_checkKnown && position == _checkPosition)
+        return;
+    _checkKnown = true;
+    _checkPosition = position;
+    _checkSquare = -1;
+    _mate = false;
+    for (const TileVM& tile : _board->Tiles()) {
+        if (!tile.Piece || tile.Piece->Piece != PgnChessPiece::King ||
+            !BoardVMExtensions::IsSquareAttacked(*_board, tile.Coordinates, !tile.Piece->IsBlack))
+            continue;
+        _checkSquare = tile.Coordinates.Index();
+        // Asked of a copy: the view never moves a piece of the board it shows.
+        _mate = !MateAI::CopyBoard(*_board)->HasLegalMove(tile.Piece->IsBlack);
+        return;
+    }
 }
 
 void ChessBoardView::MarkLastMoves() {

@@ -154,6 +154,8 @@ private:
     void SetHover(int index);
     // Follows the board's moves: the last move of each side, and a slide for a move made elsewhere.
     void FollowHistory();
+    // Finds the king in check, and whether it is mated, once for each new position.
+    void FollowCheck();
     void MarkLastMoves();
     void StartSlide(const MovementHistoryModel& entry);
     void StopSlide();
@@ -191,6 +193,12 @@ private:
     };
     std::optional<MoveBefore> _moveBefore;
     std::function<int(const TileVM&)> _squareNumbers;
+
+    // The position last looked at for a check, and its checked king's square (-1 when none).
+    std::array<OptionalPiece, 64> _checkPosition{};
+    bool _checkKnown = false;
+    int _checkSquare = -1;
+    bool _mate = false;
 
     // Drag
     int _pressSquare = -1;

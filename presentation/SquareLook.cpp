@@ -19,17 +19,16 @@ SquareLook LookOf(const TileVM& tile, const SquareContext& context) {
     look.Piece = context.PieceShown ? *context.PieceShown : tile.Piece;
     look.Focused = context.Focused;
     look.Cursor = context.Cursor;
+    look.Check = context.Check;
     const bool piece = look.Piece.has_value();
+    // Every board paints the tile's own colour and marker; the shapes below come on top of them.
+    look.Color = Colour(tile.StateColor());
+    look.Marker = !piece && tile.Marked;
     QStringList states;
 
     switch (context.Use) {
     case BoardUse::Game: {
-        // The colour table of the tile, with the flags that the puzzles set to show moves read as what
-        // they mean here: the answer's squares are last-move marks, the solution's its own.
-        TileVM shown = tile.Copy();
-        shown.IsSelected = IsPlayerSelection(tile, context.ActivePlayer);
-        look.Selected = shown.IsSelected;
-        look.Color = Colour(shown.StateColor());
+        look.Selected = IsPlayerSelection(tile, context.ActivePlayer);
         look.TargetDot = !piece && tile.CanMoveTo;
         look.CaptureRing = piece && tile.CanMoveTo;
         // A shown solution keeps no history of its own: its move is drawn from the puzzle's marks, with
@@ -58,20 +57,20 @@ SquareLook LookOf(const TileVM& tile, const SquareContext& context) {
             states << QStringLiteral("promotion square");
         if (tile.EnPassant)
             states << QStringLiteral("en passant square");
+        if (context.Check == CheckMark::Check)
+            states << QStringLiteral("in check");
+        if (context.Check == CheckMark::Mate)
+            states << QStringLiteral("checkmated");
         break;
     }
     case BoardUse::Queens:
         // A queen that another attacks, and every empty square that some queen attacks.
-        look.Color = Colour(tile.StateColor());
         look.CaptureRing = piece && tile.IsUnderAttack;
-        look.ThinOutline = tile.IsHilighted;
         if ((piece && tile.IsUnderAttack) || (!piece && tile.IsHilighted))
             states << QStringLiteral("attacked");
         break;
     case BoardUse::Tour:
-        look.Color = Colour(tile.StateColor());
         look.TargetDot = !piece && tile.CanBeSelected;
-        look.ThinOutline = tile.IsHilighted;
         look.Number = context.Number;
         if (tile.IsHilighted)
             states << (context.Number > 0 ? QStringLiteral("visited as number %1").arg(context.Number)

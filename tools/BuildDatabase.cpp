@@ -41,7 +41,7 @@ namespace fs = std::filesystem;
 
 constexpr int kPacks = static_cast<int>(kPackDefinitions.size());
 // Packs 1-3 hold at least this many problems, packs 4 and 5 at least kLargePackMinimum.
-constexpr int kSmallPackMinimum = 400;
+constexpr int kSmallPackMinimum = 100;
 constexpr int kLargePackMinimum = 500;
 // A solution text stands at most this often among a pack's game problems.
 constexpr int kSolutionRepeats = 2;

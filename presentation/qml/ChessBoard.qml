@@ -74,6 +74,8 @@ ChessBoardView {
         cursorShape: view.hoverSelectable ? Qt.PointingHandCursor : Qt.ArrowCursor
         onPressed: (mouse) => view.PointerPressed(mouse.x, mouse.y)
         onPositionChanged: (mouse) => view.PointerMoved(mouse.x, mouse.y, pressed)
+        // The pointer that comes in onto a square takes its border at once.
+        onEntered: view.PointerMoved(mouseX, mouseY, pressed)
         onReleased: (mouse) => view.PointerReleased(mouse.x, mouse.y)
         onCanceled: view.PointerCanceled()
         onExited: view.PointerExited()

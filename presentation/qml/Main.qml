@@ -6,8 +6,10 @@ Window {
     id: window
     width: 1000
     height: 720
-    minimumWidth: 320
-    minimumHeight: 420
+    // The smallest window in which a puzzle's board keeps squares of 32 pixels and every button its
+    // whole label.
+    minimumWidth: 570
+    minimumHeight: 640
     visible: true
     title: "Zodi vi 2"
     color: Theme.background

@@ -34,6 +34,7 @@ MateIn2PreviewItem {
     }
 
     Text {
+        id: titleText
         x: 8
         y: 3
         width: parent.width - 16
@@ -57,7 +58,8 @@ MateIn2PreviewItem {
         font.pixelSize: tile.band * 0.58
         horizontalAlignment: Text.AlignRight
         verticalAlignment: Text.AlignVCenter
-        visible: tile.width > tile.band * 6
+        // Beside the title only where both fit.
+        visible: titleText.implicitWidth + implicitWidth + 6 <= width
     }
 
     MiniBoard {

@@ -33,8 +33,12 @@ Item {
     property real extraRoom: 0
 
     readonly property real pad: 14
-    readonly property bool landscape: width > height * 1.05
-    readonly property real sideWidth: landscape ? Math.min(420, Math.max(250, width * 0.34)) : width - 2 * pad
+    // Landscape where it gives the larger board. The choice reckons with a header of about 80 units
+    // (it cannot wait for the header, whose height follows the choice).
+    readonly property real landscapeSide: Math.min(420, Math.max(250, width * 0.34))
+    readonly property bool landscape: Math.min(width - landscapeSide - 3 * pad, height - 2 * pad)
+                                      >= Math.min(width - 2 * pad, height - 80 - controlsRoom - 5 * pad)
+    readonly property real sideWidth: landscape ? landscapeSide : width - 2 * pad
     readonly property real buttonHeight: 46
     readonly property real buttonSpacing: 8
 

@@ -13,9 +13,11 @@ PuzzlePageLayout {
     property string counterText
     readonly property bool hasUndo: riddle.hasUndo
 
-    // Portrait: as many button columns as the width holds, two to five.
-    readonly property int buttonColumns: landscape ? 2 : Math.max(2, Math.min(5, Math.floor(sideWidth / 120)))
-    buttonRows: Math.ceil((hasUndo ? 5 : 4) / buttonColumns)
+    // Portrait: as many button columns as the width holds, two to five; the rows they take decide the
+    // room kept below the board.
+    readonly property int portraitColumns: Math.max(2, Math.min(5, Math.floor((width - 2 * pad) / 120)))
+    readonly property int buttonColumns: landscape ? 2 : portraitColumns
+    buttonRows: Math.ceil((hasUndo ? 5 : 4) / portraitColumns)
     panelColor: riddle.correctPanelShown ? Theme.solvedPanel : Theme.surface
     panelBorderColor: riddle.correctPanelShown ? Qt.lighter(panelColor, 1.3) : Theme.line
     panelAnnouncement: riddle.announcement
@@ -121,20 +123,16 @@ PuzzlePageLayout {
                 enabled: layout.riddle.resetUsable
                 onClicked: layout.riddle.ResetCommand()
             }
-            ThemedButton {
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1 // equal columns, whatever the labels
+            PlacedButton {
                 text: "Hint"
-                visible: layout.riddle.solutionAndHintShown
-                enabled: layout.riddle.solutionAndHintUsable
+                shown: layout.riddle.solutionAndHintShown
+                usable: layout.riddle.solutionAndHintUsable
                 onClicked: layout.riddle.HintCommand()
             }
-            ThemedButton {
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1 // equal columns, whatever the labels
+            PlacedButton {
                 text: "Solution"
-                visible: layout.riddle.solutionAndHintShown
-                enabled: layout.riddle.solutionAndHintUsable
+                shown: layout.riddle.solutionAndHintShown
+                usable: layout.riddle.solutionAndHintUsable
                 onClicked: layout.riddle.SolutionCommand()
             }
             ThemedButton {

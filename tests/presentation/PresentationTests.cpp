@@ -724,6 +724,42 @@ private slots:
         QVERIFY(inside("a8,", true) && inside("h1,", true) && inside("Back"));
     }
 
+    // A large window: the main menu and the packs screen spread over most of it, not a narrow column.
+    void wideWindowIsUsed_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QStringList>("spanned"); // the objects whose union is measured
+        QTest::newRow("main menu") << "mainMenu" << QStringList({"Zodi vi 2", "Mate in 2", "Exit"});
+        QTest::newRow("packs screen") << "packsScreen" << QStringList({"Back", "Pack 1", "Pack 5"});
+    }
+    void wideWindowIsUsed() {
+        QFETCH(QString, page);
+        QFETCH(QStringList, spanned);
+        AppDriver app;
+        const QSize size(1920, 1080);
+        QVERIFY(app.Start(size));
+        if (page == "packsScreen")
+            QVERIFY(app.Click("Mate in 2"));
+        QTRY_COMPARE(app.PageName(), page);
+        app.Settle();
+        // Named objects, or (the menu's title) a text on the page.
+        const auto rectOf = [&](const QString& name) {
+            if (const QRect r = app.RectOf(name); r.isValid())
+                return QRectF(app.Window()->mapFromGlobal(r.topLeft()), r.size());
+            for (const QQuickItem* item : app.Page()->findChildren<QQuickItem*>())
+                if (item->isVisible() && item->property("text").toString() == name)
+                    return item->mapRectToScene(item->boundingRect());
+            return QRectF();
+        };
+        QRectF area;
+        for (const QString& name : spanned) {
+            const QRectF r = rectOf(name);
+            QVERIFY2(r.isValid(), qPrintable(name));
+            area |= r;
+        }
+        QVERIFY2(area.width() >= size.width() / 2 && area.height() >= size.height() / 2,
+                 qPrintable(QString("%1 x %2").arg(area.width()).arg(area.height())));
+    }
+
     void idleWindowDrawsNothing() {
         AppDriver app;
         QVERIFY(app.Start());
