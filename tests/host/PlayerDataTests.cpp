@@ -281,7 +281,7 @@ TEST_F(PlayerDataTest, KeptSolvesSurviveDamage) {
         fs::create_directories(data);
         Start();
         DatabaseService::Initialise(nullptr);
-        const std::vector<SolveMark> kept{{1004, true}, {2017, false}, {5010, true}};
+        const std::vector<SolveMark> kept{{1004, true, true}, {2017, false}, {5010, true}};
         ASSERT_TRUE(settings->SetPendingSolves(kept));
         settings.reset();
         kind.Damage(target);
@@ -293,6 +293,11 @@ TEST_F(PlayerDataTest, KeptSolvesSurviveDamage) {
             EXPECT_EQ(solved.at(mark.Id), mark.Unaided) << mark.Id;
         }
         EXPECT_TRUE(settings->PendingSolves().empty());
+        {
+            SQLite::Database db(target.string(), SQLite::OPEN_READONLY);
+            EXPECT_EQ(db.execAndGet(R"(SELECT "FirstTry" FROM "PgnRecord" WHERE "Id" = 1004)").getInt(), 1);
+            EXPECT_EQ(db.execAndGet(R"(SELECT "FirstTry" FROM "PgnRecord" WHERE "Id" = 2017)").getInt(), 0);
+        }
         ASSERT_EQ(alerts.size(), 1u);
         EXPECT_EQ(alerts[0].find("no solved problem could be read"), std::string::npos) << alerts[0];
         alerts.clear();
