@@ -217,7 +217,7 @@ std::vector<SolvedProblem> Salvage(const std::string& path, const std::vector<So
     // Solves not yet written are known by Id even where the file cannot be read.
     for (const SolveMark& mark : also)
         if (!read.count(mark.Id))
-            solved.push_back({mark.Id, std::string(), mark.Unaided, true, mark.FirstTry ? std::optional(true) : std::nullopt});
+            solved.push_back({mark.Id, std::string(), mark.Unaided, true, mark.FirstTry}); // a solve ends the first try
     return solved;
 }
 

@@ -45,7 +45,7 @@ void ChessBoardTileView::Render() {
 
     // The square is named after what stands on it in the position, whatever a drag or slide shows.
     const QString coordinate = QString::fromStdString(tile.Coordinates.ToSan());
-    const QString name = coordinate + ' ' + (tile.Piece ? PieceDisplayName(*tile.Piece) : QStringLiteral("empty"));
+    const QString name = coordinate + QStringLiteral(", ") + (tile.Piece ? PieceDisplayName(*tile.Piece) : QStringLiteral("empty"));
 
     // Redraw only what changed: an idle board draws nothing new.
     const auto state = [&] {

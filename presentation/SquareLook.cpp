@@ -46,10 +46,11 @@ SquareLook LookOf(const TileVM& tile, const SquareContext& context) {
             states << QStringLiteral("selected");
         if (tile.CanMoveTo)
             states << (piece ? QStringLiteral("can be captured") : QStringLiteral("can move here"));
+        const QString whose = context.LastMoveByBlack ? QStringLiteral("Black's") : QStringLiteral("White's");
         if (look.LastFrom && !solution)
-            states << QStringLiteral("last move, from");
+            states << whose + QStringLiteral(" last move, from");
         if (look.LastTo && !solution)
-            states << QStringLiteral("last move, to");
+            states << whose + QStringLiteral(" last move, to");
         if (solution)
             states << QStringLiteral("part of the solution");
         if (context.PromotionSquare)

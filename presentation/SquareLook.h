@@ -28,6 +28,8 @@ struct SquareContext {
     BoardUse Use = BoardUse::Game;
     PgnPlayer ActivePlayer = PgnPlayer::None;
     LastMoveMark LastMove = LastMoveMark::None;
+    // Whose last move it is, said with it.
+    bool LastMoveByBlack = false;
     // A pawn's pending promotion goes to this square.
     bool PromotionSquare = false;
     // The puzzle shows a stored move on the board (a source marked, a destination highlighted).

@@ -8,7 +8,8 @@ import Zodi
 // square only draws.
 ChessBoardTileView {
     id: square
-    Accessible.role: Accessible.Button
+    // A list item: spoken by its name and states, without "push button" after every square.
+    Accessible.role: Accessible.ListItem
     Accessible.name: square.accessibleName
     Accessible.description: square.accessibleDescription
     Accessible.focusable: true

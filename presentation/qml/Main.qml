@@ -70,6 +70,7 @@ Window {
             id: screenshotNotice
             objectName: "screenshotNotice"
             function show(message) {
+                notifier.Announce(message)
                 noticeText.text = message
                 visible = true
                 noticeTimer.restart()
@@ -103,6 +104,16 @@ Window {
                 interval: 4000
                 onTriggered: screenshotNotice.visible = false
             }
+        }
+
+        // What the game says to screen readers: hidden, shown again with each new sentence.
+        Notifier {
+            id: notifier
+            objectName: "notifier"
+            width: 1
+            height: 1
+            Accessible.role: Accessible.Notification
+            Accessible.name: text
         }
 
         Navigation {

@@ -7,8 +7,13 @@ MainMenuBehaviour {
     id: menu
     objectName: "mainMenu"
     anchors.fill: parent
-    // The page takes the focus by its first entry.
-    function focusFirst() { Keyboard.TakeFocus(firstEntry) }
+    // The page takes the focus by its first entry, or by the entry of the riddle just left.
+    function focusFirst() {
+        for (let i = 0; i < riddleEntries.count; ++i)
+            if (menu.riddles[i].id === menu.returnFrom)
+                return Keyboard.TakeFocus(riddleEntries.itemAt(i))
+        Keyboard.TakeFocus(firstEntry)
+    }
 
     // A short window drops the icon and tightens the entries, so that all of them fit down to about
     // 560 units; below that the list scrolls, with a scroll bar. A wide window puts the name beside the
@@ -94,6 +99,7 @@ MainMenuBehaviour {
 
                 Entry { id: firstEntry; text: "Mate in 2"; primary: true; onClicked: menu.ToMateIn2Groups() }
                 Repeater {
+                    id: riddleEntries
                     model: menu.riddles
                     Entry { text: modelData.title; onClicked: menu.ToRiddle(modelData.id) }
                 }

@@ -28,6 +28,7 @@ MateIn2RiddleBehaviour {
                                            : (page.drawPanelShown || page.noMovesPanelShown) ? Theme.failedPanel
                                                                                             : Theme.surface
         panelAnnouncement: page.announcement
+        boardContext: page.summary
         extraRoom: 96 // the heading and three lines
 
         headerItems: Text {

@@ -11,7 +11,7 @@ MateIn2GroupItem {
     activeFocusOnTab: true
     Accessible.role: Accessible.Button
     Accessible.name: row.title
-    Accessible.description: row.pieces + ", " + row.solved + ", " + row.unaided + ", " + row.firstTry
+    Accessible.description: row.pieces + ", " + row.noOfProblems + ", " + row.solved + ", " + row.unaided + ", " + row.firstTry
     Accessible.onPressAction: row.Clicked()
     Keys.onPressed: event => {
         if (Keyboard.IsActivation(event.key) && !event.isAutoRepeat) {

@@ -21,6 +21,8 @@ Item {
     property color panelColor: Theme.surface
     property color panelBorderColor: Theme.line
     property string panelAnnouncement
+    // What the page is, said before the square when the focus enters the board.
+    property string boardContext
     // Under the status panel: the buttons and the rest, in a column.
     property alias controlItems: controls.data
     // The button rows in portrait, for the room kept below the board.
@@ -83,6 +85,7 @@ Item {
             id: board
             objectName: "chessboard"
             anchors.fill: parent
+            context: layout.boardContext
         }
     }
 

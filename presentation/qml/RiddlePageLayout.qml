@@ -21,6 +21,7 @@ PuzzlePageLayout {
     panelColor: riddle.correctPanelShown ? Theme.solvedPanel : Theme.surface
     panelBorderColor: riddle.correctPanelShown ? Qt.lighter(panelColor, 1.3) : Theme.line
     panelAnnouncement: riddle.announcement
+    boardContext: title + ". " + instruction + " " + riddle.counterSentence
 
     headerItems: Text {
         Layout.fillWidth: true
@@ -64,6 +65,21 @@ PuzzlePageLayout {
                 font.bold: true
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: 12
+                elide: Text.ElideRight
+            }
+            // A mate that is no solution, a knight with nowhere to go.
+            Text {
+                objectName: "noteText"
+                Layout.fillWidth: true
+                visible: !layout.riddle.correctPanelShown && text.length > 0
+                text: layout.riddle.noteText
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+                color: Theme.text
+                font.family: Theme.fontFamily
+                font.pixelSize: 14
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
                 elide: Text.ElideRight
             }
             Text {

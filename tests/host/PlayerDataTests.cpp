@@ -281,7 +281,7 @@ TEST_F(PlayerDataTest, KeptSolvesSurviveDamage) {
         fs::create_directories(data);
         Start();
         DatabaseService::Initialise(nullptr);
-        const std::vector<SolveMark> kept{{1004, true}, {2017, false}, {5010, true}};
+        const std::vector<SolveMark> kept{{1004, true, true}, {2017, false}, {5010, true}};
         ASSERT_TRUE(settings->SetPendingSolves(kept));
         settings.reset();
         kind.Damage(target);
@@ -293,6 +293,11 @@ TEST_F(PlayerDataTest, KeptSolvesSurviveDamage) {
             EXPECT_EQ(solved.at(mark.Id), mark.Unaided) << mark.Id;
         }
         EXPECT_TRUE(settings->PendingSolves().empty());
+        {
+            SQLite::Database db(target.string(), SQLite::OPEN_READONLY);
+            EXPECT_EQ(db.execAndGet(R"(SELECT "FirstTry" FROM "PgnRecord" WHERE "Id" = 1004)").getInt(), 1);
+            EXPECT_EQ(db.execAndGet(R"(SELECT "FirstTry" FROM "PgnRecord" WHERE "Id" = 2017)").getInt(), 0);
+        }
         ASSERT_EQ(alerts.size(), 1u);
         EXPECT_EQ(alerts[0].find("no solved problem could be read"), std::string::npos) << alerts[0];
         alerts.clear();
@@ -401,21 +406,23 @@ TEST_F(PlayerDataTest, NewProblemSetThatKeepsEveryPositionSaysNothing) {
 // Full disks
 
 TEST_F(PlayerDataTest, FullDiskLeavesNoPartialCopyAsideAndNamesTheCause) {
-    if (!OnSmallDisk(8192))
+    if (!OnSmallDisk(static_cast<int>(fs::file_size(ZODI_SHIPPED_DB) / 1024) * 8))
         return;
+    // Disks that hold the working copy and half of one copy, or one copy more and half of another.
+    const int kb = static_cast<int>(fs::file_size(asset) / 1024);
     const struct {
         const char* Name;
         bool NewSet; // else damaged
         int DiskKb;
         std::size_t AsideWhileFull;
     } cases[] = {
-        {"damaged, no room for a copy aside", false, 2048, 0},
-        {"damaged, room for a copy aside but not for a fresh copy", false, 3072, 1},
-        {"a new problem set, no room for a copy aside", true, 2048, 0},
+        {"damaged, no room for a copy aside", false, kb * 3 / 2, 0},
+        {"damaged, room for a copy aside but not for a fresh copy", false, kb * 5 / 2, 1},
+        {"a new problem set, no room for a copy aside", true, kb * 3 / 2, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        ASSERT_TRUE(SmallDisk::Resize(data, 8192));
+        ASSERT_TRUE(SmallDisk::Resize(data, kb * 8));
         for (const auto& entry : fs::directory_iterator(data))
             fs::remove_all(entry.path());
         Exec(asset, "PRAGMA user_version = 0");
@@ -430,7 +437,7 @@ TEST_F(PlayerDataTest, FullDiskLeavesNoPartialCopyAsideAndNamesTheCause) {
         for (int start = 0; start < 2; ++start) {
             alerts.clear();
             Start();
-            EXPECT_EQ(Bytes(target), before);
+            EXPECT_TRUE(Bytes(target) == before) << "the working copy changed";
             EXPECT_EQ(Aside(c.NewSet ? "database.1.0.set-" : "database.1.0.damaged-").size(), c.AsideWhileFull);
             for (const auto& entry : fs::directory_iterator(data))
                 EXPECT_FALSE(entry.path().filename().string().ends_with(".part")) << entry.path();
@@ -440,7 +447,7 @@ TEST_F(PlayerDataTest, FullDiskLeavesNoPartialCopyAsideAndNamesTheCause) {
         }
 
         // Room again: the next start does what the full disk kept it from.
-        ASSERT_TRUE(SmallDisk::Resize(data, 8192));
+        ASSERT_TRUE(SmallDisk::Resize(data, kb * 8));
         alerts.clear();
         Start();
         EXPECT_EQ(WorkingCopy::Damage(target.string()), "");
@@ -453,7 +460,7 @@ TEST_F(PlayerDataTest, FullDiskLeavesNoPartialCopyAsideAndNamesTheCause) {
 }
 
 TEST_F(PlayerDataTest, FirstCopyOnAFullDiskSaysSoAndLeavesNothing) {
-    if (!OnSmallDisk(1024))
+    if (!OnSmallDisk(static_cast<int>(fs::file_size(ZODI_SHIPPED_DB) / 2048)))
         return;
     Start();
     ASSERT_FALSE(alerts.empty());

@@ -121,7 +121,10 @@ QAccessibleInterface* AppDriver::Find(const QString& name, bool prefix) const {
     if (!Window())
         return nullptr;
     Walk(QAccessible::queryAccessibleInterface(Window()), [&](QAccessibleInterface* a) {
-        const QString n = a->text(QAccessible::Name);
+        // A dialog's message is its description.
+        const QString n = a->text(a->role() == QAccessible::Dialog && !a->text(QAccessible::Name).startsWith(name)
+                                      ? QAccessible::Description
+                                      : QAccessible::Name);
         if (prefix ? n.startsWith(name) : n == name) {
             found = a;
             return true;
@@ -182,7 +185,7 @@ bool AppDriver::Click(const QString& name, bool prefix) {
 }
 
 QString AppDriver::SquareName(const QString& coordinate) const {
-    QAccessibleInterface* a = Find(coordinate + ' ', true);
+    QAccessibleInterface* a = Find(coordinate + ',', true);
     return a ? a->text(QAccessible::Name) : QString();
 }
 
@@ -206,7 +209,7 @@ bool AppDriver::KeyTap(const QString& square) {
 }
 
 QPoint AppDriver::SquareCentre(const QString& coordinate) const {
-    const QRect rect = RectOf(coordinate + ' ', true);
+    const QRect rect = RectOf(coordinate + ',', true);
     return rect.isValid() ? Window()->mapFromGlobal(rect.center()) : QPoint();
 }
 

@@ -110,8 +110,8 @@ public:
     [[nodiscard]] QStringList Names(QAccessible::Role role) const;
     // Mouse click at the centre of the named object; false when it is not on screen.
     bool Click(const QString& name, bool prefix = false);
-    // The square "e4" (its accessible name is the coordinate and what stands on it).
-    bool ClickSquare(const QString& coordinate) { return Click(coordinate + ' ', true); }
+    // The square "e4" (its accessible name is the coordinate and what stands on it: "e4, white pawn").
+    bool ClickSquare(const QString& coordinate) { return Click(coordinate + ',', true); }
     [[nodiscard]] QString SquareName(const QString& coordinate) const;
     void Key(Qt::Key key);
     // Lets the window lay out and draw what changed (a sliding piece lands), so that positions are current.

@@ -43,7 +43,7 @@ std::pair<QString, QString> Squares(const BoardVM& board, const PgnMoveModel& mo
 }
 
 QString Description(const AppDriver& app, const QString& square) {
-    QAccessibleInterface* a = app.Find(square + ' ', true);
+    QAccessibleInterface* a = app.Find(square + ',', true);
     return a ? a->text(QAccessible::Description) : "(no square)";
 }
 
@@ -64,8 +64,8 @@ ChessBoardTileView* SquareView(const AppDriver& app, const QString& square) {
 // The squares whose description holds text.
 QStringList SquaresSaying(const AppDriver& app, const QString& text) {
     QStringList squares;
-    for (const QString& name : app.Names(QAccessible::Button))
-        if (name.size() > 3 && name[2] == ' ' && Description(app, name.left(2)).contains(text))
+    for (const QString& name : app.Names(QAccessible::ListItem))
+        if (name.size() > 3 && name[2] == ',' && Description(app, name.left(2)).contains(text))
             squares << name.left(2);
     squares.sort();
     return squares;
@@ -144,9 +144,9 @@ private slots:
                                                 << "outline" << "selected";
         // The puzzle flags the squares of Black's answer: painted as the tile says (the destination in
         // the selection's colour, the source with the marker), said as the last move they are.
-        QTest::newRow("black's answer arrived") << BoardUse::Game << "selected black" << true << to << "last move, to"
+        QTest::newRow("black's answer arrived") << BoardUse::Game << "selected black" << true << to << "Black's last move, to"
                                                 << "to" << "selected";
-        QTest::newRow("black's answer left") << BoardUse::Game << "marked" << false << from << "last move, from"
+        QTest::newRow("black's answer left") << BoardUse::Game << "marked black" << false << from << "Black's last move, from"
                                              << "marker from" << "";
         QTest::newRow("marked, with a piece") << BoardUse::Game << "marked" << true << none << ""
                                               << "" << "";
@@ -155,7 +155,7 @@ private slots:
         QTest::newRow("capture") << BoardUse::Game << "target" << true << none << "can be captured"
                                  << "ring" << "attacked";
         QTest::newRow("target on white's last move")
-            << BoardUse::Game << "target" << false << from << "can move here; last move, from"
+            << BoardUse::Game << "target" << false << from << "can move here; White's last move, from"
             << "dot from" << "target";
         // A shown solution draws its own move, whatever the board's history holds.
         QTest::newRow("shown solution, to")
@@ -171,7 +171,7 @@ private slots:
             << "thin" << "highlighted";
         QTest::newRow("en passant") << BoardUse::Game << "passant" << false << none << "en passant square"
                                     << "" << "en passant";
-        QTest::newRow("king in check") << BoardUse::Game << "check" << true << to << "last move, to; in check"
+        QTest::newRow("king in check") << BoardUse::Game << "check" << true << to << "White's last move, to; in check"
                                        << "to check" << "";
         QTest::newRow("king mated") << BoardUse::Game << "mate" << true << none << "checkmated"
                                     << "mate" << "";
@@ -209,6 +209,7 @@ private slots:
         context.Use = use;
         context.ActivePlayer = PgnPlayer::White;
         context.LastMove = LastMoveMark(lastMove);
+        context.LastMoveByBlack = flags.contains("black");
         context.PromotionSquare = flags.contains("promotion");
         context.SolutionShown = flags.contains("solution");
         context.Check = flags.contains("mate") ? CheckMark::Mate
@@ -753,13 +754,13 @@ private slots:
                                         [](const TileVM& t) { return t.Piece && t.CanBeSelected; });
         const QString start = Sq(first->Coordinates);
         QCOMPARE(board->CursorSquare(), start);
-        QVERIFY(app.Find(start + ' ', true)->state().focused);
+        QVERIFY(app.Find(start + ',', true)->state().focused);
         QVERIFY(!SquareView(app, start)->CursorShown());
         const bool right = start[0] != 'h';
         const QString next = QString(QChar(start[0].unicode() + (right ? 1 : -1))) + start[1];
         app.Key(right ? Qt::Key_Right : Qt::Key_Left);
         QVERIFY(SquareView(app, next)->CursorShown() && !SquareView(app, start)->CursorShown());
-        QVERIFY(app.Find(next + ' ', true)->state().focused && !app.Find(start + ' ', true)->state().focused);
+        QVERIFY(app.Find(next + ',', true)->state().focused && !app.Find(start + ',', true)->state().focused);
 
         QVERIFY(app.KeyTap(from));
         QCOMPARE(SquaresSaying(app, "selected"), QStringList({from}));
@@ -805,9 +806,9 @@ private slots:
             a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
             return true;
         };
-        QVERIFY(press(from + ' ', true));
+        QVERIFY(press(from + ',', true));
         QCOMPARE(SquaresSaying(app, "selected"), QStringList({from}));
-        QVERIFY(press(to + ' ', true));
+        QVERIFY(press(to + ',', true));
         QTRY_VERIFY(app.Shows("Knight"));
         QVERIFY(press("Knight", false));
         QCOMPARE(vm->Board.History.size(), std::size_t(1));
@@ -892,15 +893,15 @@ private slots:
         QTRY_VERIFY(board->hasActiveFocus());
         QVERIFY(app.KeyTap("c2"));
         QTRY_VERIFY(app.Shows("Remaining Tiles: 62"));
-        QCOMPARE(app.SquareName("c2"), QString("c2 white knight"));
+        QCOMPARE(app.SquareName("c2"), QString("c2, white knight"));
         QCOMPARE(Description(app, "a1"), QString("visited as number 1"));
         QCOMPARE(SquaresSaying(app, "can move here"), QStringList({"a3", "b4", "d4", "e1", "e3"}));
         QVERIFY(app.DragSquare("c2", "c3")); // no knight's jump: back
         QVERIFY(app.Shows("Remaining Tiles: 62"));
-        QCOMPARE(app.SquareName("c2"), QString("c2 white knight"));
+        QCOMPARE(app.SquareName("c2"), QString("c2, white knight"));
         QVERIFY(app.DragSquare("c2", "e3"));
         QTRY_VERIFY(app.Shows("Remaining Tiles: 61"));
-        QCOMPARE(app.SquareName("e3"), QString("e3 white knight"));
+        QCOMPARE(app.SquareName("e3"), QString("e3, white knight"));
         app.Key(Qt::Key_B);
         QTRY_COMPARE(app.PageName(), QString("mainMenu"));
 
@@ -911,9 +912,9 @@ private slots:
         // Black moves first: the knight from g8 to f6 by keyboard, then White's f3 by a drag.
         QVERIFY(app.KeyTap("g8"));
         QVERIFY(app.KeyTap("f6"));
-        QTRY_COMPARE(app.SquareName("f6"), QString("f6 black knight"));
+        QTRY_COMPARE(app.SquareName("f6"), QString("f6, black knight"));
         QVERIFY(app.DragSquare("f2", "f3"));
-        QTRY_COMPARE(app.SquareName("f3"), QString("f3 white pawn"));
+        QTRY_COMPARE(app.SquareName("f3"), QString("f3, white pawn"));
         QCOMPARE(SquaresSaying(app, "last move, to"), QStringList({"f3", "f6"}));
         QVERIFY(!board->Sliding()); // the player's own moves do not slide
     }

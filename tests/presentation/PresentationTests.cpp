@@ -143,8 +143,9 @@ private slots:
             QAccessibleInterface* row = app.Find("Pack " + QString::number(pack));
             QVERIFY(row);
             QCOMPARE(row->text(QAccessible::Description),
-                     QString::fromStdString(Global::Instance->PackRows[pack - 1]->Description) +
-                         ", 0 solved, 0 unaided, 0 at the first try");
+                     QString::fromStdString(Global::Instance->PackRows[pack - 1]->Description) + ", " +
+                         QString::number(Global::Instance->PackRows[pack - 1]->GroupRecord.ProblemsCount) +
+                         " problems, 0 solved, 0 unaided, 0 at the first try");
         }
 
         // The packs screen is only hidden and shown again, never rebuilt.
@@ -252,8 +253,8 @@ private slots:
         QVERIFY(app.AwaitAnswer() && vm->Board.History.size() == 2);
         QTRY_VERIFY(!app.Shows("Black is thinking"));
         const HistoryEntry answer = vm->Board.History.back();
-        QAccessibleInterface* from = app.Find(Sq(*answer->SourceTile) + ' ', true);
-        QAccessibleInterface* to = app.Find(Sq(*answer->DestinationTile) + ' ', true);
+        QAccessibleInterface* from = app.Find(Sq(*answer->SourceTile) + ',', true);
+        QAccessibleInterface* to = app.Find(Sq(*answer->DestinationTile) + ',', true);
         QVERIFY(from && to);
         QVERIFY(from->text(QAccessible::Description).contains("last move, from"));
         QVERIFY(to->text(QAccessible::Description).contains("last move, to"));
@@ -434,7 +435,7 @@ private slots:
         model->Movetext = "1. c8=Q# 1-0";
         NavigationService::NavigateToMateIn2(model, 1).Get();
         QTRY_VERIFY(app.Riddle());
-        QCOMPARE(app.SquareName("c7"), QString("c7 white pawn"));
+        QCOMPARE(app.SquareName("c7"), QString("c7, white pawn"));
 
         QVERIFY(app.ClickSquare("c7"));
         QVERIFY(app.ClickSquare("c8"));
@@ -444,8 +445,8 @@ private slots:
         QVERIFY(app.Click("Queen"));
         QTRY_VERIFY(app.Shows("Correct!"));
         QVERIFY(!app.Shows("Rook"));
-        QCOMPARE(app.SquareName("c8"), QString("c8 white queen"));
-        QCOMPARE(app.SquareName("c7"), QString("c7 empty"));
+        QCOMPARE(app.SquareName("c8"), QString("c8, white queen"));
+        QCOMPARE(app.SquareName("c7"), QString("c7, empty"));
     }
 
     // Dialogs
@@ -631,8 +632,8 @@ private slots:
         QVERIFY(!shot.isNull());
         QCOMPARE(shot.size(), app.Window()->size() * app.Window()->devicePixelRatio());
         // The board is in the picture: the light and dark squares' colours, at the centres of a1 and b1.
-        const QRect a1 = app.RectOf("a1 ", true);
-        const QRect b1 = app.RectOf("b1 ", true);
+        const QRect a1 = app.RectOf("a1,", true);
+        const QRect b1 = app.RectOf("b1,", true);
         QVERIFY(!a1.isEmpty() && !b1.isEmpty());
         const QColor dark = shot.pixelColor(a1.center().x(), a1.bottom() - 3);
         const QColor light = shot.pixelColor(b1.center().x(), b1.bottom() - 3);
@@ -657,13 +658,13 @@ private slots:
         PgnMateRiddleVM* vm = app.Riddle();
         // Every square says its coordinate and its piece, read from the position.
         for (const TileVM& tile : vm->Board.Tiles()) {
-            const QString name = Sq(tile.Coordinates) + ' ' + (tile.Piece ? PieceDisplayName(*tile.Piece) : "empty");
+            const QString name = Sq(tile.Coordinates) + ", " + (tile.Piece ? PieceDisplayName(*tile.Piece) : "empty");
             QCOMPARE(app.SquareName(Sq(tile.Coordinates)), name);
         }
         // White at the bottom: a8 top left, h1 bottom right, squares as large as the board's cells.
-        const QRect a8 = app.Find("a8 ", true)->rect();
-        const QRect h1 = app.Find("h1 ", true)->rect();
-        const QRect a1 = app.Find("a1 ", true)->rect();
+        const QRect a8 = app.Find("a8,", true)->rect();
+        const QRect h1 = app.Find("h1,", true)->rect();
+        const QRect a1 = app.Find("a1,", true)->rect();
         QVERIFY(a8.top() < a1.top() && a8.left() == a1.left());
         QVERIFY(h1.left() > a1.left() && h1.top() == a1.top());
         auto* board = app.Page()->findChild<ChessBoardView*>();
@@ -674,8 +675,8 @@ private slots:
         // A selected piece: its square outlined, its targets with a dot (empty) or a ring (capture).
         const Movement key = KeyMove(*vm);
         QVERIFY(app.ClickSquare(Sq(key.Source)));
-        QTRY_VERIFY(app.Find(Sq(key.Source) + ' ', true)->text(QAccessible::Description).contains("selected"));
-        QVERIFY(app.Find(Sq(key.Destination) + ' ', true)->text(QAccessible::Description).startsWith("can "));
+        QTRY_VERIFY(app.Find(Sq(key.Source) + ',', true)->text(QAccessible::Description).contains("selected"));
+        QVERIFY(app.Find(Sq(key.Destination) + ',', true)->text(QAccessible::Description).startsWith("can "));
         const auto squares = board->findChildren<ChessBoardTileView*>();
         QCOMPARE(squares.size(), 64);
         for (const ChessBoardTileView* square : squares) {
@@ -697,14 +698,14 @@ private slots:
             return !r.isEmpty() && window.contains(r);
         };
         // Portrait: the board above the controls, all of it in the window.
-        QTRY_VERIFY(inside("h1 ", true));
-        QVERIFY(inside("a8 ", true) && inside("Undo") && inside("Back"));
-        QVERIFY(app.RectOf("h1 ", true).bottom() < app.RectOf("Undo").top());
+        QTRY_VERIFY(inside("h1,", true));
+        QVERIFY(inside("a8,", true) && inside("Undo") && inside("Back"));
+        QVERIFY(app.RectOf("h1,", true).bottom() < app.RectOf("Undo").top());
 
         // Landscape: the controls beside the board.
         app.Window()->resize(1200, 700);
-        QTRY_VERIFY(app.RectOf("h1 ", true).right() < app.RectOf("Undo").left());
-        QVERIFY(inside("a8 ", true) && inside("h1 ", true) && inside("Back"));
+        QTRY_VERIFY(app.RectOf("h1,", true).right() < app.RectOf("Undo").left());
+        QVERIFY(inside("a8,", true) && inside("h1,", true) && inside("Back"));
     }
 
     // A large window: the main menu and the packs screen spread over most of it, not a narrow column.

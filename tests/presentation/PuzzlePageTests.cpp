@@ -456,7 +456,7 @@ private slots:
         app.Settle();
         QCOMPARE(app.Window()->size(), size);
         const QRect window(app.Window()->mapToGlobal(QPoint(0, 0)), size);
-        for (const char* square : {"a1 ", "h8 "}) {
+        for (const char* square : {"a1,", "h8,"}) {
             const QRect r = app.RectOf(square, true);
             QVERIFY2(window.contains(r) && r.width() >= 30, qPrintable(QString("%1: %2 pixels").arg(square).arg(r.width())));
         }

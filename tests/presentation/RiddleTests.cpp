@@ -38,12 +38,11 @@ QStringList StoredTour() {
 
 const char* const kCheckmateLine = "g8f6 f2f3 f6e4 d1e2 e4g3 e2e7 d8e7 e1f2 g3h1";
 
-// The page's buttons in layout order (the squares, whose names hold a blank, left out).
+// The page's buttons in layout order.
 QStringList Buttons(const AppDriver& app) {
     QStringList buttons;
     for (const QString& name : app.Names(QAccessible::Button))
-        if (!name.contains(' '))
-            buttons << name;
+        buttons << name;
     return buttons;
 }
 
@@ -58,7 +57,7 @@ void KeyThroughFrame(AppDriver& app, Qt::Key key) {
 
 // What the square's description says of its state.
 QString State(const AppDriver& app, const QString& square) {
-    QAccessibleInterface* a = app.Find(square + ' ', true);
+    QAccessibleInterface* a = app.Find(square + ',', true);
     return a ? a->text(QAccessible::Description) : "(no square)";
 }
 
@@ -98,7 +97,7 @@ private slots:
             QTRY_VERIFY(app.Shows("Remaining Queens: " + QString::number(7 - i)));
             if (i == 0) {
                 KeyThroughFrame(app, Qt::Key_U); // no undo on this page
-                QCOMPARE(app.SquareName("e1"), QString("e1 black queen"));
+                QCOMPARE(app.SquareName("e1"), QString("e1, black queen"));
             }
         }
         QTRY_VERIFY(app.Shows("Correct!"));
@@ -113,7 +112,7 @@ private slots:
 
         app.Key(Qt::Key_R);
         QTRY_VERIFY(app.Shows("Remaining Queens: 8"));
-        QCOMPARE(app.SquareName("e1"), QString("e1 empty"));
+        QCOMPARE(app.SquareName("e1"), QString("e1, empty"));
         {
             ManualClockScope time;
             app.Key(Qt::Key_S);
@@ -121,7 +120,7 @@ private slots:
             QTRY_VERIFY(app.Shows("Correct!"));
             QVERIFY(page->VM()->Solving.Value());
             for (const QString& square : solution)
-                QCOMPARE(app.SquareName(square), square + " black queen");
+                QCOMPARE(app.SquareName(square), square + ", black queen");
             // A rating prompt would be due by now; a shown solution asks for none.
             time.Clock->Advance(400);
             QCoreApplication::processEvents();
@@ -148,19 +147,19 @@ private slots:
         QVERIFY(page);
         QVERIFY(app.Shows("Remaining Tiles: 63"));
         QCOMPARE(Buttons(app), QStringList({"Undo", "Reset", "Hint", "Solution", "Back"}));
-        QCOMPARE(app.SquareName("a1"), QString("a1 white knight"));
+        QCOMPARE(app.SquareName("a1"), QString("a1, white knight"));
         QCOMPARE(State(app, "a1"), QString("visited as number 1"));
 
         QVERIFY(app.ClickSquare("b1")); // not a knight's jump away
         QVERIFY(app.ClickSquare("c2"));
         QTRY_VERIFY(app.Shows("Remaining Tiles: 62"));
-        QCOMPARE(app.SquareName("b1"), QString("b1 empty"));
-        QCOMPARE(app.SquareName("c2"), QString("c2 white knight"));
-        QCOMPARE(app.SquareName("a1"), QString("a1 empty"));
+        QCOMPARE(app.SquareName("b1"), QString("b1, empty"));
+        QCOMPARE(app.SquareName("c2"), QString("c2, white knight"));
+        QCOMPARE(app.SquareName("a1"), QString("a1, empty"));
         QCOMPARE(State(app, "a1"), QString("visited as number 1"));
         QVERIFY(app.Click("Undo"));
         QTRY_VERIFY(app.Shows("Remaining Tiles: 63"));
-        QCOMPARE(app.SquareName("a1"), QString("a1 white knight"));
+        QCOMPARE(app.SquareName("a1"), QString("a1, white knight"));
         QCOMPARE(State(app, "c2"), QString("can move here"));
 
         // The whole tour by hand.
@@ -180,9 +179,9 @@ private slots:
         // The stored tour, one move per request, from a1 again.
         app.Key(Qt::Key_S);
         QTRY_VERIFY(app.Shows("Remaining Tiles: 62"));
-        QCOMPARE(app.SquareName("c2"), QString("c2 white knight"));
+        QCOMPARE(app.SquareName("c2"), QString("c2, white knight"));
         QVERIFY(app.Click("Solution"));
-        QTRY_COMPARE(app.SquareName("e1"), QString("e1 white knight"));
+        QTRY_COMPARE(app.SquareName("e1"), QString("e1, white knight"));
         QVERIFY(page->VM()->Solving.Value());
         app.Key(Qt::Key_R);
         QTRY_VERIFY(app.Shows("Remaining Tiles: 63"));
@@ -225,7 +224,7 @@ private slots:
         QVERIFY(Play(app, kCheckmateLine));
         QTRY_VERIFY(app.Shows("Correct!"));
         QVERIFY(app.Shows("Remaining Black's Moves: 0"));
-        QCOMPARE(app.SquareName("h1"), QString("h1 black knight"));
+        QCOMPARE(app.SquareName("h1"), QString("h1, black knight"));
         QCOMPARE(Buttons(app), QStringList({"Undo", "Reset", "Back"}));
         QVERIFY(DeclineRating(app));
 
@@ -257,7 +256,7 @@ private slots:
         // The stored solution, one half-move per request.
         app.Key(Qt::Key_S);
         QTRY_VERIFY(app.Shows("Remaining Black's Moves: 4"));
-        QCOMPARE(app.SquareName("f6"), QString("f6 black knight"));
+        QCOMPARE(app.SquareName("f6"), QString("f6, black knight"));
         QVERIFY(page->VM()->Solving.Value());
         QVERIFY(app.IsEnabled("Undo") && app.IsEnabled("Reset"));
 
