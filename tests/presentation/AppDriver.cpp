@@ -237,6 +237,13 @@ bool AppDriver::PlayMove(const Movement& move) {
                     move.Promotion ? QString(EnumName(*move.Promotion)) : QString());
 }
 
+bool AppDriver::PlayMoves(const QString& moves) {
+    for (const QString& move : moves.split(' '))
+        if (!ClickSquare(move.left(2)) || !ClickSquare(move.mid(2, 2)))
+            return false;
+    return true;
+}
+
 bool AppDriver::AwaitAnswer() {
     PgnMateRiddleVM* riddle = Riddle();
     if (!riddle)

@@ -125,6 +125,8 @@ public:
     // Plays a move by clicks on its two squares ("e7", "e8") and, for a promotion, on the chosen piece.
     bool PlayMove(const QString& from, const QString& to, const QString& promotion = {});
     bool PlayMove(const Movement& move);
+    // Moves written as "g8f6 f2f3 ...": clicks on the piece's square, then on its target.
+    bool PlayMoves(const QString& moves);
     // Lets Black answer the move just played and waits until the thinking is over. On a manual clock
     // (a ManualClockScope) the clock is moved past the answer's wait, so that no real time passes.
     bool AwaitAnswer();

@@ -117,9 +117,6 @@ class PuzzlePageTests : public QObject {
         return app.Click("No. " + QString::number(id)) && WaitFor([&] { return app.Riddle() != nullptr; });
     }
 
-    static bool OpenProblem(AppDriver& app, const PgnModel& problem, int pack) {
-        return app.OpenProblem(std::make_shared<PgnModel>(problem), pack);
-    }
 
     static QString Title(int id) { return "Zodi vi 2 | #" + QString::number(id); }
 
@@ -224,7 +221,7 @@ private slots:
                     break;
             }
         QVERIFY2(promotion, "no shipped problem lets White promote on the first move");
-        QVERIFY(OpenProblem(app, *problem, pack));
+        QVERIFY(app.OpenProblem(std::make_shared<PgnModel>(*problem), pack));
         PgnMateRiddleVM* vm = app.Riddle();
         MateIn2RiddleBehaviour* page = app.Puzzle();
 
@@ -265,7 +262,7 @@ private slots:
         QVERIFY(app.Click("Mate in 2") && app.WaitForPage("packsScreen"));
         QVERIFY(app.Click("Pack 1") && app.WaitForPage("groupPuzzlesPage"));
         const PgnModel last = PackProblems(1).back();
-        QVERIFY(OpenProblem(app, last, 1));
+        QVERIFY(app.OpenProblem(std::make_shared<PgnModel>(last), 1));
         PgnMateRiddleVM* vm = app.Riddle();
         const Clicks key = KeyClicks(*vm);
         QVERIFY(app.ClickSquare(key.From));
@@ -298,7 +295,7 @@ private slots:
             update.bind(2, before.Id + 1);
             QCOMPARE(update.exec(), 1);
         }
-        QVERIFY(OpenProblem(app, before, 1));
+        QVERIFY(app.OpenProblem(std::make_shared<PgnModel>(before), 1));
         PgnMateRiddleVM* vm = app.Riddle();
         const auto shown = vm->Pgn;
 
@@ -332,10 +329,10 @@ private slots:
         const int generated = firstId(R"("Source" LIKE 'Computer-generated%')");
         const int composed = firstId(R"("Composer" <> '')");
         QVERIFY(generated && composed);
-        QVERIFY(OpenProblem(app, DatabaseService::GetRandom(generated), generated / 1000));
+        QVERIFY(app.OpenProblem(std::make_shared<PgnModel>(DatabaseService::GetRandom(generated)), generated / 1000));
         QVERIFY(app.Shows("Computer-generated problem"));
         QVERIFY(!app.Find("Computer-generated (", true));
-        QVERIFY(OpenProblem(app, DatabaseService::GetRandom(composed), composed / 1000));
+        QVERIFY(app.OpenProblem(std::make_shared<PgnModel>(DatabaseService::GetRandom(composed)), composed / 1000));
         QVERIFY(app.Shows(Q(DatabaseService::GetProblemOrigin(composed)->Credit())));
 
         QFile file(Q(DatabaseService::GetPath()));

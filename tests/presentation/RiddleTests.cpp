@@ -72,13 +72,6 @@ bool DeclineRating(AppDriver& app) {
 class RiddleTests : public QObject {
     Q_OBJECT
 
-    // Moves written as "g8f6 f2f3 ...": the piece's square, then its target.
-    static bool Play(AppDriver& app, const QString& moves) {
-        for (const QString& move : moves.split(' '))
-            if (!app.ClickSquare(move.left(2)) || !app.ClickSquare(move.mid(2, 2)))
-                return false;
-        return true;
-    }
 
 private slots:
     void eightQueensSolvedByClicksAndShown() {
@@ -212,7 +205,7 @@ private slots:
         QVERIFY(!app.IsEnabled("Undo") && !app.IsEnabled("Reset"));
 
         // Usable exactly once Black has moved.
-        QVERIFY(Play(app, "g8f6"));
+        QVERIFY(app.PlayMoves("g8f6"));
         QTRY_VERIFY(app.Shows("Remaining Black's Moves: 4"));
         QVERIFY(app.IsEnabled("Undo") && app.IsEnabled("Reset"));
         QVERIFY(app.Click("Undo"));
@@ -221,7 +214,7 @@ private slots:
         KeyThroughFrame(app, Qt::Key_R); // not usable: changes nothing
         QVERIFY(app.Shows("Remaining Black's Moves: 5"));
 
-        QVERIFY(Play(app, kCheckmateLine));
+        QVERIFY(app.PlayMoves(kCheckmateLine));
         QTRY_VERIFY(app.Shows("Correct!"));
         QVERIFY(app.Shows("Remaining Black's Moves: 0"));
         QCOMPARE(app.SquareName("h1"), QString("h1, black knight"));
@@ -233,7 +226,7 @@ private slots:
         QTRY_VERIFY(app.Shows("Remaining Black's Moves: 1"));
         QVERIFY(!app.Shows("Correct!"));
         QVERIFY(app.Shows("Hint") && app.Shows("Solution"));
-        QVERIFY(Play(app, "g3h1"));
+        QVERIFY(app.PlayMoves("g3h1"));
         QTRY_VERIFY(app.Shows("Correct!"));
 
         app.Key(Qt::Key_R);
