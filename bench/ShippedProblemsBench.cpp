@@ -94,15 +94,16 @@ void BM_ShippedDefenceMax(benchmark::State& state) {
 }
 BENCHMARK(BM_ShippedDefenceMax)->Unit(benchmark::kSecond)->Iterations(1);
 
-void BM_ShippedSolveMedian(benchmark::State& state) {
+// The median and slowest time of call over every shipped problem, each the fastest of three runs.
+template <typename F> void TimeEveryProblem(benchmark::State& state, F&& call) {
     const std::vector<std::string>& fens = Fens();
     double medianMs = 0, maxMs = 0;
     for (auto _ : state) {
         std::vector<double> times;
         BoardVM board(BoardVM::Detached{});
-        for (const std::string& fen : Fens()) {
+        for (const std::string& fen : fens) {
             LoadPosition(board, fen);
-            times.push_back(FastestMs(3, [&] { benchmark::DoNotOptimize(MateSolver::Solve(board)); }));
+            times.push_back(FastestMs(3, [&] { call(board); }));
         }
         std::sort(times.begin(), times.end());
         medianMs = times[times.size() / 2];
@@ -112,25 +113,15 @@ void BM_ShippedSolveMedian(benchmark::State& state) {
     state.counters["median_ms"] = medianMs;
     state.counters["max_ms"] = maxMs;
 }
+
+void BM_ShippedSolveMedian(benchmark::State& state) {
+    TimeEveryProblem(state, [](BoardVM& board) { benchmark::DoNotOptimize(MateSolver::Solve(board)); });
+}
 BENCHMARK(BM_ShippedSolveMedian)->Unit(benchmark::kSecond)->Iterations(1);
 
+// What the puzzle page computes once a problem is solved.
 void BM_ShippedBookSolution(benchmark::State& state) {
-    const std::vector<std::string>& fens = Fens();
-    double medianMs = 0, maxMs = 0;
-    for (auto _ : state) {
-        std::vector<double> times;
-        BoardVM board(BoardVM::Detached{});
-        for (const std::string& fen : fens) {
-            LoadPosition(board, fen);
-            times.push_back(FastestMs(3, [&] { benchmark::DoNotOptimize(WriteBookSolution(board)); }));
-        }
-        std::sort(times.begin(), times.end());
-        medianMs = times[times.size() / 2];
-        maxMs = times.back();
-    }
-    state.counters["problems"] = static_cast<double>(fens.size());
-    state.counters["median_ms"] = medianMs;
-    state.counters["max_ms"] = maxMs;
+    TimeEveryProblem(state, [](BoardVM& board) { benchmark::DoNotOptimize(WriteBookSolution(board)); });
 }
 BENCHMARK(BM_ShippedBookSolution)->Unit(benchmark::kSecond)->Iterations(1);
 

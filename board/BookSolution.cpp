@@ -10,15 +10,20 @@ namespace zodi {
 
 namespace {
 
+// The texts of items, with separator between them.
+template <typename Items, typename Text> std::string Join(const Items& items, const char* separator, Text text) {
+    std::string joined;
+    for (const auto& item : items) {
+        if (!joined.empty())
+            joined += separator;
+        joined += text(item);
+    }
+    return joined;
+}
+
 // "Nc6#", or "bxc8=Q# / bxc8=R#" for several mates.
 std::string MatesText(const std::vector<SolvedMove>& mates) {
-    std::string text;
-    for (const SolvedMove& mate : mates) {
-        if (!text.empty())
-            text += " / ";
-        text += mate.Command;
-    }
-    return text;
+    return Join(mates, " / ", [](const SolvedMove& mate) { return mate.Command; });
 }
 
 // The reply after which the side that moved first has no mate in one, when it is the only one.
@@ -58,13 +63,7 @@ std::optional<Movement> OnlyRefutation(BoardVM& board, const Movement& first) {
 } // namespace
 
 std::string BookSolution::Text() const {
-    std::string text;
-    for (const BookLine& line : Lines) {
-        if (!text.empty())
-            text += '\n';
-        text += line.Text;
-    }
-    return text;
+    return Join(Lines, "\n", [](const BookLine& line) { return line.Text; });
 }
 
 BookSolution WriteBookSolution(const BoardVM& diagram, int maxTries) {
@@ -99,9 +98,8 @@ BookSolution WriteBookSolution(const BoardVM& diagram, int maxTries) {
             group->Replies.push_back(&line);
     }
     for (const Group& group : groups) {
-        std::string replies;
-        for (const DefenceLine* reply : group.Replies)
-            replies += (replies.empty() ? "" : ", ") + reply->Move.Command;
+        const std::string replies =
+            Join(group.Replies, ", ", [](const DefenceLine* reply) { return reply->Move.Command; });
         const DefenceLine& first = *group.Replies.front();
         book.Lines.push_back({BookLine::Kind::Variation, "1... " + replies + " 2. " + group.Mates,
                               {key.Move, first.Move.Move, first.Mates.front().Move}});

@@ -1,5 +1,9 @@
 #include "core/Global.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "core/PackDefinitions.h"
 #include "core/PackService.h"
 #include "core/ProblemId.h"
@@ -15,14 +19,16 @@ Global::Global() {
         Instance = nullptr; // no half-built globals
         throw;
     }
-    int solved = 0;
-    int total = 0;
+    // Counts read from a file may be anything: the sums stop at the largest int.
+    std::int64_t solved = 0;
+    std::int64_t total = 0;
     for (const auto& row : PackRows) {
-        solved += row->SolvedProblemsCount.Value();
-        total += row->GroupRecord.ProblemsCount;
+        solved += std::max(0, row->SolvedProblemsCount.Value());
+        total += std::max(0, row->GroupRecord.ProblemsCount);
     }
-    TotalProblemsSolved.SetValue(solved);
-    TotalProblems = total;
+    constexpr std::int64_t most = std::numeric_limits<int>::max();
+    TotalProblemsSolved.SetValue(static_cast<int>(std::min(solved, most)));
+    TotalProblems = static_cast<int>(std::min(total, most));
 }
 
 Global::~Global() {

@@ -56,6 +56,8 @@ public:
     // The page (from 0) that holds the pack's first unsolved problem; 0 when all are solved.
     [[nodiscard]] static int GetFirstUnsolvedPaginationIndex(int groupId, int paginationSize);
     [[nodiscard]] static GroupRecord GetGroup(int groupId);
+    // The number of the pack's problem rows, whatever its stored ProblemsCount says.
+    [[nodiscard]] static int GetProblemsCount(int groupId);
     // unaided: found without the solution display; an unaided solve stays unaided when the problem is
     // solved again with the solution shown. Writes
     // the instance's pending solves first; when the write fails (other than for an unknown Id) and the
@@ -67,8 +69,9 @@ public:
     // The problems to retry (ToRetry), in pack order, a page from 0 at a time; without a page, all.
     [[nodiscard]] static std::vector<PgnModel> GetRetryProblems(std::optional<int> pagination, int paginationSize);
     [[nodiscard]] static int GetRetryCount();
-    // Writes the instance's pending solves in one transaction; false when they stay pending.
-    static bool WritePendingSolves();
+    // Writes the instance's pending solves in one transaction. Empty when they are written (or there
+    // are none); else why they stay pending.
+    static std::optional<std::string> WritePendingSolves();
     // The problem with that Id, or without one a uniformly drawn unsolved problem.
     [[nodiscard]] static PgnModel GetRandom(std::optional<int> id);
     [[nodiscard]] static PgnModel GetRandomUnsolved();
@@ -77,12 +80,17 @@ public:
     // Empty when the row or the origin columns are absent.
     [[nodiscard]] static std::optional<ProblemOrigin> GetProblemOrigin(int id);
 
-    // Maintenance. Only CreateIfNotExists creates the file.
+    // Tables. Only CreateIfNotExists creates the file.
     static void CreateIfNotExists();
     // The tables as CreateIfNotExists leaves them, on an open connection.
     static void CreateTables(SQLite::Database& db);
     // Whether the working copy takes a write now (another connection's lock is waited for).
     [[nodiscard]] static bool CanWrite();
+    // The first four FEN fields (placement, side, castling, en passant): what makes two problems one
+    // position.
+    [[nodiscard]] static std::string PositionOf(const std::string& fen);
+
+    // Maintenance, for the tools (DatabaseMaintenance.cpp).
     // Adds the whole batch to the named pack, or nothing. origins, when given, run parallel to pgns.
     static void AddProblem(const std::string& groupName, const std::vector<PgnModel>& pgns,
                            const std::vector<ProblemOrigin>* origins = nullptr);
@@ -95,11 +103,6 @@ public:
     static void SetProblemAsValidated(int id, bool validated);
     // Many outcomes (problem id, validated) in one transaction; an unknown id changes nothing.
     static void SetProblemsAsValidated(const std::vector<std::pair<int, bool>>& outcomes);
-
-    // The first four FEN fields (placement, side, castling, en passant): what makes two problems one
-    // position.
-    [[nodiscard]] static std::string PositionOf(const std::string& fen);
-
     // Raw rows, in Id order (tools and checks).
     [[nodiscard]] static std::vector<GroupRecord> GetGroups();
     [[nodiscard]] static std::vector<PgnRecord> GetProblemRecords();

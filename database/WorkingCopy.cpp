@@ -5,9 +5,16 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
+#include <stdexcept>
+
+#include "notation/PgnFenModel.h"
 
 #if !defined(_WIN32)
 #include <fcntl.h>
@@ -52,15 +59,66 @@ bool IsDamage(const SQLite::Exception& e) {
     return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_FORMAT;
 }
 
-// Flushes a file, or a folder's entries (which makes a rename in it durable), to the disk.
-void Sync([[maybe_unused]] const fs::path& path) {
+// Room a write leaves free at the least: a disk with less than this is full in practice.
+constexpr std::uintmax_t kDiskMargin = 64 * 1024;
+
+// Flushes a file, or a folder's entries (which makes a rename in it durable), to the disk; false when
+// the disk refuses (errno tells why).
+bool Sync([[maybe_unused]] const fs::path& path) {
 #if !defined(_WIN32)
     const int fd = ::open(path.c_str(), O_RDONLY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+#else
+    return true;
 #endif
+}
+
+bool SameBytes(const fs::path& a, const fs::path& b) {
+    std::error_code error;
+    if (fs::file_size(a, error) != fs::file_size(b, error) || error)
+        return false;
+    std::ifstream x(a, std::ios::binary), y(b, std::ios::binary);
+    return std::equal(std::istreambuf_iterator<char>(x), std::istreambuf_iterator<char>(),
+                      std::istreambuf_iterator<char>(y));
+}
+
+bool Readable(const SQLite::Column& fen) {
+    if (!fen.isText())
+        return false;
+    try {
+        PgnFenModel position(fen.getString());
+        position.AnalyzePieces();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// Runs update, whose parameters are a value and an Id, for every (Id, value).
+template <typename Value>
+void UpdateEach(SQLite::Database& db, const char* update, const std::vector<std::pair<int, Value>>& rows) {
+    SQLite::Statement statement(db, update);
+    for (const auto& [id, value] : rows) {
+        statement.reset();
+        statement.bind(1, value);
+        statement.bind(2, id);
+        statement.exec();
+    }
+}
+
+int RepairCounts(SQLite::Database& db) {
+    SQLite::Statement counts(db, R"(SELECT "Id", "ProblemsCount", (SELECT count(*) FROM "PgnRecord" AS p)"
+                                 R"( WHERE p."GroupId" = g."Id") FROM "GroupRecord" AS g)");
+    std::vector<std::pair<int, int64_t>> wrong;
+    while (counts.executeStep())
+        if (!counts.getColumn(1).isInteger() || counts.getColumn(1).getInt64() != counts.getColumn(2).getInt64())
+            wrong.emplace_back(counts.getColumn(0).getInt(), counts.getColumn(2).getInt64());
+    UpdateEach(db, R"(UPDATE "GroupRecord" SET "ProblemsCount" = ? WHERE "Id" = ?)", wrong);
+    return static_cast<int>(wrong.size());
 }
 
 } // namespace
@@ -101,6 +159,7 @@ std::string Damage(const std::string& path) {
 std::vector<SolvedProblem> Salvage(const std::string& path, const std::vector<SolveMark>& also) {
     std::vector<SolvedProblem> solved;
     std::set<int> read;
+    bool complete = false;
     try {
         SQLite::Database db = Open(path);
         // Read past a header that promises more pages than a truncated file holds.
@@ -136,12 +195,12 @@ std::vector<SolvedProblem> Salvage(const std::string& path, const std::vector<So
             SQLite::Statement all(db, select + R"( ORDER BY "Id")");
             while (all.executeStep())
                 take(all);
-            return solved;
+            complete = true;
         } catch (const std::exception&) {
             // A damaged page ends the scan: look up the other Ids one by one, around it.
         }
         SQLite::Statement one(db, select + R"( WHERE "Id" = ?)");
-        for (int id = kFirstId; id <= kLastId; ++id) {
+        for (int id = kFirstId; id <= kLastId && !complete; ++id) {
             if (read.count(id))
                 continue;
             try {
@@ -155,6 +214,10 @@ std::vector<SolvedProblem> Salvage(const std::string& path, const std::vector<So
     } catch (const std::exception&) {
         // Not a database at all, or the table is gone: nothing more can be read.
     }
+    // Solves not yet written are known by Id even where the file cannot be read.
+    for (const SolveMark& mark : also)
+        if (!read.count(mark.Id))
+            solved.push_back({mark.Id, std::string(), mark.Unaided, true, mark.FirstTry}); // a solve ends the first try
     return solved;
 }
 
@@ -184,14 +247,15 @@ CarryResult CarryInto(const std::string& fresh, const std::vector<SolvedProblem>
     CarryResult result;
     for (const SolvedProblem& problem : solved) {
         std::vector<int> targets;
-        if (!problem.Position.empty()) {
-            if (const auto found = byPosition.find(problem.Position); found != byPosition.end())
-                targets = found->second;
-        } else if (byId && ids.count(problem.Id)) {
+        if (const auto found = byPosition.find(problem.Position);
+            !problem.Position.empty() && found != byPosition.end())
+            targets = found->second;
+        else if (byId && ids.count(problem.Id))
             targets = {problem.Id};
-        }
         if (problem.Solved)
             ++(targets.empty() ? result.Lost : result.Carried);
+        if (targets.empty())
+            result.NotCarried.push_back(problem.Id);
         for (const int id : targets) {
             if (problem.Solved) {
                 mark.reset();
@@ -220,21 +284,108 @@ void CompleteSchema(const std::string& path) {
     transaction.commit();
 }
 
+RepairResult Repair(const std::string& path, const std::string& shipped) {
+    SQLite::Database db = Open(path);
+    db.exec("PRAGMA synchronous = EXTRA");
+    const bool compare = !shipped.empty() && fs::is_regular_file(shipped);
+    if (compare) {
+        SQLite::Statement attach(db, "ATTACH DATABASE ? AS shipped");
+        attach.bind(1, shipped);
+        attach.exec();
+    }
+    // Deferred: a file with nothing to repair is only read, so that a read-only one passes.
+    SQLite::Transaction transaction(db);
+    RepairResult result;
+    result.Counts = RepairCounts(db);
+    if (compare) {
+        // Only a FEN that is not the shipped one can be unreadable: the shipped file is checked when built.
+        std::vector<std::pair<int, std::string>> mended;
+        SQLite::Statement rows(db, R"(SELECT w."Id", w."FEN", s."FEN" FROM main."PgnRecord" AS w)"
+                                   R"( JOIN shipped."PgnRecord" AS s ON s."Id" = w."Id" WHERE w."FEN" IS NOT s."FEN")");
+        while (rows.executeStep())
+            if (!Readable(rows.getColumn(1)) && Readable(rows.getColumn(2)))
+                mended.emplace_back(rows.getColumn(0).getInt(), rows.getColumn(2).getString());
+        UpdateEach(db, R"(UPDATE main."PgnRecord" SET "FEN" = ? WHERE "Id" = ?)", mended);
+        result.Positions = static_cast<int>(mended.size());
+    }
+    transaction.commit();
+    return result;
+}
+
 void Replace(const std::string& fresh, const std::string& target) {
     fs::rename(fresh, target);
     Sync(fs::path(target).parent_path());
 }
 
-std::string KeepAside(const std::string& file, const std::string& what) {
+std::string KeepAside(const std::string& file, const std::string& cause, const std::string& stamp) {
     const fs::path source(file);
+    const fs::path folder = source.parent_path();
     const std::string stem = source.extension() == ".db" ? source.stem().string() : source.filename().string();
-    fs::path aside = source.parent_path() / (stem + "." + what + ".db");
-    for (int n = 2; fs::exists(aside); ++n)
-        aside = source.parent_path() / (stem + "." + what + "-" + std::to_string(n) + ".db");
-    fs::copy_file(source, aside);
-    Sync(aside);
-    Sync(source.parent_path());
+    const std::string prefix = stem + "." + cause + "-";
+    std::vector<fs::path> earlier;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) != 0)
+            continue;
+        if (name.ends_with(".db"))
+            earlier.push_back(entry.path());
+        else if (name.ends_with(".db.part"))
+            fs::remove(entry.path()); // a copy that a kill cut short
+    }
+    // The same file kept aside before (a repair that failed): that copy serves.
+    const auto same = std::find_if(earlier.begin(), earlier.end(), [&](const fs::path& p) { return SameBytes(p, source); });
+    fs::path aside = same != earlier.end() ? *same : folder / (prefix + stamp + ".db");
+    if (same == earlier.end()) {
+        for (int n = 2; fs::exists(aside); ++n)
+            aside = folder / (prefix + stamp + "-" + std::to_string(n) + ".db");
+        // Whole or not at all: a copy that fails leaves nothing behind.
+        const fs::path part = aside.string() + ".part";
+        std::error_code error;
+        fs::copy_file(source, part, fs::copy_options::overwrite_existing, error);
+        if (!error && !Sync(part))
+            error = std::error_code(errno, std::generic_category());
+        if (!error)
+            fs::rename(part, aside, error);
+        if (error) {
+            fs::remove(part);
+            throw std::runtime_error(WriteFailure(folder, fs::file_size(source), "a copy of " + source.filename().string(),
+                                                  error.message()));
+        }
+    }
+    for (const fs::path& other : earlier)
+        if (other != aside) {
+            fs::remove(other);
+            fs::remove(other.string() + "-journal");
+        }
+    Sync(folder);
     return aside.filename().string();
+}
+
+std::string WriteFailure(const fs::path& folder, std::uintmax_t needed, const std::string& what,
+                         const std::string& error) {
+    std::error_code failed;
+    const fs::space_info space = fs::space(folder, failed);
+    if (!failed && space.available < needed + kDiskMargin) {
+        char size[32];
+        std::snprintf(size, sizeof size, "%.1f MB", static_cast<double>(needed) / (1024.0 * 1024.0));
+        return "The disk is full: there is no room in " + folder.string() + " for " + what + " (" + size +
+               "). Free some space and start Zodi vi 2 again.";
+    }
+    return "Cannot write " + what + " in " + folder.string() + " (" + error + "). Check that the folder can be written.";
+}
+
+bool InUse(const std::string& path) {
+    std::error_code error;
+    if (!fs::is_regular_file(path, error))
+        return false; // opening a pipe would wait for a writer
+    try {
+        SQLite::Database db(path, SQLite::OPEN_READONLY);
+        db.exec(R"(SELECT count(*) FROM "sqlite_master")");
+        return false;
+    } catch (const SQLite::Exception& e) {
+        const int code = e.getErrorCode() & 0xff;
+        return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+    }
 }
 
 } // namespace zodi::WorkingCopy

@@ -7,6 +7,8 @@
 //   WorkingCopy::CarryInto(fresh, solved, /*byId=*/false);
 //   WorkingCopy::Replace(fresh, old);
 
+#include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,32 +28,55 @@ struct SolvedProblem {
     std::optional<bool> FirstTry;
 };
 
+// Another program holds a lock on the file that keeps it from being read now (nothing is waited for).
+[[nodiscard]] bool InUse(const std::string& path);
+
 // What makes the file unusable as a working copy (not a database, damaged pages, a table or column
 // missing); empty when it is sound.
 [[nodiscard]] std::string Damage(const std::string& path);
 
-// Every solved flag that can still be read, by position and Id, plus the rows of also (solves not yet
-// written to the file). Reads around damaged pages; never throws.
+// Every solved flag that can still be read, by position and Id, plus the solves of also (not yet
+// written to the file): by the position of their row where it can be read, else by Id alone. Reads
+// around damaged pages; never throws.
 [[nodiscard]] std::vector<SolvedProblem> Salvage(const std::string& path, const std::vector<SolveMark>& also = {});
 
 // Counts of solved problems; the ones only tried are carried alike but not counted.
 struct CarryResult {
     int Carried = 0;
     int Lost = 0; // solved problems whose position the fresh copy does not hold
+    std::vector<int> NotCarried; // their Ids
 };
 
 // Marks the solved problems in fresh, a copy of the shipped database, in one transaction: by position,
-// and by Id where byId is set and the position was not readable (a copy of the same problem set).
+// and by Id where byId is set and the position was not readable or not found (a copy of the same
+// problem set).
 CarryResult CarryInto(const std::string& fresh, const std::vector<SolvedProblem>& solved, bool byId);
 
 // Adds what the tables of an older file lack (DatabaseService::CreateTables).
 void CompleteSchema(const std::string& path);
 
+struct RepairResult {
+    int Counts = 0;    // packs whose ProblemsCount was not the number of their rows
+    int Positions = 0; // problems whose FEN could not be read, taken from the shipped file
+};
+
+// Puts right what a sound working copy can still have wrong, in one transaction that writes only when
+// something is wrong: pack counts that their rows do not have, and FENs that cannot be read, taken
+// from the row of the same Id in shipped when it is given (a file of the same problem set).
+RepairResult Repair(const std::string& path, const std::string& shipped);
+
 // Puts fresh in place of target in one step (a rename in the same folder) and makes that durable.
 void Replace(const std::string& fresh, const std::string& target);
 
-// Copies file beside itself as "<name without .db>.<what>.db" (or with "-2", "-3", ... when that is
-// taken) and returns the new file's name.
-std::string KeepAside(const std::string& file, const std::string& what);
+// Keeps file beside itself as "<name without .db>.<cause>-<stamp>.db" (with "-2", "-3", ... when that
+// is taken) and returns that name. The copy is written under a temporary name and renamed only when
+// whole; a failed one is removed and reported as WriteFailure says. One copy per cause is kept: an
+// earlier one with the same bytes is used instead of a new copy, and the others go.
+std::string KeepAside(const std::string& file, const std::string& cause, const std::string& stamp);
+
+// What to say of a failed write of needed bytes (what: "a copy of ...") into folder, and what to do:
+// "The disk is full: ..." when the folder's disk has no room for it, else the error.
+[[nodiscard]] std::string WriteFailure(const std::filesystem::path& folder, std::uintmax_t needed,
+                                       const std::string& what, const std::string& error);
 
 } // namespace zodi::WorkingCopy

@@ -18,11 +18,57 @@ std::string Trim(const std::string& text) {
     return text.substr(begin, end - begin);
 }
 
+namespace {
+
+// Length of the well-formed UTF-8 sequence at text[i] (no overlong form, no surrogate, at most
+// U+10FFFF); 0 when there is none.
+std::size_t SequenceAt(std::string_view text, std::size_t i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    if (lead < 0x80)
+        return 1;
+    const std::size_t length = lead >= 0xc2 && lead <= 0xdf ? 2 : lead >= 0xe0 && lead <= 0xef ? 3
+                               : lead >= 0xf0 && lead <= 0xf4                                   ? 4
+                                                                                                : 0;
+    if (length == 0 || i + length > text.size())
+        return 0;
+    for (std::size_t k = 1; k < length; ++k)
+        if ((byte(i + k) & 0xc0) != 0x80)
+            return 0;
+    const unsigned char second = byte(i + 1);
+    if ((lead == 0xe0 && second < 0xa0) || (lead == 0xed && second > 0x9f) || (lead == 0xf0 && second < 0x90) ||
+        (lead == 0xf4 && second > 0x8f))
+        return 0;
+    return length;
+}
+
+} // namespace
+
 std::string Cut(std::string_view text) {
     constexpr std::size_t kQuoted = 80;
-    if (text.size() <= kQuoted)
-        return std::string(text);
-    return std::string(text.substr(0, kQuoted)) + "... (" + std::to_string(text.size()) + " characters)";
+    static const char digits[] = "0123456789abcdef";
+    std::string shown;
+    std::size_t i = 0;
+    for (std::size_t characters = 0; i < text.size() && characters < kQuoted; ++characters) {
+        const std::size_t length = SequenceAt(text, i);
+        const auto byte = static_cast<unsigned char>(text[i]);
+        // Controls, C0, DEL and C1 (U+0080 ... U+009F, which some terminals act on), bytes that are not
+        // UTF-8, and the backslash that begins an escape.
+        const bool c1 = length == 2 && byte == 0xc2 && static_cast<unsigned char>(text[i + 1]) < 0xa0;
+        const bool escaped = length == 0 || c1 || (length == 1 && (byte < 0x20 || byte == 0x7f || byte == '\\'));
+        if (!escaped) {
+            shown.append(text.substr(i, length));
+            i += length;
+            continue;
+        }
+        for (const std::size_t end = i + (c1 ? 2 : 1); i < end; ++i) {
+            const auto b = static_cast<unsigned char>(text[i]);
+            shown += b == '\\' ? std::string("\\\\") : std::string{'\\', 'x', digits[b >> 4], digits[b & 15]};
+        }
+    }
+    if (i < text.size())
+        shown += "... (" + std::to_string(text.size()) + " characters)";
+    return shown;
 }
 
 std::string Quote(std::string_view text) { return "'" + Cut(text) + "'"; }

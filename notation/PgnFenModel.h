@@ -57,8 +57,9 @@ inline constexpr std::size_t kMaxFenLength = 256;
 
 // Text helpers shared by the notation readers.
 std::string Trim(const std::string& text);
-// For error messages: the text cut to its first 80 characters (the length said after a cut), and
-// the same in single quotes.
+// For error messages: the text cut to its first 80 characters (the length said after a cut), with
+// control bytes, bytes that are not UTF-8 and the backslash written as escapes (\x1b, \xff, \\);
+// and the same in single quotes.
 std::string Cut(std::string_view text);
 std::string Quote(std::string_view text);
 // A decimal integer with optional sign, nothing else; FormatException otherwise.

@@ -38,22 +38,26 @@ void ChessBoardTileView::Render() {
     const TileVM& tile = *_model;
     const SquareLook look = LookOf(tile, _boardView ? _boardView->ContextOf(tile) : SquareContext{});
     const GlobalScript* root = GlobalScript::I.data();
-    const QUrl source = look.Piece && root ? root->PieceImage(*look.Piece) : QUrl();
-    const bool pieceVisible = look.Piece.has_value();
+    QUrl source;
+    if (root)
+        source = look.Piece ? root->PieceImage(*look.Piece) : look.Marker ? root->XImage() : QUrl();
+    const bool pieceVisible = look.Piece.has_value() || look.Marker;
 
     // The square is named after what stands on it in the position, whatever a drag or slide shows.
     const QString coordinate = QString::fromStdString(tile.Coordinates.ToSan());
-    const QString name = coordinate + ' ' + (tile.Piece ? PieceDisplayName(*tile.Piece) : QStringLiteral("empty"));
+    const QString name = coordinate + QStringLiteral(", ") + (tile.Piece ? PieceDisplayName(*tile.Piece) : QStringLiteral("empty"));
 
     // Redraw only what changed: an idle board draws nothing new.
     const auto state = [&] {
-        return std::tie(_dark, _coordinate, _pieceSource, _pieceVisible, _stateColor, _selectable, _targetDot,
-                        _captureRing, _outline, _thinOutline, _lastFrom, _lastTo, _number, _cursorShown, _focused,
-                        _accessibleName, _accessibleDescription);
+        return std::tie(_dark, _coordinate, _pieceSource, _pieceVisible, _marker, _stateColor, _selectable,
+                        _targetDot, _captureRing, _outline, _thinOutline, _lastFrom, _lastTo, _inCheck, _mated,
+                        _number, _cursorShown, _focused, _accessibleName, _accessibleDescription);
     };
-    const auto next = std::make_tuple(tile.IsEven, coordinate, source, pieceVisible, look.Color, tile.CanBeSelected,
-                                      look.TargetDot, look.CaptureRing, look.Selected, look.ThinOutline, look.LastFrom,
-                                      look.LastTo, look.Number, look.Cursor, look.Focused, name, look.Description);
+    const auto next = std::make_tuple(
+        tile.IsEven, coordinate, source, pieceVisible, look.Marker, look.Color, tile.CanBeSelected, look.TargetDot,
+        look.CaptureRing, look.Selected, look.ThinOutline, look.LastFrom, look.LastTo,
+        look.Check != CheckMark::None, look.Check == CheckMark::Mate, look.Number, look.Cursor, look.Focused, name,
+        look.Description);
     if (state() == next)
         return;
     state() = next;

@@ -1,6 +1,7 @@
 #pragma once
-// One board square bound to one TileVM: the piece, the state colour and shapes, the last-move marks,
-// the keyboard cursor, the hover border, and the tap forwarded to the board.
+// One board square bound to one TileVM: the piece or the marker, the state colour and shapes, the
+// last-move marks, a king in check, the keyboard cursor, the hover border, and the tap forwarded to the
+// board.
 
 #include <QColor>
 #include <QPointer>
@@ -19,8 +20,10 @@ class ChessBoardTileView : public QQuickItem {
     QML_ELEMENT
     Q_PROPERTY(bool dark READ Dark NOTIFY renderChanged)
     Q_PROPERTY(QString coordinate READ Coordinate NOTIFY renderChanged)
+    // The piece's image, or on an empty marked square the marker's.
     Q_PROPERTY(QUrl pieceSource READ PieceSource NOTIFY renderChanged)
     Q_PROPERTY(bool pieceVisible READ PieceVisible NOTIFY renderChanged)
+    Q_PROPERTY(bool marker READ Marker NOTIFY renderChanged)
     Q_PROPERTY(QColor stateColor READ StateColor NOTIFY renderChanged)
     Q_PROPERTY(bool selectable READ Selectable NOTIFY renderChanged)
     Q_PROPERTY(bool targetDot READ TargetDot NOTIFY renderChanged)
@@ -31,6 +34,9 @@ class ChessBoardTileView : public QQuickItem {
     Q_PROPERTY(bool thinOutline READ ThinOutline NOTIFY renderChanged)
     Q_PROPERTY(bool lastFrom READ LastFrom NOTIFY renderChanged)
     Q_PROPERTY(bool lastTo READ LastTo NOTIFY renderChanged)
+    // The king on the square is in check, or checkmated.
+    Q_PROPERTY(bool inCheck READ InCheck NOTIFY renderChanged)
+    Q_PROPERTY(bool mated READ Mated NOTIFY renderChanged)
     // A number written on the square (a tour's order of visits); 0 for none.
     Q_PROPERTY(int number READ Number NOTIFY renderChanged)
     // The keyboard cursor's ring, and the focused state that assistive technology reads.
@@ -62,6 +68,7 @@ public:
     [[nodiscard]] QString Coordinate() const { return _coordinate; }
     [[nodiscard]] QUrl PieceSource() const { return _pieceSource; }
     [[nodiscard]] bool PieceVisible() const { return _pieceVisible; }
+    [[nodiscard]] bool Marker() const { return _marker; }
     [[nodiscard]] QColor StateColor() const { return _stateColor; }
     [[nodiscard]] bool Selectable() const { return _selectable; }
     [[nodiscard]] bool TargetDot() const { return _targetDot; }
@@ -70,6 +77,8 @@ public:
     [[nodiscard]] bool ThinOutline() const { return _thinOutline; }
     [[nodiscard]] bool LastFrom() const { return _lastFrom; }
     [[nodiscard]] bool LastTo() const { return _lastTo; }
+    [[nodiscard]] bool InCheck() const { return _inCheck; }
+    [[nodiscard]] bool Mated() const { return _mated; }
     [[nodiscard]] int Number() const { return _number; }
     [[nodiscard]] bool CursorShown() const { return _cursorShown; }
     [[nodiscard]] bool Focused() const { return _focused; }
@@ -90,6 +99,7 @@ private:
     QString _coordinate;
     QUrl _pieceSource;
     bool _pieceVisible = false;
+    bool _marker = false;
     QColor _stateColor = Qt::transparent;
     bool _selectable = false;
     bool _targetDot = false;
@@ -98,6 +108,8 @@ private:
     bool _thinOutline = false;
     bool _lastFrom = false;
     bool _lastTo = false;
+    bool _inCheck = false;
+    bool _mated = false;
     int _number = 0;
     bool _cursorShown = false;
     bool _focused = false;

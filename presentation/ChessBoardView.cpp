@@ -14,8 +14,11 @@
 #include <vector>
 
 #include "board/BoardVM.h"
+#include "board/BoardVMExtensions.h"
+#include "board/MateAI.h"
 #include "presentation/ChessBoardTileView.h"
 #include "presentation/GlobalScript.h"
+#include "presentation/Notifier.h"
 
 namespace zodi {
 
@@ -67,6 +70,7 @@ void ChessBoardView::WireModel(BoardVM* board, std::shared_ptr<void> owner) {
     _owner = std::move(owner);
     _use = UseOfPage(this);
     _cursor = -1;
+    _checkKnown = false;
     SetPromotionChooserVisible(false);
     if (!board)
         return;
@@ -249,9 +253,54 @@ void ChessBoardView::Tap(TileVM& tile) {
         _cursor = tile.Coordinates.Index();
         emit cursorChanged();
     }
+    const int selectedBefore = PlayerSelection();
+    const std::size_t movesBefore = _board ? _board->History.size() : 0;
     ++_inputDepth;
     GlobalScript::Guard("A move", [&] { tile.Tapped(tile); });
     --_inputDepth;
+    emit tapped();
+    // A move is told by the page; a selection made or dropped here.
+    if (!_board || _use != BoardUse::Game || _board->History.size() != movesBefore)
+        return;
+    const int selected = PlayerSelection();
+    if (selected == selectedBefore)
+        return;
+    if (selected >= 0)
+        Notifier::Say(SelectionText(*_board, selected));
+    else if (!_promotionChooserVisible)
+        Notifier::Say(QStringLiteral("Selection cleared."));
+}
+
+int ChessBoardView::PlayerSelection() const {
+    if (!_board)
+        return -1;
+    for (const TileVM& tile : _board->Tiles())
+        if (IsPlayerSelection(tile, _board->ActivePlayer))
+            return tile.Coordinates.Index();
+    return -1;
+}
+
+QString ChessBoardView::SelectionText(const BoardVM& board, int index) {
+    const TileVM& tile = board.Tiles()[index];
+    QStringList moves, captures;
+    for (const TileVM& target : board.Tiles())
+        if (target.CanMoveTo)
+            (target.Piece ? captures : moves) << QString::fromStdString(target.Coordinates.ToSan());
+    const auto either = [](QStringList squares) {
+        const QString last = squares.takeLast();
+        return squares.isEmpty() ? last : squares.join(", ") + " or " + last;
+    };
+    QString text = QString::fromStdString(tile.Coordinates.ToSan());
+    if (tile.Piece)
+        text += QStringLiteral(", ") + PieceDisplayName(*tile.Piece);
+    text += QStringLiteral(" selected.");
+    if (moves.isEmpty() && captures.isEmpty())
+        return text + QStringLiteral(" It has no move.");
+    if (!moves.isEmpty())
+        text += QStringLiteral(" It can go to ") + either(moves) + '.';
+    if (!captures.isEmpty())
+        text += QStringLiteral(" It can take on ") + either(captures) + '.';
+    return text;
 }
 
 TileVM* ChessBoardView::TileOf(int index) const {
@@ -425,6 +474,10 @@ SquareContext ChessBoardView::ContextOf(const TileVM& tile) {
         return context;
     context.ActivePlayer = _board->ActivePlayer;
     context.LastMove = _lastMoves[index];
+    context.LastMoveByBlack = _lastMoveByBlack[index];
+    FollowCheck();
+    if (index == _checkSquare)
+        context.Check = _mate ? CheckMark::Mate : CheckMark::Check;
     const int promotion = PromotionTarget(*_board);
     context.PromotionSquare = index == promotion && tile.IsHilighted;
     context.SolutionShown = std::any_of(_board->Tiles().begin(), _board->Tiles().end(), [&](const TileVM& t) {
@@ -454,6 +507,27 @@ void ChessBoardView::FollowHistory() {
         StopSlide();
 }
 
+void ChessBoardView::FollowCheck() {
+    std::array<OptionalPiece, 64> position;
+    for (const TileVM& tile : _board->Tiles())
+        position[tile.Coordinates.Index()] = tile.Piece;
+    if (_checkKnown && position == _checkPosition)
+        return;
+    _checkKnown = true;
+    _checkPosition = position;
+    _checkSquare = -1;
+    _mate = false;
+    for (const TileVM& tile : _board->Tiles()) {
+        if (!tile.Piece || tile.Piece->Piece != PgnChessPiece::King ||
+            !BoardVMExtensions::IsSquareAttacked(*_board, tile.Coordinates, !tile.Piece->IsBlack))
+            continue;
+        _checkSquare = tile.Coordinates.Index();
+        // Asked of a copy: the view never moves a piece of the board it shows.
+        _mate = !MateAI::CopyBoard(*_board)->HasLegalMove(tile.Piece->IsBlack);
+        return;
+    }
+}
+
 void ChessBoardView::MarkLastMoves() {
     // The last move of each side: the newest entry, and the newest of the other colour before it; the
     // move before the position when its side has none on the board.
@@ -477,11 +551,16 @@ void ChessBoardView::MarkLastMoves() {
                           _moveBefore->Black});
     // The older first, so that the newer wins on a square they share.
     _lastMoves.fill(LastMoveMark::None);
+    _lastMoveByBlack.fill(false);
     for (auto it = marked.rbegin(); it != marked.rend(); ++it) {
-        if (it->From)
+        if (it->From) {
             _lastMoves[it->From->Index()] = LastMoveMark::From;
-        if (it->To)
+            _lastMoveByBlack[it->From->Index()] = it->Black;
+        }
+        if (it->To) {
             _lastMoves[it->To->Index()] = LastMoveMark::To;
+            _lastMoveByBlack[it->To->Index()] = it->Black;
+        }
     }
 }
 
@@ -596,6 +675,18 @@ void ChessBoardView::MoveCursor(int rows, int cols) {
     NotifyCursorFocus();
 }
 
+void ChessBoardView::ResetCursor() {
+    _cursor = -1;
+    PlaceCursor();
+    RenderAll();
+    if (hasActiveFocus())
+        NotifyCursorFocus();
+}
+
+QString ChessBoardView::CursorName() const {
+    return _cursor >= 0 && _squares[_cursor] ? _squares[_cursor]->AccessibleName() : QString();
+}
+
 // Assistive technology follows the cursor as the focused square.
 void ChessBoardView::NotifyCursorFocus() {
     if (!QAccessible::isActive() || _cursor < 0 || !_squares[_cursor])
@@ -610,6 +701,17 @@ void ChessBoardView::keyPressEvent(QKeyEvent* event) {
         return;
     }
     const int key = event->key();
+    // Escape drops a selection first; only then is it Back.
+    if (key == Qt::Key_Escape) {
+        const int selected = PlayerSelection();
+        if (selected < 0 || _use != BoardUse::Game || !AcceptsInput()) {
+            event->ignore();
+            return;
+        }
+        Tap(*TileOf(selected));
+        event->accept();
+        return;
+    }
     const bool ours = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right ||
                       key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
     if (ours && !_cursorVisible) {

@@ -103,6 +103,11 @@ public:
     [[nodiscard]] int SlideDuration() const { return _slideDuration; }
     void SetSlideDuration(int ms);
     [[nodiscard]] QString CursorSquare() const;
+    // Back to the first piece that may move (a new problem); the square's spoken name under it.
+    void ResetCursor();
+    [[nodiscard]] QString CursorName() const;
+    // "c8, white knight selected. It can go to d6 or e7."
+    [[nodiscard]] static QString SelectionText(const BoardVM& board, int index);
     [[nodiscard]] bool HoverSelectable() const { return _hoverSelectable; }
     [[nodiscard]] BoardUse Use() const { return _use; }
     // Where the square's centre is, in the view's coordinates.
@@ -120,6 +125,8 @@ signals:
     void slideDurationChanged();
     void cursorChanged();
     void hoverChanged();
+    // The player tapped a square (whatever the tap did).
+    void tapped();
 
 protected:
     void componentComplete() override;
@@ -131,6 +138,8 @@ protected:
 
 private:
     void SetPromotionChooserVisible(bool visible);
+    // The square of the side to move's selected piece, -1 when none.
+    [[nodiscard]] int PlayerSelection() const;
     void Promote(int piece);
     void Update();
     void RenderAll();
@@ -145,6 +154,8 @@ private:
     void SetHover(int index);
     // Follows the board's moves: the last move of each side, and a slide for a move made elsewhere.
     void FollowHistory();
+    // Finds the king in check, and whether it is mated, once for each new position.
+    void FollowCheck();
     void MarkLastMoves();
     void StartSlide(const MovementHistoryModel& entry);
     void StopSlide();
@@ -175,12 +186,19 @@ private:
     std::size_t _historySize = 0;
     const MovementHistoryModel* _historyBack = nullptr;
     std::array<LastMoveMark, 64> _lastMoves{};
+    std::array<bool, 64> _lastMoveByBlack{};
     struct MoveBefore {
         int From, To;
         bool Black;
     };
     std::optional<MoveBefore> _moveBefore;
     std::function<int(const TileVM&)> _squareNumbers;
+
+    // The position last looked at for a check, and its checked king's square (-1 when none).
+    std::array<OptionalPiece, 64> _checkPosition{};
+    bool _checkKnown = false;
+    int _checkSquare = -1;
+    bool _mate = false;
 
     // Drag
     int _pressSquare = -1;

@@ -1,5 +1,9 @@
 #include "presentation/DialogBehaviour.h"
 
+#include <QTimer>
+
+#include "presentation/Notifier.h"
+
 namespace zodi {
 
 DialogBehaviour::DialogBehaviour(QQuickItem* parent) : QQuickItem(parent) { setVisible(false); }
@@ -16,6 +20,10 @@ void DialogBehaviour::Open(const std::string& title, const std::string& message,
     setVisible(true);
     emit changed();
     _focus.Take(this, _defaultButton);
+    // Shown again at once with new texts (the next hint), the dialog keeps the focus where it was, and
+    // a screen reader would not read it again.
+    if (_reopening)
+        Notifier::Say(_title + ". " + _message);
 }
 
 void DialogBehaviour::Close(bool answer) {
@@ -23,6 +31,8 @@ void DialogBehaviour::Close(bool answer) {
     setVisible(false);
     emit changed();
     _focus.GiveBack();
+    _reopening = true;
+    QTimer::singleShot(0, this, [this] { _reopening = false; });
     if (auto callback = std::exchange(_callback, std::nullopt); callback && !callback->IsCompleted())
         callback->SetResult(answer);
 }

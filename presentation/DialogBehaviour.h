@@ -52,6 +52,8 @@ private:
     QQuickItem* _defaultButton = nullptr;
     FocusReturn _focus;
     std::optional<Completion<bool>> _callback;
+    // Closed in the current turn of the event loop: an Open now shows the dialog again.
+    bool _reopening = false;
 };
 
 } // namespace zodi

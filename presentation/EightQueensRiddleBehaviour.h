@@ -5,6 +5,9 @@
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
+#include <QStringList>
+
+#include <array>
 #include <memory>
 
 #include "presentation/RiddlePageBehaviour.h"
@@ -24,11 +27,27 @@ public:
     // The page's riddle, created with the page.
     [[nodiscard]] QueensRiddleVM* VM() const { return _vm.get(); }
 
+    // What a listener hears: the queens placed and taken away (squares, "a1"), the queens still to
+    // place, how many stand attacked, and whether the riddle is solved.
+    struct SpokenInput {
+        RiddleEvent Event = RiddleEvent::Change;
+        QStringList Placed, Removed;
+        int Remaining = 8, Attacked = 0;
+        bool Solved = false;
+        // The one queen placed stands attacked.
+        bool PlacedAttacked = false;
+    };
+    [[nodiscard]] static QString ComputeSpoken(const SpokenInput& input);
+    [[nodiscard]] QString CounterSentence() const override;
+
 protected:
     void componentComplete() override;
+    QString Describe(RiddleEvent event) override;
 
 private:
     std::shared_ptr<QueensRiddleVM> _vm;
+    // The queens as last told.
+    std::array<bool, 64> _told{};
 };
 
 } // namespace zodi

@@ -4,6 +4,7 @@
 #include <QDebug>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -21,6 +22,7 @@
 #include "core/NavigationService.h"
 #include "core/ProblemId.h"
 #include "database/DatabaseService.h"
+#include "database/WorkingCopy.h"
 #include "presentation/AlertBehaviour.h"
 #include "presentation/ConfirmBehaviour.h"
 #include "presentation/MateIn2GroupItem.h"
@@ -43,6 +45,24 @@ namespace {
 
 constexpr int kFirstSecondFrameMs = 16; // about 60 frames per second until the rate is set
 constexpr int kFrameMs = 40;            // 25 frames per second
+// Start-up waits for another connection's lock no longer than this; a database that another program
+// keeps locked is tried again every kPacksRetryMs once frames run, and said to be in use after
+// kInUseNoticeMs.
+constexpr int kStartupBusyMs = 100;
+constexpr int kPacksRetryMs = 500;
+constexpr int kInUseNoticeMs = 2000;
+
+// Short waits for database locks while it lives.
+class ShortWaits {
+public:
+    ShortWaits() : _previous(std::exchange(DatabaseService::BusyTimeoutMs, kStartupBusyMs)) {}
+    ~ShortWaits() { DatabaseService::BusyTimeoutMs = _previous; }
+    ShortWaits(const ShortWaits&) = delete;
+    ShortWaits& operator=(const ShortWaits&) = delete;
+
+private:
+    int _previous;
+};
 
 GlobalScript::StartOptions& StoredOptions() {
     static GlobalScript::StartOptions options;
@@ -200,6 +220,7 @@ void GlobalScript::InitNavService() {
 }
 
 void GlobalScript::StartServices() {
+    const ShortWaits shortWaits;
     const QString dataDir = DataDir();
     // What start-up has to say goes into one alert, shown once the globals are built; later alerts at once.
     auto startup = std::make_shared<std::optional<std::vector<std::string>>>(std::in_place);
@@ -211,11 +232,10 @@ void GlobalScript::StartServices() {
     };
     if (!_settings->Problem().isEmpty())
         alert("Zodi vi 2", "Settings are not saved in this session: " + _settings->Problem().toStdString() + ".", "OK");
-    auto database = std::make_shared<HostDatabaseService>(alert, dataDir.toStdString(),
-                                                          StoredOptions().AssetDir.toStdString(), _settings);
-    DatabaseService::Initialise(database);
+    _database = std::make_shared<HostDatabaseService>(alert, dataDir.toStdString(),
+                                                      StoredOptions().AssetDir.toStdString(), _settings);
+    DatabaseService::Initialise(_database);
     PackService::Initialize(std::make_shared<PuzzlePackService>());
-    database->WriteKeptSolves();
     const auto showStartupNotices = qScopeGuard([startup] {
         const std::vector<std::string> notices =
             std::exchange(*startup, std::nullopt).value_or(std::vector<std::string>{});
@@ -231,17 +251,67 @@ void GlobalScript::StartServices() {
     _tracker = std::make_shared<AnalyticsTracker>(QDir(dataDir).filePath("analytics.jsonl"));
     AnalyticsService::Instance = std::make_shared<HostAnalyticsService>(_tracker);
 
+    if (_database->CheckWhenFree())
+        ReadPacks(alert);
+    if (!_global)
+        WaitForPacks();
+}
+
+bool GlobalScript::ReadPacks(const HostDatabaseService::AlertCallback& alert) {
+    _database->WriteKeptSolves();
     try {
         _global = std::make_unique<Global>();
+        return true;
     } catch (const std::exception& e) {
         // The constructor names itself the instance before it reads the packs: a failure leaves that dangling.
         Global::Instance = nullptr;
-        qWarning().noquote() << "Cannot read the puzzle database" << QString::fromStdString(DatabaseService::GetPath())
-                             << "-" << e.what();
+        const std::string path = DatabaseService::GetPath();
+        qWarning().noquote() << "Cannot read the puzzle database" << QString::fromStdString(path) << "-" << e.what();
+        if (WorkingCopy::InUse(path))
+            return false; // read again once it is free
+        _packsFailed = true;
         AnalyticsService::Exception(std::string("Start-up: ") + e.what(), false);
-        alert("Zodi vi 2", "Error", "OK");
-        return;
+        if (!QFileInfo(QString::fromStdString(path)).isFile())
+            return false; // no working copy: making it failed, and said why
+        alert("Zodi vi 2",
+              "Error: The packs cannot be read from " + path + " (" + e.what() +
+                  "). Close Zodi vi 2 and start it again; should this happen again, move that file out of its "
+                  "folder: a fresh copy is then made.",
+              "OK");
+        return false;
     }
+}
+
+void GlobalScript::WaitForPacks() {
+    if (_packsFailed)
+        return;
+    // Another program holds the database: it is tried again once frames run, never waited for.
+    connect(this, &GlobalScript::started, this, [this] { _packsRetry.start(kPacksRetryMs); }, Qt::SingleShotConnection);
+    _packsRetry.setInterval(kPacksRetryMs);
+    connect(&_packsRetry, &QTimer::timeout, this, [this] {
+        const ShortWaits shortWaits;
+        const auto alert = [](const std::string& title, const std::string& message, const std::string& button) {
+            NavigationService::DisplayAlert(title, message, button).Detach();
+        };
+        _packsWaitedMs += kPacksRetryMs;
+        if (_database->CheckWhenFree() && ReadPacks(alert)) {
+            _packsRetry.stop();
+            qDebug().noquote() << "The packs are read" << _packsWaitedMs << "ms after the first frame";
+            BuildPackRows();
+            emit packsReady();
+            return;
+        }
+        if (_packsFailed) {
+            _packsRetry.stop();
+            return;
+        }
+        if (_packsWaitedMs == kInUseNoticeMs)
+            alert("Zodi vi 2",
+                  "The puzzle database " + DatabaseService::GetPath() +
+                      " is in use by another program. The packs appear as soon as it is free; close that program "
+                      "if they do not.",
+                  "OK");
+    });
 }
 
 void GlobalScript::BuildPackRows() {

@@ -21,12 +21,12 @@
 
 #include "notation/pieces/PgnChessPieceModel.h"
 #include "presentation/Navigation.h"
+#include "presentation/host/HostDatabaseService.h"
 
 namespace zodi {
 
 class AnalyticsTracker;
 class Global;
-class HostSettings;
 
 class GlobalScript : public QQuickItem {
     Q_OBJECT
@@ -125,6 +125,8 @@ signals:
     void templatesChanged();
     void frameIntervalChanged();
     void started();
+    // The packs were read after the first frame (the database was in use by another program before).
+    void packsReady();
 
 protected:
     void componentComplete() override;
@@ -134,6 +136,9 @@ protected:
 private:
     void InitNavService();
     void StartServices();
+    // Writes the kept solves and builds the globals; false when the packs cannot be read now.
+    bool ReadPacks(const HostDatabaseService::AlertCallback& alert);
+    void WaitForPacks();
     void Frame();
     [[nodiscard]] bool FrameWorkPending() const;
     [[nodiscard]] int CurrentScreenWidth() const;
@@ -162,6 +167,10 @@ private:
     std::vector<GroupPreview> _groupPreviews;
 
     std::shared_ptr<HostSettings> _settings;
+    std::shared_ptr<HostDatabaseService> _database;
+    QTimer _packsRetry;
+    int _packsWaitedMs = 0;
+    bool _packsFailed = false;
     std::shared_ptr<AnalyticsTracker> _tracker;
     std::unique_ptr<Global> _global;
 

@@ -7,6 +7,7 @@
 #include "presentation/Keyboard.h"
 #include "presentation/MateIn2PreviewItem.h"
 #include "presentation/Navigation.h"
+#include "presentation/Notifier.h"
 #include "puzzles/GroupContentsVM.h"
 
 namespace zodi {
@@ -68,6 +69,15 @@ void GroupProblemsComponent::Draw(const std::vector<std::shared_ptr<PgnModel>>& 
     // A page turned by the keyboard keeps the focus on its button while that stays usable.
     if (!Keyboard::HoldsFocus(this) || window()->activeFocusItem() == this)
         FocusFirst();
+    // A page turned is heard, with the problem that has the focus now; the first page drawn is said
+    // by the focus entering the page.
+    if (_drawnIndex != 0 && _drawnIndex != index) {
+        QString text = "Page " + QString::number(index) + " of " + QString::number(pages) + '.';
+        if (auto* tile = qobject_cast<MateIn2PreviewItem*>(window() ? window()->activeFocusItem() : nullptr))
+            text += ' ' + tile->Title() + '.';
+        Notifier::Say(text);
+    }
+    _drawnIndex = index;
 }
 
 void GroupProblemsComponent::FocusFirst() {
@@ -88,14 +98,27 @@ void GroupProblemsComponent::FocusFirst() {
     Keyboard::TakeFocus(first);
 }
 
-void GroupProblemsComponent::NextPage() {
-    if (_vm && _vm->NextCommand)
-        GlobalScript::Guard("Turning the page", [this] { _vm->NextCommand(*_vm); });
+void GroupProblemsComponent::Turn(const std::function<void(GroupContentsVM&)>& command) {
+    if (_vm && command)
+        GlobalScript::Guard("Turning the page", [&] { command(*_vm); });
 }
 
-void GroupProblemsComponent::PreviousPage() {
-    if (_vm && _vm->PreviousCommand)
-        GlobalScript::Guard("Turning the page", [this] { _vm->PreviousCommand(*_vm); });
+void GroupProblemsComponent::NextPage() { Turn(_vm ? _vm->NextCommand : nullptr); }
+
+void GroupProblemsComponent::PreviousPage() { Turn(_vm ? _vm->PreviousCommand : nullptr); }
+
+void GroupProblemsComponent::FirstPage() { Turn(_vm ? _vm->FirstCommand : nullptr); }
+
+void GroupProblemsComponent::LastPage() { Turn(_vm ? _vm->LastCommand : nullptr); }
+
+bool GroupProblemsComponent::PageKey(int key) {
+    switch (key) {
+    case Qt::Key_Home: FirstPage(); return true;
+    case Qt::Key_End: LastPage(); return true;
+    case Qt::Key_PageUp: PreviousPage(); return true;
+    case Qt::Key_PageDown: NextPage(); return true;
+    default: return false;
+    }
 }
 
 void GroupProblemsComponent::BackCommand() {

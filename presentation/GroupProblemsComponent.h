@@ -6,6 +6,7 @@
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -42,6 +43,10 @@ public:
 
     Q_INVOKABLE void NextPage();
     Q_INVOKABLE void PreviousPage();
+    Q_INVOKABLE void FirstPage();
+    Q_INVOKABLE void LastPage();
+    // Home, End, Page Up and Page Down turn the pages wherever the focus is on the page.
+    Q_INVOKABLE bool PageKey(int key);
     Q_INVOKABLE void BackCommand();
 
     [[nodiscard]] QString Title() const { return _title; }
@@ -59,6 +64,7 @@ protected:
 
 private:
     void Draw(const std::vector<std::shared_ptr<PgnModel>>& problems);
+    void Turn(const std::function<void(GroupContentsVM&)>& command);
 
     std::shared_ptr<GroupContentsVM> _vm;
     // The drawing callback outlives no page: it holds this only weakly.
@@ -68,6 +74,8 @@ private:
     QString _pageText;
     bool _previousUsable = false;
     bool _nextUsable = false;
+    // The page shown last, to tell a page turn from a redraw.
+    int _drawnIndex = 0;
     QString _emptyText;
 };
 

@@ -88,6 +88,16 @@ bool Keyboard::HoldsFocus(QQuickItem* item) {
     return focused && (focused == item || item->isAncestorOf(focused));
 }
 
+void Keyboard::RecoverFocus(QQuickItem* page, QQuickItem* target) {
+    const QQuickWindow* window = page ? page->window() : nullptr;
+    if (!target || !window || !page->isVisible() || GlobalScript::DialogOpen() || HoldsFocus(page))
+        return;
+    const QQuickItem* focus = window->activeFocusItem();
+    if (focus && focus != window->contentItem() && !focus->isAncestorOf(page))
+        return;
+    TakeFocus(target);
+}
+
 void Keyboard::TakeFocus(QQuickItem* item) {
     if (item && !GlobalScript::DialogOpen())
         item->forceActiveFocus(Qt::OtherFocusReason);

@@ -37,6 +37,9 @@ public:
     // A page shown gives the focus to its first control, by its focusFirst() when it has one, else
     // takes it itself, so that keys reach it; nothing when one of its controls has the focus already.
     static void FocusPage(QQuickItem* page);
+    // A control of page that had the focus and went away or became unusable left the focus with the
+    // window: target takes it. Nothing while a dialog is open or the focus is anywhere else.
+    static void RecoverFocus(QQuickItem* page, QQuickItem* target);
 };
 
 // A dialog takes the focus when it opens and gives it back when it closes: to the control that had

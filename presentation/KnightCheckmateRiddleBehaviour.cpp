@@ -1,5 +1,6 @@
 #include "presentation/KnightCheckmateRiddleBehaviour.h"
 
+#include "presentation/SpokenMove.h"
 #include "puzzles/WhiteAndKnightMove5RiddleVM.h"
 
 namespace zodi {
@@ -27,6 +28,72 @@ void KnightCheckmateRiddleBehaviour::componentComplete() {
         SetResetAndUndoUsable(count < kBlackMoves);
     });
     _vm->Solved.Subscribe(this, [this](const bool& solved) { SetSolved(solved); });
+}
+
+namespace {
+
+QString BlackMovesLeft(int remaining) { return Counted(remaining, "black move", "black moves") + " left."; }
+
+bool EndsInMate(const BoardVM& board) {
+    return !board.History.empty() && board.History.back()->PgnCommand.find('#') != std::string::npos;
+}
+
+} // namespace
+
+QString KnightCheckmateRiddleBehaviour::ComputeSpoken(const SpokenInput& in) {
+    QStringList parts;
+    switch (in.Event) {
+    case RiddleEvent::Reset: parts << "Back to the start after 1. e4."; break;
+    case RiddleEvent::Undo: parts << "Undone."; break;
+    case RiddleEvent::Solution: parts << "Solution:" << in.Moves; break;
+    case RiddleEvent::Change:
+        if (in.Moves.isEmpty())
+            return {};
+        parts << in.Moves;
+        break;
+    }
+    if (in.Solved)
+        parts << "Correct! Mate by the black knight on Black's fifth move.";
+    else if (in.Mate)
+        parts << "Checkmate, but not the one asked for: mate with a black knight on Black's fifth move. Undo with U.";
+    else if (in.Remaining == 0)
+        parts << "No black moves left. Undo with U.";
+    else if (in.Solving)
+        parts << "Press S for the next move.";
+    else
+        parts << (in.BlackToMove ? "Black to move, " : "White to move, ") + BlackMovesLeft(in.Remaining);
+    return parts.join(' ');
+}
+
+QString KnightCheckmateRiddleBehaviour::CounterSentence() const {
+    return "Black to move, " + BlackMovesLeft(_vm->MovesRemaining.Value());
+}
+
+QString KnightCheckmateRiddleBehaviour::NoteText() const {
+    if (_vm->Solved.Value())
+        return {};
+    if (EndsInMate(_vm->Board))
+        return QStringLiteral("Checkmate, but not the one asked for.");
+    return _vm->MovesRemaining.Value() == 0 ? QStringLiteral("No black moves left.") : QString();
+}
+
+QString KnightCheckmateRiddleBehaviour::Describe(RiddleEvent event) {
+    const HistoryList& history = _vm->Board.History;
+    std::size_t common = 0;
+    while (common < history.size() && common < _told.size() && history[common] == _told[common])
+        ++common;
+    SpokenInput in;
+    in.Event = event;
+    for (std::size_t i = common; i < history.size(); ++i)
+        in.Moves << SpokenMove(*history[i]);
+    _told = history;
+    in.Remaining = _vm->MovesRemaining.Value();
+    in.BlackToMove = history.empty() || !history.back()->IsBlack;
+    in.Mate = EndsInMate(_vm->Board);
+    in.Solved = _vm->Solved.Value();
+    in.Solving = _vm->Solving.Value();
+    emit announcementChanged();
+    return ComputeSpoken(in);
 }
 
 } // namespace zodi

@@ -1,5 +1,9 @@
 #include "presentation/KnightTourRiddleBehaviour.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "presentation/SpokenMove.h"
 #include "puzzles/KnighTourVM.h"
 
 namespace zodi {
@@ -18,6 +22,61 @@ void KnightTourRiddleBehaviour::componentComplete() {
         board->SetSquareNumbers([vm = _vm.get()](const TileVM& tile) { return vm->VisitNumber(tile); });
     _vm->TilesRemaining.Subscribe(this, [this](const int& count) { SetCounter("Remaining Tiles: ", count); });
     _vm->Solved.Subscribe(this, [this](const bool& solved) { SetSolved(solved); });
+}
+
+namespace {
+
+QString ToVisit(int remaining) { return Counted(remaining, "square", "squares") + " to visit."; }
+
+// No unvisited square is a knight's jump away, and the tour is not complete.
+bool Stuck(const KnighTourVM& vm) {
+    const auto& tiles = vm.Board.Tiles();
+    return !vm.Solved.Value() && !vm.Solving.Value() &&
+           std::none_of(tiles.begin(), tiles.end(), [](const TileVM& t) { return t.CanBeSelected; });
+}
+
+} // namespace
+
+QString KnightTourRiddleBehaviour::ComputeSpoken(const SpokenInput& in) {
+    QStringList parts;
+    switch (in.Event) {
+    case RiddleEvent::Change: parts << "Knight to " + in.Square + '.'; break;
+    case RiddleEvent::Solution: parts << "Solution: knight to " + in.Square + '.'; break;
+    case RiddleEvent::Undo: parts << "Knight back on " + in.Square + '.'; break;
+    case RiddleEvent::Reset: parts << "Knight back on " + in.Square + ", the tour starts again."; break;
+    }
+    if (in.Solved)
+        parts << "Correct! The knight has visited all 64 squares.";
+    else
+        parts << ToVisit(in.Remaining);
+    if (in.Stuck)
+        parts << "No unvisited square is a knight's jump away: undo with U.";
+    return parts.join(' ');
+}
+
+QString KnightTourRiddleBehaviour::CounterSentence() const { return ToVisit(_vm->TilesRemaining.Value()); }
+
+QString KnightTourRiddleBehaviour::NoteText() const {
+    return Stuck(*_vm) ? QStringLiteral("No unvisited square is a knight's jump away.") : QString();
+}
+
+QString KnightTourRiddleBehaviour::Describe(RiddleEvent event) {
+    int knight = _told;
+    for (const TileVM& tile : _vm->Board.Tiles())
+        if (tile.Piece)
+            knight = tile.Coordinates.Index();
+    const bool moved = knight != std::exchange(_told, knight);
+    if (event == RiddleEvent::Change && !moved)
+        return {};
+    SpokenInput in;
+    in.Event = event;
+    in.Square = QString::fromStdString(PgnCoordinate::FromIndex(knight).ToSan());
+    in.Remaining = _vm->TilesRemaining.Value();
+    in.Solved = _vm->Solved.Value();
+    in.Solving = _vm->Solving.Value();
+    in.Stuck = Stuck(*_vm);
+    emit announcementChanged();
+    return ComputeSpoken(in);
 }
 
 } // namespace zodi

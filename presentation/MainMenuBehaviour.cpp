@@ -53,6 +53,11 @@ void MainMenuBehaviour::ΤοKnightCheckmateRiddle() {
         navigation->ΤοKnightCheckmateRiddle();
 }
 
+QString MainMenuBehaviour::ReturnFrom() const {
+    const Navigation* navigation = GlobalScript::I ? GlobalScript::I->GetNavigation() : nullptr;
+    return navigation ? navigation->LastRiddle() : QString();
+}
+
 void MainMenuBehaviour::ToRiddle(const QString& id) {
     if (auto* navigation = Navigator())
         navigation->ToRiddle(id);

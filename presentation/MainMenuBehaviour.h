@@ -13,6 +13,8 @@ class MainMenuBehaviour : public QQuickItem {
 
     // The riddle entries, one per row of the navigator's riddles: {id, title}.
     Q_PROPERTY(QVariantList riddles READ Riddles CONSTANT)
+    // The id of the riddle the player comes back from, whose entry takes the focus; empty otherwise.
+    Q_PROPERTY(QString returnFrom READ ReturnFrom CONSTANT)
 
 public:
     explicit MainMenuBehaviour(QQuickItem* parent = nullptr);
@@ -24,6 +26,7 @@ public:
     void ΤοKnightCheckmateRiddle();
     Q_INVOKABLE void ToRiddle(const QString& id);
     [[nodiscard]] QVariantList Riddles() const;
+    [[nodiscard]] QString ReturnFrom() const;
     Q_INVOKABLE void PrivacyCommand();
     Q_INVOKABLE void FacebookCommand();
     Q_INVOKABLE void ExitCommand();

@@ -32,11 +32,16 @@ void MateIn2GroupsBehavior::componentComplete() {
         if (isVisible() && Global::Instance)
             CountRetries();
     });
-    if (GlobalScript::I)
+    if (GlobalScript::I) {
         connect(GlobalScript::I, &GlobalScript::started, this, &MateIn2GroupsBehavior::Start, Qt::SingleShotConnection);
+        connect(GlobalScript::I, &GlobalScript::packsReady, this, &MateIn2GroupsBehavior::Start,
+                Qt::SingleShotConnection);
+    }
 }
 
 void MateIn2GroupsBehavior::Start() {
+    if (_subscribed)
+        return;
     if (!Global::Instance) {
         _problemsSolvedText = ProgressLine(0, 0);
         emit problemsSolvedTextChanged();

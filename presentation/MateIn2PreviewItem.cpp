@@ -17,12 +17,19 @@ void MateIn2PreviewItem::WireModel(std::shared_ptr<PgnModel> model, int groupId)
     _title = "No. " + QString::number(_model->Id);
     _pieces = QString::number(_model->PiecesCount) + " pieces";
     _previewShown = true;
-    _miniature = _model->FEN ? MiniaturePieces(_model->FEN->ToString(), _model->Id) : QVariantList();
+    _playable = _model->FEN.has_value();
+    _miniature = _playable ? MiniaturePieces(_model->FEN->ToString(), _model->Id) : QVariantList();
     _solvedShown = _model->Solved;
     _unaidedShown = _model->Solved && _model->SolvedUnaided;
     _standing = StandingOf(_model->Solved, _model->SolvedUnaided, _model->FirstTry);
     // One click handler, whatever was wired before.
-    _clickHandler = [model = _model, groupId] { NavigationService::NavigateToMateIn2(model, groupId).Detach(); };
+    if (_playable)
+        _clickHandler = [model = _model, groupId] { NavigationService::NavigateToMateIn2(model, groupId).Detach(); };
+    else
+        _clickHandler = [title = _title.toStdString()] {
+            NavigationService::DisplayAlert("Zodi vi 2", title + " cannot be played: its position cannot be read.", "OK")
+                .Detach();
+        };
     emit wired();
 }
 
@@ -34,6 +41,8 @@ void MateIn2PreviewItem::Clicked() {
 }
 
 QString MateIn2PreviewItem::Description() const {
+    if (!_playable)
+        return _pieces + ", cannot be played";
     switch (_standing) {
     case ProblemStanding::Untried: break;
     case ProblemStanding::Tried: return _pieces + ", tried, not solved";

@@ -1,6 +1,6 @@
 #pragma once
 // One problem tile of a pack page: "No. " and the Id, the piece count, the solved mark and the
-// miniature board; a click opens the problem.
+// miniature board; a click opens the problem, or says that it cannot be played.
 
 #include <QQuickItem>
 #include <QVariantList>
@@ -26,6 +26,8 @@ class MateIn2PreviewItem : public QQuickItem {
     // What assistive technology says besides the title: the piece count and how it was solved.
     Q_PROPERTY(QString description READ Description NOTIFY wired)
     Q_PROPERTY(bool previewShown READ PreviewShown NOTIFY wired)
+    // False when the problem's position cannot be read: the tile says so, and a click tells why.
+    Q_PROPERTY(bool playable READ Playable NOTIFY wired)
     Q_PROPERTY(QVariantList miniature READ Miniature NOTIFY wired)
 
 public:
@@ -45,6 +47,7 @@ public:
     // Solved at the first try: the star mark.
     [[nodiscard]] bool FirstTryShown() const { return _standing == ProblemStanding::SolvedFirstTry; }
     [[nodiscard]] bool PreviewShown() const { return _previewShown; }
+    [[nodiscard]] bool Playable() const { return _playable; }
     [[nodiscard]] QString Description() const;
     [[nodiscard]] QVariantList Miniature() const { return _miniature; }
 
@@ -60,6 +63,7 @@ private:
     bool _unaidedShown = false;
     ProblemStanding _standing = ProblemStanding::Untried;
     bool _previewShown = false;
+    bool _playable = true;
     QVariantList _miniature;
 };
 

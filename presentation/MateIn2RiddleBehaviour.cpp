@@ -8,8 +8,11 @@
 #include "database/DatabaseService.h"
 #include "presentation/ChessBoardView.h"
 #include "presentation/GlobalScript.h"
+#include "presentation/Keyboard.h"
 #include "presentation/Navigation.h"
+#include "presentation/Notifier.h"
 #include "presentation/ShareRoutine.h"
+#include "presentation/SpokenMove.h"
 #include "puzzles/PgnMateRiddleVM.h"
 
 namespace zodi {
@@ -59,6 +62,10 @@ void MateIn2RiddleBehaviour::WireModel(std::shared_ptr<PgnMateRiddleVM> model) {
     _model->NoMoves.Subscribe(this, check);
     _model->Draw.Subscribe(this, check);
     _model->MovesText.Subscribe(this, [this](const std::string&) { ScheduleStatus(); });
+    _pendingEvent = SpokenEvent::None;
+    _spokenHistory.clear();
+    _spokenDraw = false;
+    _spokenPack = _model->GroupId;
     UpdateStatus();
 }
 
@@ -114,6 +121,42 @@ MateIn2RiddleBehaviour::Status MateIn2RiddleBehaviour::ComputeStatus(const Statu
     return {"White to move", "Mate in 2 moves."};
 }
 
+QString MateIn2RiddleBehaviour::ComputeSpoken(const SpokenInput& in) {
+    QString situation;
+    if (in.Solved)
+        situation = in.Solving ? "The solution ends in mate." : "Correct, the problem is solved.";
+    else if (in.Draw)
+        situation = "Stalemate: Black cannot move. Undo with U.";
+    else if (in.NoMoves)
+        situation = "White's second move did not mate. Undo with U.";
+    else if (in.Solving)
+        situation = "Press S for the next move.";
+    else if (in.HistorySize == 0)
+        situation = "White to move, mate in 2.";
+    else if (in.HistorySize == 2)
+        situation = in.Refuted ? "After this defence White has no mate. Undo with U." : "White to mate in one.";
+
+    QStringList parts;
+    const QString problem = "Problem " + QString::number(in.ProblemId);
+    const QString pack = in.Pack > 0 ? ", Pack " + QString::number(in.Pack) : QString();
+    switch (in.Event) {
+    case SpokenEvent::None: return {};
+    case SpokenEvent::Opened:
+    case SpokenEvent::Next: parts << problem + pack + '.'; break;
+    case SpokenEvent::Reset: parts << problem + " from the start."; break;
+    case SpokenEvent::Undo: parts << "Undone."; break;
+    case SpokenEvent::Solution: parts << "Solution:"; break;
+    case SpokenEvent::Moves: break;
+    }
+    if (in.Event == SpokenEvent::Moves || in.Event == SpokenEvent::Solution)
+        parts << in.Moves;
+    parts << situation;
+    if (!in.Cursor.isEmpty())
+        parts << "Cursor on " + in.Cursor + '.';
+    parts.removeAll(QString());
+    return parts.join(' ');
+}
+
 QString MateIn2RiddleBehaviour::JoinSentences(const QStringList& parts) {
     QString text;
     for (const QString& part : parts) {
@@ -157,12 +200,88 @@ void MateIn2RiddleBehaviour::UpdateStatus() {
         in.BlackReply = QString::fromStdString(vm.Board.History.back()->PgnCommand);
     const Status status = ComputeStatus(in);
     const QString moves = QString::fromStdString(vm.MovesText.Value());
-    if (status == _status && moves == _statusMoves)
+    Speak();
+    SpokenInput summary = SpokenState();
+    summary.Event = SpokenEvent::Opened;
+    summary.Pack = vm.GroupId;
+    const QString summaryText = ComputeSpoken(summary);
+    if (status == _status && moves == _statusMoves && summaryText == _summary)
         return;
+    _summary = summaryText;
     _status = status;
     _statusMoves = moves;
     _announcement = JoinSentences({_status.Title, _statusMoves, _status.Detail});
     emit statusChanged();
+}
+
+MateIn2RiddleBehaviour::SpokenInput MateIn2RiddleBehaviour::SpokenState() const {
+    const PgnMateRiddleVM& vm = *_model;
+    SpokenInput in;
+    in.HistorySize = static_cast<int>(vm.Board.History.size());
+    in.Solving = vm.Solving.Value();
+    in.Solved = vm.Solved.Value();
+    in.Draw = vm.Draw.Value();
+    in.NoMoves = vm.NoMoves.Value();
+    in.Refuted = vm.Refuted();
+    in.ProblemId = vm.Pgn->Id;
+    return in;
+}
+
+QString MateIn2RiddleBehaviour::ShownSolutionMove() const {
+    const PgnMateRiddleVM& vm = *_model;
+    const TileVM* from = nullptr;
+    const TileVM* to = nullptr;
+    for (const TileVM& tile : vm.Board.Tiles()) {
+        if (tile.Marked)
+            from = &tile;
+        else if (tile.IsHilighted)
+            to = &tile;
+    }
+    const QString moves = QString::fromStdString(vm.MovesText.Value());
+    const QString san = moves.mid(moves.lastIndexOf(' ') + 1);
+    if (!from || !to || san.isEmpty())
+        return {};
+    // White's half-moves are the solution's first and third.
+    const bool black = vm.MoveIndex() % 2 == 0;
+    return SpokenMove(black, san, QString::fromStdString(from->Coordinates.ToSan()),
+                      QString::fromStdString(to->Coordinates.ToSan()));
+}
+
+void MateIn2RiddleBehaviour::Speak() {
+    const PgnMateRiddleVM& vm = *_model;
+    const HistoryList& history = vm.Board.History;
+    std::size_t common = 0;
+    while (common < history.size() && common < _spokenHistory.size() && history[common] == _spokenHistory[common])
+        ++common;
+    SpokenEvent event = std::exchange(_pendingEvent, SpokenEvent::None);
+    QStringList moves;
+    if (event == SpokenEvent::Solution) {
+        moves << ShownSolutionMove();
+    } else if (event == SpokenEvent::None) {
+        for (std::size_t i = common; i < history.size(); ++i)
+            moves << SpokenMove(*history[i]);
+        if (!moves.isEmpty() || (vm.Draw.Value() && !_spokenDraw))
+            event = SpokenEvent::Moves;
+    }
+    _spokenHistory = history;
+    _spokenDraw = vm.Draw.Value();
+    if (event == SpokenEvent::None)
+        return;
+    SpokenInput in = SpokenState();
+    in.Event = event;
+    in.Moves = moves;
+    // The pack is said when the page opens and when Next crosses into another.
+    if (vm.GroupId != _spokenPack && (in.Event == SpokenEvent::Opened || in.Event == SpokenEvent::Next))
+        in.Pack = vm.GroupId;
+    _spokenPack = vm.GroupId;
+    if (in.Event == SpokenEvent::Next && _chessboard)
+        in.Cursor = _chessboard->CursorName();
+    const QString text = ComputeSpoken(in);
+    if (text.isEmpty())
+        return;
+    _spoken = text;
+    emit spokenChanged();
+    Notifier::Say(text);
 }
 
 void MateIn2RiddleBehaviour::CheckStates() {
@@ -177,11 +296,14 @@ void MateIn2RiddleBehaviour::CheckStates() {
         return;
     _states = states;
     emit statesChanged();
+    // A control that had the focus and is gone or unusable now hands it to the board.
+    Keyboard::RecoverFocus(this, _chessboard);
 }
 
 void MateIn2RiddleBehaviour::UndoCommand() {
     if (ChooserOpen())
         return;
+    _pendingEvent = SpokenEvent::Undo;
     if (_model && _model->UndoCommand)
         GlobalScript::Guard("Undo", [this] { _model->UndoCommand(*_model); });
     CheckStates();
@@ -190,6 +312,7 @@ void MateIn2RiddleBehaviour::UndoCommand() {
 void MateIn2RiddleBehaviour::ResetCommand() {
     if (ChooserOpen())
         return;
+    _pendingEvent = SpokenEvent::Reset;
     if (_model && _model->ResetCommand)
         GlobalScript::Guard("Reset", [this] { _model->ResetCommand(*_model); });
     CheckStates();
@@ -198,6 +321,7 @@ void MateIn2RiddleBehaviour::ResetCommand() {
 void MateIn2RiddleBehaviour::SolutionCommand() {
     if (ChooserOpen())
         return;
+    _pendingEvent = SpokenEvent::Solution;
     if (_model && _model->SolveNextMoveCommand)
         GlobalScript::Guard("Solution", [this] { _model->SolveNextMoveCommand(*_model); });
     CheckStates();
@@ -218,12 +342,19 @@ void MateIn2RiddleBehaviour::NextProblemCommand() {
     if (!_model || ChooserOpen())
         return;
     const int before = _model->Pgn->Id;
+    _pendingEvent = SpokenEvent::Next;
     if (_model->NextProblemCommand)
         GlobalScript::Guard("Next problem", [this] { _model->NextProblemCommand(*_model); });
-    if (_model->Pgn->Id == before) // the pack's last problem, or a load that failed and said so
+    if (_model->Pgn->Id == before) { // the pack's last problem, or a load that failed and said so
+        _pendingEvent = SpokenEvent::None;
+        if (!GlobalScript::DialogOpen()) // nothing changes; a listener still hears why
+            Notifier::Say("This is the last problem of the pack.");
         return;
+    }
     if (!_sharing)
         SetSharing(false, {}); // the notice was about the problem before
+    if (_chessboard && _model->Pgn->Id != before)
+        _chessboard->ResetCursor();
     SetTitle();
     CheckStates();
 }
@@ -292,9 +423,12 @@ QString MateIn2RiddleBehaviour::SharePath() {
 void MateIn2RiddleBehaviour::SetSharing(bool sharing, const QString& notice) {
     if (_sharing == sharing && _shareNotice == notice)
         return;
+    const bool told = _sharing && !sharing && !notice.isEmpty(); // the end of a share
     _sharing = sharing;
     _shareNotice = notice;
     emit sharingChanged();
+    if (told)
+        Notifier::Say(notice);
 }
 
 void MateIn2RiddleBehaviour::AdjustBoard() {

@@ -8,7 +8,9 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
+#include <vector>
 
+#include "board/BoardVM.h"
 #include "board/BookSolution.h"
 #include "presentation/ChessBoardView.h"
 
@@ -41,6 +43,10 @@ class MateIn2RiddleBehaviour : public QQuickItem {
     Q_PROPERTY(QString statusMoves READ StatusMoves NOTIFY statusChanged)
     Q_PROPERTY(QString statusDetail READ StatusDetail NOTIFY statusChanged)
     Q_PROPERTY(QString announcement READ Announcement NOTIFY statusChanged)
+    // What the page said last through the notifier: each event of the game once, in words.
+    Q_PROPERTY(QString spoken READ Spoken NOTIFY spokenChanged)
+    // The problem and where the attempt stands, said when the focus enters the board.
+    Q_PROPERTY(QString summary READ Summary NOTIFY statusChanged)
     // Once the problem is solved: its whole content in book form, as one text and as lines
     // ({text, kind: "key", "variation", "heading" or "try", playable}); a playable line is shown on
     // the board by PlayLine.
@@ -98,6 +104,23 @@ public:
     // The parts that are not empty, each ended as a sentence: "Correct! 1. Kf6 Kh6 2. Rh3# Mate!".
     [[nodiscard]] static QString JoinSentences(const QStringList& parts);
 
+    // What a listener hears after an event: the page opened, moves played (the player's, Black's
+    // answer), a command, or the end of the attempt (stalemate after Black's thinking).
+    enum class SpokenEvent { None, Opened, Moves, Undo, Reset, Solution, Next };
+    struct SpokenInput {
+        SpokenEvent Event = SpokenEvent::None;
+        // The moves played since the last announcement, or the solution's move just shown, in words.
+        QStringList Moves;
+        int HistorySize = 0;
+        bool Solving = false, Solved = false, Draw = false, NoMoves = false, Refuted = false;
+        int ProblemId = 0;
+        // The pack, when it is to be said (0: not said).
+        int Pack = 0;
+        // The square under the board's cursor after Next ("h8, white king"), or empty.
+        QString Cursor;
+    };
+    [[nodiscard]] static QString ComputeSpoken(const SpokenInput& input);
+
     [[nodiscard]] QString Title() const { return _title; }
     [[nodiscard]] QString Credit() const { return _credit; }
     [[nodiscard]] bool Working() const { return _working; }
@@ -116,6 +139,8 @@ public:
     [[nodiscard]] QString StatusMoves() const { return _statusMoves; }
     [[nodiscard]] QString StatusDetail() const { return _status.Detail; }
     [[nodiscard]] QString Announcement() const { return _announcement; }
+    [[nodiscard]] QString Spoken() const { return _spoken; }
+    [[nodiscard]] QString Summary() const { return _summary; }
     [[nodiscard]] bool FullSolutionShown() const { return !_book.Lines.empty(); }
     [[nodiscard]] QString FullSolution() const { return QString::fromStdString(_book.Text()); }
     [[nodiscard]] QVariantList FullSolutionLines() const;
@@ -129,6 +154,7 @@ signals:
     void sharingChanged();
     void fullSolutionChanged();
     void statusChanged();
+    void spokenChanged();
     // The screenshot of a share has been written (desktop) or captured.
     void shared(const QString& path);
 
@@ -142,6 +168,12 @@ private:
     [[nodiscard]] bool ChooserOpen() const;
     void ScheduleStatus();
     void UpdateStatus();
+    // Says what changed since the last announcement, once per event.
+    void Speak();
+    // The stored solution's move just shown, in words.
+    [[nodiscard]] QString ShownSolutionMove() const;
+    // Where the attempt stands, for ComputeSpoken.
+    [[nodiscard]] SpokenInput SpokenState() const;
     void SetSharing(bool sharing, const QString& notice);
     void AdjustBoard();
     void UpdateFullSolution();
@@ -159,6 +191,13 @@ private:
     QString _statusMoves;
     QString _announcement;
     bool _statusPending = false;
+    QString _spoken;
+    QString _summary;
+    SpokenEvent _pendingEvent = SpokenEvent::None;
+    // The moves already spoken, and whether the stalemate has been.
+    std::vector<HistoryEntry> _spokenHistory;
+    bool _spokenDraw = false;
+    int _spokenPack = 0;
     BookSolution _book;
     int _bookProblem = 0; // the problem _book belongs to; 0 when none
 

@@ -99,6 +99,7 @@ void Navigation::ToMainMenu() {
 
 void Navigation::ToMateIn2Groups() {
     CloseAll();
+    _lastRiddle.clear();
     // The rows follow the first frame; shown before it, the screen gets them now.
     if (GlobalScript::I)
         GlobalScript::I->BuildPackRows();
@@ -159,6 +160,7 @@ bool Navigation::ToRiddle(const QString& id) {
     if (!page)
         page = new QQmlComponent(engine, QUrl(QStringLiteral("qrc:/Zodi/") + riddle->Page), this);
     CloseAll();
+    _lastRiddle = id;
     Keyboard::FocusPage(CreatePage(page));
     emit currentPageChanged();
     return true;

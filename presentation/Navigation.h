@@ -66,6 +66,9 @@ public:
 
     // The page in the container, or the packs screen while it is shown; null before the first frame.
     [[nodiscard]] QQuickItem* CurrentPage() const;
+    // The riddle last opened, whose menu entry takes the focus when the menu comes back; empty after
+    // the packs screen.
+    [[nodiscard]] QString LastRiddle() const { return _lastRiddle; }
 
     void classBegin() override {}
     void componentComplete() override;
@@ -86,6 +89,7 @@ private:
     QQmlComponent* _mateIn2PuzzleTemplate = nullptr;
     // The riddles' page templates, made on first use, by id.
     std::map<QString, QQmlComponent*> _riddleTemplates;
+    QString _lastRiddle;
     QPointer<QQuickItem> _page;
 };
 

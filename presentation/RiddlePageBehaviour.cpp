@@ -1,7 +1,11 @@
 #include "presentation/RiddlePageBehaviour.h"
 
+#include <QTimer>
+
 #include "presentation/GlobalScript.h"
+#include "presentation/Keyboard.h"
 #include "presentation/Navigation.h"
+#include "presentation/Notifier.h"
 
 namespace zodi {
 
@@ -19,8 +23,29 @@ void RiddlePageBehaviour::componentComplete() {
     QQuickItem::componentComplete();
     if (GlobalScript::I)
         GlobalScript::I->AddFrameListener(this, [this] { Update(); });
-    if (_chessboard)
+    if (_chessboard) {
         connect(_chessboard, &ChessBoardView::promotionChanged, this, &RiddlePageBehaviour::statesChanged);
+        connect(_chessboard, &ChessBoardView::tapped, this, &RiddlePageBehaviour::ScheduleSpeech);
+    }
+}
+
+void RiddlePageBehaviour::ScheduleSpeech() {
+    if (_speechPending)
+        return;
+    _speechPending = true;
+    QTimer::singleShot(0, this, [this] {
+        _speechPending = false;
+        Speak();
+    });
+}
+
+void RiddlePageBehaviour::Speak() {
+    const QString text = Describe(std::exchange(_pendingEvent, RiddleEvent::Change));
+    if (text.isEmpty())
+        return;
+    _spoken = text;
+    emit spokenChanged();
+    Notifier::Say(text);
 }
 
 void RiddlePageBehaviour::WireBoard(BoardVM& board, std::shared_ptr<void> owner) {
@@ -35,6 +60,7 @@ void RiddlePageBehaviour::SetCounter(const char* prefix, int value) {
     _counterText = text;
     emit counterTextChanged();
     emit announcementChanged();
+    ScheduleSpeech();
 }
 
 void RiddlePageBehaviour::SetResetAndUndoUsable(bool usable) {
@@ -42,6 +68,8 @@ void RiddlePageBehaviour::SetResetAndUndoUsable(bool usable) {
         return;
     _resetUsable = _undoUsable = usable;
     emit statesChanged();
+    // A control that had the focus and is gone or unusable now hands it to the board.
+    Keyboard::RecoverFocus(this, _chessboard);
 }
 
 void RiddlePageBehaviour::SetSolved(bool solved) {
@@ -50,6 +78,8 @@ void RiddlePageBehaviour::SetSolved(bool solved) {
     _solved = solved;
     emit statesChanged();
     emit announcementChanged();
+    // A control that had the focus and is gone or unusable now hands it to the board.
+    Keyboard::RecoverFocus(this, _chessboard);
 }
 
 // Commands
@@ -57,6 +87,8 @@ void RiddlePageBehaviour::SetSolved(bool solved) {
 void RiddlePageBehaviour::ResetCommand() {
     if (ChooserOpen())
         return;
+    _pendingEvent = RiddleEvent::Reset;
+    ScheduleSpeech();
     if (_operations.Reset)
         GlobalScript::Guard("Reset", _operations.Reset);
 }
@@ -64,6 +96,8 @@ void RiddlePageBehaviour::ResetCommand() {
 void RiddlePageBehaviour::RunUndo() {
     if (ChooserOpen())
         return;
+    _pendingEvent = RiddleEvent::Undo;
+    ScheduleSpeech();
     if (_operations.Undo)
         GlobalScript::Guard("Undo", _operations.Undo);
 }
@@ -75,9 +109,12 @@ void RiddlePageBehaviour::HintCommand() {
         GlobalScript::Guard("Hint", _operations.Hint);
 }
 
+
 void RiddlePageBehaviour::SolutionCommand() {
     if (ChooserOpen())
         return;
+    _pendingEvent = RiddleEvent::Solution;
+    ScheduleSpeech();
     if (_operations.Solution)
         GlobalScript::Guard("Solution", _operations.Solution);
 }

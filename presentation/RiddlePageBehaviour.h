@@ -31,6 +31,11 @@ class RiddlePageBehaviour : public QQuickItem {
     Q_PROPERTY(QString announcement READ Announcement NOTIFY announcementChanged)
     // Whether the page has an undo button.
     Q_PROPERTY(bool hasUndo READ HasUndo CONSTANT)
+    // What the page said last through the notifier, the counter as a sentence ("7 queens to place."),
+    // and a line under the counter about the end of an attempt that is no solution.
+    Q_PROPERTY(QString spoken READ Spoken NOTIFY spokenChanged)
+    Q_PROPERTY(QString counterSentence READ CounterSentence NOTIFY announcementChanged)
+    Q_PROPERTY(QString noteText READ NoteText NOTIFY announcementChanged)
     // The key help line: the page's letter keys.
     Q_PROPERTY(QString keysText READ KeysText CONSTANT)
 
@@ -39,6 +44,8 @@ public:
     Q_INVOKABLE void HintCommand();
     Q_INVOKABLE void SolutionCommand();
     Q_INVOKABLE void BackCommand();
+    // What a command or a change of the board is, for the spoken text.
+    enum class RiddleEvent { Change, Reset, Undo, Solution };
 
     [[nodiscard]] QString CounterText() const { return _counterText; }
     // While the promotion chooser is open only the chooser acts.
@@ -50,6 +57,9 @@ public:
     [[nodiscard]] QString SolvedText() const { return _solvedText; }
     // The counter, and once solved "Correct!" with the solved text.
     [[nodiscard]] QString Announcement() const;
+    [[nodiscard]] QString Spoken() const { return _spoken; }
+    [[nodiscard]] virtual QString CounterSentence() const { return {}; }
+    [[nodiscard]] virtual QString NoteText() const { return {}; }
     [[nodiscard]] bool HasUndo() const { return static_cast<bool>(_operations.Undo); }
     [[nodiscard]] QString KeysText() const {
         return HasUndo() ? QStringLiteral("Keys: R reset · U undo · H hint · S solution · B back")
@@ -61,6 +71,7 @@ signals:
     void counterTextChanged();
     void statesChanged();
     void announcementChanged();
+    void spokenChanged();
 
 protected:
     // The view-model operations behind the page's commands; Undo is empty on a page without undo.
@@ -83,9 +94,14 @@ protected:
     void SetCounter(const char* prefix, int value);
     void SetResetAndUndoUsable(bool usable);
     void SetSolved(bool solved);
+    // Says what changed once the current event is over; Describe tells it in words and takes the
+    // riddle's new state as the one the next change is told from.
+    void ScheduleSpeech();
+    virtual QString Describe(RiddleEvent event) = 0;
 
 private:
     void Update();
+    void Speak();
     [[nodiscard]] bool ChooserOpen() const;
 
     Operations _operations;
@@ -95,6 +111,9 @@ private:
     bool _resetUsable = true;
     bool _undoUsable = true;
     bool _solved = false;
+    QString _spoken;
+    RiddleEvent _pendingEvent = RiddleEvent::Change;
+    bool _speechPending = false;
 };
 
 } // namespace zodi

@@ -21,10 +21,15 @@ enum class BoardUse { Game, Queens, Tour };
 
 enum class LastMoveMark { None, From, To };
 
+// A king attacked on the square, and whether its side has no move left.
+enum class CheckMark { None, Check, Mate };
+
 struct SquareContext {
     BoardUse Use = BoardUse::Game;
     PgnPlayer ActivePlayer = PgnPlayer::None;
     LastMoveMark LastMove = LastMoveMark::None;
+    // Whose last move it is, said with it.
+    bool LastMoveByBlack = false;
     // A pawn's pending promotion goes to this square.
     bool PromotionSquare = false;
     // The puzzle shows a stored move on the board (a source marked, a destination highlighted).
@@ -33,6 +38,7 @@ struct SquareContext {
     // once the keyboard is in use.
     bool Focused = false;
     bool Cursor = false;
+    CheckMark Check = CheckMark::None;
     // Drawn instead of the tile's piece while a drag holds it or a slide has not arrived.
     std::optional<OptionalPiece> PieceShown;
     // A number the riddle writes on the square (a tour's order); 0 for none.
@@ -41,6 +47,9 @@ struct SquareContext {
 
 struct SquareLook {
     OptionalPiece Piece;
+    // An empty marked square shows the marker instead of a piece.
+    bool Marker = false;
+    // The tile's state colour, by the tile's own priority.
     QColor Color;
     bool Selected = false;
     bool TargetDot = false;
@@ -51,6 +60,7 @@ struct SquareLook {
     bool ThinOutline = false;
     bool Focused = false;
     bool Cursor = false;
+    CheckMark Check = CheckMark::None;
     int Number = 0;
     // The states, each with one meaning, joined by "; ".
     QString Description;
@@ -59,7 +69,8 @@ struct SquareLook {
 [[nodiscard]] SquareLook LookOf(const TileVM& tile, const SquareContext& context);
 
 // On a two-sided board a selection is the side to move's piece; the puzzles also flag the square that
-// the opponent's answer reached, which is a last move and no selection.
+// the opponent's answer reached, which is painted in the selection's colour but is a last move, not a
+// selection.
 [[nodiscard]] bool IsPlayerSelection(const TileVM& tile, PgnPlayer activePlayer);
 
 } // namespace zodi

@@ -31,6 +31,20 @@ void Previous(GroupContentsVM& vm) {
     }
 }
 
+void First(GroupContentsVM& vm) {
+    if (vm.Index.Value() > 1) {
+        vm.Index.SetValue(1);
+        vm.LoadProblems();
+    }
+}
+
+void Last(GroupContentsVM& vm) {
+    if (vm.Index.Value() < vm.TotalPages.Value()) {
+        vm.Index.SetValue(vm.TotalPages.Value());
+        vm.LoadProblems();
+    }
+}
+
 Task<> OpenProblem(std::shared_ptr<PgnModel> model, int groupId) {
     co_await NavigationService::NavigateToMateIn2(std::move(model), groupId);
 }
@@ -40,6 +54,8 @@ Task<> OpenProblem(std::shared_ptr<PgnModel> model, int groupId) {
 GroupContentsVM::GroupContentsVM(zodi::PackRow& row, int groupId) {
     NextCommand = Next;
     PreviousCommand = Previous;
+    FirstCommand = First;
+    LastCommand = Last;
     GroupId = groupId;
     ItemTapped = [groupId](std::shared_ptr<PgnModel> model) { return OpenProblem(std::move(model), groupId); };
     PackRow = &row;

@@ -38,6 +38,9 @@ public:
     zodi::PackRow* PackRow = nullptr;
     std::function<void(GroupContentsVM& vm)> NextCommand;
     std::function<void(GroupContentsVM& vm)> PreviousCommand;
+    // To the first and the last page; nothing when already there.
+    std::function<void(GroupContentsVM& vm)> FirstCommand;
+    std::function<void(GroupContentsVM& vm)> LastCommand;
     std::function<Task<>(std::shared_ptr<PgnModel> model)> ItemTapped;
 
     void LoadProblems();

@@ -228,7 +228,7 @@ Task<> PgnMateRiddleVM::OnMovement(HistoryEntry historyModel) {
     Board.ClearStates();
     const std::chrono::nanoseconds start = Clock::Now();
 
-    co_await Delay(kThinkDelayMs);
+    co_await Delay(kThinkDelayMs, alive);
     if (!alive)
         co_return;
     if (generation != _loadGeneration) {
@@ -239,7 +239,7 @@ Task<> PgnMateRiddleVM::OnMovement(HistoryEntry historyModel) {
 
     const std::chrono::nanoseconds rest = std::chrono::milliseconds(kAnswerDelayMs) - Clock::ElapsedSince(start);
     if (rest.count() > 0) {
-        co_await Delay(rest);
+        co_await Delay(rest, alive);
         if (!alive)
             co_return;
     }
@@ -366,7 +366,7 @@ Task<> PgnMateRiddleVM::ShowLine(BookLine line) {
     std::vector<std::string> played;
     for (std::size_t i = 0; i < line.Moves.size(); ++i) {
         if (i > 0) {
-            co_await Delay(kLineStepMs);
+            co_await Delay(kLineStepMs, alive);
             if (!alive || generation != _lineGeneration)
                 co_return;
         }

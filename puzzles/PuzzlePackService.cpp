@@ -6,7 +6,12 @@
 
 namespace zodi {
 
-GroupRecord PuzzlePackService::_getGroup(int groupId) { return DatabaseService::GetGroup(groupId); }
+GroupRecord PuzzlePackService::_getGroup(int groupId) {
+    GroupRecord group = DatabaseService::GetGroup(groupId);
+    // What the packs screen counts are the problems there are, should the stored count differ.
+    group.ProblemsCount = DatabaseService::GetProblemsCount(groupId);
+    return group;
+}
 
 int PuzzlePackService::_getSolvedProblemsCount(int groupId) { return DatabaseService::GetSolvedProblemsCount(groupId); }
 

@@ -147,7 +147,7 @@ void ReadPosition(SourceProblem& problem) {
             throw BuildError("White must be to move");
         problem.Pieces = CountPieces(fen);
     } catch (const BuildError& e) {
-        throw BuildError(where + ": bad position '" + problem.Fen + "': " + e.what());
+        throw BuildError(where + ": bad position " + Quote(problem.Fen) + ": " + e.what());
     } catch (const std::exception& e) {
         // A well-formed position that no game reaches is left out like every other such position.
         const FenSquares squares = ReadFenSquares(problem.Fen);
@@ -155,7 +155,7 @@ void ReadPosition(SourceProblem& problem) {
         const bool sixFields = std::distance(std::istream_iterator<std::string>(fields), {}) == 6;
         const std::string fault = squares.Fits && sixFields ? ReachabilityFault(problem.Fen) : std::string();
         if (fault.empty() || !squares.WhiteToMove)
-            throw BuildError(where + ": bad position '" + problem.Fen + "': " + e.what());
+            throw BuildError(where + ": bad position " + Quote(problem.Fen) + ": " + e.what());
         problem.Rejection = "cannot arise in a game: " + fault;
         problem.Illegal = true;
         problem.Pieces = static_cast<int>(64 - std::count(squares.Squares.begin(), squares.Squares.end(), 0));
@@ -180,7 +180,7 @@ void ReadOrigin(SourceProblem& problem, const std::function<std::string(const ch
         try {
             problem.Origin.Rating = ParseInt(field("rating"));
         } catch (const std::exception&) {
-            throw BuildError(where + ": rating is not a whole number: '" + field("rating") + "'");
+            throw BuildError(where + ": rating is not a whole number: " + Quote(field("rating")));
         }
         break;
     case Kind::Generated: try { ParseInt(field("candidate"));
@@ -188,7 +188,7 @@ void ReadOrigin(SourceProblem& problem, const std::function<std::string(const ch
             // Candidates beyond 32 bits are fine; only the digits matter.
             const std::string c = Trim(field("candidate"));
             if (c.empty() || c.find_first_not_of("0123456789") != std::string::npos)
-                throw BuildError(where + ": candidate is not a whole number: '" + field("candidate") + "'");
+                throw BuildError(where + ": candidate is not a whole number: " + Quote(field("candidate")));
         }
         problem.Origin.Source = std::string(ProblemOrigin::kGeneratedSource) + " (seed " +
                                 (seed.empty() ? std::string("?") : seed) + ", no. " + Trim(field("candidate")) + ")";
@@ -209,7 +209,7 @@ SourceProblem ReadProblem(const std::vector<std::string>& fields, const Columns&
     try {
         pieces = ParseInt(field("pieces"));
     } catch (const std::exception&) {
-        throw BuildError(where + ": pieces is not a whole number: '" + field("pieces") + "'");
+        throw BuildError(where + ": pieces is not a whole number: " + Quote(field("pieces")));
     }
     if (pieces != problem.Pieces)
         throw BuildError(where + ": pieces says " + std::to_string(pieces) + " but the position holds " +

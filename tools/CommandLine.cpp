@@ -190,9 +190,9 @@ int Report(const Command& command, const std::string& message) {
 int Run(const Command& command) {
     const std::vector<std::string> extras = command.App->remaining();
     if (command.Name == "db" && !command.Run)
-        return Report(command, extras.empty() ? command.Usage : "unknown db command '" + extras.front() + "'");
+        return Report(command, extras.empty() ? command.Usage : "unknown db command " + Quote(extras.front()));
     if (!extras.empty())
-        return Report(command, command.Unexpected.empty() ? command.Usage : command.Unexpected + extras.front());
+        return Report(command, command.Unexpected.empty() ? command.Usage : command.Unexpected + Cut(extras.front()));
     try {
         return command.Run();
     } catch (const std::exception& e) {
@@ -207,7 +207,7 @@ int WholeNumber(const std::string& option, const std::string& text, int low, int
     try {
         value = ParseInt(text);
     } catch (const std::exception&) {
-        throw UsageError(option + " needs a whole number: '" + text + "'");
+        throw UsageError(option + " needs a whole number: " + Quote(text));
     }
     if (value < low || value > high)
         throw UsageError(option + " must be between " + std::to_string(low) + " and " + std::to_string(high) + ": " +
@@ -266,7 +266,7 @@ int RunCommandLine(int argc, char** argv, const std::string& version) {
         return 0;
     }
     if (!app.remaining().empty()) {
-        std::cerr << "zodi-tool: unknown command '" << app.remaining().front() << "'\n" << kUsage;
+        std::cerr << "zodi-tool: unknown command " << Quote(app.remaining().front()) << "\n" << kUsage;
         return 2;
     }
     if (const Command* given = Given(commands))

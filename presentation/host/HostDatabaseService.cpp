@@ -10,6 +10,8 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <cstdint>
+#include <filesystem>
 #include <stdexcept>
 
 #include "database/WorkingCopy.h"
@@ -33,31 +35,57 @@ std::string FileName() { return "database." + DatabaseService::Version + ".db"; 
 
 [[noreturn]] void Fail(const QString& message) { throw std::runtime_error(message.toStdString()); }
 
+QString Shipped(const QString& source, const QString& why) {
+    return "The problems that come with Zodi vi 2 cannot be read from " + source + " (" + why +
+           "). Reinstall Zodi vi 2.";
+}
+
 // Copies source to target through a temporary file in the target's folder that is renamed into
-// place only once complete, so that target is either the whole file or absent.
+// place only once complete, so that target is either the whole file or absent. Fails with what the
+// player is to be told.
 void CopyWhole(const QString& source, const QString& target) {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
-        Fail("Cannot open " + source + ": " + in.errorString());
+        Fail(Shipped(source, in.errorString()));
+    const auto writeFailed = [&](const QString& error) {
+        Fail(Q(WorkingCopy::WriteFailure(QFileInfo(target).absolutePath().toStdString(),
+                                         static_cast<std::uintmax_t>(std::max<qint64>(in.size(), 0)),
+                                         "a copy of the puzzle database", error.toStdString())));
+    };
     QSaveFile out(target);
     if (!out.open(QIODevice::WriteOnly))
-        Fail("Cannot write " + target + ": " + out.errorString());
+        writeFailed(out.errorString());
     qint64 total = 0;
     char buffer[64 * 1024];
     for (;;) {
         const qint64 read = in.read(buffer, sizeof buffer);
         if (read < 0)
-            Fail("Cannot read " + source + ": " + in.errorString());
+            Fail(Shipped(source, in.errorString()));
         if (read == 0)
             break;
         if (out.write(buffer, read) != read)
-            Fail("Cannot write " + target + ": " + out.errorString());
+            writeFailed(out.errorString());
         total += read;
     }
     if (total == 0)
-        Fail("The database " + source + " is empty");
+        Fail(Shipped(source, "the file is empty"));
     if (!out.commit())
-        Fail("Cannot write " + target + ": " + out.errorString());
+        writeFailed(out.errorString());
+}
+
+// What stands at the working copy's place when it is not a file.
+QString KindOf(const QString& path) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    switch (fs::status(path.toStdString(), error).type()) {
+    case fs::file_type::directory: return "a folder";
+    case fs::file_type::fifo: return "a pipe";
+    case fs::file_type::character:
+    case fs::file_type::block: return "a device";
+    case fs::file_type::socket: return "a socket";
+    case fs::file_type::not_found: return "a link to nothing";
+    default: return "not a file";
+    }
 }
 
 // The content version of a database file: SQLite's user_version, the big-endian number at byte 60 of
@@ -133,22 +161,26 @@ void HostDatabaseService::CopyDatabaseIfNotExists() {
     const QString target = Q(Path());
     try {
         if (_dataDir.empty())
-            Fail("No persistent data folder");
+            Fail("No folder for the player's data is known. Start Zodi vi 2 with --data-dir and a folder.");
         const QFileInfo existing(target);
-        if (existing.exists()) {
+        if (existing.exists() || existing.isSymLink()) {
             if (!existing.isFile())
-                Fail(target + " is not a file");
+                Fail("The puzzle database " + target + " is " + KindOf(target) +
+                     ", not a file. Move it out of the folder and start Zodi vi 2 again: a fresh copy is then made.");
             if (existing.size() > 0) {
                 Log("Database exists on target path " + target);
                 CheckWorkingCopy();
                 return;
             }
             // A zero-length file is what a failed copy or a stray connection leaves: replace it.
-            if (!QFile::remove(target))
-                Fail("Cannot remove the empty file " + target);
+            if (QFile file(target); !file.remove())
+                Fail("The empty puzzle database " + target + " cannot be replaced (" + file.errorString() +
+                     "). Remove it and start Zodi vi 2 again.");
         }
         if (!QDir().mkpath(existing.absolutePath()))
-            Fail("Cannot create the folder " + existing.absolutePath());
+            Fail("The data folder " + existing.absolutePath() +
+                 " cannot be made. Check that its parent folder can be written, or start Zodi vi 2 with --data-dir "
+                 "and another folder.");
 
 #ifdef Q_OS_ANDROID
         if (const auto old = getAndroidOldDbPath(); old && QFileInfo(Q(*old)).isFile()) {
@@ -168,7 +200,7 @@ void HostDatabaseService::CopyDatabaseIfNotExists() {
     } catch (const std::exception& e) {
         Log(QString::fromStdString(e.what()));
         if (_alert)
-            _alert("Zodi vi 2", "Error", "OK");
+            _alert("Zodi vi 2", std::string("Error: ") + e.what(), "OK");
     }
 }
 
@@ -176,6 +208,13 @@ void HostDatabaseService::CopyDatabaseIfNotExists() {
 
 void HostDatabaseService::CheckWorkingCopy() {
     const std::string target = Path();
+    // Another program's lock is not waited for here, before the first frame: the check follows once
+    // the file is free (CheckWhenFree).
+    _checkPending = WorkingCopy::InUse(target);
+    if (_checkPending) {
+        Log("The working copy " + Q(target) + " is in use by another program");
+        return;
+    }
     const auto tell = [this](const QString& message) {
         Log(message);
         if (_alert)
@@ -186,10 +225,12 @@ void HostDatabaseService::CheckWorkingCopy() {
         Log("The working copy " + Q(target) + " is damaged: " + Q(damage));
         std::string aside;
         try {
-            aside = WorkingCopy::KeepAside(target, "damaged-" + Stamp().toStdString());
-            const auto result = Rebuild(WorkingCopy::Salvage(target, _pending), true, aside);
-            _pending.clear();
-            StorePending();
+            aside = WorkingCopy::KeepAside(target, "damaged", Stamp().toStdString());
+            // Ids name the same problems unless the damaged file says it holds another set.
+            const auto working = UserVersion(Q(target));
+            const bool sameSet = !working || working == UserVersion(Q(getStreamingPath()));
+            const auto result = Rebuild(WorkingCopy::Salvage(target, _pending), sameSet, aside);
+            KeepNotCarried(result, sameSet);
             tell(result.Carried > 0
                      ? "Your saved progress was damaged. A fresh copy of the problems was made and " +
                            Solves(result.Carried) + " recovered. The damaged file is kept as " + Q(aside) + "."
@@ -197,23 +238,24 @@ void HostDatabaseService::CheckWorkingCopy() {
                        "A fresh copy of the problems was made; the damaged file is kept as " +
                            Q(aside) + ".");
         } catch (const std::exception& e) {
-            tell("Your saved progress is damaged and could not be repaired (" + QString::fromStdString(e.what()) +
-                 ")." + (aside.empty() ? QString() : " The file is kept as " + Q(aside) + "."));
+            tell("Your saved progress is damaged and could not be repaired. " + QString::fromStdString(e.what()) +
+                 (aside.empty() ? QString() : " The damaged file is kept as " + Q(aside) + "."));
         }
         return;
     }
 
     const auto shipped = UserVersion(Q(getStreamingPath()));
     const auto working = UserVersion(Q(target));
-    if (!shipped || !working || *shipped <= *working)
+    if (!shipped || !working || *shipped <= *working) {
+        Repair(shipped && working && *shipped == *working);
         return;
+    }
     Log(QString("A new problem set: %1 over %2").arg(*shipped).arg(*working));
     std::string aside;
     try {
-        aside = WorkingCopy::KeepAside(target, "set-" + std::to_string(*working));
+        aside = WorkingCopy::KeepAside(target, "set", std::to_string(*working));
         const auto result = Rebuild(WorkingCopy::Salvage(target, _pending), false, aside);
-        _pending.clear();
-        StorePending();
+        KeepNotCarried(result, false);
         if (result.Lost > 0)
             tell("A new set of problems is installed. " +
                  (result.Lost == 1 ? QString("1 of your solved problems is")
@@ -222,8 +264,21 @@ void HostDatabaseService::CheckWorkingCopy() {
     } catch (const std::exception& e) {
         if (!aside.empty())
             QFile::remove(QDir(Q(_dataDir)).filePath(Q(aside)));
-        tell("The new set of problems could not be installed (" + QString::fromStdString(e.what()) +
-             "). The earlier problems stay.");
+        tell("The new set of problems could not be installed; the earlier problems stay. " +
+             QString::fromStdString(e.what()));
+    }
+}
+
+void HostDatabaseService::Repair(bool sameSet) {
+    const QString asset = Q(getStreamingPath());
+    try {
+        const auto result = WorkingCopy::Repair(Path(), sameSet && QFileInfo(asset).isFile() ? asset.toStdString() : "");
+        if (result.Counts > 0)
+            Log(QString("Recounted the problems of %1 packs").arg(result.Counts));
+        if (result.Positions > 0)
+            Log(QString("Took the positions of %1 problems from %2").arg(result.Positions).arg(asset));
+    } catch (const std::exception& e) {
+        Log("Cannot repair " + Q(Path()) + ": " + QString::fromStdString(e.what()));
     }
 }
 
@@ -234,7 +289,7 @@ WorkingCopy::CarryResult HostDatabaseService::Rebuild(const std::vector<WorkingC
     QFile::remove(fresh);
     try {
         CopyWhole(Q(getStreamingPath()), fresh);
-        const auto result = WorkingCopy::CarryInto(fresh.toStdString(), solved, byId);
+        const auto result = CarryInto(fresh, solved, byId);
         // A journal of the replaced file belongs with its copy aside, never with the new file.
         if (const QString journal = target + "-journal"; QFileInfo::exists(journal))
             QFile::rename(journal, QDir(Q(_dataDir)).filePath(Q(aside) + "-journal"));
@@ -246,7 +301,38 @@ WorkingCopy::CarryResult HostDatabaseService::Rebuild(const std::vector<WorkingC
     }
 }
 
+WorkingCopy::CarryResult HostDatabaseService::CarryInto(const QString& fresh,
+                                                        const std::vector<WorkingCopy::SolvedProblem>& solved,
+                                                        bool byId) {
+    try {
+        return WorkingCopy::CarryInto(fresh.toStdString(), solved, byId);
+    } catch (const std::exception& e) {
+        Fail(Q(WorkingCopy::WriteFailure(_dataDir, static_cast<std::uintmax_t>(QFileInfo(fresh).size()),
+                                         "the solved problems", e.what())));
+    }
+}
+
+bool HostDatabaseService::CheckWhenFree() {
+    if (!_checkPending)
+        return true;
+    if (WorkingCopy::InUse(Path()))
+        return false;
+    CheckWorkingCopy();
+    return !_checkPending;
+}
+
 // Pending solves
+
+void HostDatabaseService::KeepNotCarried(const WorkingCopy::CarryResult& result, bool sameSet) {
+    // An Id of another set would name another problem: only those of this set stay pending.
+    std::erase_if(_pending, [&](const SolveMark& mark) {
+        return !sameSet || std::find(result.NotCarried.begin(), result.NotCarried.end(), mark.Id) ==
+                               result.NotCarried.end();
+    });
+    if (!_pending.empty())
+        Log(QString("%1 unsaved solves name no problem of the fresh copy").arg(_pending.size()));
+    StorePending();
+}
 
 bool HostDatabaseService::StorePending() { return _settings && _settings->SetPendingSolves(_pending); }
 
@@ -287,8 +373,8 @@ void HostDatabaseService::WriteKeptSolves() {
         Log("Cannot complete the tables of " + Q(Path()) + ": " + QString::fromStdString(e.what()));
     }
     if (DatabaseService::CanWrite()) {
-        if (!DatabaseService::WritePendingSolves())
-            Log("The solves kept from an earlier run could not be written yet");
+        if (const auto reason = DatabaseService::WritePendingSolves())
+            Log("The solves kept from an earlier run could not be written yet: " + Q(*reason));
         return;
     }
     if (StorePending())

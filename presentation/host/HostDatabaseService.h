@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+
+#include <QString>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,10 @@ public:
     // working copy nor the settings store can be written.
     void WriteKeptSolves();
 
+    // The working copy was in use by another program at start-up, so that its check was left for later:
+    // runs the check once the file is free. True when the file is checked and can be read.
+    bool CheckWhenFree();
+
 protected:
     [[nodiscard]] std::vector<SolveMark> PendingSolves() const override { return _pending; }
     bool KeepPending(const SolveMark& solve, const std::exception& error) override;
@@ -52,9 +58,16 @@ private:
 
     // The working copy exists: repair it when damaged, renew it when the asset holds a newer set.
     void CheckWorkingCopy();
+    // Recounts the packs and mends unreadable positions from the asset when it holds the same set.
+    void Repair(bool sameSet);
+    WorkingCopy::CarryResult CarryInto(const QString& fresh, const std::vector<WorkingCopy::SolvedProblem>& solved,
+                                       bool byId);
     // A fresh copy of the asset with the solved flags, in place of the working copy.
     WorkingCopy::CarryResult Rebuild(const std::vector<WorkingCopy::SolvedProblem>& solved, bool byId,
                                      const std::string& aside);
+    // After a rebuild: the pending solves that the fresh copy did not take stay pending, if they name
+    // problems of the same set.
+    void KeepNotCarried(const WorkingCopy::CarryResult& result, bool sameSet);
     bool StorePending();
 
     AlertCallback _alert;
@@ -63,6 +76,7 @@ private:
     std::shared_ptr<HostSettings> _settings;
     std::vector<SolveMark> _pending;
     bool _toldPending = false;
+    bool _checkPending = false;
 };
 
 } // namespace zodi

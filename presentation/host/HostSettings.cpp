@@ -1,12 +1,18 @@
 #include "presentation/host/HostSettings.h"
 
+#include <algorithm>
+
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStringList>
 
 #include "core/AppLinks.h"
+#include "core/PackDefinitions.h"
 
 namespace zodi {
 
@@ -18,6 +24,29 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 // try (a third field that older readers pass over).
 const char* const kPendingKey = "Progress/UnsavedSolves";
 
+// A link may point at any file; only one that reads as settings (empty, or sections, comments and
+// key=value lines with plain keys) is written through it.
+bool IsIniFile(const QString& file) {
+    QFile in(file);
+    if (!QFileInfo(file).isFile() || !in.open(QIODevice::ReadOnly))
+        return false;
+    static const QRegularExpression line(R"(^\s*(|[;#].*|\[[^\]]*\]|[A-Za-z0-9_%./\\-]+\s*=.*)\s*$)");
+    const QString text = QString::fromUtf8(in.readAll());
+    const QStringList lines = text.split('\n');
+    return std::all_of(lines.begin(), lines.end(), [](const QString& l) { return line.match(l).hasMatch(); });
+}
+
+// Why the settings file cannot be used as such; empty when it can.
+QString Unusable(const QString& fileName) {
+    const QFileInfo info(fileName);
+    if (info.isSymLink() && !IsIniFile(info.symLinkTarget()))
+        return fileName + " links to " + info.symLinkTarget() + ", which is not a settings file";
+    // Reading a pipe would wait for a writer for good.
+    if (info.exists() && !info.isFile())
+        return fileName + " is not a regular file";
+    return {};
+}
+
 } // namespace
 
 HostSettings::HostSettings(const QString& dataDir) {
@@ -27,9 +56,8 @@ HostSettings::HostSettings(const QString& dataDir) {
         return;
     }
     _fileName = QDir(dataDir).filePath("settings.ini");
-    // Reading a pipe would wait for a writer for good.
-    if (const QFileInfo info(_fileName); info.exists() && !info.isFile()) {
-        _problem = _fileName + " is not a regular file";
+    _problem = Unusable(_fileName);
+    if (!_problem.isEmpty()) {
         qWarning().noquote() << "Settings:" << _problem << "- settings are kept in memory for this run";
         return;
     }
@@ -54,11 +82,45 @@ void HostSettings::Set(const QString& key, const QString& value) {
 bool HostSettings::Save() {
     if (!_settings)
         return false;
+    if (!LockFree()) {
+        qWarning().noquote() << "Settings: another process is writing" << _fileName << "- saved later";
+        return false;
+    }
     _settings->sync();
-    if (_settings->status() == QSettings::NoError)
+    const QSettings::Status status = _settings->status();
+    if (status == QSettings::FormatError) {
+        // The status keeps the first error, here that of reading a file that was not settings: it is
+        // written now when it reads back as settings.
+        auto reread = std::make_unique<QSettings>(_fileName, QSettings::IniFormat);
+        if (reread->status() == QSettings::NoError) {
+            _settings = std::move(reread);
+            return true;
+        }
+    }
+    if (status == QSettings::NoError)
         return true;
     qWarning().noquote() << "Settings: cannot write" << _settings->fileName();
     return false;
+}
+
+bool HostSettings::LockFree() const {
+    // QSettings waits for this lock until it is 30 s old. One of a process that is gone is stale at
+    // once; one that names no process (a kill while the settings were written) too, unless someone
+    // holds it; a live writer's is not waited for.
+    QLockFile lock(_fileName + ".lock");
+    lock.setStaleLockTime(0);
+    if (lock.tryLock(0)) {
+        lock.unlock();
+        return true;
+    }
+    if (lock.error() != QLockFile::LockFailedError)
+        return true; // no lock can be made: the write fails at once and says so
+    qint64 pid = 0;
+    QString host, application;
+    if (lock.getLockInfo(&pid, &host, &application) || !lock.removeStaleLockFile())
+        return false;
+    qWarning().noquote() << "Settings: removed a lock file that named no process:" << lock.fileName();
+    return true;
 }
 
 QString HostSettings::Value(const QString& key) const {
@@ -68,13 +130,36 @@ QString HostSettings::Value(const QString& key) const {
 QString HostSettings::FileName() const { return _fileName; }
 
 std::vector<SolveMark> HostSettings::PendingSolves() const {
+    // No more solves can be pending than there are problems: a longer list is forged or broken, and
+    // its rest is not read.
+    constexpr std::size_t most = kPackDefinitions.size() * DatabaseService::MaxProblemsPerGroup;
+    const QString list = Value(kPendingKey);
     std::vector<SolveMark> solves;
-    for (const QString& entry : Value(kPendingKey).split(',', Qt::SkipEmptyParts)) {
-        const QStringList parts = entry.split(':');
+    std::size_t read = 0;
+    for (const QStringView entry : QStringView(list).tokenize(u',', Qt::SkipEmptyParts)) {
+        if (++read > most) {
+            qWarning().noquote() << "Settings: more unsaved solves than problems; only the first" << most << "are read";
+            break;
+        }
+        // "1004:1:1": the Id, unaided, at the first try.
+        const qsizetype colon = entry.indexOf(u':');
+        const QStringView id = colon < 0 ? entry : entry.left(colon);
+        const QStringView rest = colon < 0 ? QStringView() : entry.mid(colon + 1);
+        const qsizetype second = rest.indexOf(u':');
+        const bool unaided = (second < 0 ? rest : rest.left(second)) == u"1";
+        const bool firstTry = second >= 0 && rest.mid(second + 1) == u"1";
         bool ok = false;
-        const int id = parts.value(0).toInt(&ok);
-        if (ok && id > 0)
-            solves.push_back({id, parts.value(1) == "1", parts.value(2) == "1"});
+        const int value = id.toInt(&ok);
+        if (!ok || value <= 0)
+            continue;
+        const auto same =
+            std::find_if(solves.begin(), solves.end(), [value](const SolveMark& m) { return m.Id == value; });
+        if (same == solves.end()) {
+            solves.push_back({value, unaided, firstTry});
+        } else {
+            same->Unaided = same->Unaided || unaided;
+            same->FirstTry = same->FirstTry || firstTry;
+        }
     }
     return solves;
 }

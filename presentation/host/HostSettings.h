@@ -18,8 +18,8 @@ namespace zodi {
 class HostSettings {
 public:
     // An INI file in dataDir when one is given, else the platform's usual place for the application.
-    // A settings file that is not a regular file (a folder, a pipe) is reported on the log and left
-    // alone: the store then lives in memory for this run.
+    // A settings file that is not a regular file (a folder, a pipe), or a link to a file that is not a
+    // settings file, is reported on the log and left alone: the store then lives in memory for this run.
     explicit HostSettings(const QString& dataDir = {});
     ~HostSettings();
     HostSettings(const HostSettings&) = delete;
@@ -27,7 +27,8 @@ public:
 
     [[nodiscard]] bool ContainsKey(const std::string& key) const;
     void Add(const std::string& key, const std::string& value);
-    // Writes the store to disk now; false (with a log line) when it could not be written.
+    // Writes the store to disk now; false (with a log line) when it could not be written. Never waits
+    // for another process's lock on the file: its values are then written with a later save.
     bool Save();
     [[nodiscard]] QString Value(const QString& key) const;
     [[nodiscard]] QString FileName() const;
@@ -47,6 +48,8 @@ public:
     void LoadLinks();
 
 private:
+    // No other process is writing the settings file; a lock that it left behind is cleared.
+    [[nodiscard]] bool LockFree() const;
     void Set(const QString& key, const QString& value);
 
     std::unique_ptr<QSettings> _settings; // null when the file is not used

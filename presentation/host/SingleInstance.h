@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace zodi {
 
@@ -24,8 +25,9 @@ public:
     explicit SingleInstance(const QString& dataDir);
     ~SingleInstance() override;
 
-    // Takes the folder, or, when another instance has it and handOver is set, asks that one to raise
-    // its window.
+    // Takes the folder, or, when another instance of this computer has it and handOver is set, asks
+    // that one to raise its window (for a few seconds, while it may still be starting). A lock file
+    // that names no process is taken over; one of a dead process of this computer too.
     Claim Take(bool handOver);
     // What to tell the user when the folder is not taken.
     [[nodiscard]] QString Message(Claim claim) const;
@@ -35,9 +37,14 @@ public:
     [[nodiscard]] static QString ServerName(const QString& dataDir);
 
 private:
+    // First, or empty when another instance holds the lock.
+    std::optional<Claim> TryLock();
+    bool TakeOverNamelessLock();
+    bool AskToRaise();
     void Answer();
 
     QString _dataDir;
+    QString _otherHost; // the computer whose instance holds the lock, when not this one
     QLockFile _lock;
     QLocalServer _server;
     std::function<void()> _raise;

@@ -1,21 +1,23 @@
 import QtQuick
 import Zodi
 
-// One square: base colour, state colour, and beside the colour a shape for each state: a dot on an
-// empty target, a ring on a capture, a thick outline on the selected piece, a small ring on the last
-// move's start and corner brackets on its end, and a double ring for the keyboard cursor. The board
-// takes the pointer; the square only draws.
+// One square: base colour, state colour, the piece or the marker, and beside the colour a shape for
+// each state: a dot on an empty target, a ring on a capture, a thick outline on the selected piece, a
+// small ring on the last move's start and corner brackets on its end, a red ring round a king in check
+// (doubled when mated), and a double ring for the keyboard cursor. The board takes the pointer; the
+// square only draws.
 ChessBoardTileView {
     id: square
-    Accessible.role: Accessible.Button
+    // A list item: spoken by its name and states, without "push button" after every square.
+    Accessible.role: Accessible.ListItem
     Accessible.name: square.accessibleName
     Accessible.description: square.accessibleDescription
     Accessible.focusable: true
     Accessible.focused: square.focused
     Accessible.onPressAction: square.Clicked()
 
-    // One pixel over the right and bottom edges, which the next square covers: squares on fractional
-    // positions leave no seam of the frame between them.
+    // The base and the two layers over it run one pixel over the right and bottom edges, which the
+    // next square covers: squares on fractional positions leave no seam between them.
     Rectangle {
         anchors.fill: parent
         anchors.rightMargin: -1
@@ -26,10 +28,15 @@ ChessBoardTileView {
     Rectangle {
         visible: square.lastFrom || square.lastTo
         anchors.fill: parent
+        anchors.rightMargin: -1
+        anchors.bottomMargin: -1
         color: square.lastTo ? Theme.lastMoveToTint : Theme.lastMoveTint
     }
+    // The state colour of the tile.
     Rectangle {
         anchors.fill: parent
+        anchors.rightMargin: -1
+        anchors.bottomMargin: -1
         color: square.stateColor
     }
     readonly property real outlineWidth: Math.max(2, square.width * 0.055)
@@ -41,7 +48,7 @@ ChessBoardTileView {
         border.width: square.outline ? square.outlineWidth : Math.max(1, square.width * 0.025)
         border.color: Theme.selection
     }
-    // Where the last move started: a small open ring.
+    // Where the last move started: a small open ring, unless the marker shows there.
     Rectangle {
         visible: square.lastFrom && !square.pieceVisible
         width: Math.round(square.width * 0.36)
@@ -51,8 +58,8 @@ ChessBoardTileView {
         radius: width / 2
         antialiasing: true
         color: "transparent"
-        border.width: Math.max(1.5, square.width * 0.035)
-        border.color: Theme.lastMoveRing
+        border.width: Math.max(2, square.width * 0.045)
+        border.color: Theme.lastMoveMark
     }
     // Where it ended: four corner brackets.
     Repeater {
@@ -77,6 +84,15 @@ ChessBoardTileView {
                 color: Theme.lastMoveMark
             }
         }
+    }
+    // A king in check: a red disc under it.
+    Rectangle {
+        visible: square.inCheck
+        anchors.fill: parent
+        anchors.margins: Math.round(square.width * 0.02)
+        radius: width / 2
+        antialiasing: true
+        color: Theme.checkDisc
     }
     // A tour's order of visits: large on a square the knight has left, small in the corner of its own.
     Text {
@@ -124,6 +140,20 @@ ChessBoardTileView {
         color: "transparent"
         border.width: Math.max(2, square.width * 0.075)
         border.color: Theme.captureRing
+    }
+    // Round a king in check, a ring; round a mated king, a second one inside it.
+    Repeater {
+        model: square.inCheck ? (square.mated ? 2 : 1) : 0
+        Rectangle {
+            readonly property real stroke: Math.max(2, square.width * 0.06)
+            anchors.fill: parent
+            anchors.margins: Math.round(square.width * 0.02) + index * stroke * 1.8
+            radius: width / 2
+            antialiasing: true
+            color: "transparent"
+            border.width: stroke
+            border.color: Theme.check
+        }
     }
     Rectangle {
         visible: square.borderVisible

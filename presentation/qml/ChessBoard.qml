@@ -5,8 +5,12 @@ import Zodi
 // board is one Tab stop; the view takes the pointer and the keys and turns them into taps.
 ChessBoardView {
     id: view
-    Accessible.role: Accessible.Grouping
-    Accessible.name: "Chess board"
+    // A list of its squares (a panel whose first child is a list item is not spoken as their context).
+    Accessible.role: Accessible.List
+    Accessible.name: context ? context + " Chess board" : "Chess board"
+    // What the page is, said when the focus enters the board: "Problem 1001, Pack 1. White to move,
+    // mate in 2."
+    property string context
     tilesContainer: grid
     promotionChooserContainer: chooser
     promotionPiecesContainer: choices
@@ -70,6 +74,8 @@ ChessBoardView {
         cursorShape: view.hoverSelectable ? Qt.PointingHandCursor : Qt.ArrowCursor
         onPressed: (mouse) => view.PointerPressed(mouse.x, mouse.y)
         onPositionChanged: (mouse) => view.PointerMoved(mouse.x, mouse.y, pressed)
+        // The pointer that comes in onto a square takes its border at once.
+        onEntered: view.PointerMoved(mouseX, mouseY, pressed)
         onReleased: (mouse) => view.PointerReleased(mouse.x, mouse.y)
         onCanceled: view.PointerCanceled()
         onExited: view.PointerExited()

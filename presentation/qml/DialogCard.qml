@@ -29,6 +29,11 @@ Item {
         radius: 12
         color: Theme.surface
         border.color: Theme.line
+        // Read by screen readers before the button that takes the focus: "Hint dialog. Begin by moving
+        // Knight."
+        Accessible.role: Accessible.Dialog
+        Accessible.name: card.dialog.title
+        Accessible.description: card.dialog.message
 
         ColumnLayout {
             id: content
@@ -38,7 +43,7 @@ Item {
             Text {
                 Layout.fillWidth: true
                 text: card.dialog.title
-                Accessible.name: text
+                Accessible.ignored: true
                 color: Theme.text
                 font.family: Theme.fontFamily
                 font.pixelSize: 22
@@ -48,7 +53,7 @@ Item {
             Text {
                 Layout.fillWidth: true
                 text: card.dialog.message
-                Accessible.name: text
+                Accessible.ignored: true
                 color: Theme.text
                 font.family: Theme.fontFamily
                 font.pixelSize: 18

@@ -10,6 +10,8 @@ GroupProblemsComponent {
     tilesContainer: tiles
     // The page takes the focus by its first unsolved problem.
     function focusFirst() { page.FocusFirst() }
+    // Home, End, Page Up and Page Down from any control of the page.
+    Keys.onPressed: event => event.accepted = page.PageKey(event.key)
 
     ColumnLayout {
         anchors.fill: parent
@@ -67,16 +69,38 @@ GroupProblemsComponent {
             }
         }
 
-        RowLayout {
+        // The page line between the buttons; where the width does not hold all five, the line above
+        // and the buttons in two rows: Previous and Next, then First and Last.
+        GridLayout {
+            id: pager
             Layout.fillWidth: true
-            spacing: 12
+            readonly property bool narrow: width < 520
+            columns: narrow ? 2 : 5
+            columnSpacing: 12
+            rowSpacing: 8
             ThemedButton {
+                Layout.row: pager.narrow ? 2 : 0
+                Layout.column: 0
+                Layout.fillWidth: pager.narrow
+                Layout.preferredWidth: pager.narrow ? 1 : -1
+                text: "First"
+                enabled: page.previousUsable
+                onClicked: page.FirstPage()
+            }
+            ThemedButton {
+                Layout.row: pager.narrow ? 1 : 0
+                Layout.column: pager.narrow ? 0 : 1
+                Layout.fillWidth: pager.narrow
+                Layout.preferredWidth: pager.narrow ? 1 : -1
                 text: "Previous"
                 enabled: page.previousUsable
                 onClicked: page.PreviousPage()
             }
             Text {
                 objectName: "pageText"
+                Layout.row: 0
+                Layout.column: pager.narrow ? 0 : 2
+                Layout.columnSpan: pager.narrow ? 2 : 1
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
                 text: page.pageText
@@ -86,9 +110,22 @@ GroupProblemsComponent {
                 font.pixelSize: 17
             }
             ThemedButton {
+                Layout.row: pager.narrow ? 1 : 0
+                Layout.column: pager.narrow ? 1 : 3
+                Layout.fillWidth: pager.narrow
+                Layout.preferredWidth: pager.narrow ? 1 : -1
                 text: "Next"
                 enabled: page.nextUsable
                 onClicked: page.NextPage()
+            }
+            ThemedButton {
+                Layout.row: pager.narrow ? 2 : 0
+                Layout.column: pager.narrow ? 1 : 4
+                Layout.fillWidth: pager.narrow
+                Layout.preferredWidth: pager.narrow ? 1 : -1
+                text: "Last"
+                enabled: page.nextUsable
+                onClicked: page.LastPage()
             }
         }
     }

@@ -6,8 +6,10 @@ Window {
     id: window
     width: 1000
     height: 720
-    minimumWidth: 320
-    minimumHeight: 420
+    // The smallest window in which a puzzle's board keeps squares of 32 pixels and every button its
+    // whole label.
+    minimumWidth: 570
+    minimumHeight: 640
     visible: true
     title: "Zodi vi 2"
     color: Theme.background
@@ -68,6 +70,7 @@ Window {
             id: screenshotNotice
             objectName: "screenshotNotice"
             function show(message) {
+                notifier.Announce(message)
                 noticeText.text = message
                 visible = true
                 noticeTimer.restart()
@@ -101,6 +104,16 @@ Window {
                 interval: 4000
                 onTriggered: screenshotNotice.visible = false
             }
+        }
+
+        // What the game says to screen readers: hidden, shown again with each new sentence.
+        Notifier {
+            id: notifier
+            objectName: "notifier"
+            width: 1
+            height: 1
+            Accessible.role: Accessible.Notification
+            Accessible.name: text
         }
 
         Navigation {

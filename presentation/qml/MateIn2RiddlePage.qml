@@ -28,6 +28,7 @@ MateIn2RiddleBehaviour {
                                            : (page.drawPanelShown || page.noMovesPanelShown) ? Theme.failedPanel
                                                                                             : Theme.surface
         panelAnnouncement: page.announcement
+        boardContext: page.summary
         extraRoom: 96 // the heading and three lines
 
         headerItems: Text {
@@ -152,77 +153,83 @@ MateIn2RiddleBehaviour {
         ]
 
         controlItems: [
-            // The share footer, while a screenshot is taken.
-            Text {
-                objectName: "shareFooter"
+            // The button grid, and in its place while a screenshot is taken the share footer: the
+            // controls below keep their places.
+            Item {
                 Layout.fillWidth: true
-                visible: page.sharing
-                opacity: ScreenCapture.active ? 0 : 1 // not in pictures of the window
-                text: "Taking a screenshot…"
-                Accessible.name: text
-                color: Theme.text
-                font.family: Theme.fontFamily
-                font.pixelSize: 16
-            },
+                readonly property int rows: Math.ceil(7 / buttons.columns)
+                implicitHeight: rows * layout.buttonHeight + (rows - 1) * buttons.rowSpacing
 
-            GridLayout {
-                visible: !page.sharing
-                Layout.fillWidth: true
-                columns: layout.landscape ? 2 : 4
-                columnSpacing: layout.buttonSpacing
-                rowSpacing: layout.buttonSpacing
+                Text {
+                    objectName: "shareFooter"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: page.sharing
+                    opacity: ScreenCapture.active ? 0 : 1 // not in pictures of the window
+                    text: "Taking a screenshot…"
+                    Accessible.name: text
+                    color: Theme.text
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 16
+                }
 
-                ThemedButton {
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1 // equal columns, whatever the labels
-                    text: "Undo"
-                    visible: page.undoShown
-                    enabled: page.undoUsable
-                    onClicked: page.UndoCommand()
-                }
-                ThemedButton {
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1 // equal columns, whatever the labels
-                    text: "Reset"
-                    enabled: page.resetUsable
-                    onClicked: page.ResetCommand()
-                }
-                ThemedButton {
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1 // equal columns, whatever the labels
-                    text: "Hint"
-                    visible: page.solutionAndHintShown
-                    enabled: page.hintUsable
-                    onClicked: page.HintCommand()
-                }
-                ThemedButton {
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1 // equal columns, whatever the labels
-                    text: "Solution"
-                    visible: page.solutionAndHintShown
-                    enabled: page.solutionUsable
-                    onClicked: page.SolutionCommand()
-                }
-                ThemedButton {
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1 // equal columns, whatever the labels
-                    text: "Next"
-                    primary: page.correctPanelShown
-                    enabled: page.nextUsable
-                    onClicked: page.NextProblemCommand()
-                }
-                ThemedButton {
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1 // equal columns, whatever the labels
-                    text: "Share"
-                    enabled: page.shareUsable
-                    onClicked: page.ShareCommand()
-                }
-                ThemedButton {
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1 // equal columns, whatever the labels
-                    text: "Back"
-                    onClicked: page.BackCommand()
+                GridLayout {
+                    id: buttons
+                    visible: !page.sharing
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    columns: layout.landscape ? 2 : 4
+                    columnSpacing: layout.buttonSpacing
+                    rowSpacing: layout.buttonSpacing
+
+                    PlacedButton {
+                        text: "Undo"
+                        shown: page.undoShown
+                        usable: page.undoUsable
+                        onClicked: page.UndoCommand()
+                    }
+                    ThemedButton {
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1 // equal columns, whatever the labels
+                        text: "Reset"
+                        enabled: page.resetUsable
+                        onClicked: page.ResetCommand()
+                    }
+                    PlacedButton {
+                        text: "Hint"
+                        shown: page.solutionAndHintShown
+                        usable: page.hintUsable
+                        onClicked: page.HintCommand()
+                    }
+                    PlacedButton {
+                        text: "Solution"
+                        shown: page.solutionAndHintShown
+                        usable: page.solutionUsable
+                        onClicked: page.SolutionCommand()
+                    }
+                    ThemedButton {
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1 // equal columns, whatever the labels
+                        text: "Next"
+                        primary: page.correctPanelShown
+                        enabled: page.nextUsable
+                        onClicked: page.NextProblemCommand()
+                    }
+                    ThemedButton {
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1 // equal columns, whatever the labels
+                        text: "Share"
+                        enabled: page.shareUsable
+                        onClicked: page.ShareCommand()
+                    }
+                    ThemedButton {
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1 // equal columns, whatever the labels
+                        text: "Back"
+                        onClicked: page.BackCommand()
+                    }
                 }
             },
 

@@ -11,7 +11,7 @@ MateIn2GroupItem {
     activeFocusOnTab: true
     Accessible.role: Accessible.Button
     Accessible.name: row.title
-    Accessible.description: row.pieces + ", " + row.solved + ", " + row.unaided + ", " + row.firstTry
+    Accessible.description: row.pieces + ", " + row.noOfProblems + ", " + row.solved + ", " + row.unaided + ", " + row.firstTry
     Accessible.onPressAction: row.Clicked()
     Keys.onPressed: event => {
         if (Keyboard.IsActivation(event.key) && !event.isAutoRepeat) {
@@ -22,6 +22,8 @@ MateIn2GroupItem {
         }
     }
     onActiveFocusChanged: if (activeFocus) Keyboard.ShowInFlickable(row)
+    // The texts grow with a row taller than the usual.
+    readonly property real textScale: Math.max(1, Math.min(1.6, height / 140))
 
     Rectangle {
         anchors.fill: parent
@@ -51,7 +53,7 @@ MateIn2GroupItem {
                 text: row.title
                 color: Theme.text
                 font.family: Theme.fontFamily
-                font.pixelSize: 22
+                font.pixelSize: 22 * row.textScale
                 font.bold: true
             }
             Text {
@@ -59,14 +61,14 @@ MateIn2GroupItem {
                 text: row.pieces
                 color: Theme.muted
                 font.family: Theme.fontFamily
-                font.pixelSize: 16
+                font.pixelSize: 16 * row.textScale
             }
             Text {
                 Layout.fillWidth: true
                 text: row.noOfProblems
                 color: Theme.muted
                 font.family: Theme.fontFamily
-                font.pixelSize: 15
+                font.pixelSize: 15 * row.textScale
             }
         }
 
@@ -78,7 +80,7 @@ MateIn2GroupItem {
                 text: row.solved
                 color: Theme.gold
                 font.family: Theme.fontFamily
-                font.pixelSize: 18
+                font.pixelSize: 18 * row.textScale
                 font.bold: true
             }
             Text {
@@ -87,7 +89,7 @@ MateIn2GroupItem {
                 text: row.unaided
                 color: Theme.muted
                 font.family: Theme.fontFamily
-                font.pixelSize: 14
+                font.pixelSize: 14 * row.textScale
             }
             Text {
                 objectName: "firstTryText"

@@ -17,9 +17,12 @@ MateIn2GroupsBehavior {
             }
     }
 
+    // A wide window takes wider and taller rows.
+    readonly property bool wide: width >= 1400 && height >= 640
+
     ColumnLayout {
         id: column
-        width: Math.min(parent.width - 32, 760)
+        width: Math.min(parent.width - 32, screen.wide ? 1240 : 760)
         height: parent.height - 32
         anchors.centerIn: parent
         spacing: 12
@@ -77,7 +80,7 @@ MateIn2GroupsBehavior {
                 topPadding: 8
                 bottomPadding: 8
                 // Five rows fill the height while they can, within limits; below that the list scrolls.
-                property real rowHeight: Math.floor(Math.max(84, Math.min(160, (flick.height - 5 * spacing - retry.height
+                property real rowHeight: Math.floor(Math.max(84, Math.min(screen.wide ? 240 : 160, (flick.height - 5 * spacing - retry.height
                                                                               - topPadding - bottomPadding) / 5)))
 
                 Item {

@@ -34,6 +34,7 @@ MateIn2PreviewItem {
     }
 
     Text {
+        id: titleText
         x: 8
         y: 3
         width: parent.width - 16
@@ -57,18 +58,31 @@ MateIn2PreviewItem {
         font.pixelSize: tile.band * 0.58
         horizontalAlignment: Text.AlignRight
         verticalAlignment: Text.AlignVCenter
-        visible: tile.width > tile.band * 6
+        // Beside the title only where both fit.
+        visible: titleText.implicitWidth + implicitWidth + 6 <= width
     }
 
     MiniBoard {
         id: mini
-        visible: tile.previewShown
+        visible: tile.previewShown && tile.playable
         readonly property real side: Math.floor(Math.min(parent.width - 12, parent.height - tile.band - 12))
         width: side
         height: side
         x: Math.round((parent.width - side) / 2)
         y: Math.round(tile.band + 6)
         pieces: tile.miniature
+    }
+
+    Text {
+        visible: !tile.playable
+        anchors.fill: mini
+        text: "cannot be played"
+        color: Theme.muted
+        font.family: Theme.fontFamily
+        font.pixelSize: tile.band * 0.62
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        wrapMode: Text.WordWrap
     }
 
     Image {

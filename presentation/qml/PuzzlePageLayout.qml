@@ -21,6 +21,8 @@ Item {
     property color panelColor: Theme.surface
     property color panelBorderColor: Theme.line
     property string panelAnnouncement
+    // What the page is, said before the square when the focus enters the board.
+    property string boardContext
     // Under the status panel: the buttons and the rest, in a column.
     property alias controlItems: controls.data
     // The button rows in portrait, for the room kept below the board.
@@ -31,8 +33,12 @@ Item {
     property real extraRoom: 0
 
     readonly property real pad: 14
-    readonly property bool landscape: width > height * 1.05
-    readonly property real sideWidth: landscape ? Math.min(420, Math.max(250, width * 0.34)) : width - 2 * pad
+    // Landscape where it gives the larger board. The choice reckons with a header of about 80 units
+    // (it cannot wait for the header, whose height follows the choice).
+    readonly property real landscapeSide: Math.min(420, Math.max(250, width * 0.34))
+    readonly property bool landscape: Math.min(width - landscapeSide - 3 * pad, height - 2 * pad)
+                                      >= Math.min(width - 2 * pad, height - 80 - controlsRoom - 5 * pad)
+    readonly property real sideWidth: landscape ? landscapeSide : width - 2 * pad
     readonly property real buttonHeight: 46
     readonly property real buttonSpacing: 8
 
@@ -79,6 +85,7 @@ Item {
             id: board
             objectName: "chessboard"
             anchors.fill: parent
+            context: layout.boardContext
         }
     }
 

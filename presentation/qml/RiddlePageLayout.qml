@@ -13,12 +13,15 @@ PuzzlePageLayout {
     property string counterText
     readonly property bool hasUndo: riddle.hasUndo
 
-    // Portrait: as many button columns as the width holds, two to five.
-    readonly property int buttonColumns: landscape ? 2 : Math.max(2, Math.min(5, Math.floor(sideWidth / 120)))
-    buttonRows: Math.ceil((hasUndo ? 5 : 4) / buttonColumns)
+    // Portrait: as many button columns as the width holds, two to five; the rows they take decide the
+    // room kept below the board.
+    readonly property int portraitColumns: Math.max(2, Math.min(5, Math.floor((width - 2 * pad) / 120)))
+    readonly property int buttonColumns: landscape ? 2 : portraitColumns
+    buttonRows: Math.ceil((hasUndo ? 5 : 4) / portraitColumns)
     panelColor: riddle.correctPanelShown ? Theme.solvedPanel : Theme.surface
     panelBorderColor: riddle.correctPanelShown ? Qt.lighter(panelColor, 1.3) : Theme.line
     panelAnnouncement: riddle.announcement
+    boardContext: title + ". " + instruction + " " + riddle.counterSentence
 
     headerItems: Text {
         Layout.fillWidth: true
@@ -64,6 +67,21 @@ PuzzlePageLayout {
                 minimumPixelSize: 12
                 elide: Text.ElideRight
             }
+            // A mate that is no solution, a knight with nowhere to go.
+            Text {
+                objectName: "noteText"
+                Layout.fillWidth: true
+                visible: !layout.riddle.correctPanelShown && text.length > 0
+                text: layout.riddle.noteText
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+                color: Theme.text
+                font.family: Theme.fontFamily
+                font.pixelSize: 14
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+            }
             Text {
                 objectName: "correctPanel"
                 Layout.fillWidth: true
@@ -105,20 +123,16 @@ PuzzlePageLayout {
                 enabled: layout.riddle.resetUsable
                 onClicked: layout.riddle.ResetCommand()
             }
-            ThemedButton {
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1 // equal columns, whatever the labels
+            PlacedButton {
                 text: "Hint"
-                visible: layout.riddle.solutionAndHintShown
-                enabled: layout.riddle.solutionAndHintUsable
+                shown: layout.riddle.solutionAndHintShown
+                usable: layout.riddle.solutionAndHintUsable
                 onClicked: layout.riddle.HintCommand()
             }
-            ThemedButton {
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1 // equal columns, whatever the labels
+            PlacedButton {
                 text: "Solution"
-                visible: layout.riddle.solutionAndHintShown
-                enabled: layout.riddle.solutionAndHintUsable
+                shown: layout.riddle.solutionAndHintShown
+                usable: layout.riddle.solutionAndHintUsable
                 onClicked: layout.riddle.SolutionCommand()
             }
             ThemedButton {

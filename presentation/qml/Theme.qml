@@ -33,14 +33,17 @@ QtObject {
     readonly property color focusLight: "#ffffff"
     readonly property color focusDark: "#000000"
     readonly property color cursorDark: "#111111"
-    // Square marks: the last move, the selection outline, targets, captures and the hover border.
+    // Square marks: the last move, the selection outline, targets, captures, the hover border and a
+    // king in check. Each shape is dark enough for 3:1 against every square colour and state colour
+    // it can sit on; the tints under them are part of the square.
     readonly property color lastMoveTint: "#5ce0c24a"
     readonly property color lastMoveToTint: "#8ce0c24a"
-    readonly property color lastMoveMark: "#c0806010"
-    readonly property color lastMoveRing: "#b0806010"
-    readonly property color selection: "#2d5f8f"
-    readonly property color targetDot: "#a62d5f8f"
-    readonly property color captureRing: "#c8b22a2a"
-    readonly property color hoverBorder: "#fff6d0"
+    readonly property color lastMoveMark: "#45300a"
+    readonly property color selection: "#1a365a"
+    readonly property color targetDot: "#1a365a"
+    readonly property color captureRing: "#701010"
+    readonly property color hoverBorder: "#2b2016"
+    readonly property color check: "#740808"
+    readonly property color checkDisc: "#66e03a3a"
     readonly property string fontFamily: "DejaVu Sans"
 }

@@ -29,6 +29,9 @@ Button {
         color: !control.enabled ? Theme.disabledText : (control.primary ? Theme.accentText : Theme.text)
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
+        // A narrow button sets its label a little smaller rather than cut it.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 12
         elide: Text.ElideRight
     }
 

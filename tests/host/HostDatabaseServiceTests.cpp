@@ -1,6 +1,7 @@
 // Provisioning of the working copy from the asset, on real folders.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QString>
 #include <QtGlobal>
@@ -123,28 +124,32 @@ TEST_F(HostDatabaseTest, ZeroLengthWorkingCopyIsReplaced) {
     EXPECT_TRUE(alerts.empty());
 }
 
-// A failed copy raises one alert, returns normally and leaves no file, whole or partial.
+// A failed copy raises one alert that names what failed, with the file, and what to do; it returns
+// normally and leaves no file, whole or partial.
 TEST_F(HostDatabaseTest, FailedCopyLeavesNoFileAndRaisesOneAlert) {
     const struct {
         const char* name;
         void (*prepare)(const fs::path& asset, const fs::path& data);
         fs::path dataDir;
+        std::vector<std::string> said; // besides "Error: " at the start
     } cases[] = {
-        {"asset missing", [](const fs::path& a, const fs::path&) { fs::remove(a); }, data},
+        {"asset missing", [](const fs::path& a, const fs::path&) { fs::remove(a); }, data,
+         {asset.string(), "Reinstall Zodi vi 2"}},
         {"asset missing, empty working copy",
          [](const fs::path& a, const fs::path& d) {
              fs::remove(a);
              fs::create_directories(d);
              std::ofstream(d / "database.1.0.db").flush();
          },
-         data},
-        {"asset empty", [](const fs::path& a, const fs::path&) { std::ofstream(a, std::ios::trunc).flush(); }, data},
+         data, {asset.string(), "Reinstall Zodi vi 2"}},
+        {"asset empty", [](const fs::path& a, const fs::path&) { std::ofstream(a, std::ios::trunc).flush(); }, data,
+         {asset.string(), "empty", "Reinstall Zodi vi 2"}},
         {"folder cannot be made",
          [](const fs::path&, const fs::path& d) {
              fs::create_directories(d.parent_path());
              std::ofstream(d) << "a file where the folder should be";
          },
-         data / "inside"},
+         data / "inside", {(data / "inside").string(), "cannot be made", "--data-dir"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -153,7 +158,12 @@ TEST_F(HostDatabaseTest, FailedCopyLeavesNoFileAndRaisesOneAlert) {
         alerts.clear();
         std::shared_ptr<HostDatabaseService> host;
         ASSERT_NO_THROW(host = Start(c.dataDir));
-        EXPECT_EQ(alerts, (std::vector<Alert>{{"Zodi vi 2", "Error", "OK"}}));
+        ASSERT_EQ(alerts.size(), 1u);
+        EXPECT_EQ(alerts[0].title, "Zodi vi 2");
+        EXPECT_EQ(alerts[0].button, "OK");
+        EXPECT_EQ(alerts[0].message.rfind("Error: ", 0), 0u) << alerts[0].message;
+        for (const std::string& part : c.said)
+            EXPECT_NE(alerts[0].message.find(part), std::string::npos) << alerts[0].message;
         const fs::path working = host->Path();
         EXPECT_FALSE(fs::exists(working));
         if (fs::is_directory(c.dataDir)) {
@@ -164,6 +174,35 @@ TEST_F(HostDatabaseTest, FailedCopyLeavesNoFileAndRaisesOneAlert) {
         DatabaseService::Initialise(host);
         EXPECT_THROW((void)DatabaseService::GetGroup(1), std::runtime_error);
         EXPECT_FALSE(fs::exists(working));
+    }
+}
+
+// Something that is not a file in the working copy's place is named for what it is and left alone.
+TEST_F(HostDatabaseTest, WhatStandsInPlaceOfTheWorkingCopyIsNamed) {
+    const struct {
+        const char* name;
+        void (*make)(const fs::path& target);
+        const char* kind;
+    } cases[] = {
+        {"folder", [](const fs::path& t) { fs::create_directory(t); }, "a folder"},
+        {"pipe", [](const fs::path& t) { ASSERT_EQ(mkfifo(t.c_str(), 0600), 0); }, "a pipe"},
+        {"link to a device", [](const fs::path& t) { fs::create_symlink("/dev/zero", t); }, "a device"},
+        {"link to nothing", [](const fs::path& t) { fs::create_symlink("gone.db", t); }, "a link to nothing"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(data);
+        fs::create_directories(data);
+        c.make(target);
+        alerts.clear();
+        auto host = Start(data);
+        ASSERT_EQ(alerts.size(), 1u);
+        const std::string& message = alerts[0].message;
+        EXPECT_NE(message.find("Error: The puzzle database " + target.string() + " is " + c.kind + ", not a file"),
+                  std::string::npos)
+            << message;
+        EXPECT_NE(message.find("Move it out of the folder"), std::string::npos) << message;
+        EXPECT_TRUE(fs::is_symlink(target) || fs::exists(target));
     }
 }
 

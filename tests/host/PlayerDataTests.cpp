@@ -3,12 +3,16 @@
 // regular files, and the first try carried through all of these.
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include <QByteArray>
 #include <QFile>
+#include <QLockFile>
 #include <QString>
 
 #include <algorithm>
@@ -19,11 +23,14 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <tuple>
 #include <vector>
 
+#include "core/Global.h"
+#include "core/PackService.h"
 #include "database/DatabaseService.h"
 #include "database/FileDatabaseService.h"
 #include "database/ProblemStanding.h"
@@ -31,6 +38,8 @@
 #include "presentation/host/AnalyticsTracker.h"
 #include "presentation/host/HostDatabaseService.h"
 #include "presentation/host/HostSettings.h"
+#include "puzzles/PuzzlePackService.h"
+#include "tests/host/SmallDisk.h"
 
 namespace zodi {
 namespace {
@@ -158,6 +167,19 @@ protected:
         return solved;
     }
 
+    // True in a child whose data folder is a disk of that size; in the test's own process it runs that
+    // child, reports its outcome and returns false.
+    bool OnSmallDisk(int kilobytes) {
+        const auto disk = SmallDisk::Folder();
+        if (!disk) {
+            SmallDisk::RunThisTest(kilobytes);
+            return false;
+        }
+        data = *disk;
+        target = data / "database.1.0.db";
+        return true;
+    }
+
     [[nodiscard]] std::vector<std::string> Aside(const std::string& prefix) const {
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(data))
@@ -239,6 +261,87 @@ TEST_F(PlayerDataTest, DamagedCopyIsKeptAsideAndReplacedWithWhatCanBeRead) {
     }
 }
 
+// Solves kept in the settings are known by Id: damage that leaves no row readable loses none of them.
+TEST_F(PlayerDataTest, KeptSolvesSurviveDamage) {
+    const struct {
+        const char* Name;
+        void (*Damage)(const fs::path& file);
+    } kinds[] = {
+        {"header overwritten",
+         [](const fs::path& f) {
+             std::fstream out(f, std::ios::in | std::ios::out | std::ios::binary);
+             out << "garbage header!!";
+         }},
+        {"problem table dropped", [](const fs::path& f) { Exec(f, R"(DROP TABLE "PgnRecord")"); }},
+        {"truncated", [](const fs::path& f) { fs::resize_file(f, fs::file_size(f) / 2); }},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.Name);
+        fs::remove_all(data);
+        fs::create_directories(data);
+        Start();
+        DatabaseService::Initialise(nullptr);
+        const std::vector<SolveMark> kept{{1004, true, true}, {2017, false}, {5010, true}};
+        ASSERT_TRUE(settings->SetPendingSolves(kept));
+        settings.reset();
+        kind.Damage(target);
+
+        Start();
+        const Solved solved = SolvedIn(target);
+        for (const SolveMark& mark : kept) {
+            ASSERT_TRUE(solved.count(mark.Id)) << mark.Id;
+            EXPECT_EQ(solved.at(mark.Id), mark.Unaided) << mark.Id;
+        }
+        EXPECT_TRUE(settings->PendingSolves().empty());
+        {
+            SQLite::Database db(target.string(), SQLite::OPEN_READONLY);
+            EXPECT_EQ(db.execAndGet(R"(SELECT "FirstTry" FROM "PgnRecord" WHERE "Id" = 1004)").getInt(), 1);
+            EXPECT_EQ(db.execAndGet(R"(SELECT "FirstTry" FROM "PgnRecord" WHERE "Id" = 2017)").getInt(), 0);
+        }
+        ASSERT_EQ(alerts.size(), 1u);
+        EXPECT_EQ(alerts[0].find("no solved problem could be read"), std::string::npos) << alerts[0];
+        alerts.clear();
+    }
+}
+
+// A sound working copy with wrong pack counts and positions that cannot be read: the start-up check
+// recounts and takes the positions from the shipped file; a file that cannot be written is read as the
+// rows say, and its broken problems open as unplayable tiles.
+TEST_F(PlayerDataTest, StartUpMendsCountsAndUnreadablePositions) {
+    for (const bool writable : {true, false}) {
+        SCOPED_TRACE(writable ? "writable" : "read-only");
+        fs::remove_all(data);
+        fs::create_directories(data);
+        Start();
+        DatabaseService::Initialise(nullptr);
+        const std::map<int, std::string> shipped = Positions(asset);
+        Exec(target, R"(UPDATE "GroupRecord" SET "ProblemsCount" = 2000000000 WHERE "Id" IN (1, 2);)"
+                     R"(UPDATE "PgnRecord" SET "FEN" = '4k3/8/8 w' WHERE "Id" = 1005;)"
+                     R"(UPDATE "PgnRecord" SET "FEN" = NULL WHERE "Id" = 1007;)"
+                     R"(UPDATE "PgnRecord" SET "FEN" = 'rnbqkbnr/ppppppppp/8/8/8/8/8/4K3 w - - 0 1' WHERE "Id" = 2003)");
+        SetReadOnly(target, !writable);
+
+        Start();
+        const int rows = static_cast<int>(
+            std::count_if(shipped.begin(), shipped.end(), [](const auto& row) { return row.first / 1000 == 1; }));
+        EXPECT_EQ(DatabaseService::GetProblemsCount(1), rows);
+        EXPECT_EQ(DatabaseService::GetGroup(1).ProblemsCount, writable ? rows : 2000000000);
+        PackService::Initialize(std::make_shared<PuzzlePackService>());
+        EXPECT_EQ(Global().TotalProblems, static_cast<int>(shipped.size()));
+        PackService::Initialize(nullptr);
+        const std::vector<PgnModel> page = DatabaseService::GetGroupProblems(1, 0, 18);
+        ASSERT_EQ(page.size(), 18u);
+        EXPECT_EQ(page[4].FEN.has_value(), writable);
+        EXPECT_EQ(page[6].FEN.has_value(), writable);
+        EXPECT_TRUE(page[5].FEN.has_value());
+        SetReadOnly(target, false);
+        if (writable) {
+            EXPECT_EQ(Positions(target), shipped);
+            EXPECT_EQ(DatabaseService::GetGroup(2).ProblemsCount, DatabaseService::GetProblemsCount(2));
+        }
+    }
+}
+
 // A new problem set
 
 TEST_F(PlayerDataTest, NewProblemSetTakesOverTheFlagsOfThePositionsItStillHolds) {
@@ -300,24 +403,93 @@ TEST_F(PlayerDataTest, NewProblemSetThatKeepsEveryPositionSaysNothing) {
     EXPECT_TRUE(alerts.empty());
 }
 
+// Full disks
+
+TEST_F(PlayerDataTest, FullDiskLeavesNoPartialCopyAsideAndNamesTheCause) {
+    if (!OnSmallDisk(static_cast<int>(fs::file_size(ZODI_SHIPPED_DB) / 1024) * 8))
+        return;
+    // Disks that hold the working copy and half of one copy, or one copy more and half of another.
+    const int kb = static_cast<int>(fs::file_size(asset) / 1024);
+    const struct {
+        const char* Name;
+        bool NewSet; // else damaged
+        int DiskKb;
+        std::size_t AsideWhileFull;
+    } cases[] = {
+        {"damaged, no room for a copy aside", false, kb * 3 / 2, 0},
+        {"damaged, room for a copy aside but not for a fresh copy", false, kb * 5 / 2, 1},
+        {"a new problem set, no room for a copy aside", true, kb * 3 / 2, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_TRUE(SmallDisk::Resize(data, kb * 8));
+        for (const auto& entry : fs::directory_iterator(data))
+            fs::remove_all(entry.path());
+        Exec(asset, "PRAGMA user_version = 0");
+        const Solved played = Play();
+        if (c.NewSet)
+            Exec(asset, "PRAGMA user_version = 7");
+        else
+            std::fstream(target, std::ios::in | std::ios::out | std::ios::binary) << "garbage header!!";
+        const std::string before = Bytes(target);
+        ASSERT_TRUE(SmallDisk::Resize(data, c.DiskKb));
+
+        for (int start = 0; start < 2; ++start) {
+            alerts.clear();
+            Start();
+            EXPECT_TRUE(Bytes(target) == before) << "the working copy changed";
+            EXPECT_EQ(Aside(c.NewSet ? "database.1.0.set-" : "database.1.0.damaged-").size(), c.AsideWhileFull);
+            for (const auto& entry : fs::directory_iterator(data))
+                EXPECT_FALSE(entry.path().filename().string().ends_with(".part")) << entry.path();
+            ASSERT_FALSE(alerts.empty());
+            EXPECT_NE(alerts[0].find("The disk is full: there is no room in " + data.string()), std::string::npos)
+                << alerts[0];
+        }
+
+        // Room again: the next start does what the full disk kept it from.
+        ASSERT_TRUE(SmallDisk::Resize(data, kb * 8));
+        alerts.clear();
+        Start();
+        EXPECT_EQ(WorkingCopy::Damage(target.string()), "");
+        EXPECT_EQ(Aside(c.NewSet ? "database.1.0.set-" : "database.1.0.damaged-").size(), 1u);
+        if (c.NewSet) {
+            EXPECT_EQ(UserVersion(target), 7);
+            EXPECT_EQ(SolvedIn(target), played);
+        }
+    }
+}
+
+TEST_F(PlayerDataTest, FirstCopyOnAFullDiskSaysSoAndLeavesNothing) {
+    if (!OnSmallDisk(static_cast<int>(fs::file_size(ZODI_SHIPPED_DB) / 2048)))
+        return;
+    Start();
+    ASSERT_FALSE(alerts.empty());
+    EXPECT_EQ(alerts[0].rfind("Error: The disk is full: there is no room in " + data.string(), 0), 0u) << alerts[0];
+    EXPECT_NE(alerts[0].find("Free some space"), std::string::npos) << alerts[0];
+    EXPECT_TRUE(Aside("database.1.0").empty());
+}
+
 // Writes that fail
 
 TEST_F(PlayerDataTest, FailedSolveIsKeptCountedAndWrittenLater) {
     const struct {
         const char* Name;
         std::function<std::function<void()>(const fs::path& file)> Block; // returns the release
+        const char* Reason;
     } failures[] = {
         {"read-only file",
          [](const fs::path& f) {
              SetReadOnly(f, true);
              return std::function<void()>([f] { SetReadOnly(f, false); });
-         }},
+         },
+         "readonly"},
         {"locked by another connection",
          [](const fs::path& f) {
              auto other = std::make_shared<SQLite::Database>(f.string(), SQLite::OPEN_READWRITE);
              other->exec("BEGIN IMMEDIATE");
              return std::function<void()>([other]() mutable { other.reset(); });
-         }},
+         },
+         "locked"},
     };
     for (const auto& failure : failures) {
         SCOPED_TRACE(failure.Name);
@@ -335,6 +507,9 @@ TEST_F(PlayerDataTest, FailedSolveIsKeptCountedAndWrittenLater) {
         EXPECT_EQ(DatabaseService::GetSolvedProblemsCount(2), stored + 2);
         EXPECT_TRUE(DatabaseService::GetRandom(2003).Solved);
         EXPECT_EQ(SolvedIn(target).count(2003), 0u);
+        const std::optional<std::string> reason = DatabaseService::WritePendingSolves();
+        ASSERT_TRUE(reason.has_value());
+        EXPECT_NE(reason->find(failure.Reason), std::string::npos) << *reason;
 
         // Still failing at the next start: still counted, kept, and no longer news.
         alerts.clear();
@@ -407,6 +582,114 @@ TEST_F(PlayerDataTest, SettingsAndAnalyticsThatAreNotRegularFilesAreSkipped) {
         AnalyticsTracker tracker(QString::fromStdString((data / "analytics.jsonl").string()));
         tracker.LogEvent("Solved", "MateIn2", "Problem1001", 0);
         EXPECT_FALSE(fs::is_regular_file(data / "analytics.jsonl"));
+    }
+}
+
+// A settings lock left by a kill names no process and is cleared; one that someone holds is never
+// waited for: the values are written with a later save.
+TEST_F(PlayerDataTest, SettingsLocksAreNotWaitedFor) {
+    const fs::path lockPath = data / "settings.ini.lock";
+    {
+        std::ofstream(lockPath).flush(); // empty: a kill between making and writing it
+        HostSettings store(QString::fromStdString(data.string()));
+        store.Add("RateAccepted", "ok");
+        EXPECT_TRUE(store.Save());
+        EXPECT_FALSE(fs::exists(lockPath));
+    }
+    {
+        // Nameless but still held (a writer that has just made it): left alone, not waited for.
+        std::ofstream(lockPath).flush();
+        const int held = ::open(lockPath.c_str(), O_RDWR);
+        ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+        HostSettings store(QString::fromStdString(data.string()));
+        store.Add("Links/SharedLink", "x");
+        EXPECT_FALSE(store.Save());
+        EXPECT_TRUE(fs::exists(lockPath));
+        ::close(held);
+        EXPECT_TRUE(store.Save());
+    }
+    {
+        // A live writer's lock.
+        auto writer = std::make_unique<QLockFile>(QString::fromStdString(lockPath.string()));
+        ASSERT_TRUE(writer->tryLock(0));
+        HostSettings store(QString::fromStdString(data.string()));
+        store.Add("Progress/Other", "1");
+        EXPECT_FALSE(store.Save());
+        writer.reset();
+        EXPECT_TRUE(store.Save());
+    }
+    EXPECT_EQ(HostSettings(QString::fromStdString(data.string())).Value("Progress/Other"), "1");
+}
+
+// A settings file of binary garbage is rewritten as settings; saving it is no failure.
+TEST_F(PlayerDataTest, GarbledSettingsAreRewrittenAndSaidToBeSaved) {
+    Start();
+    DatabaseService::Initialise(nullptr);
+    settings.reset();
+    std::string garbage;
+    for (int i = 0; i < 3000; ++i)
+        garbage += static_cast<char>((i * 7919 + 13) % 256);
+    std::ofstream(data / "settings.ini", std::ios::binary) << garbage;
+    SetReadOnly(target, true);
+    alerts.clear();
+
+    Start();
+    EXPECT_TRUE(alerts.empty()) << alerts.front(); // the settings keep what the file cannot
+    DatabaseService::SetProblemAsSolved(1001, true, true);
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_NE(alerts[0].find("It is kept"), std::string::npos) << alerts[0];
+    EXPECT_EQ(HostSettings(QString::fromStdString(data.string())).PendingSolves(), (std::vector<SolveMark>{{1001, true}}));
+}
+
+// A forged list of unsaved solves is read no further than there are problems.
+TEST_F(PlayerDataTest, ForgedListOfUnsavedSolvesIsCut) {
+    {
+        std::ofstream out(data / "settings.ini");
+        out << "[Progress]\nUnsavedSolves=\"";
+        for (int i = 0; i < 1000000; ++i)
+            out << (i ? "," : "") << (i < 3 ? 1001 + i : 9000000 + i) << (i == 1 ? ":0" : ":1");
+        out << "\"\n";
+    }
+    const std::vector<SolveMark> read = HostSettings(QString::fromStdString(data.string())).PendingSolves();
+    EXPECT_EQ(read.size(), 5u * 999u);
+    ASSERT_GE(read.size(), 3u);
+    EXPECT_EQ(std::vector<SolveMark>(read.begin(), read.begin() + 3),
+              (std::vector<SolveMark>{{1001, true}, {1002, false}, {1003, true}}));
+}
+
+// A settings.ini that links elsewhere is written through only when the target is a settings file.
+TEST_F(PlayerDataTest, LinkedSettingsAreWrittenOnlyIntoASettingsFile) {
+    const struct {
+        const char* Name;
+        const char* Target;
+        const char* Content; // null: no target
+        bool WrittenThrough;
+    } links[] = {
+        {"notes", "notes.txt", "My notes\nbuy milk\n", false},
+        {"settings elsewhere", "elsewhere.ini", "[General]\nRateAccepted=ok\r\n; a comment\n", true},
+        {"empty file", "empty.conf", "", true},
+        {"nothing", "missing.ini", nullptr, false},
+    };
+    for (const auto& link : links) {
+        SCOPED_TRACE(link.Name);
+        fs::remove_all(data);
+        fs::create_directories(data);
+        if (link.Content)
+            std::ofstream(data / link.Target, std::ios::binary) << link.Content;
+        fs::create_symlink(link.Target, data / "settings.ini");
+
+        HostSettings store(QString::fromStdString(data.string()));
+        EXPECT_EQ(store.Problem().isEmpty(), link.WrittenThrough) << store.Problem().toStdString();
+        store.Add("Progress/Mark", "7");
+        EXPECT_EQ(store.Save(), link.WrittenThrough);
+        EXPECT_TRUE(store.ContainsKey("Progress/Mark"));
+        EXPECT_TRUE(fs::is_symlink(data / "settings.ini"));
+        if (link.WrittenThrough)
+            EXPECT_NE(Bytes(data / link.Target).find("Mark=7"), std::string::npos);
+        else if (link.Content)
+            EXPECT_EQ(Bytes(data / link.Target), link.Content);
+        else
+            EXPECT_FALSE(fs::exists(data / link.Target));
     }
 }
 

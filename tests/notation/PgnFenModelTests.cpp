@@ -180,7 +180,7 @@ TEST_P(BadPlacement, IsRefusedNamingThePlacement) {
         fen.AnalyzePieces();
         ADD_FAILURE() << placement << " accepted";
     } catch (const InvalidArgumentException& e) {
-        EXPECT_EQ(std::string(e.what()), "FEN pieces error: " + placement);
+        EXPECT_EQ(std::string(e.what()), "FEN pieces error: " + Cut(placement));
     }
     EXPECT_FALSE(fen.IsAnalyzed());
     EXPECT_TRUE(fen.Pieces.empty());
@@ -199,6 +199,35 @@ TEST(PgnFenModelTest, ShortRanksAndZeroDigitsAreAccepted) {
     fen.AnalyzePieces();
     ASSERT_EQ(fen.Pieces.size(), 2u);
     EXPECT_EQ(fen.Pieces[1].first, PgnCoordinate(1, PgnColumns::A));
+}
+
+} // namespace
+} // namespace zodi
+
+namespace zodi {
+namespace {
+
+// Quoted input is safe to print: controls, bytes that are not UTF-8 and the backslash are escaped,
+// well-formed UTF-8 stays, and a long text is cut after 80 characters.
+TEST(QuotedInput, EscapesWhatATerminalWouldActOnOrCouldNotShow) {
+    const struct {
+        std::string Text, Shown;
+    } cases[] = {
+        {"8/8/8 w - - 0 1", "8/8/8 w - - 0 1"},
+        {"a\tb\nc\x7f\x1b[2J", "a\\x09b\\x0ac\\x7f\\x1b[2J"},
+        {"back\\slash", "back\\\\slash"},
+        {"K\xc3\xa9 \xe2\x99\x94 \xf0\x9f\x98\x80", "K\xc3\xa9 \xe2\x99\x94 \xf0\x9f\x98\x80"},
+        {"\xff\xfe", "\\xff\\xfe"},
+        {"cut \xe2\x99", "cut \\xe2\\x99"},               // a sequence that stops short
+        {"\xc0\x80 \xed\xa0\x80", "\\xc0\\x80 \\xed\\xa0\\x80"}, // overlong, surrogate
+        {"\xc2\x9b" "1m", "\\xc2\\x9b1m"},                 // C1 control
+        {std::string(79, 'a') + "\xe2\x99\x94tail", std::string(79, 'a') + "\xe2\x99\x94... (86 characters)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Shown);
+        EXPECT_EQ(Cut(c.Text), c.Shown);
+        EXPECT_EQ(Quote(c.Text), "'" + c.Shown + "'");
+    }
 }
 
 } // namespace

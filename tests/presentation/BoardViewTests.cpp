@@ -5,11 +5,13 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "AppDriver.h"
 #include "board/BoardVM.h"
 #include "board/MateAI.h"
 #include "core/NavigationService.h"
+#include "core/ProblemId.h"
 #include "database/DatabaseService.h"
 #include "presentation/ChessBoardTileView.h"
 #include "presentation/ChessBoardView.h"
@@ -27,9 +29,7 @@ Q_DECLARE_METATYPE(zodi::BoardUse)
 
 namespace {
 
-constexpr int kAnswerWaitMs = 5000; // Black answers about 800 ms after the move
-
-QString Sq(PgnCoordinate c) { return QString::fromStdString(c.ToSan()); }
+PgnCoordinate At(const QString& square) { return PgnCoordinate(square[1].digitValue(), square[0].unicode() - 'a' + 1); }
 
 QStringList Sorted(QStringList list) {
     list.sort();
@@ -43,7 +43,7 @@ std::pair<QString, QString> Squares(const BoardVM& board, const PgnMoveModel& mo
 }
 
 QString Description(const AppDriver& app, const QString& square) {
-    QAccessibleInterface* a = app.Find(square + ' ', true);
+    QAccessibleInterface* a = app.Find(square + ',', true);
     return a ? a->text(QAccessible::Description) : "(no square)";
 }
 
@@ -64,12 +64,54 @@ ChessBoardTileView* SquareView(const AppDriver& app, const QString& square) {
 // The squares whose description holds text.
 QStringList SquaresSaying(const AppDriver& app, const QString& text) {
     QStringList squares;
-    for (const QString& name : app.Names(QAccessible::Button))
-        if (name.size() > 3 && name[2] == ' ' && Description(app, name.left(2)).contains(text))
+    for (const QString& name : app.Names(QAccessible::ListItem))
+        if (name.size() > 3 && name[2] == ',' && Description(app, name.left(2)).contains(text))
             squares << name.left(2);
     squares.sort();
     return squares;
 }
+
+// The state colours of the squares, as the colour table gives them; none is transparent.
+QColor TableColour(const QString& state) {
+    static const QHash<QString, QColor> colours = {
+        {"attacked", QColor(204, 58, 58, 38)},   {"en passant", QColor(223, 218, 90, 38)},
+        {"selected", QColor(128, 145, 14, 38)},  {"target", QColor(62, 170, 215, 38)},
+        {"highlighted", QColor(62, 170, 215, 76)}};
+    return colours.value(state, QColor(0, 0, 0, 0));
+}
+
+// What is drawn at a point of a square, given in fractions of its side.
+QColor PixelOf(const QImage& image, const ChessBoardTileView* square, qreal fx, qreal fy) {
+    const QPointF p = square->mapToScene(QPointF(fx * square->width(), fy * square->height()));
+    return image.pixelColor((p * image.devicePixelRatio()).toPoint());
+}
+
+// A translucent layer painted over an opaque colour.
+QColor Over(const QColor& below, const QColor& layer) {
+    const auto mix = [&](int b, int l) { return qRound(l * layer.alphaF() + b * (1 - layer.alphaF())); };
+    return QColor(mix(below.red(), layer.red()), mix(below.green(), layer.green()), mix(below.blue(), layer.blue()));
+}
+
+bool Near(const QColor& a, const QColor& b, int tolerance = 2) {
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+           std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+// Relative luminance and contrast ratio, as the accessibility guidelines define them.
+double Luminance(const QColor& c) {
+    const auto channel = [](int v) {
+        const double x = v / 255.0;
+        return x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QString Rgb(const QColor& c) { return QString("(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue()); }
 
 } // namespace
 
@@ -86,25 +128,6 @@ class BoardViewTests : public QObject {
         return 0;
     }
 
-    static bool OpenProblem(AppDriver& app, int id) {
-        const QString tile = "No. " + QString::number(id);
-        if (!app.Click("Mate in 2") || !QTest::qWaitFor([&] { return app.PageName() == "packsScreen"; }))
-            return false;
-        if (!app.Click("Pack 1") || !QTest::qWaitFor([&] { return app.PageName() == "groupPuzzlesPage"; }))
-            return false;
-        if (!app.Click(tile) || !QTest::qWaitFor([&] { return app.Riddle() != nullptr; }))
-            return false;
-        app.Settle();
-        return true;
-    }
-
-    template <typename Page> static Page* OpenRiddle(AppDriver& app, const QString& entry) {
-        if (!app.Click(entry) || !QTest::qWaitFor([&] { return qobject_cast<Page*>(app.Page()) != nullptr; }))
-            return nullptr;
-        app.Settle();
-        return qobject_cast<Page*>(app.Page());
-    }
-
 private slots:
     // What a square shows and says, from its tile and what the board view adds.
     void squareLook_data() {
@@ -114,44 +137,54 @@ private slots:
         QTest::addColumn<int>("lastMove");
         QTest::addColumn<QString>("description");
         QTest::addColumn<QString>("shapes");
+        QTest::addColumn<QString>("colour");
 
         const int none = int(LastMoveMark::None), from = int(LastMoveMark::From), to = int(LastMoveMark::To);
         QTest::newRow("white's selected piece") << BoardUse::Game << "selected" << true << none << "selected"
-                                                << "outline";
-        // The puzzle flags the square that Black's answer reached; it is the last move, no selection.
-        QTest::newRow("black's answer arrived") << BoardUse::Game << "selected black" << true << to << "last move, to"
-                                                << "to";
-        QTest::newRow("black's answer left") << BoardUse::Game << "marked" << false << from << "last move, from"
-                                             << "from";
+                                                << "outline" << "selected";
+        // The puzzle flags the squares of Black's answer: painted as the tile says (the destination in
+        // the selection's colour, the source with the marker), said as the last move they are.
+        QTest::newRow("black's answer arrived") << BoardUse::Game << "selected black" << true << to << "Black's last move, to"
+                                                << "to" << "selected";
+        QTest::newRow("black's answer left") << BoardUse::Game << "marked black" << false << from << "Black's last move, from"
+                                             << "marker from" << "";
+        QTest::newRow("marked, with a piece") << BoardUse::Game << "marked" << true << none << ""
+                                              << "" << "";
         QTest::newRow("empty target") << BoardUse::Game << "target" << false << none << "can move here"
-                                      << "dot";
+                                      << "dot" << "target";
         QTest::newRow("capture") << BoardUse::Game << "target" << true << none << "can be captured"
-                                 << "ring";
+                                 << "ring" << "attacked";
         QTest::newRow("target on white's last move")
-            << BoardUse::Game << "target" << false << from << "can move here; last move, from"
-            << "dot from";
+            << BoardUse::Game << "target" << false << from << "can move here; White's last move, from"
+            << "dot from" << "target";
         // A shown solution draws its own move, whatever the board's history holds.
         QTest::newRow("shown solution, to")
             << BoardUse::Game << "highlighted solution" << true << none << "part of the solution"
-            << "thin to";
+            << "thin to" << "highlighted";
         QTest::newRow("shown solution, from")
             << BoardUse::Game << "marked solution" << false << to << "part of the solution"
-            << "thin from";
+            << "marker thin from" << "";
         QTest::newRow("beside a shown solution") << BoardUse::Game << "solution" << true << to << ""
-                                                 << "";
+                                                 << "" << "";
         QTest::newRow("promotion square")
             << BoardUse::Game << "highlighted promotion" << false << none << "promotion square"
-            << "thin";
+            << "thin" << "highlighted";
+        QTest::newRow("en passant") << BoardUse::Game << "passant" << false << none << "en passant square"
+                                    << "" << "en passant";
+        QTest::newRow("king in check") << BoardUse::Game << "check" << true << to << "White's last move, to; in check"
+                                       << "to check" << "";
+        QTest::newRow("king mated") << BoardUse::Game << "mate" << true << none << "checkmated"
+                                    << "mate" << "";
         QTest::newRow("attacked queen") << BoardUse::Queens << "attacked" << true << none << "attacked"
-                                        << "ring";
+                                        << "ring" << "attacked";
         QTest::newRow("attacked square") << BoardUse::Queens << "highlighted" << false << none << "attacked"
-                                         << "thin";
+                                         << "" << "highlighted";
         QTest::newRow("safe queen") << BoardUse::Queens << "highlighted" << true << none << ""
-                                    << "thin";
+                                    << "" << "highlighted";
         QTest::newRow("visited") << BoardUse::Tour << "highlighted" << false << none << "visited"
-                                 << "thin";
+                                 << "" << "highlighted";
         QTest::newRow("knight's target") << BoardUse::Tour << "selectable" << false << none << "can move here"
-                                         << "dot";
+                                         << "dot" << "";
     }
     void squareLook() {
         QFETCH(BoardUse, use);
@@ -160,6 +193,7 @@ private slots:
         QFETCH(int, lastMove);
         QFETCH(QString, description);
         QFETCH(QString, shapes);
+        QFETCH(QString, colour);
 
         TileVM tile(PgnCoordinate(4, 4));
         if (piece)
@@ -169,17 +203,24 @@ private slots:
         tile.IsHilighted = flags.contains("highlighted");
         tile.IsUnderAttack = flags.contains("attacked") || (flags.contains("target") && piece);
         tile.CanMoveTo = flags.contains("target");
+        tile.EnPassant = flags.contains("passant");
         tile.CanBeSelected = tile.CanMoveTo || flags.contains("selectable") || tile.IsSelected;
         SquareContext context;
         context.Use = use;
         context.ActivePlayer = PgnPlayer::White;
         context.LastMove = LastMoveMark(lastMove);
+        context.LastMoveByBlack = flags.contains("black");
         context.PromotionSquare = flags.contains("promotion");
         context.SolutionShown = flags.contains("solution");
+        context.Check = flags.contains("mate") ? CheckMark::Mate
+                        : flags.contains("check") ? CheckMark::Check
+                                                  : CheckMark::None;
 
         const SquareLook look = LookOf(tile, context);
         QCOMPARE(look.Description, description);
         QStringList drawn;
+        if (look.Marker)
+            drawn << "marker";
         if (look.Selected)
             drawn << "outline";
         if (look.ThinOutline)
@@ -192,17 +233,252 @@ private slots:
             drawn << "from";
         if (look.LastTo)
             drawn << "to";
+        if (look.Check == CheckMark::Check)
+            drawn << "check";
+        if (look.Check == CheckMark::Mate)
+            drawn << "mate";
         QCOMPARE(drawn.join(' '), shapes);
-        // Black's arrival keeps no selection colour.
-        if (flags == "selected black")
-            QCOMPARE(look.Color.alpha(), 0);
+        QCOMPARE(look.Color, TableColour(colour));
+    }
+
+    // Every board paints the tile's state colour over its square by the table's priority, and the
+    // marker on an empty marked square; the riddle boards draw nothing else on a plain state.
+    void statusLayerPaintsTheTable_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("mate in 2") << "" << "";
+        QTest::newRow("eight queens") << "Eight Queens" << "eightQueensRiddlePage";
+        QTest::newRow("knight's tour") << "Knight's Tour" << "knightTourRiddlePage";
+    }
+    void statusLayerPaintsTheTable() {
+        QFETCH(QString, entry);
+        QFETCH(QString, page);
+        AppDriver app;
+        QVERIFY(app.Start());
+        if (entry.isEmpty())
+            QVERIFY(app.OpenProblem(ProblemWithKey(false)));
+        else
+            QVERIFY(app.Click(entry) && app.WaitForPage(page));
+        ChessBoardView* view = BoardOf(app);
+        BoardVM& board = *view->Board();
+        const bool game = entry.isEmpty();
+
+        struct Case {
+            const char* flags;
+            const char* piece; // "", "white" or "black"
+            const char* colour;
+        };
+        std::vector<Case> cases = {
+            {"", "", ""},
+            {"attacked", "", "attacked"},
+            {"passant", "", "en passant"},
+            {"selected", "white", "selected"},
+            {"selected", "black", "selected"},
+            {"target", "", "target"},
+            {"attacked selected", "white", "attacked"},
+            {"passant selected", "", "en passant"},
+            {"selected target", "white", "selected"},
+            {"marked", "", ""},
+            {"marked", "black", ""},
+        };
+        // A highlight on the game board is a shown solution, which adds its own tint.
+        if (!game)
+            cases.insert(cases.end(), {{"highlighted", "", "highlighted"},
+                                       {"target highlighted", "", "target"},
+                                       {"marked highlighted", "white", "highlighted"}});
+
+        // Each case on a pair of neighbours, one light and one dark, from a1 on.
+        const auto squareOf = [](std::size_t i) { return PgnCoordinate::FromIndex(static_cast<int>(i)); };
+        const auto paint = [&](bool withFlags) {
+            for (TileVM& tile : board.Tiles()) {
+                tile.ClearFlags();
+                tile.EnPassant = false;
+                tile.Piece.reset();
+            }
+            for (std::size_t i = 0; i < 2 * cases.size(); ++i) {
+                const Case& c = cases[i / 2];
+                TileVM& tile = board.At(squareOf(i));
+                const QString flags = c.flags, piece = c.piece;
+                if (!piece.isEmpty())
+                    tile.Piece = PgnChessPieceModel(PgnChessPiece::Rook, piece == "black");
+                if (!withFlags)
+                    continue;
+                tile.IsUnderAttack = flags.contains("attacked");
+                tile.EnPassant = flags.contains("passant");
+                tile.IsSelected = flags.contains("selected");
+                tile.CanMoveTo = flags.contains("target");
+                tile.IsHilighted = flags.contains("highlighted");
+                tile.Marked = flags.contains("marked");
+            }
+            board.UpdateLayout();
+            QTest::mouseMove(app.Window(), QPoint(1, 1));
+            app.Settle();
+            return app.Window()->grabWindow();
+        };
+        const QImage before = paint(false);
+        const QImage after = paint(true);
+        const QColor marker(0x6e, 0x0e, 0x0e);
+        for (std::size_t i = 0; i < 2 * cases.size(); ++i) {
+            const Case& c = cases[i / 2];
+            const QString square = Sq(squareOf(i));
+            const ChessBoardTileView* view = SquareView(app, square);
+            QVERIFY(view);
+            const QColor expected = Over(PixelOf(before, view, 0.12, 0.12), TableColour(c.colour));
+            const QColor drawn = PixelOf(after, view, 0.12, 0.12);
+            QVERIFY2(Near(drawn, expected), qPrintable(square + " " + c.flags + ": " + Rgb(drawn) + " for " + Rgb(expected)));
+            // The riddles draw a plain state to the square's edge.
+            if (!game) {
+                const QColor edge = PixelOf(after, view, 0.5, 0.015);
+                const QColor plain = Over(PixelOf(before, view, 0.5, 0.015), TableColour(c.colour));
+                QVERIFY2(Near(edge, plain), qPrintable(square + " " + c.flags + " edge: " + Rgb(edge)));
+            }
+            const bool markerShown = QString(c.flags).contains("marked") && QString(c.piece).isEmpty();
+            QCOMPARE(Near(PixelOf(after, view, 0.5, 0.5), marker, 6), markerShown);
+        }
+    }
+
+    // Every mark stands out from the square under it by 3:1 at least, measured on the drawn pixels: the
+    // best pixel across the mark's stroke against a bare point of the same square.
+    void marksContrastWithTheirSquares() {
+        struct Row {
+            const char* mark;
+            const char* square;
+            const char* fen;
+            const char* moves; // played before the flags are set: the last-move tints
+            const char* flags; // "b2:target+attacked c5:marked"
+        };
+        const char* tints = "4k3/1n6/8/8/8/8/1N6/4K3 w - - 0 1"; // Nb2-d3 and Nb7-c5: from b2, b7; to d3, c5
+        const char* plain = "4k3/8/8/8/8/8/2N5/4K3 w - - 0 1";
+        const char* moves = "b2d3 b7c5";
+        const std::vector<Row> rows = {
+            {"target dot", "a3", plain, "", "a3:target"},
+            {"target dot", "a4", plain, "", "a4:target"},
+            {"target dot", "b2", tints, moves, "b2:target"},
+            {"target dot", "b7", tints, moves, "b7:target"},
+            {"capture ring", "c2", plain, "", "c2:target+attacked"},
+            {"capture ring", "e1", plain, "", "e1:target+attacked"},
+            {"capture ring", "d3", tints, moves, "d3:target+attacked"},
+            {"capture ring", "c5", tints, moves, "c5:target+attacked"},
+            {"selection", "c2", plain, "", "c2:selected"},
+            {"selection", "e1", plain, "", "e1:selected"},
+            {"selection", "d3", tints, moves, "d3:selected"},
+            {"last-move ring", "b2", tints, moves, ""},
+            {"last-move ring", "b7", tints, moves, ""},
+            {"brackets", "d3", tints, moves, ""},
+            {"brackets", "c5", tints, moves, ""},
+            {"marker", "a3", plain, "", "a3:marked"},
+            {"marker", "a4", plain, "", "a4:marked"},
+            {"marker", "b2", tints, moves, "b2:marked"},
+            {"marker", "b7", tints, moves, "b7:marked"},
+            {"solution outline", "a3", plain, "", "a3:highlighted b3:marked"},
+            {"solution outline", "a4", plain, "", "a4:highlighted b3:marked"},
+            {"check ring", "e1", "4r1k1/8/8/8/8/8/8/4K3 w - - 0 1", "", ""},
+            {"check ring", "f1", "5rk1/8/8/8/8/8/8/5K2 w - - 0 1", "", ""},
+            {"check ring", "c5", "8/8/8/2k5/8/2R5/8/4K3 b - - 0 1", "", "c5:selected"},
+            {"hover border", "c2", plain, "", "c2:selectable"},
+            {"hover border", "e1", plain, "", "e1:selectable"},
+            {"hover border", "c5", tints, moves, "c5:selectable"},
+            {"cursor", "c2", plain, "", ""},
+            {"cursor", "e1", plain, "", ""},
+        };
+        // A line across each mark's stroke, clear of the piece, from (x, y) to (x2, y2) in fractions of the
+        // side; and a point of the square that no mark covers.
+        struct Stroke {
+            qreal x, y, x2, y2;
+            QPointF bare = {0.12, 0.12};
+        };
+        const QHash<QString, Stroke> strokes = {
+            {"target dot", {0.5, 0.44, 0.5, 0.56}},
+            {"capture ring", {0.16, 0.16, 0.24, 0.24}},
+            {"selection", {0.5, 0.005, 0.5, 0.05}},
+            {"last-move ring", {0.5, 0.32, 0.5, 0.365}},
+            {"brackets", {0.13, 0.005, 0.13, 0.045}},
+            {"marker", {0.5, 0.46, 0.5, 0.54}},
+            {"solution outline", {0.5, 0.0, 0.5, 0.02}},
+            {"check ring", {0.15, 0.15, 0.21, 0.21, {0.06, 0.06}}},
+            {"hover border", {0.5, 0.005, 0.5, 0.035}},
+            {"cursor", {0.5, 0.105, 0.5, 0.14, {0.05, 0.05}}},
+        };
+
+        AppDriver app;
+        QVERIFY(app.Start());
+        QVERIFY(app.OpenProblem(ProblemWithKey(false)));
+        ChessBoardView* view = BoardOf(app);
+        view->SetSlideDuration(0);
+        BoardVM& board = *view->Board();
+        QStringList faults;
+        for (const Row& row : rows) {
+            board.Reset();
+            try {
+                PgnFenModel fen(row.fen);
+                fen.AnalyzePieces();
+                board.SetPieces(fen);
+            } catch (const std::exception& e) {
+                QFAIL(qPrintable(QString(row.fen) + ": " + e.what()));
+            }
+            board.ActivePlayer = QString(row.fen).contains(" b ") ? PgnPlayer::Black : PgnPlayer::White;
+            for (const QString& move : QString(row.moves).split(' ', Qt::SkipEmptyParts))
+                QVERIFY(board.MovePiece(At(move.left(2)),
+                                        At(move.mid(2)), std::nullopt));
+            for (const QString& item : QString(row.flags).split(' ', Qt::SkipEmptyParts)) {
+                TileVM& tile = board.At(At(item.left(2)));
+                const QString flags = item.mid(3);
+                tile.CanMoveTo = flags.contains("target");
+                tile.IsUnderAttack = flags.contains("attacked");
+                tile.IsSelected = flags.contains("selected");
+                tile.Marked = flags.contains("marked");
+                tile.IsHilighted = flags.contains("highlighted");
+                tile.CanBeSelected = flags.contains("selectable") || tile.CanMoveTo;
+            }
+            board.UpdateLayout();
+            const QString mark = row.mark, square = row.square;
+            QTest::mouseMove(app.Window(), QPoint(1, 1));
+            if (mark == "hover border") {
+                app.Settle();
+                QTest::mouseMove(app.Window(), app.SquareCentre(square));
+            }
+            if (mark == "cursor") {
+                // The keyboard shows the cursor; it goes from the first piece that may move to the square.
+                app.Key(Qt::Key_Right);
+                app.Key(Qt::Key_Left);
+                for (int i = 0; i < 16 && view->CursorSquare() != square; ++i)
+                    app.Key(view->CursorSquare()[0] != square[0] ? (view->CursorSquare()[0] < square[0] ? Qt::Key_Right : Qt::Key_Left)
+                                                                 : (view->CursorSquare()[1] < square[1] ? Qt::Key_Up : Qt::Key_Down));
+                QCOMPARE(view->CursorSquare(), square);
+            }
+            app.Settle();
+            const QImage image = app.Window()->grabWindow();
+            const ChessBoardTileView* tile = SquareView(app, square);
+            QVERIFY(tile);
+            const Stroke stroke = strokes.value(mark);
+            const QColor background = PixelOf(image, tile, stroke.bare.x(), stroke.bare.y());
+            double best = 0;
+            QColor drawn;
+            const int steps = qMax(2, qRound(std::hypot(stroke.x2 - stroke.x, stroke.y2 - stroke.y) * tile->height()));
+            for (int i = 0; i <= steps; ++i) {
+                const qreal t = qreal(i) / steps;
+                const QColor c = PixelOf(image, tile, stroke.x + (stroke.x2 - stroke.x) * t, stroke.y + (stroke.y2 - stroke.y) * t);
+                if (const double ratio = Contrast(c, background); ratio > best) {
+                    best = ratio;
+                    drawn = c;
+                }
+            }
+            const QString line = QString("%1 on %2 (%3): %4 against %5, %6:1")
+                                     .arg(mark, square, tile->Dark() ? "dark" : "light", Rgb(drawn), Rgb(background))
+                                     .arg(best, 0, 'f', 2);
+            qInfo().noquote() << line;
+            if (best < 3)
+                faults << line;
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
     }
 
     // White's move marked, then Black's answer sliding in and both moves marked.
     void lastMovesMarkedAndTheAnswerSlides() {
+        ManualClockScope time;
         AppDriver app;
         QVERIFY(app.Start());
-        QVERIFY(OpenProblem(app, ProblemWithKey(false)));
+        QVERIFY(app.OpenProblem(ProblemWithKey(false)));
         PgnMateRiddleVM* vm = app.Riddle();
         ChessBoardView* board = BoardOf(app);
         board->SetSlideDuration(1500); // long enough to try the locked board
@@ -215,7 +491,7 @@ private slots:
         QVERIFY(SquareView(app, to)->LastTo() && SquareView(app, from)->LastFrom());
 
         // Black's answer: its piece slides, over what it takes; the board takes no click until it lands.
-        QTRY_VERIFY_WITH_TIMEOUT(vm->Board.History.size() == 2, kAnswerWaitMs);
+        QVERIFY(app.AwaitAnswer() && vm->Board.History.size() == 2);
         QVERIFY(board->Sliding());
         const HistoryEntry answer = vm->Board.History.back();
         const QString answerFrom = Sq(*answer->SourceTile), answerTo = Sq(*answer->DestinationTile);
@@ -240,9 +516,11 @@ private slots:
         QCOMPARE(SquaresSaying(app, "last move, from"), froms);
         QCOMPARE(SquaresSaying(app, "last move, to"), tos);
         QVERIFY(SquaresSaying(app, "selected").isEmpty());
+        // Painted as the puzzle flags them: the arrival in the selection's colour, the start marked.
         QVERIFY(!SquareView(app, answerTo)->Outline());
-        QCOMPARE(SquareView(app, answerTo)->StateColor().alpha(), 0);
-        QVERIFY(SquareView(app, answerFrom)->LastFrom() && !SquareView(app, answerFrom)->PieceVisible()); // no cross
+        QCOMPARE(SquareView(app, answerTo)->StateColor(), TableColour("selected"));
+        QVERIFY(SquareView(app, answerFrom)->LastFrom() && SquareView(app, answerFrom)->Marker());
+        QCOMPARE(SquareView(app, answerFrom)->PieceSource(), app.Root()->XImage());
 
         // White's pieces answer clicks again; a selection is told apart from the last moves.
         if (answerTo != to) {
@@ -255,6 +533,44 @@ private slots:
         app.Key(Qt::Key_U);
         QTRY_VERIFY(vm->Board.History.empty());
         QTRY_VERIFY(SquaresSaying(app, "last move").isEmpty());
+    }
+
+    // A king in check is ringed and says so, also once mated; the ring goes with the check. Problem 3001:
+    // 8/8/2K3Q1/8/2bk4/2Np4/1B2q3/8 w, solved by 1. Qe4+ Qxe4+ 2. Nd5#.
+    void checkedKingMarked() {
+        AppDriver app;
+        QVERIFY(app.Start());
+        QVERIFY(app.OpenProblem(3001));
+        PgnMateRiddleVM* vm = app.Riddle();
+        const auto checked = [&] { return SquaresSaying(app, "in check") + SquaresSaying(app, "checkmated"); };
+        QVERIFY(checked().isEmpty());
+        QVERIFY(!SquareView(app, "d4")->InCheck() && !SquareView(app, "c6")->InCheck());
+
+        QVERIFY(app.PlayMove("g6", "e4"));
+        QCOMPARE(checked(), QStringList({"d4"}));
+        QCOMPARE(Description(app, "d4"), QString("in check"));
+        QVERIFY(SquareView(app, "d4")->InCheck() && !SquareView(app, "d4")->Mated());
+
+        // Black's only answer takes the queen with check.
+        QVERIFY(app.AwaitAnswer() && vm->Board.History.size() == 2);
+        app.Settle();
+        QCOMPARE(QString::fromStdString(vm->Board.History.back()->PgnCommand), QString("Qxe4+"));
+        QCOMPARE(checked(), QStringList({"c6"}));
+        QVERIFY(SquareView(app, "c6")->InCheck() && !SquareView(app, "d4")->InCheck());
+
+        QVERIFY(app.PlayMove("c3", "d5"));
+        QTRY_VERIFY(vm->Solved.Value());
+        app.Settle();
+        QCOMPARE(checked(), QStringList({"d4"}));
+        QCOMPARE(Description(app, "d4"), QString("checkmated"));
+        QVERIFY(SquareView(app, "d4")->InCheck() && SquareView(app, "d4")->Mated());
+        QVERIFY(!SquareView(app, "c6")->InCheck());
+
+        // Undo is gone once solved; a reset takes the marks away with the moves.
+        QVERIFY(app.Click("Reset"));
+        QTRY_VERIFY(vm->Board.History.empty());
+        app.Settle();
+        QVERIFY(checked().isEmpty());
     }
 
     // In check, or pinned, a selected piece offers only the moves that can be played.
@@ -289,7 +605,7 @@ private slots:
     void solutionSquaresNamed() {
         AppDriver app;
         QVERIFY(app.Start());
-        QVERIFY(OpenProblem(app, ProblemWithKey(false)));
+        QVERIFY(app.OpenProblem(ProblemWithKey(false)));
         PgnMateRiddleVM* vm = app.Riddle();
         ChessBoardView* board = BoardOf(app);
         const PgnMoveModel& key = vm->Pgn->Moves.front();
@@ -319,7 +635,7 @@ private slots:
     void dragLandsOrReturns() {
         AppDriver app;
         QVERIFY(app.Start());
-        QVERIFY(OpenProblem(app, ProblemWithKey(false)));
+        QVERIFY(app.OpenProblem(ProblemWithKey(false)));
         PgnMateRiddleVM* vm = app.Riddle();
         ChessBoardView* board = BoardOf(app);
         const auto move = Squares(vm->Board, vm->Pgn->Moves.front());
@@ -374,15 +690,16 @@ private slots:
 
     // A drop on the last row opens the chooser, which takes the focus and answers to the keyboard.
     void promotionByDropAndKeyboard() {
+        ManualClockScope time; // the test ends while Black thinks
         AppDriver app;
         QVERIFY(app.Start());
         const int id = ProblemWithKey(true);
         if (!id)
             QSKIP("no promotion key on the first page of pack 1");
-        QVERIFY(OpenProblem(app, id));
+        QVERIFY(app.OpenProblem(id));
         PgnMateRiddleVM* vm = app.Riddle();
         ChessBoardView* board = BoardOf(app);
-        QVERIFY(board->hasActiveFocus());
+        QTRY_VERIFY(board->hasActiveFocus());
         const auto move = Squares(vm->Board, vm->Pgn->Moves.front());
         const QString from = move.first, to = move.second;
 
@@ -421,9 +738,10 @@ private slots:
 
     // The board is the page's focus: arrows move the cursor, Enter taps, the letter keys still work.
     void keyboardPlaysAMove() {
+        ManualClockScope time;
         AppDriver app;
         QVERIFY(app.Start());
-        QVERIFY(OpenProblem(app, ProblemWithKey(false)));
+        QVERIFY(app.OpenProblem(ProblemWithKey(false)));
         PgnMateRiddleVM* vm = app.Riddle();
         ChessBoardView* board = BoardOf(app);
         QTRY_VERIFY(board->hasActiveFocus());
@@ -436,13 +754,13 @@ private slots:
                                         [](const TileVM& t) { return t.Piece && t.CanBeSelected; });
         const QString start = Sq(first->Coordinates);
         QCOMPARE(board->CursorSquare(), start);
-        QVERIFY(app.Find(start + ' ', true)->state().focused);
+        QVERIFY(app.Find(start + ',', true)->state().focused);
         QVERIFY(!SquareView(app, start)->CursorShown());
         const bool right = start[0] != 'h';
         const QString next = QString(QChar(start[0].unicode() + (right ? 1 : -1))) + start[1];
         app.Key(right ? Qt::Key_Right : Qt::Key_Left);
         QVERIFY(SquareView(app, next)->CursorShown() && !SquareView(app, start)->CursorShown());
-        QVERIFY(app.Find(next + ' ', true)->state().focused && !app.Find(start + ' ', true)->state().focused);
+        QVERIFY(app.Find(next + ',', true)->state().focused && !app.Find(start + ',', true)->state().focused);
 
         QVERIFY(app.KeyTap(from));
         QCOMPARE(SquaresSaying(app, "selected"), QStringList({from}));
@@ -452,7 +770,7 @@ private slots:
         QCOMPARE(board->CursorSquare(), QString("a") + from[1]);
         QVERIFY(app.KeyTap(to));
         QCOMPARE(vm->Board.History.size(), std::size_t(1));
-        QTRY_VERIFY_WITH_TIMEOUT(vm->Board.History.size() == 2 && !vm->Working.Value(), kAnswerWaitMs);
+        QVERIFY(app.AwaitAnswer() && vm->Board.History.size() == 2);
         app.Settle();
 
         // U is the page's, not the board's.
@@ -477,7 +795,7 @@ private slots:
         const int id = ProblemWithKey(true);
         if (!id)
             QSKIP("no promotion key on the first page of pack 1");
-        QVERIFY(OpenProblem(app, id));
+        QVERIFY(app.OpenProblem(id));
         PgnMateRiddleVM* vm = app.Riddle();
         const auto move = Squares(vm->Board, vm->Pgn->Moves.front());
         const QString from = move.first, to = move.second;
@@ -488,9 +806,9 @@ private slots:
             a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
             return true;
         };
-        QVERIFY(press(from + ' ', true));
+        QVERIFY(press(from + ',', true));
         QCOMPARE(SquaresSaying(app, "selected"), QStringList({from}));
-        QVERIFY(press(to + ' ', true));
+        QVERIFY(press(to + ',', true));
         QTRY_VERIFY(app.Shows("Knight"));
         QVERIFY(press("Knight", false));
         QCOMPARE(vm->Board.History.size(), std::size_t(1));
@@ -502,7 +820,7 @@ private slots:
     void tourNumbersItsSquares() {
         AppDriver app;
         QVERIFY(app.Start());
-        QVERIFY(OpenRiddle<KnightTourRiddleBehaviour>(app, "Knight's Tour"));
+        QVERIFY(app.OpenRiddle<KnightTourRiddleBehaviour>("Knight's Tour"));
         const auto number = [&](const char* square) { return SquareView(app, square)->Number(); };
         QCOMPARE(number("a1"), 1);
         QCOMPARE(number("c2"), 0);
@@ -534,7 +852,7 @@ private slots:
     void knightCheckmateShowsTheMoveBefore() {
         AppDriver app;
         QVERIFY(app.Start());
-        QVERIFY(OpenRiddle<KnightCheckmateRiddleBehaviour>(app, "Knight Checkmate"));
+        QVERIFY(app.OpenRiddle<KnightCheckmateRiddleBehaviour>("Knight Checkmate"));
         QCOMPARE(SquaresSaying(app, "last move, from"), QStringList({"e2"}));
         QCOMPARE(SquaresSaying(app, "last move, to"), QStringList({"e4"}));
         QVERIFY(SquareView(app, "e4")->LastTo() && SquareView(app, "e2")->LastFrom());
@@ -553,7 +871,7 @@ private slots:
         AppDriver app;
         QVERIFY(app.Start());
 
-        auto* queens = OpenRiddle<EightQueensRiddleBehaviour>(app, "Eight Queens");
+        auto* queens = app.OpenRiddle<EightQueensRiddleBehaviour>("Eight Queens");
         QVERIFY(queens);
         ChessBoardView* board = BoardOf(app);
         QTRY_VERIFY(board->hasActiveFocus());
@@ -569,34 +887,34 @@ private slots:
         app.Key(Qt::Key_B);
         QTRY_COMPARE(app.PageName(), QString("mainMenu"));
 
-        auto* tour = OpenRiddle<KnightTourRiddleBehaviour>(app, "Knight's Tour");
+        auto* tour = app.OpenRiddle<KnightTourRiddleBehaviour>("Knight's Tour");
         QVERIFY(tour);
         board = BoardOf(app);
         QTRY_VERIFY(board->hasActiveFocus());
         QVERIFY(app.KeyTap("c2"));
         QTRY_VERIFY(app.Shows("Remaining Tiles: 62"));
-        QCOMPARE(app.SquareName("c2"), QString("c2 white knight"));
+        QCOMPARE(app.SquareName("c2"), QString("c2, white knight"));
         QCOMPARE(Description(app, "a1"), QString("visited as number 1"));
         QCOMPARE(SquaresSaying(app, "can move here"), QStringList({"a3", "b4", "d4", "e1", "e3"}));
         QVERIFY(app.DragSquare("c2", "c3")); // no knight's jump: back
         QVERIFY(app.Shows("Remaining Tiles: 62"));
-        QCOMPARE(app.SquareName("c2"), QString("c2 white knight"));
+        QCOMPARE(app.SquareName("c2"), QString("c2, white knight"));
         QVERIFY(app.DragSquare("c2", "e3"));
         QTRY_VERIFY(app.Shows("Remaining Tiles: 61"));
-        QCOMPARE(app.SquareName("e3"), QString("e3 white knight"));
+        QCOMPARE(app.SquareName("e3"), QString("e3, white knight"));
         app.Key(Qt::Key_B);
         QTRY_COMPARE(app.PageName(), QString("mainMenu"));
 
-        auto* mate = OpenRiddle<KnightCheckmateRiddleBehaviour>(app, "Knight Checkmate");
+        auto* mate = app.OpenRiddle<KnightCheckmateRiddleBehaviour>("Knight Checkmate");
         QVERIFY(mate);
         board = BoardOf(app);
         QTRY_VERIFY(board->hasActiveFocus());
         // Black moves first: the knight from g8 to f6 by keyboard, then White's f3 by a drag.
         QVERIFY(app.KeyTap("g8"));
         QVERIFY(app.KeyTap("f6"));
-        QTRY_COMPARE(app.SquareName("f6"), QString("f6 black knight"));
+        QTRY_COMPARE(app.SquareName("f6"), QString("f6, black knight"));
         QVERIFY(app.DragSquare("f2", "f3"));
-        QTRY_COMPARE(app.SquareName("f3"), QString("f3 white pawn"));
+        QTRY_COMPARE(app.SquareName("f3"), QString("f3, white pawn"));
         QCOMPARE(SquaresSaying(app, "last move, to"), QStringList({"f3", "f6"}));
         QVERIFY(!board->Sliding()); // the player's own moves do not slide
     }

@@ -5,13 +5,17 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QtTest/QtTest>
 
 #include <sys/stat.h>
 
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include "AppDriver.h"
 #include "core/Global.h"
+#include "core/NavigationService.h"
 #include "database/DatabaseService.h"
 #include "database/FileDatabaseService.h"
 #include "puzzles/PgnMateRiddleVM.h"
@@ -20,21 +24,12 @@ using namespace zodi;
 
 namespace {
 
-// Main menu, packs screen, pack 1, then the tile named title.
-bool OpenProblem(AppDriver& app, const QString& tile) {
-    if (!app.Click("Mate in 2") || !QTest::qWaitFor([&] { return app.PageName() == "packsScreen"; }))
-        return false;
-    if (!app.Click("Pack 1") || !QTest::qWaitFor([&] { return app.PageName() == "groupPuzzlesPage"; }))
-        return false;
-    return app.Click(tile) && QTest::qWaitFor([&] { return app.Riddle() != nullptr; });
-}
-
 // The three half-moves of the stored solution, one request each.
 bool ShowSolution(AppDriver& app) {
     for (int i = 0; i < 3; ++i)
         if (!app.Click("Solution"))
             return false;
-    return QTest::qWaitFor([&] { return app.Shows("Correct!"); });
+    return WaitFor([&] { return app.Shows("Correct!"); });
 }
 
 QString Description(AppDriver& app, const QString& name) {
@@ -65,7 +60,7 @@ private slots:
     void solutionShownCountsButGetsTheOutlineMark() {
         AppDriver app;
         QVERIFY(app.Start());
-        QVERIFY(OpenProblem(app, "No. 1001"));
+        QVERIFY(app.OpenProblem("No. 1001"));
         QVERIFY(ShowSolution(app));
         QVERIFY(app.Click("Back"));
         QTRY_VERIFY(app.Find("No. 1001"));
@@ -96,7 +91,7 @@ private slots:
 
         QVERIFY(app.Start());
         QVERIFY(!app.Find("Your progress", true)); // the settings store can keep what the file cannot
-        QVERIFY(OpenProblem(app, "No. 1001"));
+        QVERIFY(app.OpenProblem("No. 1001"));
         QVERIFY(ShowSolution(app));
         QTRY_VERIFY(app.Find("Your progress could not be saved just now", true));
         QVERIFY(app.Click("OK"));
@@ -120,6 +115,72 @@ private slots:
         QVERIFY(!settings.readAll().contains("1001:"));
     }
 
+    void problemWhosePositionCannotBeReadLeavesItsPageOpen() {
+        AppDriver app;
+        QVERIFY(app.Start());
+        app.Stop();
+        // A set newer than the shipped one, so that nothing can mend the row.
+        {
+            SQLite::Database db((app.DataDir() + "/database.1.0.db").toStdString(), SQLite::OPEN_READWRITE);
+            db.exec(R"(UPDATE "PgnRecord" SET "FEN" = '4k3/8/8 w' WHERE "Id" = 1005; PRAGMA user_version = 999)");
+        }
+        QVERIFY(app.Start());
+        QVERIFY(app.Click("Mate in 2"));
+        QTRY_COMPARE(app.PageName(), QString("packsScreen"));
+        QVERIFY(app.Click("Pack 1"));
+        QTRY_VERIFY(app.Find("No. 1005"));
+        QVERIFY(Description(app, "No. 1005").endsWith("cannot be played"));
+        QVERIFY(app.Shows("No. 1006"));
+        QVERIFY(app.Click("No. 1005"));
+        QTRY_VERIFY(app.Find("No. 1005 cannot be played", true));
+        QVERIFY(app.Click("OK"));
+        QCOMPARE(app.PageName(), QString("groupPuzzlesPage"));
+        QVERIFY(app.Click("No. 1006"));
+        QTRY_VERIFY(app.Riddle() && app.Riddle()->Pgn->Id == 1006);
+    }
+
+    // Another program holds the database at start-up: the first frame does not wait for it, the player
+    // is told, and the packs come once it is free.
+    void databaseHeldByAnotherProgramIsReadOnceFree() {
+        AppDriver app;
+        QVERIFY(app.Start());
+        app.Stop();
+        const QString db = app.DataDir() + "/database.1.0.db";
+        auto other = std::make_unique<SQLite::Database>(db.toStdString(), SQLite::OPEN_READWRITE);
+        other->exec("BEGIN EXCLUSIVE");
+
+        QVERIFY(app.Start());
+        QVERIFY(app.Click("Mate in 2"));
+        QTRY_COMPARE(app.PageName(), QString("packsScreen"));
+        QVERIFY(!app.Shows("Pack 1"));
+        QTRY_VERIFY_WITH_TIMEOUT(app.Find("The puzzle database " + db + " is in use by another program", true), 10000);
+        QVERIFY(app.Click("OK"));
+        QVERIFY(!app.Shows("Pack 1"));
+
+        other.reset();
+        QTRY_VERIFY_WITH_TIMEOUT(app.Shows("Pack 1"), 10000);
+        QVERIFY(app.Shows("Pack 5"));
+        QVERIFY(app.Find("0  /  ", true));
+        QVERIFY(!app.Find("0  /  0 problems", true));
+        QVERIFY(!app.Find("Error", true));
+        QVERIFY(app.Click("Pack 1"));
+        QTRY_VERIFY(app.Find("No. 1001"));
+    }
+
+    // Quitting with dialogs open ends their waits (else their coroutine frames would outlive the run).
+    void dialogsOpenAtQuitEndTheirWaits() {
+        AppDriver app;
+        QVERIFY(app.Start());
+        Task<> alert = NavigationService::DisplayAlert("Zodi vi 2", "Still open at the end", "OK");
+        Task<bool> confirm = NavigationService::ConfirmAlert("Zodi vi 2", "Also open", "Yes", "No");
+        QTRY_VERIFY(app.Find("Also open"));
+        QVERIFY(!alert.IsCompleted());
+        app.Stop();
+        QVERIFY(alert.IsCompleted());
+        QVERIFY(confirm.IsCompleted());
+        QCOMPARE(confirm.Get(), false);
+    }
+
     void pipesInPlaceOfTheSettingsAndTheLogAreReportedNotWaitedOn() {
         AppDriver app;
         QVERIFY(mkfifo(QFile::encodeName(app.DataDir() + "/settings.ini").constData(), 0600) == 0);
@@ -127,7 +188,7 @@ private slots:
         QVERIFY(app.Start());
         QTRY_VERIFY(app.Find("Settings are not saved in this session", true));
         QVERIFY(app.Click("OK"));
-        QVERIFY(OpenProblem(app, "No. 1001")); // a screen view for the log, which is skipped
+        QVERIFY(app.OpenProblem("No. 1001")); // a screen view for the log, which is skipped
         QVERIFY(ShowSolution(app));
         QCOMPARE(DatabaseService::GetSolvedProblemsCount(1), 1);
     }
@@ -140,18 +201,13 @@ private slots:
         QVERIFY(first.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(data.filePath("zodi.lock")), 20000);
 
+        // The first may still be opening its socket just after taking the lock: the second waits for it.
         QProcess second;
         second.setProcessEnvironment(Offscreen());
-        QString said;
-        // The first may still be opening its socket just after taking the lock.
-        QTRY_VERIFY_WITH_TIMEOUT(
-            [&] {
-                second.start(ZODI_APP_PATH, {"--data-dir", data.path()});
-                second.waitForFinished(20000);
-                said = QString::fromUtf8(second.readAllStandardOutput() + second.readAllStandardError());
-                return second.exitCode() == 0;
-            }(),
-            20000);
+        second.start(ZODI_APP_PATH, {"--data-dir", data.path()});
+        QVERIFY(second.waitForFinished(20000));
+        const QString said = QString::fromUtf8(second.readAllStandardOutput() + second.readAllStandardError());
+        QCOMPARE(second.exitCode(), 0);
         QVERIFY2(said.contains("already running"), qPrintable(said));
         QCOMPARE(first.state(), QProcess::Running);
 
@@ -172,6 +228,67 @@ private slots:
         QVERIFY(shot.waitForFinished(30000));
         QCOMPARE(shot.exitCode(), 0);
         QVERIFY(QFile::exists(data.filePath("menu.png")));
+    }
+
+    void twoStartsAtOnceLeaveOneRunning() {
+        for (int trial = 0; trial < 5; ++trial) {
+            QTemporaryDir data;
+            QProcess starts[2];
+            for (QProcess& start : starts) {
+                start.setProcessEnvironment(Offscreen());
+                start.start(ZODI_APP_PATH, {"--data-dir", data.path()});
+            }
+            for (QProcess& start : starts)
+                QVERIFY(start.waitForStarted());
+            // One hands over to the other and ends well; the other runs on.
+            QTRY_VERIFY_WITH_TIMEOUT(starts[0].state() == QProcess::NotRunning || starts[1].state() == QProcess::NotRunning,
+                                     20000);
+            QProcess& ended = starts[0].state() == QProcess::NotRunning ? starts[0] : starts[1];
+            QProcess& running = &ended == &starts[0] ? starts[1] : starts[0];
+            const QString said = QString::fromUtf8(ended.readAllStandardOutput() + ended.readAllStandardError());
+            QCOMPARE(ended.exitStatus(), QProcess::NormalExit);
+            QVERIFY2(ended.exitCode() == 0 && said.contains("already running"), qPrintable(said));
+            QTest::qWait(200);
+            QCOMPARE(running.state(), QProcess::Running);
+            running.kill();
+            running.waitForFinished();
+        }
+    }
+
+    // Lock files that name no process (a power cut between making and writing one), one of a process
+    // that is gone, and one of another computer.
+    void lockFilesThatNameNobodyAreTakenOver() {
+        const struct {
+            const char* Name;
+            QByteArray Content;
+            int Exit;
+            const char* Said;
+        } locks[] = {
+            {"empty", {}, 0, ""},
+            {"unreadable bytes", QByteArray("\xff\xfe\x00\x01garbage\n\x7f", 13), 0, ""},
+            {"a process of this computer that is gone", "999999999\nzodi\n" + QSysInfo::machineHostName().toUtf8() + "\n", 0,
+             ""},
+            {"another computer", "4242\nzodi\nfar-away-host\n", 1, "on the computer far-away-host"},
+        };
+        for (const auto& lock : locks) {
+            QTemporaryDir data;
+            QFile file(data.filePath("zodi.lock"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(lock.Content);
+            file.close();
+            QProcess zodi;
+            zodi.setProcessEnvironment(Offscreen());
+            zodi.start(ZODI_APP_PATH, {"--data-dir", data.path(), "--screenshot", data.filePath("menu.png")});
+            QVERIFY(zodi.waitForFinished(30000));
+            const QString said = QString::fromUtf8(zodi.readAllStandardError());
+            QVERIFY2(zodi.exitCode() == lock.Exit, qPrintable(QString(lock.Name) + ": " + said));
+            QCOMPARE(QFile::exists(data.filePath("menu.png")), lock.Exit == 0);
+            QVERIFY2(said.contains(lock.Said), qPrintable(said));
+            if (lock.Exit != 0) {
+                QVERIFY2(said.contains(data.filePath("zodi.lock")), qPrintable(said));
+                QCOMPARE(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), lock.Content);
+            }
+        }
     }
 };
 

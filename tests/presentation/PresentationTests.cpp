@@ -39,10 +39,6 @@ using namespace zodi;
 
 namespace {
 
-constexpr int kAnswerWaitMs = 5000; // Black answers about 800 ms after the move
-
-QString Sq(PgnCoordinate c) { return QString::fromStdString(c.ToSan()); }
-
 // Every legal move of the side to move on a scratch copy of board, with the notation it gets.
 struct LegalMove {
     Movement Move;
@@ -63,8 +59,6 @@ std::vector<LegalMove> LegalMoves(const BoardVM& board) {
     }
     return moves;
 }
-
-const char* PromotionName(PgnChessPiece piece) { return EnumName(piece); }
 
 // A stored move as the squares to click (and the promotion to choose) on board; none when it cannot
 // be played there.
@@ -98,14 +92,6 @@ std::optional<Movement> MatingMove(const PgnMateRiddleVM& vm) {
     return std::nullopt;
 }
 
-bool Play(AppDriver& app, const Movement& m) {
-    if (!app.ClickSquare(Sq(m.Source)) || !app.ClickSquare(Sq(m.Destination)))
-        return false;
-    if (m.Promotion)
-        return app.Click(PromotionName(*m.Promotion));
-    return true;
-}
-
 QByteArray ReadFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -123,26 +109,17 @@ int TotalProblems() {
 class PresentationTests : public QObject {
     Q_OBJECT
 
-    // Main menu, packs screen, pack 1, then the tile named title.
-    static bool OpenProblem(AppDriver& app, const QString& tile = "No. 1001") {
-        if (!app.Click("Mate in 2") || !QTest::qWaitFor([&] { return app.PageName() == "packsScreen"; }))
-            return false;
-        if (!app.Click("Pack 1") || !QTest::qWaitFor([&] { return app.PageName() == "groupPuzzlesPage"; }))
-            return false;
-        return app.Click(tile) && QTest::qWaitFor([&] { return app.Riddle() != nullptr; });
-    }
-
     // The stored key, Black's answer, then White's mate.
     static void SolveOpenProblem(AppDriver& app) {
         PgnMateRiddleVM* vm = app.Riddle();
         QVERIFY(vm);
-        QVERIFY(Play(app, KeyMove(*vm)));
+        QVERIFY(app.PlayMove(KeyMove(*vm)));
         if (vm->Solved.Value())
             return;
-        QTRY_VERIFY_WITH_TIMEOUT(!vm->Working.Value() && vm->Board.History.size() == 2, kAnswerWaitMs);
+        QVERIFY(app.AwaitAnswer() && vm->Board.History.size() == 2);
         const auto mate = MatingMove(*vm);
         QVERIFY2(mate, "no mate in one after Black's answer");
-        QVERIFY(Play(app, *mate));
+        QVERIFY(app.PlayMove(*mate));
         QTRY_VERIFY(vm->Solved.Value());
     }
 
@@ -166,8 +143,9 @@ private slots:
             QAccessibleInterface* row = app.Find("Pack " + QString::number(pack));
             QVERIFY(row);
             QCOMPARE(row->text(QAccessible::Description),
-                     QString::fromStdString(Global::Instance->PackRows[pack - 1]->Description) +
-                         ", 0 solved, 0 unaided, 0 at the first try");
+                     QString::fromStdString(Global::Instance->PackRows[pack - 1]->Description) + ", " +
+                         QString::number(Global::Instance->PackRows[pack - 1]->GroupRecord.ProblemsCount) +
+                         " problems, 0 solved, 0 unaided, 0 at the first try");
         }
 
         // The packs screen is only hidden and shown again, never rebuilt.
@@ -226,7 +204,7 @@ private slots:
         AppDriver app;
         QVERIFY(app.Start());
         QVERIFY(app.Click("Mate in 2"));
-        QVERIFY(QTest::qWaitFor([&] { return app.PageName() == "packsScreen"; }));
+        QVERIFY(app.WaitForPage("packsScreen"));
         QVERIFY(app.Click("Pack 1"));
         QTRY_COMPARE(app.PageName(), QString("groupPuzzlesPage"));
         const int pages = DatabaseService::GetGroup(1).ProblemsCount / 18 + 1;
@@ -252,9 +230,10 @@ private slots:
     // Solving
 
     void solvingMarksThePackAndSurvivesARestart() {
+        ManualClockScope time;
         AppDriver app;
         QVERIFY(app.Start());
-        QVERIFY(OpenProblem(app));
+        QVERIFY(app.OpenProblem());
         PgnMateRiddleVM* vm = app.Riddle();
         QVERIFY(app.Shows("Zodi vi 2 | #1001"));
         const auto origin = DatabaseService::GetProblemOrigin(1001);
@@ -265,17 +244,17 @@ private slots:
         QVERIFY(app.IsEnabled("Share"));
 
         // The key: Black thinks, then its answer is shown on the board.
-        QVERIFY(Play(app, KeyMove(*vm)));
+        QVERIFY(app.PlayMove(KeyMove(*vm)));
         QVERIFY(vm->Working.Value());
         QVERIFY(app.Shows("Black is thinking"));
         QVERIFY(!app.IsEnabled("Undo"));
         QVERIFY(!app.IsEnabled("Hint"));
         QVERIFY(!app.IsEnabled("Next"));
-        QTRY_VERIFY_WITH_TIMEOUT(!vm->Working.Value() && vm->Board.History.size() == 2, kAnswerWaitMs);
+        QVERIFY(app.AwaitAnswer() && vm->Board.History.size() == 2);
         QTRY_VERIFY(!app.Shows("Black is thinking"));
         const HistoryEntry answer = vm->Board.History.back();
-        QAccessibleInterface* from = app.Find(Sq(*answer->SourceTile) + ' ', true);
-        QAccessibleInterface* to = app.Find(Sq(*answer->DestinationTile) + ' ', true);
+        QAccessibleInterface* from = app.Find(Sq(*answer->SourceTile) + ',', true);
+        QAccessibleInterface* to = app.Find(Sq(*answer->DestinationTile) + ',', true);
         QVERIFY(from && to);
         QVERIFY(from->text(QAccessible::Description).contains("last move, from"));
         QVERIFY(to->text(QAccessible::Description).contains("last move, to"));
@@ -286,7 +265,7 @@ private slots:
 
         const auto mate = MatingMove(*vm);
         QVERIFY(mate);
-        QVERIFY(Play(app, *mate));
+        QVERIFY(app.PlayMove(*mate));
         QTRY_VERIFY(app.Shows("Correct!"));
         QVERIFY(!app.Shows("Undo"));
         QVERIFY(!app.Shows("Hint"));
@@ -323,6 +302,7 @@ private slots:
 
     // First try and retry, as the tiles, the pack row, the retry entry and the retry page say them.
     void firstTryAndRetryAreShownAndSaid() {
+        ManualClockScope time;
         AppDriver app;
         QVERIFY(app.Start());
         const auto description = [&](const QString& name) {
@@ -333,11 +313,11 @@ private slots:
             return QString::number(DatabaseService::GetRandom(id).PiecesCount) + " pieces";
         };
         const auto back = [&](const char* page) {
-            return app.Click("Back") && QTest::qWaitFor([&] { return app.PageName() == page; });
+            return app.Click("Back") && app.WaitForPage(page);
         };
 
         // 1001: the key, then the mate.
-        QVERIFY(OpenProblem(app, "No. 1001"));
+        QVERIFY(app.OpenProblem("No. 1001"));
         SolveOpenProblem(app);
         QVERIFY(back("groupPuzzlesPage"));
         QTRY_COMPARE(description("No. 1001"), pieces(1001) + ", solved at the first try");
@@ -353,8 +333,8 @@ private slots:
                    m.San.find('#') == std::string::npos;
         });
         QVERIFY(other != legal.end());
-        QVERIFY(Play(app, other->Move));
-        QTRY_VERIFY_WITH_TIMEOUT(!vm->Working.Value() && vm->Board.History.size() == 2, kAnswerWaitMs);
+        QVERIFY(app.PlayMove(other->Move));
+        QVERIFY(app.AwaitAnswer() && vm->Board.History.size() == 2);
         QVERIFY(back("groupPuzzlesPage"));
         QTRY_COMPARE(description("No. 1002"), pieces(1002) + ", tried, not solved");
 
@@ -407,9 +387,10 @@ private slots:
     }
 
     void wrongKeyRunsOutOfMovesAndUndoes() {
+        ManualClockScope time;
         AppDriver app;
         QVERIFY(app.Start());
-        QVERIFY(OpenProblem(app));
+        QVERIFY(app.OpenProblem());
         PgnMateRiddleVM* vm = app.Riddle();
         const Movement key = KeyMove(*vm);
 
@@ -422,13 +403,14 @@ private slots:
         const auto first = LegalMoves(vm->Board);
         const auto wrong = pick(first, true);
         QVERIFY(wrong != first.end());
-        QVERIFY(Play(app, wrong->Move));
-        QTRY_VERIFY_WITH_TIMEOUT(!vm->Working.Value() && vm->Board.History.size() == 2, kAnswerWaitMs);
+        QVERIFY(app.PlayMove(wrong->Move));
+        QVERIFY(app.AwaitAnswer() && vm->Board.History.size() == 2);
         const auto second = LegalMoves(vm->Board);
         const auto miss = pick(second, false);
         QVERIFY(miss != second.end());
-        QVERIFY(Play(app, miss->Move));
-        QTRY_VERIFY_WITH_TIMEOUT(app.Shows("No mate"), kAnswerWaitMs);
+        QVERIFY(app.PlayMove(miss->Move));
+        QVERIFY(app.AwaitAnswer());
+        QTRY_VERIFY(app.Shows("No mate"));
         QCOMPARE(vm->Board.History.size(), std::size_t(4));
         QVERIFY(!app.Shows("Hint"));
         QVERIFY(!app.Shows("Solution"));
@@ -453,7 +435,7 @@ private slots:
         model->Movetext = "1. c8=Q# 1-0";
         NavigationService::NavigateToMateIn2(model, 1).Get();
         QTRY_VERIFY(app.Riddle());
-        QCOMPARE(app.SquareName("c7"), QString("c7 white pawn"));
+        QCOMPARE(app.SquareName("c7"), QString("c7, white pawn"));
 
         QVERIFY(app.ClickSquare("c7"));
         QVERIFY(app.ClickSquare("c8"));
@@ -463,8 +445,8 @@ private slots:
         QVERIFY(app.Click("Queen"));
         QTRY_VERIFY(app.Shows("Correct!"));
         QVERIFY(!app.Shows("Rook"));
-        QCOMPARE(app.SquareName("c8"), QString("c8 white queen"));
-        QCOMPARE(app.SquareName("c7"), QString("c7 empty"));
+        QCOMPARE(app.SquareName("c8"), QString("c8, white queen"));
+        QCOMPARE(app.SquareName("c7"), QString("c7, empty"));
     }
 
     // Dialogs
@@ -472,7 +454,7 @@ private slots:
     void hintDialogIsModal() {
         AppDriver app;
         QVERIFY(app.Start());
-        QVERIFY(OpenProblem(app));
+        QVERIFY(app.OpenProblem());
         PgnMateRiddleVM* vm = app.Riddle();
         const PgnMoveModel& key = vm->Pgn->Moves.front();
         const QString expected =
@@ -538,6 +520,7 @@ private slots:
     }
 
     void ratingPromptAcceptedIsRememberedAfterRestart() {
+        ManualClockScope time;
         AppDriver app;
         // Seven problems of pack 2 already solved: the next solution is the eighth.
         const std::string db = (app.DataDir() + "/database.1.0.db").toStdString();
@@ -547,10 +530,11 @@ private slots:
             DatabaseService::SetProblemAsSolved(id, true);
 
         QVERIFY(app.Start());
-        QVERIFY(OpenProblem(app));
+        QVERIFY(app.OpenProblem());
         SolveOpenProblem(app);
         if (QTest::currentTestFailed())
             return;
+        time.Clock->Advance(PgnMateRiddleVM::kRatePromptDelayMs);
         QTRY_VERIFY(app.Shows("Congratulations!"));
         QVERIFY(app.Shows("It seems that you enjoy this game! Would you like to rate it now?"));
         QVERIFY(!AppSettings::ContainsKey("RateAccepted"));
@@ -568,9 +552,10 @@ private slots:
     // The puzzle page
 
     void puzzleShortcutsDoWhatTheirButtonsDo() {
+        ManualClockScope time;
         AppDriver app;
         QVERIFY(app.Start());
-        QVERIFY(OpenProblem(app));
+        QVERIFY(app.OpenProblem());
         PgnMateRiddleVM* vm = app.Riddle();
 
         app.Key(Qt::Key_U); // nothing to undo yet
@@ -584,9 +569,9 @@ private slots:
         QTRY_VERIFY(!vm->Solving.Value());
         QCOMPARE(vm->MoveIndex(), 0);
 
-        QVERIFY(Play(app, KeyMove(*vm)));
+        QVERIFY(app.PlayMove(KeyMove(*vm)));
         app.Key(Qt::Key_U); // ignored while Black thinks
-        QTRY_VERIFY_WITH_TIMEOUT(!vm->Working.Value() && vm->Board.History.size() == 2, kAnswerWaitMs);
+        QVERIFY(app.AwaitAnswer() && vm->Board.History.size() == 2);
         app.Key(Qt::Key_U);
         QTRY_VERIFY(vm->Board.History.empty());
 
@@ -605,9 +590,9 @@ private slots:
         ManualClockScope time;
         AppDriver app;
         QVERIFY(app.Start());
-        QVERIFY(OpenProblem(app));
+        QVERIFY(app.OpenProblem());
         QPointer<QQuickItem> page = app.Page();
-        QVERIFY(Play(app, KeyMove(*app.Riddle())));
+        QVERIFY(app.PlayMove(KeyMove(*app.Riddle())));
         QVERIFY(app.Riddle()->Working.Value());
         QVERIFY(time.Clock->PendingCount() > 0);
         QVERIFY(app.Click("Back"));
@@ -632,7 +617,7 @@ private slots:
         qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
         AppDriver app;
         QVERIFY(app.Start({1000, 720}));
-        QVERIFY(OpenProblem(app));
+        QVERIFY(app.OpenProblem());
         MateIn2RiddleBehaviour* page = app.Puzzle();
         QSignalSpy shared(page, &MateIn2RiddleBehaviour::shared);
         QVERIFY(app.Click("Share"));
@@ -647,8 +632,8 @@ private slots:
         QVERIFY(!shot.isNull());
         QCOMPARE(shot.size(), app.Window()->size() * app.Window()->devicePixelRatio());
         // The board is in the picture: the light and dark squares' colours, at the centres of a1 and b1.
-        const QRect a1 = app.RectOf("a1 ", true);
-        const QRect b1 = app.RectOf("b1 ", true);
+        const QRect a1 = app.RectOf("a1,", true);
+        const QRect b1 = app.RectOf("b1,", true);
         QVERIFY(!a1.isEmpty() && !b1.isEmpty());
         const QColor dark = shot.pixelColor(a1.center().x(), a1.bottom() - 3);
         const QColor light = shot.pixelColor(b1.center().x(), b1.bottom() - 3);
@@ -669,17 +654,17 @@ private slots:
     void squaresNameWhatStandsOnThem() {
         AppDriver app;
         QVERIFY(app.Start());
-        QVERIFY(OpenProblem(app));
+        QVERIFY(app.OpenProblem());
         PgnMateRiddleVM* vm = app.Riddle();
         // Every square says its coordinate and its piece, read from the position.
         for (const TileVM& tile : vm->Board.Tiles()) {
-            const QString name = Sq(tile.Coordinates) + ' ' + (tile.Piece ? PieceDisplayName(*tile.Piece) : "empty");
+            const QString name = Sq(tile.Coordinates) + ", " + (tile.Piece ? PieceDisplayName(*tile.Piece) : "empty");
             QCOMPARE(app.SquareName(Sq(tile.Coordinates)), name);
         }
         // White at the bottom: a8 top left, h1 bottom right, squares as large as the board's cells.
-        const QRect a8 = app.Find("a8 ", true)->rect();
-        const QRect h1 = app.Find("h1 ", true)->rect();
-        const QRect a1 = app.Find("a1 ", true)->rect();
+        const QRect a8 = app.Find("a8,", true)->rect();
+        const QRect h1 = app.Find("h1,", true)->rect();
+        const QRect a1 = app.Find("a1,", true)->rect();
         QVERIFY(a8.top() < a1.top() && a8.left() == a1.left());
         QVERIFY(h1.left() > a1.left() && h1.top() == a1.top());
         auto* board = app.Page()->findChild<ChessBoardView*>();
@@ -690,8 +675,8 @@ private slots:
         // A selected piece: its square outlined, its targets with a dot (empty) or a ring (capture).
         const Movement key = KeyMove(*vm);
         QVERIFY(app.ClickSquare(Sq(key.Source)));
-        QTRY_VERIFY(app.Find(Sq(key.Source) + ' ', true)->text(QAccessible::Description).contains("selected"));
-        QVERIFY(app.Find(Sq(key.Destination) + ' ', true)->text(QAccessible::Description).startsWith("can "));
+        QTRY_VERIFY(app.Find(Sq(key.Source) + ',', true)->text(QAccessible::Description).contains("selected"));
+        QVERIFY(app.Find(Sq(key.Destination) + ',', true)->text(QAccessible::Description).startsWith("can "));
         const auto squares = board->findChildren<ChessBoardTileView*>();
         QCOMPARE(squares.size(), 64);
         for (const ChessBoardTileView* square : squares) {
@@ -706,27 +691,63 @@ private slots:
     void layoutFollowsTheWindow() {
         AppDriver app;
         QVERIFY(app.Start({480, 860}));
-        QVERIFY(OpenProblem(app));
+        QVERIFY(app.OpenProblem());
         const auto inside = [&](const QString& name, bool prefix = false) {
             const QRect window(app.Window()->mapToGlobal(QPoint(0, 0)), app.Window()->size());
             const QRect r = app.RectOf(name, prefix);
             return !r.isEmpty() && window.contains(r);
         };
         // Portrait: the board above the controls, all of it in the window.
-        QTRY_VERIFY(inside("h1 ", true));
-        QVERIFY(inside("a8 ", true) && inside("Undo") && inside("Back"));
-        QVERIFY(app.RectOf("h1 ", true).bottom() < app.RectOf("Undo").top());
+        QTRY_VERIFY(inside("h1,", true));
+        QVERIFY(inside("a8,", true) && inside("Undo") && inside("Back"));
+        QVERIFY(app.RectOf("h1,", true).bottom() < app.RectOf("Undo").top());
 
         // Landscape: the controls beside the board.
         app.Window()->resize(1200, 700);
-        QTRY_VERIFY(app.RectOf("h1 ", true).right() < app.RectOf("Undo").left());
-        QVERIFY(inside("a8 ", true) && inside("h1 ", true) && inside("Back"));
+        QTRY_VERIFY(app.RectOf("h1,", true).right() < app.RectOf("Undo").left());
+        QVERIFY(inside("a8,", true) && inside("h1,", true) && inside("Back"));
+    }
+
+    // A large window: the main menu and the packs screen spread over most of it, not a narrow column.
+    void wideWindowIsUsed_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QStringList>("spanned"); // the objects whose union is measured
+        QTest::newRow("main menu") << "mainMenu" << QStringList({"Zodi vi 2", "Mate in 2", "Exit"});
+        QTest::newRow("packs screen") << "packsScreen" << QStringList({"Back", "Pack 1", "Pack 5"});
+    }
+    void wideWindowIsUsed() {
+        QFETCH(QString, page);
+        QFETCH(QStringList, spanned);
+        AppDriver app;
+        const QSize size(1920, 1080);
+        QVERIFY(app.Start(size));
+        if (page == "packsScreen")
+            QVERIFY(app.Click("Mate in 2"));
+        QTRY_COMPARE(app.PageName(), page);
+        app.Settle();
+        // Named objects, or (the menu's title) a text on the page.
+        const auto rectOf = [&](const QString& name) {
+            if (const QRect r = app.RectOf(name); r.isValid())
+                return QRectF(app.Window()->mapFromGlobal(r.topLeft()), r.size());
+            for (const QQuickItem* item : app.Page()->findChildren<QQuickItem*>())
+                if (item->isVisible() && item->property("text").toString() == name)
+                    return item->mapRectToScene(item->boundingRect());
+            return QRectF();
+        };
+        QRectF area;
+        for (const QString& name : spanned) {
+            const QRectF r = rectOf(name);
+            QVERIFY2(r.isValid(), qPrintable(name));
+            area |= r;
+        }
+        QVERIFY2(area.width() >= size.width() / 2 && area.height() >= size.height() / 2,
+                 qPrintable(QString("%1 x %2").arg(area.width()).arg(area.height())));
     }
 
     void idleWindowDrawsNothing() {
         AppDriver app;
         QVERIFY(app.Start());
-        QVERIFY(OpenProblem(app));
+        QVERIFY(app.OpenProblem());
         QTRY_COMPARE(app.Root()->FrameInterval(), 40); // 25 frames per second after the first second
         QTest::qWait(300);
         int frames = 0;
@@ -794,6 +815,7 @@ private slots:
     }
 
     void freshInstallRunsAndKeepsASolvedProblem() {
+        ManualClockScope time;
         QTemporaryDir prefix;
         QTemporaryDir data;
         QProcess install;
@@ -820,7 +842,7 @@ private slots:
         {
             AppDriver driver(data.path(), assets);
             QVERIFY(driver.Start());
-            QVERIFY(OpenProblem(driver));
+            QVERIFY(driver.OpenProblem());
             SolveOpenProblem(driver);
         }
         zodi.start(app, {"--data-dir", data.path(), "--open", "pack:1", "--screenshot", data.filePath("pack.png")});

@@ -26,9 +26,6 @@ using namespace zodi;
 
 namespace {
 
-constexpr int kAnswerWaitMs = 5000; // Black answers about 800 ms after the move
-
-QString Sq(PgnCoordinate c) { return QString::fromStdString(c.ToSan()); }
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // A move as the player makes it, with the notation the board gives it.
@@ -75,6 +72,35 @@ std::optional<std::pair<Clicks, std::string>> RefutedTry(const BoardVM& board) {
     return std::nullopt;
 }
 
+// Where each named control stands on screen; a control not shown has none.
+using Places = QHash<QString, QRect>;
+
+Places PlacesOf(const AppDriver& app, const QStringList& names) {
+    Places places;
+    for (const QString& name : names)
+        if (const QRect r = app.RectOf(name); r.isValid())
+            places[name] = r;
+    return places;
+}
+
+// Every control shown now stands where it stood.
+bool InPlace(const AppDriver& app, const Places& places) {
+    for (auto it = places.begin(); it != places.end(); ++it) {
+        const QRect now = app.RectOf(it.key());
+        if (now.isValid() && now != it.value()) {
+            qWarning().noquote() << it.key() << "moved from" << it.value() << "to" << now;
+            return false;
+        }
+    }
+    return true;
+}
+
+// A real click at the centre of a place, whatever stands there now.
+void ClickAt(AppDriver& app, const QRect& place) {
+    app.Settle();
+    QTest::mouseClick(app.Window(), Qt::LeftButton, Qt::NoModifier, app.Window()->mapFromGlobal(place.center()));
+}
+
 std::vector<PgnModel> PackProblems(int pack) { return DatabaseService::GetGroupProblems(pack, std::nullopt, 0); }
 
 } // namespace
@@ -84,24 +110,19 @@ class PuzzlePageTests : public QObject {
 
     // Main menu, packs screen, pack page, then the pack page's first problem.
     static bool OpenFirstProblem(AppDriver& app, const QString& pack = "Pack 1") {
-        if (!app.Click("Mate in 2") || !QTest::qWaitFor([&] { return app.PageName() == "packsScreen"; }))
-            return false;
-        if (!app.Click(pack) || !QTest::qWaitFor([&] { return app.PageName() == "groupPuzzlesPage"; }))
+        if (!app.Click("Mate in 2") || !app.WaitForPage("packsScreen") || !app.Click(pack) ||
+            !app.WaitForPage("groupPuzzlesPage"))
             return false;
         const int id = GroupContentsVM::Instance->VisibleProblems.front()->Id;
-        return app.Click("No. " + QString::number(id)) && QTest::qWaitFor([&] { return app.Riddle() != nullptr; });
+        return app.Click("No. " + QString::number(id)) && WaitFor([&] { return app.Riddle() != nullptr; });
     }
 
-    // Opens a problem straight from its model, as a pack page's tile does.
-    static bool OpenProblem(AppDriver& app, const PgnModel& problem, int pack) {
-        NavigationService::NavigateToMateIn2(std::make_shared<PgnModel>(problem), pack).Get();
-        return QTest::qWaitFor([&] { return app.Riddle() && app.Riddle()->Pgn->Id == problem.Id; });
-    }
 
     static QString Title(int id) { return "Zodi vi 2 | #" + QString::number(id); }
 
 private slots:
     void wrongKeyIsNamedWithItsRefutation() {
+        ManualClockScope time;
         AppDriver app;
         QVERIFY(app.Start());
         QVERIFY(OpenFirstProblem(app));
@@ -113,15 +134,16 @@ private slots:
         const auto& [attempt, refutation] = *found;
         QVERIFY(app.PlayMove(attempt.From, attempt.To, attempt.Promotion));
         const QString written = "1. " + Q(attempt.San) + "? " + Q(refutation) + "!";
-        QTRY_COMPARE_WITH_TIMEOUT(
-            app.StatusText(),
-            "Black played " + Q(refutation) + ". " + written + " After this defence White has no mate.", kAnswerWaitMs);
+        QVERIFY(app.AwaitAnswer());
+        QTRY_COMPARE(app.StatusText(),
+                     "Black played " + Q(refutation) + ". " + written + " After this defence White has no mate.");
         const auto* page = app.Puzzle();
         QCOMPARE(page->StatusMoves(), written);
         QCOMPARE(page->StatusDetail(), QString("After this defence White has no mate."));
     }
 
     void movesAreWrittenAfterEachSideAndAfterUndo() {
+        ManualClockScope time;
         AppDriver app;
         QVERIFY(app.Start());
         QVERIFY(OpenFirstProblem(app));
@@ -136,7 +158,7 @@ private slots:
         QCOMPARE(app.Names(QAccessible::ProgressBar), QStringList{"Black is thinking"});
 
         // Black's answer in standard notation.
-        QTRY_VERIFY_WITH_TIMEOUT(!vm->Working.Value() && vm->Board.History.size() == 2, kAnswerWaitMs);
+        QVERIFY(app.AwaitAnswer() && vm->Board.History.size() == 2);
         const QString reply = Q(vm->Board.History.back()->PgnCommand);
         const QString moves = "1. " + Q(key.San) + " " + reply;
         QTRY_COMPARE(app.StatusText(), "Black played " + reply + ". " + moves + ". White to move and mate in 1.");
@@ -176,6 +198,7 @@ private slots:
     // While the chooser is open, Solution, Hint, Next, Share, Undo, Reset and their keys do nothing;
     // the chosen piece then plays White's one move and Black answers it.
     void promotionChooserBlocksEveryOtherControl() {
+        ManualClockScope time;
         AppDriver app;
         QVERIFY(app.Start());
         // A shipped problem in which White can promote at once (the stored key, where it is one).
@@ -198,7 +221,7 @@ private slots:
                     break;
             }
         QVERIFY2(promotion, "no shipped problem lets White promote on the first move");
-        QVERIFY(OpenProblem(app, *problem, pack));
+        QVERIFY(app.OpenProblem(std::make_shared<PgnModel>(*problem), pack));
         PgnMateRiddleVM* vm = app.Riddle();
         MateIn2RiddleBehaviour* page = app.Puzzle();
 
@@ -225,7 +248,8 @@ private slots:
         QTRY_VERIFY(!app.Shows("Rook"));
         QCOMPARE(vm->Board.History.size(), std::size_t(1));
         QVERIFY(!vm->Board.History.front()->IsBlack);
-        QTRY_VERIFY_WITH_TIMEOUT(vm->Solved.Value() || vm->Board.History.size() == 2, kAnswerWaitMs);
+        QVERIFY(app.AwaitAnswer());
+        QVERIFY(vm->Solved.Value() || vm->Board.History.size() == 2);
         if (!vm->Solved.Value())
             QVERIFY(vm->Board.History.back()->IsBlack);
         QVERIFY(app.IsEnabled("Reset"));
@@ -235,10 +259,10 @@ private slots:
         AppDriver app;
         QVERIFY(app.Start());
         // The pack page sets the pack that Back returns to.
-        QVERIFY(app.Click("Mate in 2") && QTest::qWaitFor([&] { return app.PageName() == "packsScreen"; }));
-        QVERIFY(app.Click("Pack 1") && QTest::qWaitFor([&] { return app.PageName() == "groupPuzzlesPage"; }));
+        QVERIFY(app.Click("Mate in 2") && app.WaitForPage("packsScreen"));
+        QVERIFY(app.Click("Pack 1") && app.WaitForPage("groupPuzzlesPage"));
         const PgnModel last = PackProblems(1).back();
-        QVERIFY(OpenProblem(app, last, 1));
+        QVERIFY(app.OpenProblem(std::make_shared<PgnModel>(last), 1));
         PgnMateRiddleVM* vm = app.Riddle();
         const Clicks key = KeyClicks(*vm);
         QVERIFY(app.ClickSquare(key.From));
@@ -271,7 +295,7 @@ private slots:
             update.bind(2, before.Id + 1);
             QCOMPARE(update.exec(), 1);
         }
-        QVERIFY(OpenProblem(app, before, 1));
+        QVERIFY(app.OpenProblem(std::make_shared<PgnModel>(before), 1));
         PgnMateRiddleVM* vm = app.Riddle();
         const auto shown = vm->Pgn;
 
@@ -305,10 +329,10 @@ private slots:
         const int generated = firstId(R"("Source" LIKE 'Computer-generated%')");
         const int composed = firstId(R"("Composer" <> '')");
         QVERIFY(generated && composed);
-        QVERIFY(OpenProblem(app, DatabaseService::GetRandom(generated), generated / 1000));
+        QVERIFY(app.OpenProblem(std::make_shared<PgnModel>(DatabaseService::GetRandom(generated)), generated / 1000));
         QVERIFY(app.Shows("Computer-generated problem"));
         QVERIFY(!app.Find("Computer-generated (", true));
-        QVERIFY(OpenProblem(app, DatabaseService::GetRandom(composed), composed / 1000));
+        QVERIFY(app.OpenProblem(std::make_shared<PgnModel>(DatabaseService::GetRandom(composed)), composed / 1000));
         QVERIFY(app.Shows(Q(DatabaseService::GetProblemOrigin(composed)->Credit())));
 
         QFile file(Q(DatabaseService::GetPath()));
@@ -336,13 +360,15 @@ private slots:
         AppDriver app;
         QVERIFY(app.Start(size));
         QVERIFY(OpenFirstProblem(app));
+        app.Settle();
         const QRect window(app.Window()->mapToGlobal(QPoint(0, 0)), size);
-        const QRect undo = app.RectOf("Undo");
+        const QStringList controls = {"Undo", "Reset", "Hint", "Solution", "Next", "Share", "Back"};
+        const Places places = PlacesOf(app, controls);
         for (int i = 0; i < 6; ++i) {
             app.Settle();
-            for (const char* button : {"Undo", "Reset", "Hint", "Solution", "Next", "Share", "Back"})
-                QVERIFY2(window.contains(app.RectOf(button)), button);
-            QCOMPARE(app.RectOf("Undo"), undo);
+            for (const QString& button : controls)
+                QVERIFY2(window.contains(app.RectOf(button)), qPrintable(button));
+            QVERIFY(InPlace(app, places));
             for (const char* text : {"statusTitle", "statusMoves", "statusDetail"}) {
                 const auto* item = app.Puzzle()->findChild<QQuickItem*>(text);
                 QVERIFY2(item && !item->property("truncated").toBool(), text);
@@ -350,15 +376,96 @@ private slots:
             QVERIFY(app.Click("Next"));
         }
 
-        // Nor does the board change its size when the solved panel hides buttons.
+        // Solution clicked again and again where it stands: the solution runs to its end, the buttons
+        // it hides leave their room empty, and the clicks after it hit nothing.
         const auto* board = app.Puzzle()->findChild<QQuickItem*>("chessboard");
         const QRectF before = board->mapRectToScene(board->boundingRect());
-        for (int i = 0; i < 3; ++i)
-            QVERIFY(app.Click("Solution"));
+        const QPointer<MateIn2RiddleBehaviour> page = app.Puzzle();
+        for (int i = 0; i < 5; ++i)
+            ClickAt(app, places["Solution"]);
+        QVERIFY2(page && app.Puzzle() == page, "the clicks left the puzzle");
         QTRY_VERIFY(app.Riddle()->Solved.Value());
         app.Settle();
-        QVERIFY(!app.Shows("Solution"));
+        QVERIFY(!app.Shows("Solution") && !app.Shows("Undo"));
+        QVERIFY(InPlace(app, places));
         QCOMPARE(board->mapRectToScene(board->boundingRect()), before);
+    }
+
+    // The riddle pages keep their controls in place too, while solution requests solve the riddle and
+    // the requests after it hit nothing.
+    void riddleControlsKeepTheirPlaces_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("requests");
+        QTest::newRow("queens") << "Eight Queens" << QSize(800, 600) << 1;
+        QTest::newRow("checkmate") << "Knight Checkmate" << QSize(800, 600) << 9;
+        QTest::newRow("checkmate, portrait") << "Knight Checkmate" << QSize(600, 900) << 9;
+    }
+    void riddleControlsKeepTheirPlaces() {
+        QFETCH(QString, entry);
+        QFETCH(QSize, size);
+        QFETCH(int, requests);
+        AppDriver app;
+        QVERIFY(app.Start(size));
+        QVERIFY(app.Click(entry));
+        QTRY_VERIFY(app.Shows("Solution"));
+        app.Settle();
+        const QString name = app.PageName();
+        const Places places = PlacesOf(app, {"Undo", "Reset", "Hint", "Solution", "Back"});
+        for (int i = 0; i < requests + 2; ++i)
+            ClickAt(app, places["Solution"]);
+        QTRY_VERIFY(app.Shows("Correct!"));
+        app.Settle();
+        QCOMPARE(app.PageName(), name);
+        QVERIFY(!app.Shows("Solution") && !app.Shows("Hint"));
+        QVERIFY(InPlace(app, places));
+    }
+
+    // In the smallest window, and at its least width or height, a puzzle's squares stay 30 pixels or
+    // more and every button shows its whole label inside the window.
+    void smallestWindowKeepsPagesUsable_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QSize>("size"); // 0 for the window's minimum
+        for (const char* entry : {"", "Eight Queens", "Knight Checkmate"}) {
+            const QString page = *entry ? entry : "problem";
+            QTest::addRow("%s, minimum", qPrintable(page)) << entry << QSize(0, 0);
+            QTest::addRow("%s, least width", qPrintable(page)) << entry << QSize(0, 840);
+            QTest::addRow("%s, least width, tall", qPrintable(page)) << entry << QSize(0, 1000);
+            QTest::addRow("%s, least height", qPrintable(page)) << entry << QSize(1000, 0);
+        }
+    }
+    void smallestWindowKeepsPagesUsable() {
+        QFETCH(QString, entry);
+        QFETCH(QSize, size);
+        AppDriver app;
+        QVERIFY(app.Start());
+        const QSize least = app.Window()->minimumSize();
+        QVERIFY(least.width() > 0 && least.height() > 0);
+        if (size.height() == 0)
+            size.setHeight(least.height());
+        if (size.width() == 0)
+            size.setWidth(least.width());
+        app.Window()->resize(size);
+        if (entry.isEmpty())
+            QVERIFY(OpenFirstProblem(app));
+        else
+            QVERIFY(app.Click(entry) && WaitFor([&] { return app.Shows("Solution"); }));
+        app.Settle();
+        QCOMPARE(app.Window()->size(), size);
+        const QRect window(app.Window()->mapToGlobal(QPoint(0, 0)), size);
+        for (const char* square : {"a1,", "h8,"}) {
+            const QRect r = app.RectOf(square, true);
+            QVERIFY2(window.contains(r) && r.width() >= 30, qPrintable(QString("%1: %2 pixels").arg(square).arg(r.width())));
+        }
+        for (const QString& name : app.Names(QAccessible::Button)) {
+            if (name.size() > 2 && name[2] == ' ')
+                continue; // a square
+            QAccessibleInterface* a = app.Find(name);
+            const auto* button = qobject_cast<QQuickItem*>(a->object());
+            const auto* label = button ? button->property("contentItem").value<QQuickItem*>() : nullptr;
+            QVERIFY2(label && !label->property("truncated").toBool(), qPrintable(name + " is cut"));
+            QVERIFY2(window.contains(a->rect()), qPrintable(name + " is outside the window"));
+        }
     }
 
     // Riddle pages: the counter and the correct panel in one status object, never cut off; after the

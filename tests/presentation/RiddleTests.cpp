@@ -38,12 +38,11 @@ QStringList StoredTour() {
 
 const char* const kCheckmateLine = "g8f6 f2f3 f6e4 d1e2 e4g3 e2e7 d8e7 e1f2 g3h1";
 
-// The page's buttons in layout order (the squares, whose names hold a blank, left out).
+// The page's buttons in layout order.
 QStringList Buttons(const AppDriver& app) {
     QStringList buttons;
     for (const QString& name : app.Names(QAccessible::Button))
-        if (!name.contains(' '))
-            buttons << name;
+        buttons << name;
     return buttons;
 }
 
@@ -58,14 +57,14 @@ void KeyThroughFrame(AppDriver& app, Qt::Key key) {
 
 // What the square's description says of its state.
 QString State(const AppDriver& app, const QString& square) {
-    QAccessibleInterface* a = app.Find(square + ' ', true);
+    QAccessibleInterface* a = app.Find(square + ',', true);
     return a ? a->text(QAccessible::Description) : "(no square)";
 }
 
 // Answers the rating prompt that follows the first unaided solution of a run.
 bool DeclineRating(AppDriver& app) {
-    return QTest::qWaitFor([&] { return app.Shows("Congratulations!"); }) && app.Click("no") &&
-           QTest::qWaitFor([&] { return !app.Shows("Congratulations!"); });
+    return WaitFor([&] { return app.Shows("Congratulations!"); }) && app.Click("no") &&
+           WaitFor([&] { return !app.Shows("Congratulations!"); });
 }
 
 } // namespace
@@ -73,27 +72,13 @@ bool DeclineRating(AppDriver& app) {
 class RiddleTests : public QObject {
     Q_OBJECT
 
-    template <typename Page> static Page* Open(AppDriver& app, const QString& entry) {
-        if (!app.Click(entry) || !QTest::qWaitFor([&] { return qobject_cast<Page*>(app.Page()) != nullptr; }))
-            return nullptr;
-        app.Settle();
-        return qobject_cast<Page*>(app.Page());
-    }
-
-    // Moves written as "g8f6 f2f3 ...": the piece's square, then its target.
-    static bool Play(AppDriver& app, const QString& moves) {
-        for (const QString& move : moves.split(' '))
-            if (!app.ClickSquare(move.left(2)) || !app.ClickSquare(move.mid(2, 2)))
-                return false;
-        return true;
-    }
 
 private slots:
     void eightQueensSolvedByClicksAndShown() {
         RatePromptOnce::ResetAllForTests();
         AppDriver app;
         QVERIFY(app.Start());
-        auto* page = Open<EightQueensRiddleBehaviour>(app, "Eight Queens");
+        auto* page = app.OpenRiddle<EightQueensRiddleBehaviour>("Eight Queens");
         QVERIFY(page);
         QVERIFY(app.Shows("Remaining Queens: 8"));
         QCOMPARE(Buttons(app), QStringList({"Reset", "Hint", "Solution", "Back"}));
@@ -105,7 +90,7 @@ private slots:
             QTRY_VERIFY(app.Shows("Remaining Queens: " + QString::number(7 - i)));
             if (i == 0) {
                 KeyThroughFrame(app, Qt::Key_U); // no undo on this page
-                QCOMPARE(app.SquareName("e1"), QString("e1 black queen"));
+                QCOMPARE(app.SquareName("e1"), QString("e1, black queen"));
             }
         }
         QTRY_VERIFY(app.Shows("Correct!"));
@@ -120,7 +105,7 @@ private slots:
 
         app.Key(Qt::Key_R);
         QTRY_VERIFY(app.Shows("Remaining Queens: 8"));
-        QCOMPARE(app.SquareName("e1"), QString("e1 empty"));
+        QCOMPARE(app.SquareName("e1"), QString("e1, empty"));
         {
             ManualClockScope time;
             app.Key(Qt::Key_S);
@@ -128,7 +113,7 @@ private slots:
             QTRY_VERIFY(app.Shows("Correct!"));
             QVERIFY(page->VM()->Solving.Value());
             for (const QString& square : solution)
-                QCOMPARE(app.SquareName(square), square + " black queen");
+                QCOMPARE(app.SquareName(square), square + ", black queen");
             // A rating prompt would be due by now; a shown solution asks for none.
             time.Clock->Advance(400);
             QCoreApplication::processEvents();
@@ -151,23 +136,23 @@ private slots:
         RatePromptOnce::ResetAllForTests();
         AppDriver app;
         QVERIFY(app.Start());
-        auto* page = Open<KnightTourRiddleBehaviour>(app, "Knight's Tour");
+        auto* page = app.OpenRiddle<KnightTourRiddleBehaviour>("Knight's Tour");
         QVERIFY(page);
         QVERIFY(app.Shows("Remaining Tiles: 63"));
         QCOMPARE(Buttons(app), QStringList({"Undo", "Reset", "Hint", "Solution", "Back"}));
-        QCOMPARE(app.SquareName("a1"), QString("a1 white knight"));
+        QCOMPARE(app.SquareName("a1"), QString("a1, white knight"));
         QCOMPARE(State(app, "a1"), QString("visited as number 1"));
 
         QVERIFY(app.ClickSquare("b1")); // not a knight's jump away
         QVERIFY(app.ClickSquare("c2"));
         QTRY_VERIFY(app.Shows("Remaining Tiles: 62"));
-        QCOMPARE(app.SquareName("b1"), QString("b1 empty"));
-        QCOMPARE(app.SquareName("c2"), QString("c2 white knight"));
-        QCOMPARE(app.SquareName("a1"), QString("a1 empty"));
+        QCOMPARE(app.SquareName("b1"), QString("b1, empty"));
+        QCOMPARE(app.SquareName("c2"), QString("c2, white knight"));
+        QCOMPARE(app.SquareName("a1"), QString("a1, empty"));
         QCOMPARE(State(app, "a1"), QString("visited as number 1"));
         QVERIFY(app.Click("Undo"));
         QTRY_VERIFY(app.Shows("Remaining Tiles: 63"));
-        QCOMPARE(app.SquareName("a1"), QString("a1 white knight"));
+        QCOMPARE(app.SquareName("a1"), QString("a1, white knight"));
         QCOMPARE(State(app, "c2"), QString("can move here"));
 
         // The whole tour by hand.
@@ -187,9 +172,9 @@ private slots:
         // The stored tour, one move per request, from a1 again.
         app.Key(Qt::Key_S);
         QTRY_VERIFY(app.Shows("Remaining Tiles: 62"));
-        QCOMPARE(app.SquareName("c2"), QString("c2 white knight"));
+        QCOMPARE(app.SquareName("c2"), QString("c2, white knight"));
         QVERIFY(app.Click("Solution"));
-        QTRY_COMPARE(app.SquareName("e1"), QString("e1 white knight"));
+        QTRY_COMPARE(app.SquareName("e1"), QString("e1, white knight"));
         QVERIFY(page->VM()->Solving.Value());
         app.Key(Qt::Key_R);
         QTRY_VERIFY(app.Shows("Remaining Tiles: 63"));
@@ -205,7 +190,7 @@ private slots:
         QTRY_VERIFY(app.Shows("Remaining Tiles: 62"));
         QVERIFY(app.Click("Back"));
         QTRY_COMPARE(app.PageName(), QString("mainMenu"));
-        QVERIFY(Open<KnightTourRiddleBehaviour>(app, "Knight's Tour"));
+        QVERIFY(app.OpenRiddle<KnightTourRiddleBehaviour>("Knight's Tour"));
         QVERIFY(app.Shows("Remaining Tiles: 63"));
     }
 
@@ -213,14 +198,14 @@ private slots:
         RatePromptOnce::ResetAllForTests();
         AppDriver app;
         QVERIFY(app.Start());
-        auto* page = Open<KnightCheckmateRiddleBehaviour>(app, "Knight Checkmate");
+        auto* page = app.OpenRiddle<KnightCheckmateRiddleBehaviour>("Knight Checkmate");
         QVERIFY(page);
         QVERIFY(app.Shows("Remaining Black's Moves: 5"));
         QCOMPARE(Buttons(app), QStringList({"Undo", "Reset", "Hint", "Solution", "Back"}));
         QVERIFY(!app.IsEnabled("Undo") && !app.IsEnabled("Reset"));
 
         // Usable exactly once Black has moved.
-        QVERIFY(Play(app, "g8f6"));
+        QVERIFY(app.PlayMoves("g8f6"));
         QTRY_VERIFY(app.Shows("Remaining Black's Moves: 4"));
         QVERIFY(app.IsEnabled("Undo") && app.IsEnabled("Reset"));
         QVERIFY(app.Click("Undo"));
@@ -229,10 +214,10 @@ private slots:
         KeyThroughFrame(app, Qt::Key_R); // not usable: changes nothing
         QVERIFY(app.Shows("Remaining Black's Moves: 5"));
 
-        QVERIFY(Play(app, kCheckmateLine));
+        QVERIFY(app.PlayMoves(kCheckmateLine));
         QTRY_VERIFY(app.Shows("Correct!"));
         QVERIFY(app.Shows("Remaining Black's Moves: 0"));
-        QCOMPARE(app.SquareName("h1"), QString("h1 black knight"));
+        QCOMPARE(app.SquareName("h1"), QString("h1, black knight"));
         QCOMPARE(Buttons(app), QStringList({"Undo", "Reset", "Back"}));
         QVERIFY(DeclineRating(app));
 
@@ -241,7 +226,7 @@ private slots:
         QTRY_VERIFY(app.Shows("Remaining Black's Moves: 1"));
         QVERIFY(!app.Shows("Correct!"));
         QVERIFY(app.Shows("Hint") && app.Shows("Solution"));
-        QVERIFY(Play(app, "g3h1"));
+        QVERIFY(app.PlayMoves("g3h1"));
         QTRY_VERIFY(app.Shows("Correct!"));
 
         app.Key(Qt::Key_R);
@@ -264,7 +249,7 @@ private slots:
         // The stored solution, one half-move per request.
         app.Key(Qt::Key_S);
         QTRY_VERIFY(app.Shows("Remaining Black's Moves: 4"));
-        QCOMPARE(app.SquareName("f6"), QString("f6 black knight"));
+        QCOMPARE(app.SquareName("f6"), QString("f6, black knight"));
         QVERIFY(page->VM()->Solving.Value());
         QVERIFY(app.IsEnabled("Undo") && app.IsEnabled("Reset"));
 
@@ -295,7 +280,7 @@ private slots:
     void screenshotSavesTheTargetsPixels() {
         AppDriver app;
         QVERIFY(app.Start());
-        QVERIFY(Open<KnightCheckmateRiddleBehaviour>(app, "Knight Checkmate"));
+        QVERIFY(app.OpenRiddle<KnightCheckmateRiddleBehaviour>("Knight Checkmate"));
         auto* board = app.Page()->findChild<QQuickItem*>("chessboard");
         QVERIFY(board);
 

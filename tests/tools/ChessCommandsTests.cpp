@@ -118,6 +118,34 @@ INSTANTIATE_TEST_SUITE_P(
                     BadInput{{"defence", "nonsense"}, "FEN"}, BadInput{{"solve", "8/8/8/8/8/8/8/9 w - - 0 1"}, "FEN"},
                     BadInput{{"castle"}, "unknown command 'castle'", false}));
 
+// Input bytes that a terminal would act on, or that are not UTF-8, come back escaped.
+TEST(BadToolInput, QuotesItsInputWithControlAndForeignBytesEscaped) {
+    const std::string hostile = "\x1b[31m\x07\xff\xc3(\xc2\x9b";
+    const std::string escaped = "\\x1b[31m\\x07\\xff\\xc3(\\xc2\\x9b";
+    const struct {
+        std::vector<std::string> Args;
+        bool Echoed; // the message quotes the input
+    } runs[] = {
+        {{"perft", "8/8/8/8/8/8/8/" + hostile + " w - - 0 1", "1"}, true},
+        {{"perft", kStart, hostile}, true},
+        {{"moves", hostile}, true},
+        {{"db", hostile}, false},
+        {{hostile}, true},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.Args.size() > 1 ? run.Args[0] + " " + std::to_string(run.Args.size()) : "command");
+        const ToolResult result = RunTool(run.Args);
+        EXPECT_NE(result.Status, 0);
+        if (run.Echoed) {
+            EXPECT_NE(result.Err.find(escaped), std::string::npos) << result.Err;
+        }
+        for (std::size_t i = 0; i + 1 < result.Err.size(); ++i) {
+            const auto byte = static_cast<unsigned char>(result.Err[i]);
+            EXPECT_TRUE(byte == '\n' || (byte >= 0x20 && byte < 0x7f)) << "byte " << int(byte) << " at " << i;
+        }
+    }
+}
+
 // Moves
 
 TEST(MovesCommand, ListsLegalMovesInGenerationOrderWithTheirNotation) {
