@@ -540,7 +540,13 @@ private slots:
     void checkedKingMarked() {
         AppDriver app;
         QVERIFY(app.Start());
-        QVERIFY(app.OpenProblem(3001));
+        // The shipped problem whose checking key has one answer, a capture with check.
+        std::shared_ptr<PgnModel> found;
+        for (const PgnModel& problem : DatabaseService::GetGroupProblems(3, std::nullopt, 0))
+            if (problem.FEN->Raw() == "8/8/2K3Q1/8/2bk4/2Np4/1B2q3/8 w - - 0 1")
+                found = std::make_shared<PgnModel>(problem);
+        QVERIFY(found);
+        QVERIFY(app.OpenProblem(found, 3));
         PgnMateRiddleVM* vm = app.Riddle();
         const auto checked = [&] { return SquaresSaying(app, "in check") + SquaresSaying(app, "checkmated"); };
         QVERIFY(checked().isEmpty());
