@@ -101,6 +101,8 @@ public:
     PgnPlayer SwitchActivePlayer();
     // Completes a pending promotion with the chosen kind; redraws.
     void PromoteToCommand(PgnChessPiece pgnChessPiece);
+    // The pieces on 64 squares, with the en passant square the position was set up with.
+    [[nodiscard]] FenSquares Squares(bool whiteToMove) const;
 
     // Search
     // MoveCanBeDone for the moves of one side on a board that is the same at every question. A move
@@ -202,8 +204,6 @@ private:
     [[nodiscard]] int FindKing(bool black) const;
     // The field and the reason why the pieces just set cannot stand in a game; empty when they can.
     [[nodiscard]] std::pair<std::string, std::string> UnreachableBecause(const PgnFenModel& fen) const;
-    // The pieces on 64 squares, with the en passant square the position was set up with.
-    [[nodiscard]] FenSquares Squares(bool whiteToMove) const;
     [[nodiscard]] int FirstEnPassant() const;
 
     std::optional<PgnCoordinate> _initialEnPassant;

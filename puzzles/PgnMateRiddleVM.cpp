@@ -114,6 +114,7 @@ void PgnMateRiddleVM::LoadModel(std::shared_ptr<PgnModel> model) {
 
     ++_loadGeneration;
     ++_lineGeneration;
+    _mated.reset();
     _allMoves.clear();
     _moveIndex = 0;
     _refuted = false;
@@ -358,6 +359,23 @@ Task<> PgnMateRiddleVM::ShowLine(BookLine line) {
         co_return;
     const LifetimeWatch alive = _lifetime.Watch();
     const int generation = ++_lineGeneration;
+    if (!_mated) {
+        // The marks as the board shows them: the solution display's, or the player's mating move.
+        FenSquares position = Board.Squares(false);
+        position.EnPassant = -1; // the setup's square, long gone
+        MatedPosition mated{WriteFen(position), Board.ActivePlayer, MovesText.Value(), {}, {}};
+        for (const TileVM& tile : Board.Tiles()) {
+            if (tile.Marked)
+                mated.Marked.push_back(tile.Coordinates);
+            if (tile.IsHilighted)
+                mated.Hilighted.push_back(tile.Coordinates);
+        }
+        if (!Board.History.empty() && Board.History.back()->SourceTile && Board.History.back()->DestinationTile) {
+            mated.Marked.push_back(*Board.History.back()->SourceTile);
+            mated.Hilighted.push_back(*Board.History.back()->DestinationTile);
+        }
+        _mated = std::move(mated);
+    }
     Board.Reset();
     Board.SetPieces(*Pgn->FEN);
     Board.ActivePlayer = PgnPlayer::White;
@@ -384,6 +402,27 @@ Task<> PgnMateRiddleVM::ShowLine(BookLine line) {
         Board.ClearStates();
         Board.UpdateLayout();
     }
+}
+
+bool PgnMateRiddleVM::ShowMatedPosition() {
+    if (!_mated)
+        return false;
+    PgnFenModel fen(_mated->Fen);
+    fen.AnalyzePieces();
+    const MatedPosition mated = std::move(*_mated);
+    _mated.reset();
+    ++_lineGeneration; // a line still being shown stops
+    Board.Reset();
+    Board.SetPieces(fen);
+    Board.ActivePlayer = mated.ActivePlayer;
+    Board.ClearStates();
+    for (const PgnCoordinate& square : mated.Marked)
+        Board.At(square).Marked = true;
+    for (const PgnCoordinate& square : mated.Hilighted)
+        Board.At(square).IsHilighted = true;
+    MovesText.SetValue(mated.MovesText);
+    Board.UpdateLayout();
+    return true;
 }
 
 std::function<void()> PgnMateRiddleVM::HintCommand() {
