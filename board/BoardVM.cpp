@@ -668,10 +668,14 @@ void BoardVM::PromoteToCommand(PgnChessPiece pgnChessPiece) {
     UpdateLayout();
 }
 
-void BoardVM::HandOver(const HistoryEntry& entry) {
+void BoardVM::PassTurn() {
     ClearStates();
     SwitchActivePlayer();
     MakePlayerTilesSelectable(ActivePlayer);
+}
+
+void BoardVM::HandOver(const HistoryEntry& entry) {
+    PassTurn();
     if (OnMovement)
         OnMovement(entry);
 }
