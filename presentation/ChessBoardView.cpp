@@ -52,23 +52,13 @@ void ChessBoardView::componentComplete() {
         GlobalScript::I->AddFrameListener(this, [this] { Update(); });
 }
 
-BoardUse ChessBoardView::UseOfPage(const QQuickItem* item) {
-    for (; item; item = item->parentItem()) {
-        if (item->inherits("zodi::EightQueensRiddleBehaviour"))
-            return BoardUse::Queens;
-        if (item->inherits("zodi::KnightTourRiddleBehaviour"))
-            return BoardUse::Tour;
-    }
-    return BoardUse::Game;
-}
-
-void ChessBoardView::WireModel(BoardVM* board, std::shared_ptr<void> owner) {
+void ChessBoardView::WireModel(BoardVM* board, std::shared_ptr<void> owner, BoardUse use) {
     if (_board && _board != board)
         _board->PromotionChooserVisible = nullptr;
     StopSlide();
     _board = board;
     _owner = std::move(owner);
-    _use = UseOfPage(this);
+    _use = use;
     _cursor = -1;
     _checkKnown = false;
     SetPromotionChooserVisible(false);
