@@ -150,6 +150,8 @@ void BoardVM::ResolveNormalGameTileTap(TileVM& tileVm) {
 }
 
 void BoardVM::UpdateLayout() {
+    if (LayoutUpdated)
+        LayoutUpdated();
     for (TileVM& tile : _tiles)
         if (tile.UpdateRender)
             tile.UpdateRender();

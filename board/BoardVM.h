@@ -47,6 +47,9 @@ public:
     std::function<void(bool)> PromotionChooserVisible;
     std::function<void(TileVM&)> TileTapped;
     std::function<void(const HistoryEntry&)> OnMovement;
+    // Told first whenever the board asks its squares to redraw: whoever shows the board learns here
+    // of a move played or taken back.
+    std::function<void()> LayoutUpdated;
 
     bool PromotionIsBlack = false;
     PgnPlayer ActivePlayer = PgnPlayer::None;

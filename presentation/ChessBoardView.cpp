@@ -42,8 +42,10 @@ ChessBoardView::ChessBoardView(QQuickItem* parent) : QQuickItem(parent) { setAct
 
 ChessBoardView::~ChessBoardView() {
     // The board's callbacks into this view check that it still exists; the board itself may be gone.
-    if (_board && _owner)
+    if (_board && _owner) {
         _board->PromotionChooserVisible = nullptr;
+        _board->LayoutUpdated = nullptr;
+    }
 }
 
 void ChessBoardView::componentComplete() {
@@ -53,8 +55,10 @@ void ChessBoardView::componentComplete() {
 }
 
 void ChessBoardView::WireModel(BoardVM* board, std::shared_ptr<void> owner, BoardUse use) {
-    if (_board && _board != board)
+    if (_board && _board != board) {
         _board->PromotionChooserVisible = nullptr;
+        _board->LayoutUpdated = nullptr;
+    }
     StopSlide();
     _board = board;
     _owner = std::move(owner);
@@ -68,6 +72,10 @@ void ChessBoardView::WireModel(BoardVM* board, std::shared_ptr<void> owner, Boar
     board->PromotionChooserVisible = [self](bool visible) {
         if (self)
             self->SetPromotionChooserVisible(visible);
+    };
+    board->LayoutUpdated = [self] {
+        if (self)
+            self->FollowHistory();
     };
     // The moves already on the board are no news to slide.
     _historySize = board->History.size();
@@ -448,7 +456,6 @@ void ChessBoardView::SetHover(int index) {
 // What the squares show beyond their tiles
 
 SquareContext ChessBoardView::ContextOf(const TileVM& tile) {
-    FollowHistory();
     SquareContext context;
     context.Use = _use;
     const int index = tile.Coordinates.Index();

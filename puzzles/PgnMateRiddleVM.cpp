@@ -79,6 +79,7 @@ PgnMateRiddleVM::PgnMateRiddleVM(std::shared_ptr<PgnModel> model, int groupId) :
         vm._refuted = false;
         vm.MakeMovement();
         vm.Board.History.clear();
+        vm.Board.UpdateLayout(); // whoever shows the board learns that its history is gone
         vm.UpdateMovesText();
     };
 
