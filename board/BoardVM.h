@@ -47,6 +47,9 @@ public:
     std::function<void(bool)> PromotionChooserVisible;
     std::function<void(TileVM&)> TileTapped;
     std::function<void(const HistoryEntry&)> OnMovement;
+    // Told first whenever the board asks its squares to redraw: whoever shows the board learns here
+    // of a move played or taken back.
+    std::function<void()> LayoutUpdated;
 
     bool PromotionIsBlack = false;
     PgnPlayer ActivePlayer = PgnPlayer::None;
@@ -99,6 +102,9 @@ public:
     // Takes back the last move of vm and hands the turn back.
     static void UndoCommand(BoardVM& vm);
     PgnPlayer SwitchActivePlayer();
+    // After a move of the side to move: the other side's turn, its pieces selectable. A tap or a
+    // promotion also tells the owner (OnMovement); a move played for the owner does not.
+    void PassTurn();
     // Completes a pending promotion with the chosen kind; redraws.
     void PromoteToCommand(PgnChessPiece pgnChessPiece);
     // The pieces on 64 squares, with the en passant square the position was set up with.
@@ -198,7 +204,7 @@ private:
     [[nodiscard]] std::string CheckSign(bool checkBlackKing);
 
     void AddHistoryItem(const HistoryEntry& history);
-    // After a move by the side to move: the other side's turn, its pieces selectable, the owner told.
+    // PassTurn, then the owner told.
     void HandOver(const HistoryEntry& entry);
     std::string AddCheckToCommand(std::string command, bool checkBlackKing);
     [[nodiscard]] int FindKing(bool black) const;

@@ -60,18 +60,12 @@ PgnMateRiddleVM::PgnMateRiddleVM(std::shared_ptr<PgnModel> model, int groupId) :
     UndoCommand = [](PgnMateRiddleVM& vm) {
         vm.TakeStep(FirstTry::Step::Undo);
         BoardVM& board = vm.Board;
-        if (vm.Draw.Value()) {
-            board.UndoLastMove();
-            board.ClearStates();
-            board.SwitchActivePlayer();
-            board.MakePlayerTilesSelectable(board.ActivePlayer);
+        // White's move alone when Black had no answer, else Black's answer and White's move.
+        BoardVM::UndoCommand(board);
+        if (vm.Draw.Value())
             vm.Draw.SetValue(false);
-        } else {
-            board.UndoLastMove();
-            board.UndoLastMove();
-            board.ClearStates();
-            board.MakePlayerTilesSelectable(board.ActivePlayer);
-        }
+        else
+            BoardVM::UndoCommand(board);
         vm.NoMoves.SetValue(false);
         if (board.History.size() < 2)
             vm._refuted = false;
@@ -85,6 +79,7 @@ PgnMateRiddleVM::PgnMateRiddleVM(std::shared_ptr<PgnModel> model, int groupId) :
         vm._refuted = false;
         vm.MakeMovement();
         vm.Board.History.clear();
+        vm.Board.UpdateLayout(); // whoever shows the board learns that its history is gone
         vm.UpdateMovesText();
     };
 
@@ -264,12 +259,12 @@ void PgnMateRiddleVM::PlayAnswer(const std::optional<Movement>& answer) {
         Working.SetValue(false);
         return;
     }
-    Board.SwitchActivePlayer();
+    // Handed over as a tap move is, without telling the riddle of a move of its own making.
+    Board.PassTurn();
     if (Board.History.size() > 2) {
         Board.ClearStates();
         NoMoves.SetValue(true);
     } else {
-        Board.MakePlayerTilesSelectable(Board.ActivePlayer);
         _refuted = !MateSolver::HasMateInOne(*MateAI::CopyBoard(Board));
     }
     Board.At(answer->Source).Marked = true;
