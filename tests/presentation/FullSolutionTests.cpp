@@ -149,6 +149,10 @@ private slots:
         app.Settle();
         PgnMateRiddleVM* vm = app.Riddle();
         auto* board = app.Puzzle()->findChild<ChessBoardView*>();
+        const std::string mated = WriteFen(vm->Board.Squares(false));
+        const std::string matedMoves = vm->MovesText.Value();
+        auto* back = app.Puzzle()->findChild<QQuickItem*>("backToMatedPosition");
+        QVERIFY(back && back->isVisible() && !back->isEnabled());
 
         QVERIFY(app.Click("1... exd6 2. Qe1#"));
         QTRY_VERIFY(vm->Board.History.size() == 1);
@@ -175,6 +179,25 @@ private slots:
         // No square takes a click: the problem stays solved.
         QVERIFY(app.ClickSquare("b4"));
         QCOMPARE(vm->Board.History.size(), 2u);
+        QVERIFY(vm->Solved.Value());
+
+        // Back brings the solved position again, also in the middle of a line, and stops that line.
+        QVERIFY(back->isEnabled());
+        QVERIFY(app.Press("1... exd6 2. Qe1#"));
+        QTRY_VERIFY(vm->Board.History.size() == 1);
+        QVERIFY(app.Click("Back to the mated position"));
+        QCOMPARE(WriteFen(vm->Board.Squares(false)), mated);
+        QCOMPARE(vm->MovesText.Value(), matedMoves);
+        QTRY_VERIFY(!back->isEnabled());
+        QTest::qWait(2 * PgnMateRiddleVM::kLineStepMs);
+        QCOMPARE(WriteFen(vm->Board.Squares(false)), mated);
+        // The mated king is marked again, though the board has no history now.
+        const auto& squares = vm->Board.Squares(false).Squares;
+        const int king = static_cast<int>(std::find(squares.begin(), squares.end(), 'k') - squares.begin());
+        const QString kingSquare = QString(QChar('a' + king % 8)) + QChar('1' + king / 8);
+        QAccessibleInterface* kingTile = app.Find(kingSquare + ',', true);
+        QVERIFY(kingTile);
+        QTRY_VERIFY(kingTile->text(QAccessible::Description).contains("checkmated"));
         QVERIFY(vm->Solved.Value());
     }
 

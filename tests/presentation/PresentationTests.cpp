@@ -612,6 +612,19 @@ private slots:
         QVERIFY(app.IsEnabled("Solution"));
     }
 
+    // The window closes while Black thinks and the answer's time never comes: its wait ends with the
+    // page, and nothing of it is left (the sanitizers' leak check looks).
+    void closingWhileBlackThinksLeavesNoWait() {
+        ManualClockScope time;
+        AppDriver app;
+        QVERIFY(app.Start());
+        QVERIFY(app.OpenProblem());
+        QVERIFY(app.PlayMove(KeyMove(*app.Riddle())));
+        QVERIFY(app.Riddle()->Working.Value());
+        app.Stop();
+        QVERIFY(!app.Riddle());
+    }
+
     void sharingWritesTheBoardAndLeavesThePage() {
         QTemporaryDir cache;
         qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
