@@ -4,6 +4,8 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <algorithm>
+
 #include "core/NavigationService.h"
 #include "database/DatabaseService.h"
 #include "presentation/ChessBoardView.h"
@@ -66,6 +68,7 @@ void MateIn2RiddleBehaviour::WireModel(std::shared_ptr<PgnMateRiddleVM> model) {
     _spokenHistory.clear();
     _spokenDraw = false;
     _spokenPack = _model->GroupId;
+    _playingLine = false;
     UpdateStatus();
 }
 
@@ -135,6 +138,11 @@ QString MateIn2RiddleBehaviour::ComputeSpoken(const SpokenInput& in) {
         situation = "White to move, mate in 2.";
     else if (in.HistorySize == 2)
         situation = in.Refuted ? "After this defence White has no mate. Undo with U." : "White to mate in one.";
+
+    if (in.PlayingLine)
+        situation.clear();
+    else if (in.Solved && in.FullSolutionLines > 0)
+        situation += " Full solution: " + Counted(in.FullSolutionLines, "line", "lines") + " after the Back button.";
 
     QStringList parts;
     const QString problem = "Problem " + QString::number(in.ProblemId);
@@ -224,6 +232,9 @@ MateIn2RiddleBehaviour::SpokenInput MateIn2RiddleBehaviour::SpokenState() const 
     in.NoMoves = vm.NoMoves.Value();
     in.Refuted = vm.Refuted();
     in.ProblemId = vm.Pgn->Id;
+    in.FullSolutionLines = static_cast<int>(
+        std::count_if(_book.Lines.begin(), _book.Lines.end(), [](const BookLine& line) { return !line.Moves.empty(); }));
+    in.PlayingLine = _playingLine;
     return in;
 }
 
@@ -304,6 +315,7 @@ void MateIn2RiddleBehaviour::UndoCommand() {
     if (ChooserOpen())
         return;
     _pendingEvent = SpokenEvent::Undo;
+    _playingLine = false;
     if (_model && _model->UndoCommand)
         GlobalScript::Guard("Undo", [this] { _model->UndoCommand(*_model); });
     CheckStates();
@@ -313,6 +325,7 @@ void MateIn2RiddleBehaviour::ResetCommand() {
     if (ChooserOpen())
         return;
     _pendingEvent = SpokenEvent::Reset;
+    _playingLine = false;
     if (_model && _model->ResetCommand)
         GlobalScript::Guard("Reset", [this] { _model->ResetCommand(*_model); });
     CheckStates();
@@ -322,6 +335,7 @@ void MateIn2RiddleBehaviour::SolutionCommand() {
     if (ChooserOpen())
         return;
     _pendingEvent = SpokenEvent::Solution;
+    _playingLine = false;
     if (_model && _model->SolveNextMoveCommand)
         GlobalScript::Guard("Solution", [this] { _model->SolveNextMoveCommand(*_model); });
     CheckStates();
@@ -343,6 +357,7 @@ void MateIn2RiddleBehaviour::NextProblemCommand() {
         return;
     const int before = _model->Pgn->Id;
     _pendingEvent = SpokenEvent::Next;
+    _playingLine = false;
     if (_model->NextProblemCommand)
         GlobalScript::Guard("Next problem", [this] { _model->NextProblemCommand(*_model); });
     if (_model->Pgn->Id == before) { // the pack's last problem, or a load that failed and said so
@@ -412,6 +427,7 @@ QVariantList MateIn2RiddleBehaviour::FullSolutionLines() const {
 void MateIn2RiddleBehaviour::PlayLine(int index) {
     if (!_model || ChooserOpen() || index < 0 || index >= static_cast<int>(_book.Lines.size()))
         return;
+    _playingLine = true;
     GlobalScript::Guard("Full solution", [this, index] { _model->ShowLine(_book.Lines[index]).Detach(); });
     CheckStates();
 }

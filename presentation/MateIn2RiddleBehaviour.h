@@ -118,6 +118,10 @@ public:
         int Pack = 0;
         // The square under the board's cursor after Next ("h8, white king"), or empty.
         QString Cursor;
+        // The playable lines of the full solution once it is shown (0: none); a line of it being
+        // played on the board, whose moves are said without the result again.
+        int FullSolutionLines = 0;
+        bool PlayingLine = false;
     };
     [[nodiscard]] static QString ComputeSpoken(const SpokenInput& input);
 
@@ -198,6 +202,8 @@ private:
     std::vector<HistoryEntry> _spokenHistory;
     bool _spokenDraw = false;
     int _spokenPack = 0;
+    // A line of the full solution is on the board, until the next command.
+    bool _playingLine = false;
     BookSolution _book;
     int _bookProblem = 0; // the problem _book belongs to; 0 when none
 
