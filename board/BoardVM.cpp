@@ -150,6 +150,8 @@ void BoardVM::ResolveNormalGameTileTap(TileVM& tileVm) {
 }
 
 void BoardVM::UpdateLayout() {
+    if (LayoutUpdated)
+        LayoutUpdated();
     for (TileVM& tile : _tiles)
         if (tile.UpdateRender)
             tile.UpdateRender();
@@ -668,10 +670,14 @@ void BoardVM::PromoteToCommand(PgnChessPiece pgnChessPiece) {
     UpdateLayout();
 }
 
-void BoardVM::HandOver(const HistoryEntry& entry) {
+void BoardVM::PassTurn() {
     ClearStates();
     SwitchActivePlayer();
     MakePlayerTilesSelectable(ActivePlayer);
+}
+
+void BoardVM::HandOver(const HistoryEntry& entry) {
+    PassTurn();
     if (OnMovement)
         OnMovement(entry);
 }

@@ -47,6 +47,9 @@ public:
     std::function<void(bool)> PromotionChooserVisible;
     std::function<void(TileVM&)> TileTapped;
     std::function<void(const HistoryEntry&)> OnMovement;
+    // Told first whenever the board asks its squares to redraw: whoever shows the board learns here
+    // of a move played or taken back.
+    std::function<void()> LayoutUpdated;
 
     bool PromotionIsBlack = false;
     PgnPlayer ActivePlayer = PgnPlayer::None;
@@ -99,8 +102,13 @@ public:
     // Takes back the last move of vm and hands the turn back.
     static void UndoCommand(BoardVM& vm);
     PgnPlayer SwitchActivePlayer();
+    // After a move of the side to move: the other side's turn, its pieces selectable. A tap or a
+    // promotion also tells the owner (OnMovement); a move played for the owner does not.
+    void PassTurn();
     // Completes a pending promotion with the chosen kind; redraws.
     void PromoteToCommand(PgnChessPiece pgnChessPiece);
+    // The pieces on 64 squares, with the en passant square the position was set up with.
+    [[nodiscard]] FenSquares Squares(bool whiteToMove) const;
 
     // Search
     // MoveCanBeDone for the moves of one side on a board that is the same at every question. A move
@@ -196,14 +204,12 @@ private:
     [[nodiscard]] std::string CheckSign(bool checkBlackKing);
 
     void AddHistoryItem(const HistoryEntry& history);
-    // After a move by the side to move: the other side's turn, its pieces selectable, the owner told.
+    // PassTurn, then the owner told.
     void HandOver(const HistoryEntry& entry);
     std::string AddCheckToCommand(std::string command, bool checkBlackKing);
     [[nodiscard]] int FindKing(bool black) const;
     // The field and the reason why the pieces just set cannot stand in a game; empty when they can.
     [[nodiscard]] std::pair<std::string, std::string> UnreachableBecause(const PgnFenModel& fen) const;
-    // The pieces on 64 squares, with the en passant square the position was set up with.
-    [[nodiscard]] FenSquares Squares(bool whiteToMove) const;
     [[nodiscard]] int FirstEnPassant() const;
 
     std::optional<PgnCoordinate> _initialEnPassant;

@@ -29,7 +29,8 @@ enum class Copy {
 // How a later position repeats an earlier one, in words ("repeats an earlier position shifted").
 [[nodiscard]] const char* Describe(Copy copy);
 
-// How `later` repeats `earlier`, the strongest relation first; Copy::None when it does not.
+// How `later` repeats `earlier`, the strongest relation first; Copy::None when it does not. The
+// images are those the later position allows (a pawn on it fixes the direction of the ranks).
 [[nodiscard]] Copy CopyOf(const std::string& earlier, const std::string& later);
 
 // Keeps one position of each family of copies: the first offered.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Errors.h"
+#include "core/Lifetime.h"
 
 namespace zodi {
 
@@ -36,6 +37,14 @@ DelayAwaiter Delay(std::int64_t delayMs) {
 
 DelayAwaiter Delay(std::chrono::nanoseconds delay) {
     return Delay(std::chrono::ceil<std::chrono::milliseconds>(delay).count());
+}
+
+LifetimeDelay Delay(std::int64_t delayMs, LifetimeWatch alive) {
+    return LifetimeDelay(Scheduler::Current(), std::max<std::int64_t>(0, delayMs), std::move(alive));
+}
+
+LifetimeDelay Delay(std::chrono::nanoseconds delay, LifetimeWatch alive) {
+    return Delay(std::chrono::ceil<std::chrono::milliseconds>(delay).count(), std::move(alive));
 }
 
 } // namespace zodi

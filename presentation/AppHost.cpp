@@ -136,6 +136,77 @@ bool AppHost::SaveScreenshot(const QString& file) const {
     return true;
 }
 
+namespace {
+
+// The window comes to the front when a later start hands over to this one.
+void RaiseOnHandOver(SingleInstance& instance, QQuickWindow* window) {
+    instance.OnRaise([window = QPointer<QQuickWindow>(window)] {
+        if (!window)
+            return;
+        window->show();
+        window->raise();
+        window->requestActivate();
+    });
+}
+
+// The first frame that shows a page: the one after the navigator's first tick.
+void LogFirstFrame(const AppHost& host) {
+    QQuickWindow* window = host.Window();
+    QObject::connect(
+        host.Root(), &GlobalScript::started, window,
+        [window] {
+            QObject::connect(
+                window, &QQuickWindow::frameSwapped, window,
+                [] {
+                    qCDebug(lcStartup).noquote() << "First frame" << ProcessClock().elapsed() << "ms after the start";
+                },
+                Qt::SingleShotConnection);
+        },
+        Qt::SingleShotConnection);
+}
+
+// Opens the page and takes the screenshot that the command line asks for, once the root has started;
+// a failure sets exitCode.
+void OpenAndCapture(AppHost& host, const QString& page, const QString& screenshot, int& exitCode) {
+    if (page.isEmpty() && screenshot.isEmpty())
+        return;
+    GlobalScript* root = host.Root();
+    QObject::connect(
+        root, &GlobalScript::started, root,
+        [&host, root, page, screenshot, &exitCode] {
+            // The navigator shows the main menu in the first frame; the page follows at its end.
+            root->RunOnMain([&host, page, screenshot, &exitCode] {
+                if (!page.isEmpty()) {
+                    if (const QString error = AppHost::Open(page); !error.isEmpty()) {
+                        std::cerr << "zodi: cannot open " << page.toStdString() << ": " << error.toStdString() << '\n';
+                        exitCode = 1;
+                    }
+                }
+                if (screenshot.isEmpty())
+                    return;
+                // Let the page lay out and draw before taking its picture.
+                QTimer::singleShot(400, [&host, screenshot, &exitCode] {
+                    if (!host.SaveScreenshot(screenshot))
+                        exitCode = 1;
+                    QCoreApplication::exit(exitCode);
+                });
+            });
+        },
+        Qt::SingleShotConnection);
+}
+
+// A last chance for solves that could not be written during the run; the next start tries again.
+void WritePendingSolvesAtExit() {
+    try {
+        if (const auto reason = DatabaseService::WritePendingSolves())
+            qWarning().noquote() << "Solves are kept for the next start:" << QString::fromStdString(*reason);
+    } catch (const std::exception&) {
+        // the start ended before a database was registered
+    }
+}
+
+} // namespace
+
 int AppHost::Run(const CommandLine& line) {
     GlobalScript::StartOptions options;
     options.DataDir = QString::fromStdString(line.DataDir);
@@ -158,66 +229,14 @@ int AppHost::Run(const CommandLine& line) {
     AppHost host;
     if (!host.Load())
         return 1;
-    QQuickWindow* window = host.Window();
-    instance.OnRaise([window = QPointer<QQuickWindow>(window)] {
-        if (!window)
-            return;
-        window->show();
-        window->raise();
-        window->requestActivate();
-    });
+    RaiseOnHandOver(instance, host.Window());
     if (line.Width > 0 && line.Height > 0)
-        window->resize(line.Width, line.Height);
-    // The first frame that shows a page: the one after the navigator's first tick.
-    QObject::connect(
-        host.Root(), &GlobalScript::started, window,
-        [window] {
-            QObject::connect(
-                window, &QQuickWindow::frameSwapped, window,
-                [] {
-                    qCDebug(lcStartup).noquote() << "First frame" << ProcessClock().elapsed() << "ms after the start";
-                },
-                Qt::SingleShotConnection);
-        },
-        Qt::SingleShotConnection);
-
-    const QString page = QString::fromStdString(line.Open);
-    const QString screenshot = QString::fromStdString(line.Screenshot);
+        host.Window()->resize(line.Width, line.Height);
+    LogFirstFrame(host);
     int exitCode = 0;
-    if (!page.isEmpty() || !screenshot.isEmpty()) {
-        GlobalScript* root = host.Root();
-        QObject::connect(
-            root, &GlobalScript::started, root,
-            [&host, root, page, screenshot, &exitCode] {
-                // The navigator shows the main menu in the first frame; the page follows at its end.
-                root->RunOnMain([&host, page, screenshot, &exitCode] {
-                    if (!page.isEmpty()) {
-                        if (const QString error = AppHost::Open(page); !error.isEmpty()) {
-                            std::cerr << "zodi: cannot open " << page.toStdString() << ": " << error.toStdString()
-                                      << '\n';
-                            exitCode = 1;
-                        }
-                    }
-                    if (screenshot.isEmpty())
-                        return;
-                    // Let the page lay out and draw before taking its picture.
-                    QTimer::singleShot(400, [&host, screenshot, &exitCode] {
-                        if (!host.SaveScreenshot(screenshot))
-                            exitCode = 1;
-                        QCoreApplication::exit(exitCode);
-                    });
-                });
-            },
-            Qt::SingleShotConnection);
-    }
+    OpenAndCapture(host, QString::fromStdString(line.Open), QString::fromStdString(line.Screenshot), exitCode);
     const int code = QCoreApplication::exec();
-    // A last chance for solves that could not be written during the run; the next start tries again.
-    try {
-        if (const auto reason = DatabaseService::WritePendingSolves())
-            qWarning().noquote() << "Solves are kept for the next start:" << QString::fromStdString(*reason);
-    } catch (const std::exception&) {
-        // the start ended before a database was registered
-    }
+    WritePendingSolvesAtExit();
     return code != 0 ? code : exitCode;
 }
 

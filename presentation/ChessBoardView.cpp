@@ -42,8 +42,10 @@ ChessBoardView::ChessBoardView(QQuickItem* parent) : QQuickItem(parent) { setAct
 
 ChessBoardView::~ChessBoardView() {
     // The board's callbacks into this view check that it still exists; the board itself may be gone.
-    if (_board && _owner)
+    if (_board && _owner) {
         _board->PromotionChooserVisible = nullptr;
+        _board->LayoutUpdated = nullptr;
+    }
 }
 
 void ChessBoardView::componentComplete() {
@@ -52,23 +54,15 @@ void ChessBoardView::componentComplete() {
         GlobalScript::I->AddFrameListener(this, [this] { Update(); });
 }
 
-BoardUse ChessBoardView::UseOfPage(const QQuickItem* item) {
-    for (; item; item = item->parentItem()) {
-        if (item->inherits("zodi::EightQueensRiddleBehaviour"))
-            return BoardUse::Queens;
-        if (item->inherits("zodi::KnightTourRiddleBehaviour"))
-            return BoardUse::Tour;
-    }
-    return BoardUse::Game;
-}
-
-void ChessBoardView::WireModel(BoardVM* board, std::shared_ptr<void> owner) {
-    if (_board && _board != board)
+void ChessBoardView::WireModel(BoardVM* board, std::shared_ptr<void> owner, BoardUse use) {
+    if (_board && _board != board) {
         _board->PromotionChooserVisible = nullptr;
+        _board->LayoutUpdated = nullptr;
+    }
     StopSlide();
     _board = board;
     _owner = std::move(owner);
-    _use = UseOfPage(this);
+    _use = use;
     _cursor = -1;
     _checkKnown = false;
     SetPromotionChooserVisible(false);
@@ -78,6 +72,10 @@ void ChessBoardView::WireModel(BoardVM* board, std::shared_ptr<void> owner) {
     board->PromotionChooserVisible = [self](bool visible) {
         if (self)
             self->SetPromotionChooserVisible(visible);
+    };
+    board->LayoutUpdated = [self] {
+        if (self)
+            self->FollowHistory();
     };
     // The moves already on the board are no news to slide.
     _historySize = board->History.size();
@@ -458,7 +456,6 @@ void ChessBoardView::SetHover(int index) {
 // What the squares show beyond their tiles
 
 SquareContext ChessBoardView::ContextOf(const TileVM& tile) {
-    FollowHistory();
     SquareContext context;
     context.Use = _use;
     const int index = tile.Coordinates.Index();

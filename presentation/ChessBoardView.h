@@ -58,8 +58,8 @@ public:
     ~ChessBoardView() override;
 
     // Binds the view to board and builds the 64 squares; owner, when given, keeps the board alive as
-    // long as the view.
-    void WireModel(BoardVM* board, std::shared_ptr<void> owner = {});
+    // long as the view. The page tells which board it is (a game's, or a riddle's with shapes of its own).
+    void WireModel(BoardVM* board, std::shared_ptr<void> owner = {}, BoardUse use = BoardUse::Game);
     [[nodiscard]] BoardVM* Board() const { return _board; }
     // A move made before the board's position (the riddle that starts after 1. e4): marked as its
     // side's last move until that side moves on the board.
@@ -163,7 +163,6 @@ private:
     void PlaceCursor();
     void NotifyCursorFocus();
     void TakeFocus();
-    [[nodiscard]] static BoardUse UseOfPage(const QQuickItem* item);
 
     BoardVM* _board = nullptr;
     std::shared_ptr<void> _owner;

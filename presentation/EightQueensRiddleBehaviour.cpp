@@ -13,7 +13,7 @@ EightQueensRiddleBehaviour::EightQueensRiddleBehaviour(QQuickItem* parent)
 
 void EightQueensRiddleBehaviour::componentComplete() {
     RiddlePageBehaviour::componentComplete();
-    WireBoard(_vm->Board, _vm);
+    WireBoard(_vm->Board, _vm, BoardUse::Queens);
     _vm->QueensRemaining.Subscribe(this, [this](const int& count) { SetCounter("Remaining Queens: ", count); });
     _vm->Solved.Subscribe(this, [this](const bool& solved) { SetSolved(solved); });
 }

@@ -17,7 +17,7 @@ KnightTourRiddleBehaviour::KnightTourRiddleBehaviour(QQuickItem* parent)
 
 void KnightTourRiddleBehaviour::componentComplete() {
     RiddlePageBehaviour::componentComplete();
-    WireBoard(_vm->Board, _vm);
+    WireBoard(_vm->Board, _vm, BoardUse::Tour);
     if (ChessBoardView* board = Chessboard())
         board->SetSquareNumbers([vm = _vm.get()](const TileVM& tile) { return vm->VisitNumber(tile); });
     _vm->TilesRemaining.Subscribe(this, [this](const int& count) { SetCounter("Remaining Tiles: ", count); });

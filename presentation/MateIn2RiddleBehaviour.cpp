@@ -299,6 +299,10 @@ void MateIn2RiddleBehaviour::CheckStates() {
     if (!_model)
         return;
     UpdateFullSolution();
+    if (_lineShown != _model->LineShown()) {
+        _lineShown = _model->LineShown();
+        emit lineShownChanged();
+    }
     const PgnMateRiddleVM& vm = *_model;
     const States states = ComputeStates(vm.Working.Value(), vm.Solving.Value(), vm.Solved.Value(), vm.Draw.Value(),
                                         vm.NoMoves.Value(), !vm.Board.History.empty(), ChooserOpen());
@@ -429,6 +433,16 @@ void MateIn2RiddleBehaviour::PlayLine(int index) {
         return;
     _playingLine = true;
     GlobalScript::Guard("Full solution", [this, index] { _model->ShowLine(_book.Lines[index]).Detach(); });
+    CheckStates();
+}
+
+void MateIn2RiddleBehaviour::BackToMatedPosition() {
+    if (!_model || ChooserOpen())
+        return;
+    bool back = false;
+    GlobalScript::Guard("Full solution", [this, &back] { back = _model->ShowMatedPosition(); });
+    if (back)
+        Notifier::Say("Back to the mated position.");
     CheckStates();
 }
 

@@ -53,6 +53,8 @@ class MateIn2RiddleBehaviour : public QQuickItem {
     Q_PROPERTY(bool fullSolutionShown READ FullSolutionShown NOTIFY fullSolutionChanged)
     Q_PROPERTY(QString fullSolution READ FullSolution NOTIFY fullSolutionChanged)
     Q_PROPERTY(QVariantList fullSolutionLines READ FullSolutionLines NOTIFY fullSolutionChanged)
+    // A line stands on the board in place of the solved position; BackToMatedPosition brings it back.
+    Q_PROPERTY(bool lineShown READ LineShown NOTIFY lineShownChanged)
     // While a screenshot is taken the button bar gives way to the share footer.
     Q_PROPERTY(bool sharing READ Sharing NOTIFY sharingChanged)
     // One line telling where the last shared screenshot went.
@@ -75,6 +77,7 @@ public:
     Q_INVOKABLE void ShareCommand();
     // Plays line index of the full solution on the board from the diagram.
     Q_INVOKABLE void PlayLine(int index);
+    Q_INVOKABLE void BackToMatedPosition();
     // The screenshot file of a shared problem, in the cache folder.
     [[nodiscard]] static QString SharePath();
 
@@ -148,6 +151,7 @@ public:
     [[nodiscard]] bool FullSolutionShown() const { return !_book.Lines.empty(); }
     [[nodiscard]] QString FullSolution() const { return QString::fromStdString(_book.Text()); }
     [[nodiscard]] QVariantList FullSolutionLines() const;
+    [[nodiscard]] bool LineShown() const { return _lineShown; }
     [[nodiscard]] bool Sharing() const { return _sharing; }
     [[nodiscard]] QString ShareNotice() const { return _shareNotice; }
 
@@ -157,6 +161,7 @@ signals:
     void statesChanged();
     void sharingChanged();
     void fullSolutionChanged();
+    void lineShownChanged();
     void statusChanged();
     void spokenChanged();
     // The screenshot of a share has been written (desktop) or captured.
@@ -206,6 +211,7 @@ private:
     bool _playingLine = false;
     BookSolution _book;
     int _bookProblem = 0; // the problem _book belongs to; 0 when none
+    bool _lineShown = false;
 
 };
 

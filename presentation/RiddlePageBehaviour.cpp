@@ -48,9 +48,9 @@ void RiddlePageBehaviour::Speak() {
     Notifier::Say(text);
 }
 
-void RiddlePageBehaviour::WireBoard(BoardVM& board, std::shared_ptr<void> owner) {
+void RiddlePageBehaviour::WireBoard(BoardVM& board, std::shared_ptr<void> owner, BoardUse use) {
     if (_chessboard)
-        _chessboard->WireModel(&board, std::move(owner));
+        _chessboard->WireModel(&board, std::move(owner), use);
 }
 
 void RiddlePageBehaviour::SetCounter(const char* prefix, int value) {

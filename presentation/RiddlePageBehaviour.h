@@ -86,7 +86,7 @@ protected:
 
     void componentComplete() override;
     // Binds the board view; owner keeps the board alive as long as the view.
-    void WireBoard(BoardVM& board, std::shared_ptr<void> owner);
+    void WireBoard(BoardVM& board, std::shared_ptr<void> owner, BoardUse use = BoardUse::Game);
     [[nodiscard]] ChessBoardView* Chessboard() const { return _chessboard; }
     void RunUndo();
 

@@ -14,72 +14,87 @@ bool IsPlayerSelection(const TileVM& tile, PgnPlayer activePlayer) {
     return tile.IsSelected && tile.Piece && tile.Piece->IsBlack == (activePlayer == PgnPlayer::Black);
 }
 
+namespace {
+
+// A phrase of a square's description and whether it holds.
+struct Said {
+    bool Holds;
+    QString Text;
+};
+
+QString Join(std::initializer_list<Said> phrases) {
+    QStringList states;
+    for (const Said& phrase : phrases)
+        if (phrase.Holds)
+            states << phrase.Text;
+    return states.join(QStringLiteral("; "));
+}
+
+void GameLook(const TileVM& tile, const SquareContext& context, SquareLook& look) {
+    const bool piece = look.Piece.has_value();
+    look.Selected = IsPlayerSelection(tile, context.ActivePlayer);
+    look.TargetDot = !piece && tile.CanMoveTo;
+    look.CaptureRing = piece && tile.CanMoveTo;
+    // A shown solution keeps no history of its own: its move is drawn from the puzzle's marks, with
+    // the same shapes as a last move.
+    const bool solution = context.SolutionShown && (tile.Marked || tile.IsHilighted) && !context.PromotionSquare;
+    if (context.SolutionShown) {
+        look.LastFrom = solution && tile.Marked;
+        look.LastTo = solution && !tile.Marked;
+    } else {
+        look.LastFrom = context.LastMove == LastMoveMark::From;
+        look.LastTo = context.LastMove == LastMoveMark::To;
+    }
+    look.ThinOutline = context.PromotionSquare || solution;
+    const QString whose = context.LastMoveByBlack ? QStringLiteral("Black's") : QStringLiteral("White's");
+    look.Description = Join({
+        {look.Selected, QStringLiteral("selected")},
+        {tile.CanMoveTo && piece, QStringLiteral("can be captured")},
+        {tile.CanMoveTo && !piece, QStringLiteral("can move here")},
+        {look.LastFrom && !solution, whose + QStringLiteral(" last move, from")},
+        {look.LastTo && !solution, whose + QStringLiteral(" last move, to")},
+        {solution, QStringLiteral("part of the solution")},
+        {context.PromotionSquare, QStringLiteral("promotion square")},
+        {tile.EnPassant, QStringLiteral("en passant square")},
+        {context.Check == CheckMark::Check, QStringLiteral("in check")},
+        {context.Check == CheckMark::Mate, QStringLiteral("checkmated")},
+    });
+}
+
+// A queen that another attacks, and every empty square that some queen attacks.
+void QueensLook(const TileVM& tile, SquareLook& look) {
+    const bool piece = look.Piece.has_value();
+    look.CaptureRing = piece && tile.IsUnderAttack;
+    look.Description =
+        Join({{(piece && tile.IsUnderAttack) || (!piece && tile.IsHilighted), QStringLiteral("attacked")}});
+}
+
+void TourLook(const TileVM& tile, const SquareContext& context, SquareLook& look) {
+    look.TargetDot = !look.Piece && tile.CanBeSelected;
+    look.Number = context.Number;
+    look.Description = Join({
+        {tile.IsHilighted && context.Number > 0, QStringLiteral("visited as number %1").arg(context.Number)},
+        {tile.IsHilighted && context.Number <= 0, QStringLiteral("visited")},
+        {tile.CanBeSelected, QStringLiteral("can move here")},
+    });
+}
+
+} // namespace
+
 SquareLook LookOf(const TileVM& tile, const SquareContext& context) {
     SquareLook look;
     look.Piece = context.PieceShown ? *context.PieceShown : tile.Piece;
     look.Focused = context.Focused;
     look.Cursor = context.Cursor;
     look.Check = context.Check;
-    const bool piece = look.Piece.has_value();
-    // Every board paints the tile's own colour and marker; the shapes below come on top of them.
+    // Every board paints the tile's own colour and marker; the shapes of its use come on top of them.
     look.Color = Colour(tile.StateColor());
-    look.Marker = !piece && tile.Marked;
-    QStringList states;
-
+    look.Marker = !look.Piece && tile.Marked;
     switch (context.Use) {
-    case BoardUse::Game: {
-        look.Selected = IsPlayerSelection(tile, context.ActivePlayer);
-        look.TargetDot = !piece && tile.CanMoveTo;
-        look.CaptureRing = piece && tile.CanMoveTo;
-        // A shown solution keeps no history of its own: its move is drawn from the puzzle's marks, with
-        // the same shapes as a last move.
-        const bool solution = context.SolutionShown && (tile.Marked || tile.IsHilighted) && !context.PromotionSquare;
-        if (context.SolutionShown) {
-            look.LastFrom = solution && tile.Marked;
-            look.LastTo = solution && !tile.Marked;
-        } else {
-            look.LastFrom = context.LastMove == LastMoveMark::From;
-            look.LastTo = context.LastMove == LastMoveMark::To;
-        }
-        look.ThinOutline = context.PromotionSquare || solution;
-        if (look.Selected)
-            states << QStringLiteral("selected");
-        if (tile.CanMoveTo)
-            states << (piece ? QStringLiteral("can be captured") : QStringLiteral("can move here"));
-        const QString whose = context.LastMoveByBlack ? QStringLiteral("Black's") : QStringLiteral("White's");
-        if (look.LastFrom && !solution)
-            states << whose + QStringLiteral(" last move, from");
-        if (look.LastTo && !solution)
-            states << whose + QStringLiteral(" last move, to");
-        if (solution)
-            states << QStringLiteral("part of the solution");
-        if (context.PromotionSquare)
-            states << QStringLiteral("promotion square");
-        if (tile.EnPassant)
-            states << QStringLiteral("en passant square");
-        if (context.Check == CheckMark::Check)
-            states << QStringLiteral("in check");
-        if (context.Check == CheckMark::Mate)
-            states << QStringLiteral("checkmated");
-        break;
+    case BoardUse::Game: GameLook(tile, context, look); break;
+    case BoardUse::Queens: QueensLook(tile, look); break;
+    case BoardUse::Tour: TourLook(tile, context, look); break;
     }
-    case BoardUse::Queens:
-        // A queen that another attacks, and every empty square that some queen attacks.
-        look.CaptureRing = piece && tile.IsUnderAttack;
-        if ((piece && tile.IsUnderAttack) || (!piece && tile.IsHilighted))
-            states << QStringLiteral("attacked");
-        break;
-    case BoardUse::Tour:
-        look.TargetDot = !piece && tile.CanBeSelected;
-        look.Number = context.Number;
-        if (tile.IsHilighted)
-            states << (context.Number > 0 ? QStringLiteral("visited as number %1").arg(context.Number)
-                                          : QStringLiteral("visited"));
-        if (tile.CanBeSelected)
-            states << QStringLiteral("can move here");
-        break;
-    }
-    look.Description = states.join(QStringLiteral("; "));
     return look;
 }
 

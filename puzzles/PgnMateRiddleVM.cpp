@@ -60,18 +60,12 @@ PgnMateRiddleVM::PgnMateRiddleVM(std::shared_ptr<PgnModel> model, int groupId) :
     UndoCommand = [](PgnMateRiddleVM& vm) {
         vm.TakeStep(FirstTry::Step::Undo);
         BoardVM& board = vm.Board;
-        if (vm.Draw.Value()) {
-            board.UndoLastMove();
-            board.ClearStates();
-            board.SwitchActivePlayer();
-            board.MakePlayerTilesSelectable(board.ActivePlayer);
+        // White's move alone when Black had no answer, else Black's answer and White's move.
+        BoardVM::UndoCommand(board);
+        if (vm.Draw.Value())
             vm.Draw.SetValue(false);
-        } else {
-            board.UndoLastMove();
-            board.UndoLastMove();
-            board.ClearStates();
-            board.MakePlayerTilesSelectable(board.ActivePlayer);
-        }
+        else
+            BoardVM::UndoCommand(board);
         vm.NoMoves.SetValue(false);
         if (board.History.size() < 2)
             vm._refuted = false;
@@ -85,6 +79,7 @@ PgnMateRiddleVM::PgnMateRiddleVM(std::shared_ptr<PgnModel> model, int groupId) :
         vm._refuted = false;
         vm.MakeMovement();
         vm.Board.History.clear();
+        vm.Board.UpdateLayout(); // whoever shows the board learns that its history is gone
         vm.UpdateMovesText();
     };
 
@@ -114,6 +109,7 @@ void PgnMateRiddleVM::LoadModel(std::shared_ptr<PgnModel> model) {
 
     ++_loadGeneration;
     ++_lineGeneration;
+    _mated.reset();
     _allMoves.clear();
     _moveIndex = 0;
     _refuted = false;
@@ -228,7 +224,7 @@ Task<> PgnMateRiddleVM::OnMovement(HistoryEntry historyModel) {
     Board.ClearStates();
     const std::chrono::nanoseconds start = Clock::Now();
 
-    co_await Delay(kThinkDelayMs);
+    co_await Delay(kThinkDelayMs, alive);
     if (!alive)
         co_return;
     if (generation != _loadGeneration) {
@@ -239,7 +235,7 @@ Task<> PgnMateRiddleVM::OnMovement(HistoryEntry historyModel) {
 
     const std::chrono::nanoseconds rest = std::chrono::milliseconds(kAnswerDelayMs) - Clock::ElapsedSince(start);
     if (rest.count() > 0) {
-        co_await Delay(rest);
+        co_await Delay(rest, alive);
         if (!alive)
             co_return;
     }
@@ -263,12 +259,12 @@ void PgnMateRiddleVM::PlayAnswer(const std::optional<Movement>& answer) {
         Working.SetValue(false);
         return;
     }
-    Board.SwitchActivePlayer();
+    // Handed over as a tap move is, without telling the riddle of a move of its own making.
+    Board.PassTurn();
     if (Board.History.size() > 2) {
         Board.ClearStates();
         NoMoves.SetValue(true);
     } else {
-        Board.MakePlayerTilesSelectable(Board.ActivePlayer);
         _refuted = !MateSolver::HasMateInOne(*MateAI::CopyBoard(Board));
     }
     Board.At(answer->Source).Marked = true;
@@ -358,6 +354,23 @@ Task<> PgnMateRiddleVM::ShowLine(BookLine line) {
         co_return;
     const LifetimeWatch alive = _lifetime.Watch();
     const int generation = ++_lineGeneration;
+    if (!_mated) {
+        // The marks as the board shows them: the solution display's, or the player's mating move.
+        FenSquares position = Board.Squares(false);
+        position.EnPassant = -1; // the setup's square, long gone
+        MatedPosition mated{WriteFen(position), Board.ActivePlayer, MovesText.Value(), {}, {}};
+        for (const TileVM& tile : Board.Tiles()) {
+            if (tile.Marked)
+                mated.Marked.push_back(tile.Coordinates);
+            if (tile.IsHilighted)
+                mated.Hilighted.push_back(tile.Coordinates);
+        }
+        if (!Board.History.empty() && Board.History.back()->SourceTile && Board.History.back()->DestinationTile) {
+            mated.Marked.push_back(*Board.History.back()->SourceTile);
+            mated.Hilighted.push_back(*Board.History.back()->DestinationTile);
+        }
+        _mated = std::move(mated);
+    }
     Board.Reset();
     Board.SetPieces(*Pgn->FEN);
     Board.ActivePlayer = PgnPlayer::White;
@@ -366,7 +379,7 @@ Task<> PgnMateRiddleVM::ShowLine(BookLine line) {
     std::vector<std::string> played;
     for (std::size_t i = 0; i < line.Moves.size(); ++i) {
         if (i > 0) {
-            co_await Delay(kLineStepMs);
+            co_await Delay(kLineStepMs, alive);
             if (!alive || generation != _lineGeneration)
                 co_return;
         }
@@ -384,6 +397,27 @@ Task<> PgnMateRiddleVM::ShowLine(BookLine line) {
         Board.ClearStates();
         Board.UpdateLayout();
     }
+}
+
+bool PgnMateRiddleVM::ShowMatedPosition() {
+    if (!_mated)
+        return false;
+    PgnFenModel fen(_mated->Fen);
+    fen.AnalyzePieces();
+    const MatedPosition mated = std::move(*_mated);
+    _mated.reset();
+    ++_lineGeneration; // a line still being shown stops
+    Board.Reset();
+    Board.SetPieces(fen);
+    Board.ActivePlayer = mated.ActivePlayer;
+    Board.ClearStates();
+    for (const PgnCoordinate& square : mated.Marked)
+        Board.At(square).Marked = true;
+    for (const PgnCoordinate& square : mated.Hilighted)
+        Board.At(square).IsHilighted = true;
+    MovesText.SetValue(mated.MovesText);
+    Board.UpdateLayout();
+    return true;
 }
 
 std::function<void()> PgnMateRiddleVM::HintCommand() {

@@ -54,6 +54,10 @@ public:
     // in; the board stays locked and the problem solved. A later line, a reset or another problem
     // stops it. Completes once the line's last move is on the board.
     Task<> ShowLine(BookLine line);
+    // Brings back the solved position, its marks and its moves text, as it stood before the first
+    // line was shown; false when no line has been shown since.
+    bool ShowMatedPosition();
+    [[nodiscard]] bool LineShown() const { return _mated.has_value(); }
 
     [[nodiscard]] int MoveIndex() const { return _moveIndex; }
     // Black's answer to White's first move left White no mate in one: the first move was not the key.
@@ -99,6 +103,14 @@ private:
     int _answers = 0;
     // Bumped by every line shown and every load, so that only the latest line goes on.
     int _lineGeneration = 0;
+    // The solved position, kept while lines of the full solution stand in its place.
+    struct MatedPosition {
+        std::string Fen;
+        PgnPlayer ActivePlayer = PgnPlayer::White;
+        std::string MovesText;
+        std::vector<PgnCoordinate> Marked, Hilighted;
+    };
+    std::optional<MatedPosition> _mated;
     LifetimeToken _lifetime;
 };
 

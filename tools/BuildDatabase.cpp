@@ -40,9 +40,12 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kPacks = static_cast<int>(kPackDefinitions.size());
-// Packs 1-3 hold at least this many problems, packs 4 and 5 at least kLargePackMinimum.
-constexpr int kSmallPackMinimum = 100;
-constexpr int kLargePackMinimum = 500;
+// The fewest problems a pack may hold (index 1 ... 5). Few positions of four and five units are
+// not near-copies of one another; packs 4 and 5 take only so many forced checks.
+constexpr std::array<int, kPacks + 1> kPackMinimums = {0, 150, 400, 400, 500, 500};
+// Generated problems whose key promotes to a queen make at most this share, in per cent, of a
+// pack's generated problems: the move anyone tries first.
+constexpr int kQueenKeyPercent = 3;
 // A solution text stands at most this often among a pack's game problems.
 constexpr int kSolutionRepeats = 2;
 // Forced checks (a checking key that leaves a single reply) make at most one problem in this many.
@@ -400,7 +403,7 @@ void TakeWhileRoom(std::vector<const SourceProblem*>& pack, const std::vector<co
 }
 
 // A pack from its candidates by kind: the composed problems, the games that fit, then the generated
-// problems that fit, and forced checks up to their share; easiest first.
+// problems that fit, queen promotion keys and forced checks up to their shares; easiest first.
 std::vector<const SourceProblem*> FillPack(const std::array<std::vector<const SourceProblem*>, 3>& candidates,
                                            const std::string& name, std::map<std::string, int>& unused) {
     const std::size_t capacity = DatabaseService::MaxProblemsPerGroup;
@@ -409,7 +412,22 @@ std::vector<const SourceProblem*> FillPack(const std::array<std::vector<const So
     TakeWhileRoom(pack, composed, capacity, "composed: pack " + name + " full", unused);
     const GameChoice games = PickGames(game, unused, name);
     TakeWhileRoom(pack, games.Others, capacity, "game: pack " + name + " full", unused);
-    TakeWhileRoom(pack, generated, capacity, "generated: pack " + name + " full", unused);
+    std::vector<const SourceProblem*> quiet, queens;
+    for (const SourceProblem* problem : generated)
+        (problem->Facts.QueenKey ? queens : quiet).push_back(problem);
+    TakeWhileRoom(pack, quiet, capacity, "generated: pack " + name + " full", unused);
+    const auto made = static_cast<int>(
+        std::count_if(pack.begin(), pack.end(), [](const SourceProblem* p) { return p->Type == Kind::Generated; }));
+    int taken = 0;
+    for (const SourceProblem* problem : queens) {
+        if (pack.size() < capacity && 100 * (taken + 1) <= kQueenKeyPercent * (made + taken + 1)) {
+            pack.push_back(problem);
+            ++taken;
+        } else {
+            ++unused["generated: pack " + name + ", queen promotion keys make " + std::to_string(kQueenKeyPercent) +
+                     " % of its generated problems"];
+        }
+    }
     const auto forced = [&]() {
         return std::count_if(pack.begin(), pack.end(), [](const SourceProblem* p) { return p->Facts.ForcedCheck; });
     };
@@ -564,15 +582,25 @@ void PrintPacks(std::ostream& out, const Selection& selection, const PackSizes& 
     }
 }
 
-// The figures of the problems shipped, in pack order; near-copies among them are counted afresh.
+// The figures of the problems shipped, in pack order; near-copies among them are counted afresh, in
+// the order of the sources, as the selection met them.
 void PrintSelectionFigures(std::ostream& out, const Selection& selection) {
-    std::vector<ProblemFacts> facts;
+    std::vector<const SourceProblem*> shipped;
+    for (int pack = 1; pack <= kPacks; ++pack)
+        shipped.insert(shipped.end(), selection.Packs[pack].begin(), selection.Packs[pack].end());
+    std::vector<const SourceProblem*> bySource = shipped;
+    std::sort(bySource.begin(), bySource.end(), [](auto* a, auto* b) { return a->Order < b->Order; });
     CopyFilter copies;
+    std::set<const SourceProblem*> repeats;
+    for (const SourceProblem* problem : bySource)
+        if (copies.Admit(problem->Fen) != Copy::None)
+            repeats.insert(problem);
+    std::vector<ProblemFacts> facts;
     for (int pack = 1; pack <= kPacks; ++pack)
         for (const SourceProblem* problem : selection.Packs[pack]) {
             facts.push_back(problem->Facts);
             facts.back().Pack = pack;
-            facts.back().NearCopy = copies.Admit(problem->Fen) != Copy::None;
+            facts.back().NearCopy = repeats.count(problem) > 0;
         }
     PrintFigures(out, facts, kPacks);
 }
@@ -591,7 +619,7 @@ void PrintLeftOut(std::ostream& out, const Selection& selection) {
 
 void CheckPackMinimums(const PackSizes& sizes) {
     for (int pack = 1; pack <= kPacks; ++pack) {
-        const int minimum = pack <= 3 ? kSmallPackMinimum : kLargePackMinimum;
+        const int minimum = kPackMinimums[pack];
         if (sizes[pack] < minimum)
             throw BuildError(std::string(kPackDefinitions[pack - 1].Title) + " holds " + std::to_string(sizes[pack]) +
                              " problems; it needs at least " + std::to_string(minimum));

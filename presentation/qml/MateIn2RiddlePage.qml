@@ -264,17 +264,38 @@ MateIn2RiddleBehaviour {
             visible: page.fullSolutionShown
             spacing: 4
 
-            Text {
-                objectName: "fullSolutionHeading"
+            RowLayout {
                 Layout.fillWidth: true
-                text: "Full solution"
-                Accessible.role: Accessible.Heading
-                Accessible.name: text
-                Accessible.description: page.fullSolution
-                color: Theme.text
-                font.family: Theme.fontFamily
-                font.pixelSize: 17
-                font.bold: true
+                spacing: 8
+
+                Text {
+                    objectName: "fullSolutionHeading"
+                    Layout.fillWidth: true
+                    text: "Full solution"
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
+                    Accessible.description: page.fullSolution
+                    color: Theme.text
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 17
+                    font.bold: true
+                }
+
+                // Usable once a line stands on the board in place of the solved position.
+                ThemedButton {
+                    id: backToMate
+                    objectName: "backToMatedPosition"
+                    text: "Back to the mated position"
+                    enabled: page.lineShown
+                    // no taller than the heading, so the list keeps its room
+                    Layout.preferredHeight: 22
+                    font.pixelSize: 12
+                    topPadding: 0
+                    bottomPadding: 0
+                    leftPadding: 8
+                    rightPadding: 8
+                    onClicked: page.BackToMatedPosition()
+                }
             }
 
             Flickable {

@@ -14,6 +14,7 @@
 #include "core/Prop.h"
 #include "core/Scheduler.h"
 #include "core/Task.h"
+#include "tests/core/UnhandledTasks.h"
 
 namespace zodi {
 namespace {
@@ -25,22 +26,14 @@ class AsyncTest : public testing::Test {
 protected:
     void SetUp() override {
         Scheduler::Register(Manual);
-        SetUnhandledTaskExceptionHandler([this](const std::exception_ptr& e) {
-            try {
-                std::rethrow_exception(e);
-            } catch (const std::exception& ex) {
-                Unhandled.push_back(ex.what());
-            }
-        });
     }
     void TearDown() override {
         EXPECT_EQ(Manual->PendingCount(), 0u) << "a test left a wait pending";
-        SetUnhandledTaskExceptionHandler(nullptr);
         Scheduler::Register(nullptr);
     }
 
     std::shared_ptr<ManualClock> Manual = std::make_shared<ManualClock>();
-    std::vector<std::string> Unhandled;
+    UnhandledTasks Unhandled;
 };
 
 // Counts its live copies. Passed by value, the coroutine's copy lives as long as the frame.
@@ -163,7 +156,7 @@ TEST_F(AsyncTest, AwaitedTasksPassOnResultsAndExceptions) {
 
     Manual->Advance(5);
     EXPECT_EQ(sum.Get(), 7);
-    EXPECT_TRUE(Unhandled.empty());
+    EXPECT_TRUE(Unhandled.Messages.empty());
 }
 
 Task<int> ImmediateChildren() {
@@ -206,11 +199,11 @@ TEST_F(AsyncTest, ExceptionsThatNobodyReceivesAreReported) {
     Manual->Advance(10);
     EXPECT_EQ(live, 0);
     EXPECT_THROW(observed.Get(), std::runtime_error);
-    EXPECT_EQ(Unhandled, (std::vector<std::string>{"lost", "boom"}));
+    EXPECT_EQ(Unhandled.Messages, (std::vector<std::string>{"lost", "boom"}));
 
     Scheduler::Register(nullptr);
     { auto finishedUnread = AfterDelay(1, 1); } // failed synchronously, never read
-    EXPECT_EQ(Unhandled.size(), 3u);
+    EXPECT_EQ(Unhandled.Messages.size(), 3u);
 }
 
 // Completion
@@ -358,6 +351,45 @@ TEST_F(AsyncTest, AnOwnerDestroyedWhileItsCoroutineWaitsIsNotTouched) {
     finishing.reset(); // gone while it waits for the rest of the 800 ms
     Manual->Advance(1000);
     EXPECT_EQ(live, 0);
+}
+
+struct WatchedVM {
+    LifetimeToken Lifetime;
+    int Resumed = 0;
+
+    Task<> Wait(FrameProbe, std::int64_t ms) {
+        const auto alive = Lifetime.Watch();
+        co_await Delay(ms, alive);
+        if (!alive)
+            co_return;
+        ++Resumed;
+    }
+};
+
+// A watched wait is ended by its owner's end: the frame is freed at once, not when the time is up, and
+// the clock's later turn finds nothing to resume. One whose time comes first resumes as any wait does.
+TEST_F(AsyncTest, AWatchedWaitEndsWithItsOwner) {
+    int live = 0;
+    auto leaving = std::make_unique<WatchedVM>();
+    leaving->Wait(FrameProbe(live), 800).Detach();
+    WatchedVM staying;
+    staying.Wait(FrameProbe(live), 100).Detach();
+    EXPECT_EQ(live, 2);
+
+    leaving.reset();
+    EXPECT_EQ(live, 1);
+    Manual->Advance(100);
+    EXPECT_EQ(staying.Resumed, 1);
+    EXPECT_EQ(live, 0);
+    Manual->Advance(1000);
+    EXPECT_EQ(Manual->PendingCount(), 0u);
+
+    // Gone before the wait begins: no wait at all.
+    auto gone = std::make_unique<WatchedVM>();
+    gone->Lifetime.End();
+    gone->Wait(FrameProbe(live), 100).Detach();
+    EXPECT_EQ(live, 0);
+    EXPECT_EQ(Manual->PendingCount(), 0u);
 }
 
 TEST(LifetimeTest, WatchesSeeTheEndOfTheirTokenOnly) {

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <functional>
 
+#include "core/NavigationService.h"
+#include "core/ProblemId.h"
 #include "presentation/ChessBoardView.h"
 #include "puzzles/PgnMateRiddleVM.h"
 
@@ -36,6 +38,8 @@ bool Walk(QAccessibleInterface* node, const std::function<bool(QAccessibleInterf
 
 } // namespace
 
+bool WaitFor(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, kScreenWaitMs); }
+
 AppDriver::AppDriver() {
     GlobalScript::SetLinkOpener([this](const QString& url) { OpenedLinks << url; });
     GlobalScript::SetQuitHandler([this] { ++QuitRequests; });
@@ -63,7 +67,7 @@ bool AppDriver::Start(QSize size) {
     if (!QTest::qWaitForWindowExposed(window))
         return false;
     QAccessible::setActive(true);
-    return QTest::qWaitFor([this] { return PageName() == "mainMenu" && Page()->isVisible(); }, 5000);
+    return WaitForPage("mainMenu");
 }
 
 void AppDriver::Stop() {
@@ -77,6 +81,34 @@ void AppDriver::Stop() {
 bool AppDriver::Restart() {
     Stop();
     return Start(_size);
+}
+
+bool AppDriver::WaitForPage(const QString& name) const {
+    return WaitFor([&] { return PageName() == name && Page()->isVisible(); });
+}
+
+bool AppDriver::OpenProblem(const QString& tile, const QString& pack) {
+    if (!Click("Mate in 2") || !WaitForPage("packsScreen"))
+        return false;
+    if (!Click(pack) || !WaitForPage("groupPuzzlesPage"))
+        return false;
+    if (!Click(tile) || !WaitFor([&] { return Riddle() != nullptr; }))
+        return false;
+    Settle();
+    return true;
+}
+
+bool AppDriver::OpenProblem(int id) {
+    return OpenProblem("No. " + QString::number(id), "Pack " + QString::number(ProblemId::FromValue(id).Pack));
+}
+
+bool AppDriver::OpenProblem(std::shared_ptr<PgnModel> problem, int pack) {
+    const int id = problem->Id;
+    NavigationService::NavigateToMateIn2(std::move(problem), pack).Get();
+    if (!WaitFor([&] { return Riddle() && Riddle()->Pgn->Id == id; }))
+        return false;
+    Settle();
+    return true;
 }
 
 PgnMateRiddleVM* AppDriver::Riddle() const {
@@ -197,13 +229,34 @@ bool AppDriver::Drag(const QString& from, QPoint to) {
 bool AppDriver::PlayMove(const QString& from, const QString& to, const QString& promotion) {
     if (!ClickSquare(from) || !ClickSquare(to))
         return false;
-    return promotion.isEmpty() || (QTest::qWaitFor([&] { return Shows(promotion); }, 2000) && Click(promotion));
+    return promotion.isEmpty() || (WaitFor([&] { return Shows(promotion); }) && Click(promotion));
+}
+
+bool AppDriver::PlayMove(const Movement& move) {
+    return PlayMove(Sq(move.Source), Sq(move.Destination),
+                    move.Promotion ? QString(EnumName(*move.Promotion)) : QString());
+}
+
+bool AppDriver::PlayMoves(const QString& moves) {
+    for (const QString& move : moves.split(' '))
+        if (!ClickSquare(move.left(2)) || !ClickSquare(move.mid(2, 2)))
+            return false;
+    return true;
+}
+
+bool AppDriver::AwaitAnswer() {
+    PgnMateRiddleVM* riddle = Riddle();
+    if (!riddle)
+        return false;
+    if (auto* clock = dynamic_cast<ManualClock*>(Scheduler::Current().get()); clock && riddle->Working.Value())
+        clock->Advance(PgnMateRiddleVM::kAnswerDelayMs);
+    return WaitFor([&] { return Riddle() == riddle && !riddle->Working.Value(); });
 }
 
 bool AppDriver::KeyThroughFrames(Qt::Key key) {
     Key(key);
     const qint64 pressed = Root()->FrameCount();
-    const bool ran = QTest::qWaitFor([&] { return Root()->FrameCount() > pressed && !Root()->FramePending(); }, 2000);
+    const bool ran = WaitFor([&] { return Root()->FrameCount() > pressed && !Root()->FramePending(); });
     Settle();
     return ran;
 }

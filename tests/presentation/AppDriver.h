@@ -8,18 +8,40 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 
+#include <functional>
 #include <memory>
 
+#include "board/BoardVM.h"
 #include "core/ManualClock.h"
 #include "presentation/AppHost.h"
 #include "presentation/GlobalScript.h"
 #include "presentation/MateIn2RiddleBehaviour.h"
 #include "presentation/Navigation.h"
 
+// A wait on the screen ends as soon as its condition holds; it may take long on a loaded machine (under
+// the sanitizers, with other tests beside it) before it counts as failed. The try macros wait as long.
+namespace zodi {
+inline constexpr int kScreenWaitMs = 30000;
+}
+#undef QTRY_VERIFY
+#define QTRY_VERIFY(expr) QTRY_VERIFY_WITH_TIMEOUT(expr, ::zodi::kScreenWaitMs)
+#undef QTRY_VERIFY2
+#define QTRY_VERIFY2(expr, message) QTRY_VERIFY2_WITH_TIMEOUT(expr, message, ::zodi::kScreenWaitMs)
+#undef QTRY_COMPARE
+#define QTRY_COMPARE(expr, expected) QTRY_COMPARE_WITH_TIMEOUT(expr, expected, ::zodi::kScreenWaitMs)
+
 namespace zodi {
 
 class PgnMateRiddleVM;
+struct PgnModel;
+
+// The square's coordinate as the board names it: "e4".
+[[nodiscard]] inline QString Sq(PgnCoordinate c) { return QString::fromStdString(c.ToSan()); }
+
+// Waits until condition holds, processing events; false when it does not within kScreenWaitMs.
+[[nodiscard]] bool WaitFor(const std::function<bool()>& condition);
 
 // Puts a manual clock in place of the scheduler for its life, so that the core's waits (Black's answer,
 // the steps of a solution) move only when told to; declare it before the AppDriver that uses it.
@@ -54,6 +76,22 @@ public:
     // Stop and start again on the same data folder.
     bool Restart();
 
+    // Waits until the named page is the current one and shown.
+    bool WaitForPage(const QString& name) const;
+    // Main menu, packs screen, the pack's page, then the tile; true once the tile's problem is open.
+    bool OpenProblem(const QString& tile = "No. 1001", const QString& pack = "Pack 1");
+    // A problem on the first page of its pack.
+    bool OpenProblem(int id);
+    // Opens a problem straight from its model, as a pack page's tile does.
+    bool OpenProblem(std::shared_ptr<PgnModel> problem, int pack);
+    // The main menu's entry to a riddle page; the page once it is open, else null.
+    template <typename T> T* OpenRiddle(const QString& entry) {
+        if (!Click(entry) || !WaitFor([&] { return qobject_cast<T*>(Page()) != nullptr; }))
+            return nullptr;
+        Settle();
+        return qobject_cast<T*>(Page());
+    }
+
     [[nodiscard]] QQuickWindow* Window() const { return _host ? _host->Window() : nullptr; }
     [[nodiscard]] GlobalScript* Root() const { return GlobalScript::I.data(); }
     [[nodiscard]] Navigation* Nav() const { return Root() ? Root()->GetNavigation() : nullptr; }
@@ -86,6 +124,12 @@ public:
     bool DragSquare(const QString& from, const QString& to) { return Drag(from, SquareCentre(to)); }
     // Plays a move by clicks on its two squares ("e7", "e8") and, for a promotion, on the chosen piece.
     bool PlayMove(const QString& from, const QString& to, const QString& promotion = {});
+    bool PlayMove(const Movement& move);
+    // Moves written as "g8f6 f2f3 ...": clicks on the piece's square, then on its target.
+    bool PlayMoves(const QString& moves);
+    // Lets Black answer the move just played and waits until the thinking is over. On a manual clock
+    // (a ManualClockScope) the clock is moved past the answer's wait, so that no real time passes.
+    bool AwaitAnswer();
     // Arrow keys from the board's square cursor to square ("e4"), then Enter; false when the cursor
     // does not get there.
     bool KeyTap(const QString& square);

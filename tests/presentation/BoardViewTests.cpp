@@ -29,9 +29,6 @@ Q_DECLARE_METATYPE(zodi::BoardUse)
 
 namespace {
 
-constexpr int kAnswerWaitMs = 5000; // Black answers about 800 ms after the move
-
-QString Sq(PgnCoordinate c) { return QString::fromStdString(c.ToSan()); }
 PgnCoordinate At(const QString& square) { return PgnCoordinate(square[1].digitValue(), square[0].unicode() - 'a' + 1); }
 
 QStringList Sorted(QStringList list) {
@@ -129,27 +126,6 @@ class BoardViewTests : public QObject {
                 return problem.Id;
         }
         return 0;
-    }
-
-    // A problem on the first page of its pack.
-    static bool OpenProblem(AppDriver& app, int id) {
-        const QString tile = "No. " + QString::number(id);
-        const QString pack = "Pack " + QString::number(ProblemId::FromValue(id).Pack);
-        if (!app.Click("Mate in 2") || !QTest::qWaitFor([&] { return app.PageName() == "packsScreen"; }))
-            return false;
-        if (!app.Click(pack) || !QTest::qWaitFor([&] { return app.PageName() == "groupPuzzlesPage"; }))
-            return false;
-        if (!app.Click(tile) || !QTest::qWaitFor([&] { return app.Riddle() != nullptr; }))
-            return false;
-        app.Settle();
-        return true;
-    }
-
-    template <typename Page> static Page* OpenRiddle(AppDriver& app, const QString& entry) {
-        if (!app.Click(entry) || !QTest::qWaitFor([&] { return qobject_cast<Page*>(app.Page()) != nullptr; }))
-            return nullptr;
-        app.Settle();
-        return qobject_cast<Page*>(app.Page());
     }
 
 private slots:
@@ -280,9 +256,9 @@ private slots:
         AppDriver app;
         QVERIFY(app.Start());
         if (entry.isEmpty())
-            QVERIFY(OpenProblem(app, ProblemWithKey(false)));
+            QVERIFY(app.OpenProblem(ProblemWithKey(false)));
         else
-            QVERIFY(app.Click(entry) && QTest::qWaitFor([&] { return app.PageName() == page; }));
+            QVERIFY(app.Click(entry) && app.WaitForPage(page));
         ChessBoardView* view = BoardOf(app);
         BoardVM& board = *view->Board();
         const bool game = entry.isEmpty();
@@ -426,7 +402,7 @@ private slots:
 
         AppDriver app;
         QVERIFY(app.Start());
-        QVERIFY(OpenProblem(app, ProblemWithKey(false)));
+        QVERIFY(app.OpenProblem(ProblemWithKey(false)));
         ChessBoardView* view = BoardOf(app);
         view->SetSlideDuration(0);
         BoardVM& board = *view->Board();
@@ -499,9 +475,10 @@ private slots:
 
     // White's move marked, then Black's answer sliding in and both moves marked.
     void lastMovesMarkedAndTheAnswerSlides() {
+        ManualClockScope time;
         AppDriver app;
         QVERIFY(app.Start());
-        QVERIFY(OpenProblem(app, ProblemWithKey(false)));
+        QVERIFY(app.OpenProblem(ProblemWithKey(false)));
         PgnMateRiddleVM* vm = app.Riddle();
         ChessBoardView* board = BoardOf(app);
         board->SetSlideDuration(1500); // long enough to try the locked board
@@ -514,7 +491,7 @@ private slots:
         QVERIFY(SquareView(app, to)->LastTo() && SquareView(app, from)->LastFrom());
 
         // Black's answer: its piece slides, over what it takes; the board takes no click until it lands.
-        QTRY_VERIFY_WITH_TIMEOUT(vm->Board.History.size() == 2, kAnswerWaitMs);
+        QVERIFY(app.AwaitAnswer() && vm->Board.History.size() == 2);
         QVERIFY(board->Sliding());
         const HistoryEntry answer = vm->Board.History.back();
         const QString answerFrom = Sq(*answer->SourceTile), answerTo = Sq(*answer->DestinationTile);
@@ -563,7 +540,13 @@ private slots:
     void checkedKingMarked() {
         AppDriver app;
         QVERIFY(app.Start());
-        QVERIFY(OpenProblem(app, 3001));
+        // The shipped problem whose checking key has one answer, a capture with check.
+        std::shared_ptr<PgnModel> found;
+        for (const PgnModel& problem : DatabaseService::GetGroupProblems(3, std::nullopt, 0))
+            if (problem.FEN->Raw() == "8/8/2K3Q1/8/2bk4/2Np4/1B2q3/8 w - - 0 1")
+                found = std::make_shared<PgnModel>(problem);
+        QVERIFY(found);
+        QVERIFY(app.OpenProblem(found, 3));
         PgnMateRiddleVM* vm = app.Riddle();
         const auto checked = [&] { return SquaresSaying(app, "in check") + SquaresSaying(app, "checkmated"); };
         QVERIFY(checked().isEmpty());
@@ -575,7 +558,7 @@ private slots:
         QVERIFY(SquareView(app, "d4")->InCheck() && !SquareView(app, "d4")->Mated());
 
         // Black's only answer takes the queen with check.
-        QTRY_VERIFY_WITH_TIMEOUT(vm->Board.History.size() == 2 && !vm->Working.Value(), kAnswerWaitMs);
+        QVERIFY(app.AwaitAnswer() && vm->Board.History.size() == 2);
         app.Settle();
         QCOMPARE(QString::fromStdString(vm->Board.History.back()->PgnCommand), QString("Qxe4+"));
         QCOMPARE(checked(), QStringList({"c6"}));
@@ -628,7 +611,7 @@ private slots:
     void solutionSquaresNamed() {
         AppDriver app;
         QVERIFY(app.Start());
-        QVERIFY(OpenProblem(app, ProblemWithKey(false)));
+        QVERIFY(app.OpenProblem(ProblemWithKey(false)));
         PgnMateRiddleVM* vm = app.Riddle();
         ChessBoardView* board = BoardOf(app);
         const PgnMoveModel& key = vm->Pgn->Moves.front();
@@ -658,7 +641,7 @@ private slots:
     void dragLandsOrReturns() {
         AppDriver app;
         QVERIFY(app.Start());
-        QVERIFY(OpenProblem(app, ProblemWithKey(false)));
+        QVERIFY(app.OpenProblem(ProblemWithKey(false)));
         PgnMateRiddleVM* vm = app.Riddle();
         ChessBoardView* board = BoardOf(app);
         const auto move = Squares(vm->Board, vm->Pgn->Moves.front());
@@ -713,15 +696,16 @@ private slots:
 
     // A drop on the last row opens the chooser, which takes the focus and answers to the keyboard.
     void promotionByDropAndKeyboard() {
+        ManualClockScope time; // the test ends while Black thinks
         AppDriver app;
         QVERIFY(app.Start());
         const int id = ProblemWithKey(true);
         if (!id)
             QSKIP("no promotion key on the first page of pack 1");
-        QVERIFY(OpenProblem(app, id));
+        QVERIFY(app.OpenProblem(id));
         PgnMateRiddleVM* vm = app.Riddle();
         ChessBoardView* board = BoardOf(app);
-        QVERIFY(board->hasActiveFocus());
+        QTRY_VERIFY(board->hasActiveFocus());
         const auto move = Squares(vm->Board, vm->Pgn->Moves.front());
         const QString from = move.first, to = move.second;
 
@@ -760,9 +744,10 @@ private slots:
 
     // The board is the page's focus: arrows move the cursor, Enter taps, the letter keys still work.
     void keyboardPlaysAMove() {
+        ManualClockScope time;
         AppDriver app;
         QVERIFY(app.Start());
-        QVERIFY(OpenProblem(app, ProblemWithKey(false)));
+        QVERIFY(app.OpenProblem(ProblemWithKey(false)));
         PgnMateRiddleVM* vm = app.Riddle();
         ChessBoardView* board = BoardOf(app);
         QTRY_VERIFY(board->hasActiveFocus());
@@ -791,7 +776,7 @@ private slots:
         QCOMPARE(board->CursorSquare(), QString("a") + from[1]);
         QVERIFY(app.KeyTap(to));
         QCOMPARE(vm->Board.History.size(), std::size_t(1));
-        QTRY_VERIFY_WITH_TIMEOUT(vm->Board.History.size() == 2 && !vm->Working.Value(), kAnswerWaitMs);
+        QVERIFY(app.AwaitAnswer() && vm->Board.History.size() == 2);
         app.Settle();
 
         // U is the page's, not the board's.
@@ -816,7 +801,7 @@ private slots:
         const int id = ProblemWithKey(true);
         if (!id)
             QSKIP("no promotion key on the first page of pack 1");
-        QVERIFY(OpenProblem(app, id));
+        QVERIFY(app.OpenProblem(id));
         PgnMateRiddleVM* vm = app.Riddle();
         const auto move = Squares(vm->Board, vm->Pgn->Moves.front());
         const QString from = move.first, to = move.second;
@@ -841,7 +826,7 @@ private slots:
     void tourNumbersItsSquares() {
         AppDriver app;
         QVERIFY(app.Start());
-        QVERIFY(OpenRiddle<KnightTourRiddleBehaviour>(app, "Knight's Tour"));
+        QVERIFY(app.OpenRiddle<KnightTourRiddleBehaviour>("Knight's Tour"));
         const auto number = [&](const char* square) { return SquareView(app, square)->Number(); };
         QCOMPARE(number("a1"), 1);
         QCOMPARE(number("c2"), 0);
@@ -873,7 +858,7 @@ private slots:
     void knightCheckmateShowsTheMoveBefore() {
         AppDriver app;
         QVERIFY(app.Start());
-        QVERIFY(OpenRiddle<KnightCheckmateRiddleBehaviour>(app, "Knight Checkmate"));
+        QVERIFY(app.OpenRiddle<KnightCheckmateRiddleBehaviour>("Knight Checkmate"));
         QCOMPARE(SquaresSaying(app, "last move, from"), QStringList({"e2"}));
         QCOMPARE(SquaresSaying(app, "last move, to"), QStringList({"e4"}));
         QVERIFY(SquareView(app, "e4")->LastTo() && SquareView(app, "e2")->LastFrom());
@@ -892,7 +877,7 @@ private slots:
         AppDriver app;
         QVERIFY(app.Start());
 
-        auto* queens = OpenRiddle<EightQueensRiddleBehaviour>(app, "Eight Queens");
+        auto* queens = app.OpenRiddle<EightQueensRiddleBehaviour>("Eight Queens");
         QVERIFY(queens);
         ChessBoardView* board = BoardOf(app);
         QTRY_VERIFY(board->hasActiveFocus());
@@ -908,7 +893,7 @@ private slots:
         app.Key(Qt::Key_B);
         QTRY_COMPARE(app.PageName(), QString("mainMenu"));
 
-        auto* tour = OpenRiddle<KnightTourRiddleBehaviour>(app, "Knight's Tour");
+        auto* tour = app.OpenRiddle<KnightTourRiddleBehaviour>("Knight's Tour");
         QVERIFY(tour);
         board = BoardOf(app);
         QTRY_VERIFY(board->hasActiveFocus());
@@ -926,7 +911,7 @@ private slots:
         app.Key(Qt::Key_B);
         QTRY_COMPARE(app.PageName(), QString("mainMenu"));
 
-        auto* mate = OpenRiddle<KnightCheckmateRiddleBehaviour>(app, "Knight Checkmate");
+        auto* mate = app.OpenRiddle<KnightCheckmateRiddleBehaviour>("Knight Checkmate");
         QVERIFY(mate);
         board = BoardOf(app);
         QTRY_VERIFY(board->hasActiveFocus());

@@ -49,12 +49,6 @@ Run Start(const QString& program, const QStringList& args, const QStringList& ex
             QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
 }
 
-// From the main menu to problem 1001 by clicks.
-bool OpenProblem1001(AppDriver& app) {
-    const auto to = [&](const QString& page) { return QTest::qWaitFor([&] { return app.PageName() == page; }); };
-    return app.Click("Mate in 2") && to("packsScreen") && app.Click("Pack 1") && to("groupPuzzlesPage") &&
-           app.Click("No. 1001") && QTest::qWaitFor([&] { return app.Riddle() != nullptr; });
-}
 
 // Counts the timer events of the whole program: every wake-up of a timer is one.
 class TimerEvents : public QObject {
@@ -72,7 +66,7 @@ protected:
 
 // The clock has stopped: no frame is due, and for a while none runs and no timer wakes the program.
 bool ClockAtRest(AppDriver& app) {
-    if (!QTest::qWaitFor([&] { return !app.Root()->FramePending(); }, 3000))
+    if (!WaitFor([&] { return !app.Root()->FramePending(); }))
         return false;
     const qint64 frames = app.Root()->FrameCount();
     TimerEvents timers;
@@ -320,7 +314,7 @@ private slots:
         QVERIFY(ClockAtRest(app));
 
         // And a page with a board, once it has laid out.
-        QVERIFY(OpenProblem1001(app));
+        QVERIFY(app.OpenProblem());
         QVERIFY(ClockAtRest(app));
         app.Key(Qt::Key_B);
         QTRY_COMPARE(app.PageName(), QString("groupPuzzlesPage"));
@@ -369,7 +363,7 @@ private slots:
         qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
         AppDriver app;
         QVERIFY(app.Start({1200, 700}));
-        QVERIFY(OpenProblem1001(app));
+        QVERIFY(app.OpenProblem());
         const QString keys = "Keys: R reset · U undo · H hint · S solution · B back";
         QTRY_VERIFY(ShowsText(app, keys));
         const QRect help = PixelsOf(app, keys);

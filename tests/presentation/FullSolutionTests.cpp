@@ -18,8 +18,6 @@ using namespace zodi;
 
 namespace {
 
-constexpr int kAnswerWaitMs = 5000; // Black answers about 800 ms after the move
-
 // Known problems with the book form of their full solution.
 struct Known {
     const char* Name;
@@ -45,16 +43,10 @@ bool Open(AppDriver& app, const Known& known, int id) {
     model->Id = id;
     model->FEN.emplace(known.Fen);
     model->Movetext = known.Movetext;
-    NavigationService::NavigateToMateIn2(model, 1).Get();
-    if (!QTest::qWaitFor([&] { return app.Riddle() && app.Riddle()->Pgn->Id == id; }))
-        return false;
-    app.Settle();
-    return true;
+    return app.OpenProblem(model, 1);
 }
 
 QStringList Lines(const Known& known) { return QString(known.Book).split('\n'); }
-
-QString Sq(PgnCoordinate c) { return QString::fromStdString(c.ToSan()); }
 
 // Mates by clicks on the squares: the stored key, then, after the defence chooser's answer, the first
 // mate in one.
@@ -63,7 +55,7 @@ bool MateByClicks(AppDriver& app) {
     const HistoryEntry key = MateAI::CopyBoard(vm->Board)->MovePiece(vm->Pgn->Moves.front());
     if (!key || !app.PlayMove(Sq(*key->SourceTile), Sq(*key->DestinationTile)))
         return false;
-    if (!QTest::qWaitFor([&] { return vm->Solved.Value() || vm->Board.History.size() == 2; }, kAnswerWaitMs))
+    if (!app.AwaitAnswer() || !(vm->Solved.Value() || vm->Board.History.size() == 2))
         return false;
     app.Settle();
     if (!vm->Solved.Value()) {
@@ -71,11 +63,10 @@ bool MateByClicks(AppDriver& app) {
         if (mates.empty())
             return false;
         const Movement& mate = mates.front().Move;
-        if (!app.PlayMove(Sq(mate.Source), Sq(mate.Destination),
-                          mate.Promotion ? QString(EnumName(*mate.Promotion)) : QString()))
+        if (!app.PlayMove(mate))
             return false;
     }
-    return QTest::qWaitFor([&] { return vm->Solved.Value(); });
+    return WaitFor([&] { return vm->Solved.Value(); });
 }
 
 } // namespace
@@ -101,6 +92,7 @@ private slots:
         QFETCH(bool, byClicks);
         const Known* rows[] = {&kZugzwang, &kThreat, &kFlight, &kCastling};
         const Known& known = *rows[row];
+        ManualClockScope time;
         AppDriver app;
         QVERIFY(app.Start());
         QVERIFY(Open(app, known, 99101 + row));
@@ -132,9 +124,9 @@ private slots:
     void hiddenAgainOnceReopened() {
         AppDriver app;
         QVERIFY(app.Start());
-        QVERIFY(app.Click("Mate in 2") && QTest::qWaitFor([&] { return app.PageName() == "packsScreen"; }));
-        QVERIFY(app.Click("Pack 1") && QTest::qWaitFor([&] { return app.PageName() == "groupPuzzlesPage"; }));
-        QVERIFY(app.Click("No. ", true) && QTest::qWaitFor([&] { return app.Riddle() != nullptr; }));
+        QVERIFY(app.Click("Mate in 2") && app.WaitForPage("packsScreen"));
+        QVERIFY(app.Click("Pack 1") && app.WaitForPage("groupPuzzlesPage"));
+        QVERIFY(app.Click("No. ", true) && WaitFor([&] { return app.Riddle() != nullptr; }));
         for (const char* control : {"Reset", "Next"}) {
             for (int i = 0; i < 3; ++i)
                 QVERIFY(app.Click("Solution"));
@@ -157,6 +149,10 @@ private slots:
         app.Settle();
         PgnMateRiddleVM* vm = app.Riddle();
         auto* board = app.Puzzle()->findChild<ChessBoardView*>();
+        const std::string mated = WriteFen(vm->Board.Squares(false));
+        const std::string matedMoves = vm->MovesText.Value();
+        auto* back = app.Puzzle()->findChild<QQuickItem*>("backToMatedPosition");
+        QVERIFY(back && back->isVisible() && !back->isEnabled());
 
         QVERIFY(app.Click("1... exd6 2. Qe1#"));
         QTRY_VERIFY(vm->Board.History.size() == 1);
@@ -184,6 +180,25 @@ private slots:
         QVERIFY(app.ClickSquare("b4"));
         QCOMPARE(vm->Board.History.size(), 2u);
         QVERIFY(vm->Solved.Value());
+
+        // Back brings the solved position again, also in the middle of a line, and stops that line.
+        QVERIFY(back->isEnabled());
+        QVERIFY(app.Press("1... exd6 2. Qe1#"));
+        QTRY_VERIFY(vm->Board.History.size() == 1);
+        QVERIFY(app.Click("Back to the mated position"));
+        QCOMPARE(WriteFen(vm->Board.Squares(false)), mated);
+        QCOMPARE(vm->MovesText.Value(), matedMoves);
+        QTRY_VERIFY(!back->isEnabled());
+        QTest::qWait(2 * PgnMateRiddleVM::kLineStepMs);
+        QCOMPARE(WriteFen(vm->Board.Squares(false)), mated);
+        // The mated king is marked again, though the board has no history now.
+        const auto& squares = vm->Board.Squares(false).Squares;
+        const int king = static_cast<int>(std::find(squares.begin(), squares.end(), 'k') - squares.begin());
+        const QString kingSquare = QString(QChar('a' + king % 8)) + QChar('1' + king / 8);
+        QAccessibleInterface* kingTile = app.Find(kingSquare + ',', true);
+        QVERIFY(kingTile);
+        QTRY_VERIFY(kingTile->text(QAccessible::Description).contains("checkmated"));
+        QVERIFY(vm->Solved.Value());
     }
 
     // At every size the heading and the list are on screen beside or under the board, the board keeps
@@ -198,6 +213,7 @@ private slots:
 
     void fitsTheWindow() {
         QFETCH(QSize, size);
+        ManualClockScope time;
         AppDriver app;
         QVERIFY(app.Start(size));
         QVERIFY(Open(app, kThreat, 99121));
@@ -238,7 +254,9 @@ private slots:
         }
         QVERIFY(onScreen());
         QVERIFY(app.Click(last));
-        QTRY_VERIFY_WITH_TIMEOUT(app.Riddle()->Board.History.size() == 2, 4000);
+        QTRY_VERIFY(app.Riddle()->Board.History.size() == 1);
+        time.Clock->Advance(PgnMateRiddleVM::kLineStepMs);
+        QTRY_VERIFY(app.Riddle()->Board.History.size() == 2);
     }
 };
 

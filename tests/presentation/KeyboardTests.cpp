@@ -40,12 +40,8 @@ void KeyTimes(AppDriver& app, Qt::Key key, int times, Qt::KeyboardModifiers modi
         app.KeyWith(key, modifiers);
 }
 
-bool WaitForPage(const AppDriver& app, const QString& page) {
-    return QTest::qWaitFor([&] { return app.PageName() == page && app.Page()->isVisible(); });
-}
-
 bool WaitForFocus(const AppDriver& app, const QString& name) {
-    return QTest::qWaitFor([&] { return app.FocusedName() == name; }, 2000);
+    return WaitFor([&] { return app.FocusedName() == name; });
 }
 
 // Where the named object is drawn in the window, scaled as it is drawn (Qt 6.4's accessible rectangle
@@ -69,15 +65,13 @@ bool OnScreen(const AppDriver& app, const QString& name) {
     return !drawn.isEmpty() && QRectF(QPointF(0, 0), app.Window()->size()).contains(drawn);
 }
 
-QString Square(PgnCoordinate c) { return QString::fromStdString(c.ToSan()); }
-
 // The two squares of a move of the side to move that gives mate at once; empty when there is none.
 // A promotion is passed over: the chooser would need its own keys.
 std::pair<QString, QString> MateInOne(const BoardVM& board) {
     auto scratch = MateAI::CopyBoard(board);
     for (const SolvedMove& mate : MateSolver::MatesInOne(*scratch))
         if (!mate.Move.Promotion)
-            return {Square(mate.Move.Source), Square(mate.Move.Destination)};
+            return {Sq(mate.Move.Source), Sq(mate.Move.Destination)};
     return {};
 }
 
@@ -93,7 +87,7 @@ std::tuple<int, QString, QString> ProblemWithPlainKey() {
         BoardVM board(BoardVM::Detached{});
         board.SetPieces(*problem.FEN);
         const Movement key = board.ResolveMove(problem.Moves.front());
-        return {problem.Id, Square(key.Source), Square(key.Destination)};
+        return {problem.Id, Sq(key.Source), Sq(key.Destination)};
     }
     return {0, {}, {}};
 }
@@ -109,10 +103,10 @@ class KeyboardTests : public QObject {
     static void OpenProblemByKeyboard(AppDriver& app, int firstUnsolved, int id) {
         QVERIFY(WaitForFocus(app, "Mate in 2"));
         app.Key(Qt::Key_Return);
-        QVERIFY(WaitForPage(app, "packsScreen"));
+        QVERIFY(app.WaitForPage("packsScreen"));
         QVERIFY(WaitForFocus(app, "Pack 1"));
         app.Key(Qt::Key_Return);
-        QVERIFY(WaitForPage(app, "groupPuzzlesPage"));
+        QVERIFY(app.WaitForPage("groupPuzzlesPage"));
         QVERIFY(WaitForFocus(app, "No. " + QString::number(firstUnsolved)));
         KeyTimes(app, Qt::Key_Right, id - firstUnsolved);
         QVERIFY(WaitForFocus(app, "No. " + QString::number(id)));
@@ -127,19 +121,19 @@ class KeyboardTests : public QObject {
             return;
         if (screen == "queens") {
             QVERIFY(app.Click("Eight Queens"));
-            QVERIFY(WaitForPage(app, "eightQueensRiddlePage"));
+            QVERIFY(app.WaitForPage("eightQueensRiddlePage"));
             return;
         }
         QVERIFY(app.Click("Mate in 2"));
-        QVERIFY(WaitForPage(app, "packsScreen"));
+        QVERIFY(app.WaitForPage("packsScreen"));
         if (screen == "packs")
             return;
         QVERIFY(app.Click("Pack 1"));
-        QVERIFY(WaitForPage(app, "groupPuzzlesPage"));
+        QVERIFY(app.WaitForPage("groupPuzzlesPage"));
         if (screen == "pack")
             return;
         QVERIFY(app.Click("No. 1001"));
-        QVERIFY(WaitForPage(app, "mateIn2RiddlePage"));
+        QVERIFY(app.WaitForPage("mateIn2RiddlePage"));
     }
 
 private slots:
@@ -208,11 +202,11 @@ private slots:
                 confirmed = NavigationService::ConfirmAlert("Question", "Go on?", "yes", "no");
 
             QVERIFY2(byAction ? app.Press(control) : app.Click(control), way);
-            QVERIFY2(QTest::qWaitFor([&] { return app.PageName() == page; }), way);
+            QVERIFY2(WaitFor([&] { return app.PageName() == page; }), way);
             if (!shown.isEmpty())
-                QVERIFY2(QTest::qWaitFor([&] { return app.Find(shown, true) != nullptr; }), way);
+                QVERIFY2(WaitFor([&] { return app.Find(shown, true) != nullptr; }), way);
             if (!gone.isEmpty())
-                QVERIFY2(QTest::qWaitFor([&] { return app.Find(gone, true) == nullptr; }), way);
+                QVERIFY2(WaitFor([&] { return app.Find(gone, true) == nullptr; }), way);
             QCOMPARE(app.OpenedLinks.size(), links);
             QCOMPARE(app.QuitRequests, quits);
             if (alerted)
@@ -246,7 +240,7 @@ private slots:
         // The packs screen: the first pack; the arrows between the rows and the retry entry after them,
         // stopping at the last.
         app.Key(Qt::Key_Space);
-        QVERIFY(WaitForPage(app, "packsScreen"));
+        QVERIFY(app.WaitForPage("packsScreen"));
         QVERIFY(WaitForFocus(app, "Pack 1"));
         KeyTimes(app, Qt::Key_Down, 6);
         QVERIFY(WaitForFocus(app, "Retry"));
@@ -261,7 +255,7 @@ private slots:
 
         // Escape is Back; the menu opens with its first entry focused again.
         app.Key(Qt::Key_Escape);
-        QVERIFY(WaitForPage(app, "mainMenu"));
+        QVERIFY(app.WaitForPage("mainMenu"));
         QVERIFY(WaitForFocus(app, "Mate in 2"));
         // On the menu Escape does nothing.
         app.Key(Qt::Key_Escape);
@@ -275,9 +269,9 @@ private slots:
         SolvedBeforeStart(app, {1001, 1002});
         QVERIFY(app.Start());
         QVERIFY(app.Click("Mate in 2"));
-        QVERIFY(WaitForPage(app, "packsScreen"));
+        QVERIFY(app.WaitForPage("packsScreen"));
         QVERIFY(app.Click("Pack 1"));
-        QVERIFY(WaitForPage(app, "groupPuzzlesPage"));
+        QVERIFY(app.WaitForPage("groupPuzzlesPage"));
         // The first unsolved problem has the focus.
         QVERIFY(WaitForFocus(app, "No. 1003"));
 
@@ -312,7 +306,7 @@ private slots:
 
         // Escape: back to the packs screen, whose first pack has the focus.
         app.Key(Qt::Key_Escape);
-        QVERIFY(WaitForPage(app, "packsScreen"));
+        QVERIFY(app.WaitForPage("packsScreen"));
         QVERIFY(WaitForFocus(app, "Pack 1"));
     }
 
@@ -326,17 +320,18 @@ private slots:
             return;
         // Leaving by Escape, page by page.
         app.Key(Qt::Key_Escape);
-        QVERIFY(WaitForPage(app, "groupPuzzlesPage"));
+        QVERIFY(app.WaitForPage("groupPuzzlesPage"));
         QVERIFY(WaitForFocus(app, "No. 1002"));
         app.Key(Qt::Key_Escape);
-        QVERIFY(WaitForPage(app, "packsScreen"));
+        QVERIFY(app.WaitForPage("packsScreen"));
         app.Key(Qt::Key_Escape);
-        QVERIFY(WaitForPage(app, "mainMenu"));
+        QVERIFY(app.WaitForPage("mainMenu"));
     }
 
     // The keyboard only, from the main menu to a solved problem: the key and the mate are played
     // with the board's square cursor, whatever Black answers.
     void keyboardOnlyRunToASolvedProblem() {
+        ManualClockScope time;
         AppDriver app;
         QVERIFY(app.Start());
         const auto [id, from, to] = ProblemWithPlainKey();
@@ -350,8 +345,8 @@ private slots:
         QVERIFY(app.KeyTap(from));
         QVERIFY(app.KeyTap(to));
         QCOMPARE(vm->Board.History.size(), std::size_t(1));
-        QTRY_VERIFY_WITH_TIMEOUT(vm->Board.History.size() == 2 && !vm->Working.Value(), 5000);
-        QVERIFY(app.StatusText().contains("Black played"));
+        QVERIFY(app.AwaitAnswer() && vm->Board.History.size() == 2);
+        QTRY_VERIFY(app.StatusText().contains("Black played"));
         app.Settle(); // Black's piece slides in; the board takes taps once it has landed
 
         const auto [mateFrom, mateTo] = MateInOne(vm->Board);
@@ -398,16 +393,16 @@ private slots:
         QTRY_VERIFY(app.Riddle()->Solving.Value());
         QTRY_VERIFY(!app.IsEnabled("Hint"));
         app.Key(Qt::Key_Escape);
-        QVERIFY(WaitForPage(app, "groupPuzzlesPage"));
+        QVERIFY(app.WaitForPage("groupPuzzlesPage"));
 
         app.Key(Qt::Key_Escape);
-        QVERIFY(WaitForPage(app, "packsScreen"));
+        QVERIFY(app.WaitForPage("packsScreen"));
         app.Key(Qt::Key_Escape);
-        QVERIFY(WaitForPage(app, "mainMenu"));
+        QVERIFY(app.WaitForPage("mainMenu"));
         QVERIFY(WaitForFocus(app, "Mate in 2"));
         app.Key(Qt::Key_Down);
         app.Key(Qt::Key_Return);
-        QVERIFY(WaitForPage(app, "eightQueensRiddlePage"));
+        QVERIFY(app.WaitForPage("eightQueensRiddlePage"));
         for (int tabs = 0; app.FocusedName() != "Reset"; ++tabs) {
             QVERIFY2(tabs < 80, "Tab never reaches Reset");
             app.Key(Qt::Key_Tab);
@@ -417,14 +412,14 @@ private slots:
             QVERIFY2(WaitForFocus(app, next), next);
         }
         app.Key(Qt::Key_Escape);
-        QVERIFY(WaitForPage(app, "mainMenu"));
+        QVERIFY(app.WaitForPage("mainMenu"));
     }
 
     void dialogsTakeTheFocusAndAnswerByKeys() {
         AppDriver app;
         QVERIFY(app.Start());
         QVERIFY(app.Click("Mate in 2"));
-        QVERIFY(WaitForPage(app, "packsScreen"));
+        QVERIFY(app.WaitForPage("packsScreen"));
         app.Key(Qt::Key_Down);
         QVERIFY(WaitForFocus(app, "Pack 2"));
 
@@ -482,7 +477,7 @@ private slots:
         Task<> alert = NavigationService::DisplayAlert("Note", "Read this.", "ok");
         QVERIFY(WaitForFocus(app, "ok"));
         app.Nav()->ToMainMenu();
-        QVERIFY(WaitForPage(app, "mainMenu"));
+        QVERIFY(app.WaitForPage("mainMenu"));
         QCOMPARE(app.FocusedName(), QString("ok"));
         app.Key(Qt::Key_Return);
         QTRY_VERIFY(alert.IsCompleted());
@@ -513,13 +508,13 @@ private slots:
 
         app.Key(Qt::Key_Escape); // nothing on the menu
         QVERIFY(app.Click("Mate in 2"));
-        QVERIFY(WaitForPage(app, "packsScreen"));
+        QVERIFY(app.WaitForPage("packsScreen"));
         app.Settle();
         for (int pack = 1; pack <= 5; ++pack)
             QVERIFY2(OnScreen(app, "Pack " + QString::number(pack)), qPrintable("Pack " + QString::number(pack)));
 
         QVERIFY(app.Click("Pack 1"));
-        QVERIFY(WaitForPage(app, "groupPuzzlesPage"));
+        QVERIFY(app.WaitForPage("groupPuzzlesPage"));
         app.Settle();
         const QStringList tiles = app.Names(QAccessible::Button).filter(QRegularExpression("^No\\. "));
         QCOMPARE(tiles.size(), 18);
@@ -546,7 +541,7 @@ private slots:
         QTRY_VERIFY(OnScreen(app, "Mate in 2"));
 
         app.Key(Qt::Key_Return);
-        QVERIFY(WaitForPage(app, "packsScreen"));
+        QVERIFY(app.WaitForPage("packsScreen"));
         QVERIFY(WaitForFocus(app, "Pack 1"));
         app.Settle();
         QVERIFY(ScrollBarShown(app.Window()->contentItem()));

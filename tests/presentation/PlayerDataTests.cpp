@@ -24,21 +24,12 @@ using namespace zodi;
 
 namespace {
 
-// Main menu, packs screen, pack 1, then the tile named title.
-bool OpenProblem(AppDriver& app, const QString& tile) {
-    if (!app.Click("Mate in 2") || !QTest::qWaitFor([&] { return app.PageName() == "packsScreen"; }))
-        return false;
-    if (!app.Click("Pack 1") || !QTest::qWaitFor([&] { return app.PageName() == "groupPuzzlesPage"; }))
-        return false;
-    return app.Click(tile) && QTest::qWaitFor([&] { return app.Riddle() != nullptr; });
-}
-
 // The three half-moves of the stored solution, one request each.
 bool ShowSolution(AppDriver& app) {
     for (int i = 0; i < 3; ++i)
         if (!app.Click("Solution"))
             return false;
-    return QTest::qWaitFor([&] { return app.Shows("Correct!"); });
+    return WaitFor([&] { return app.Shows("Correct!"); });
 }
 
 QString Description(AppDriver& app, const QString& name) {
@@ -69,7 +60,7 @@ private slots:
     void solutionShownCountsButGetsTheOutlineMark() {
         AppDriver app;
         QVERIFY(app.Start());
-        QVERIFY(OpenProblem(app, "No. 1001"));
+        QVERIFY(app.OpenProblem("No. 1001"));
         QVERIFY(ShowSolution(app));
         QVERIFY(app.Click("Back"));
         QTRY_VERIFY(app.Find("No. 1001"));
@@ -100,7 +91,7 @@ private slots:
 
         QVERIFY(app.Start());
         QVERIFY(!app.Find("Your progress", true)); // the settings store can keep what the file cannot
-        QVERIFY(OpenProblem(app, "No. 1001"));
+        QVERIFY(app.OpenProblem("No. 1001"));
         QVERIFY(ShowSolution(app));
         QTRY_VERIFY(app.Find("Your progress could not be saved just now", true));
         QVERIFY(app.Click("OK"));
@@ -197,7 +188,7 @@ private slots:
         QVERIFY(app.Start());
         QTRY_VERIFY(app.Find("Settings are not saved in this session", true));
         QVERIFY(app.Click("OK"));
-        QVERIFY(OpenProblem(app, "No. 1001")); // a screen view for the log, which is skipped
+        QVERIFY(app.OpenProblem("No. 1001")); // a screen view for the log, which is skipped
         QVERIFY(ShowSolution(app));
         QCOMPARE(DatabaseService::GetSolvedProblemsCount(1), 1);
     }

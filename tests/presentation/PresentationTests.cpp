@@ -39,10 +39,6 @@ using namespace zodi;
 
 namespace {
 
-constexpr int kAnswerWaitMs = 5000; // Black answers about 800 ms after the move
-
-QString Sq(PgnCoordinate c) { return QString::fromStdString(c.ToSan()); }
-
 // Every legal move of the side to move on a scratch copy of board, with the notation it gets.
 struct LegalMove {
     Movement Move;
@@ -63,8 +59,6 @@ std::vector<LegalMove> LegalMoves(const BoardVM& board) {
     }
     return moves;
 }
-
-const char* PromotionName(PgnChessPiece piece) { return EnumName(piece); }
 
 // A stored move as the squares to click (and the promotion to choose) on board; none when it cannot
 // be played there.
@@ -98,14 +92,6 @@ std::optional<Movement> MatingMove(const PgnMateRiddleVM& vm) {
     return std::nullopt;
 }
 
-bool Play(AppDriver& app, const Movement& m) {
-    if (!app.ClickSquare(Sq(m.Source)) || !app.ClickSquare(Sq(m.Destination)))
-        return false;
-    if (m.Promotion)
-        return app.Click(PromotionName(*m.Promotion));
-    return true;
-}
-
 QByteArray ReadFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -123,26 +109,17 @@ int TotalProblems() {
 class PresentationTests : public QObject {
     Q_OBJECT
 
-    // Main menu, packs screen, pack 1, then the tile named title.
-    static bool OpenProblem(AppDriver& app, const QString& tile = "No. 1001") {
-        if (!app.Click("Mate in 2") || !QTest::qWaitFor([&] { return app.PageName() == "packsScreen"; }))
-            return false;
-        if (!app.Click("Pack 1") || !QTest::qWaitFor([&] { return app.PageName() == "groupPuzzlesPage"; }))
-            return false;
-        return app.Click(tile) && QTest::qWaitFor([&] { return app.Riddle() != nullptr; });
-    }
-
     // The stored key, Black's answer, then White's mate.
     static void SolveOpenProblem(AppDriver& app) {
         PgnMateRiddleVM* vm = app.Riddle();
         QVERIFY(vm);
-        QVERIFY(Play(app, KeyMove(*vm)));
+        QVERIFY(app.PlayMove(KeyMove(*vm)));
         if (vm->Solved.Value())
             return;
-        QTRY_VERIFY_WITH_TIMEOUT(!vm->Working.Value() && vm->Board.History.size() == 2, kAnswerWaitMs);
+        QVERIFY(app.AwaitAnswer() && vm->Board.History.size() == 2);
         const auto mate = MatingMove(*vm);
         QVERIFY2(mate, "no mate in one after Black's answer");
-        QVERIFY(Play(app, *mate));
+        QVERIFY(app.PlayMove(*mate));
         QTRY_VERIFY(vm->Solved.Value());
     }
 
@@ -227,7 +204,7 @@ private slots:
         AppDriver app;
         QVERIFY(app.Start());
         QVERIFY(app.Click("Mate in 2"));
-        QVERIFY(QTest::qWaitFor([&] { return app.PageName() == "packsScreen"; }));
+        QVERIFY(app.WaitForPage("packsScreen"));
         QVERIFY(app.Click("Pack 1"));
         QTRY_COMPARE(app.PageName(), QString("groupPuzzlesPage"));
         const int pages = DatabaseService::GetGroup(1).ProblemsCount / 18 + 1;
@@ -253,9 +230,10 @@ private slots:
     // Solving
 
     void solvingMarksThePackAndSurvivesARestart() {
+        ManualClockScope time;
         AppDriver app;
         QVERIFY(app.Start());
-        QVERIFY(OpenProblem(app));
+        QVERIFY(app.OpenProblem());
         PgnMateRiddleVM* vm = app.Riddle();
         QVERIFY(app.Shows("Zodi vi 2 | #1001"));
         const auto origin = DatabaseService::GetProblemOrigin(1001);
@@ -266,13 +244,13 @@ private slots:
         QVERIFY(app.IsEnabled("Share"));
 
         // The key: Black thinks, then its answer is shown on the board.
-        QVERIFY(Play(app, KeyMove(*vm)));
+        QVERIFY(app.PlayMove(KeyMove(*vm)));
         QVERIFY(vm->Working.Value());
         QVERIFY(app.Shows("Black is thinking"));
         QVERIFY(!app.IsEnabled("Undo"));
         QVERIFY(!app.IsEnabled("Hint"));
         QVERIFY(!app.IsEnabled("Next"));
-        QTRY_VERIFY_WITH_TIMEOUT(!vm->Working.Value() && vm->Board.History.size() == 2, kAnswerWaitMs);
+        QVERIFY(app.AwaitAnswer() && vm->Board.History.size() == 2);
         QTRY_VERIFY(!app.Shows("Black is thinking"));
         const HistoryEntry answer = vm->Board.History.back();
         QAccessibleInterface* from = app.Find(Sq(*answer->SourceTile) + ',', true);
@@ -287,7 +265,7 @@ private slots:
 
         const auto mate = MatingMove(*vm);
         QVERIFY(mate);
-        QVERIFY(Play(app, *mate));
+        QVERIFY(app.PlayMove(*mate));
         QTRY_VERIFY(app.Shows("Correct!"));
         QVERIFY(!app.Shows("Undo"));
         QVERIFY(!app.Shows("Hint"));
@@ -324,6 +302,7 @@ private slots:
 
     // First try and retry, as the tiles, the pack row, the retry entry and the retry page say them.
     void firstTryAndRetryAreShownAndSaid() {
+        ManualClockScope time;
         AppDriver app;
         QVERIFY(app.Start());
         const auto description = [&](const QString& name) {
@@ -334,11 +313,11 @@ private slots:
             return QString::number(DatabaseService::GetRandom(id).PiecesCount) + " pieces";
         };
         const auto back = [&](const char* page) {
-            return app.Click("Back") && QTest::qWaitFor([&] { return app.PageName() == page; });
+            return app.Click("Back") && app.WaitForPage(page);
         };
 
         // 1001: the key, then the mate.
-        QVERIFY(OpenProblem(app, "No. 1001"));
+        QVERIFY(app.OpenProblem("No. 1001"));
         SolveOpenProblem(app);
         QVERIFY(back("groupPuzzlesPage"));
         QTRY_COMPARE(description("No. 1001"), pieces(1001) + ", solved at the first try");
@@ -354,8 +333,8 @@ private slots:
                    m.San.find('#') == std::string::npos;
         });
         QVERIFY(other != legal.end());
-        QVERIFY(Play(app, other->Move));
-        QTRY_VERIFY_WITH_TIMEOUT(!vm->Working.Value() && vm->Board.History.size() == 2, kAnswerWaitMs);
+        QVERIFY(app.PlayMove(other->Move));
+        QVERIFY(app.AwaitAnswer() && vm->Board.History.size() == 2);
         QVERIFY(back("groupPuzzlesPage"));
         QTRY_COMPARE(description("No. 1002"), pieces(1002) + ", tried, not solved");
 
@@ -408,9 +387,10 @@ private slots:
     }
 
     void wrongKeyRunsOutOfMovesAndUndoes() {
+        ManualClockScope time;
         AppDriver app;
         QVERIFY(app.Start());
-        QVERIFY(OpenProblem(app));
+        QVERIFY(app.OpenProblem());
         PgnMateRiddleVM* vm = app.Riddle();
         const Movement key = KeyMove(*vm);
 
@@ -423,13 +403,14 @@ private slots:
         const auto first = LegalMoves(vm->Board);
         const auto wrong = pick(first, true);
         QVERIFY(wrong != first.end());
-        QVERIFY(Play(app, wrong->Move));
-        QTRY_VERIFY_WITH_TIMEOUT(!vm->Working.Value() && vm->Board.History.size() == 2, kAnswerWaitMs);
+        QVERIFY(app.PlayMove(wrong->Move));
+        QVERIFY(app.AwaitAnswer() && vm->Board.History.size() == 2);
         const auto second = LegalMoves(vm->Board);
         const auto miss = pick(second, false);
         QVERIFY(miss != second.end());
-        QVERIFY(Play(app, miss->Move));
-        QTRY_VERIFY_WITH_TIMEOUT(app.Shows("No mate"), kAnswerWaitMs);
+        QVERIFY(app.PlayMove(miss->Move));
+        QVERIFY(app.AwaitAnswer());
+        QTRY_VERIFY(app.Shows("No mate"));
         QCOMPARE(vm->Board.History.size(), std::size_t(4));
         QVERIFY(!app.Shows("Hint"));
         QVERIFY(!app.Shows("Solution"));
@@ -473,7 +454,7 @@ private slots:
     void hintDialogIsModal() {
         AppDriver app;
         QVERIFY(app.Start());
-        QVERIFY(OpenProblem(app));
+        QVERIFY(app.OpenProblem());
         PgnMateRiddleVM* vm = app.Riddle();
         const PgnMoveModel& key = vm->Pgn->Moves.front();
         const QString expected =
@@ -539,6 +520,7 @@ private slots:
     }
 
     void ratingPromptAcceptedIsRememberedAfterRestart() {
+        ManualClockScope time;
         AppDriver app;
         // Seven problems of pack 2 already solved: the next solution is the eighth.
         const std::string db = (app.DataDir() + "/database.1.0.db").toStdString();
@@ -548,10 +530,11 @@ private slots:
             DatabaseService::SetProblemAsSolved(id, true);
 
         QVERIFY(app.Start());
-        QVERIFY(OpenProblem(app));
+        QVERIFY(app.OpenProblem());
         SolveOpenProblem(app);
         if (QTest::currentTestFailed())
             return;
+        time.Clock->Advance(PgnMateRiddleVM::kRatePromptDelayMs);
         QTRY_VERIFY(app.Shows("Congratulations!"));
         QVERIFY(app.Shows("It seems that you enjoy this game! Would you like to rate it now?"));
         QVERIFY(!AppSettings::ContainsKey("RateAccepted"));
@@ -569,9 +552,10 @@ private slots:
     // The puzzle page
 
     void puzzleShortcutsDoWhatTheirButtonsDo() {
+        ManualClockScope time;
         AppDriver app;
         QVERIFY(app.Start());
-        QVERIFY(OpenProblem(app));
+        QVERIFY(app.OpenProblem());
         PgnMateRiddleVM* vm = app.Riddle();
 
         app.Key(Qt::Key_U); // nothing to undo yet
@@ -585,9 +569,9 @@ private slots:
         QTRY_VERIFY(!vm->Solving.Value());
         QCOMPARE(vm->MoveIndex(), 0);
 
-        QVERIFY(Play(app, KeyMove(*vm)));
+        QVERIFY(app.PlayMove(KeyMove(*vm)));
         app.Key(Qt::Key_U); // ignored while Black thinks
-        QTRY_VERIFY_WITH_TIMEOUT(!vm->Working.Value() && vm->Board.History.size() == 2, kAnswerWaitMs);
+        QVERIFY(app.AwaitAnswer() && vm->Board.History.size() == 2);
         app.Key(Qt::Key_U);
         QTRY_VERIFY(vm->Board.History.empty());
 
@@ -606,9 +590,9 @@ private slots:
         ManualClockScope time;
         AppDriver app;
         QVERIFY(app.Start());
-        QVERIFY(OpenProblem(app));
+        QVERIFY(app.OpenProblem());
         QPointer<QQuickItem> page = app.Page();
-        QVERIFY(Play(app, KeyMove(*app.Riddle())));
+        QVERIFY(app.PlayMove(KeyMove(*app.Riddle())));
         QVERIFY(app.Riddle()->Working.Value());
         QVERIFY(time.Clock->PendingCount() > 0);
         QVERIFY(app.Click("Back"));
@@ -628,12 +612,25 @@ private slots:
         QVERIFY(app.IsEnabled("Solution"));
     }
 
+    // The window closes while Black thinks and the answer's time never comes: its wait ends with the
+    // page, and nothing of it is left (the sanitizers' leak check looks).
+    void closingWhileBlackThinksLeavesNoWait() {
+        ManualClockScope time;
+        AppDriver app;
+        QVERIFY(app.Start());
+        QVERIFY(app.OpenProblem());
+        QVERIFY(app.PlayMove(KeyMove(*app.Riddle())));
+        QVERIFY(app.Riddle()->Working.Value());
+        app.Stop();
+        QVERIFY(!app.Riddle());
+    }
+
     void sharingWritesTheBoardAndLeavesThePage() {
         QTemporaryDir cache;
         qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
         AppDriver app;
         QVERIFY(app.Start({1000, 720}));
-        QVERIFY(OpenProblem(app));
+        QVERIFY(app.OpenProblem());
         MateIn2RiddleBehaviour* page = app.Puzzle();
         QSignalSpy shared(page, &MateIn2RiddleBehaviour::shared);
         QVERIFY(app.Click("Share"));
@@ -670,7 +667,7 @@ private slots:
     void squaresNameWhatStandsOnThem() {
         AppDriver app;
         QVERIFY(app.Start());
-        QVERIFY(OpenProblem(app));
+        QVERIFY(app.OpenProblem());
         PgnMateRiddleVM* vm = app.Riddle();
         // Every square says its coordinate and its piece, read from the position.
         for (const TileVM& tile : vm->Board.Tiles()) {
@@ -707,7 +704,7 @@ private slots:
     void layoutFollowsTheWindow() {
         AppDriver app;
         QVERIFY(app.Start({480, 860}));
-        QVERIFY(OpenProblem(app));
+        QVERIFY(app.OpenProblem());
         const auto inside = [&](const QString& name, bool prefix = false) {
             const QRect window(app.Window()->mapToGlobal(QPoint(0, 0)), app.Window()->size());
             const QRect r = app.RectOf(name, prefix);
@@ -763,7 +760,7 @@ private slots:
     void idleWindowDrawsNothing() {
         AppDriver app;
         QVERIFY(app.Start());
-        QVERIFY(OpenProblem(app));
+        QVERIFY(app.OpenProblem());
         QTRY_COMPARE(app.Root()->FrameInterval(), 40); // 25 frames per second after the first second
         QTest::qWait(300);
         int frames = 0;
@@ -831,6 +828,7 @@ private slots:
     }
 
     void freshInstallRunsAndKeepsASolvedProblem() {
+        ManualClockScope time;
         QTemporaryDir prefix;
         QTemporaryDir data;
         QProcess install;
@@ -857,7 +855,7 @@ private slots:
         {
             AppDriver driver(data.path(), assets);
             QVERIFY(driver.Start());
-            QVERIFY(OpenProblem(driver));
+            QVERIFY(driver.OpenProblem());
             SolveOpenProblem(driver);
         }
         zodi.start(app, {"--data-dir", data.path(), "--open", "pack:1", "--screenshot", data.filePath("pack.png")});

@@ -26,9 +26,6 @@ using namespace zodi;
 
 namespace {
 
-constexpr int kAnswerWaitMs = 5000; // Black answers about 800 ms after the move
-
-QString Sq(PgnCoordinate c) { return QString::fromStdString(c.ToSan()); }
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // A move as the player makes it, with the notation the board gives it.
@@ -113,24 +110,19 @@ class PuzzlePageTests : public QObject {
 
     // Main menu, packs screen, pack page, then the pack page's first problem.
     static bool OpenFirstProblem(AppDriver& app, const QString& pack = "Pack 1") {
-        if (!app.Click("Mate in 2") || !QTest::qWaitFor([&] { return app.PageName() == "packsScreen"; }))
-            return false;
-        if (!app.Click(pack) || !QTest::qWaitFor([&] { return app.PageName() == "groupPuzzlesPage"; }))
+        if (!app.Click("Mate in 2") || !app.WaitForPage("packsScreen") || !app.Click(pack) ||
+            !app.WaitForPage("groupPuzzlesPage"))
             return false;
         const int id = GroupContentsVM::Instance->VisibleProblems.front()->Id;
-        return app.Click("No. " + QString::number(id)) && QTest::qWaitFor([&] { return app.Riddle() != nullptr; });
+        return app.Click("No. " + QString::number(id)) && WaitFor([&] { return app.Riddle() != nullptr; });
     }
 
-    // Opens a problem straight from its model, as a pack page's tile does.
-    static bool OpenProblem(AppDriver& app, const PgnModel& problem, int pack) {
-        NavigationService::NavigateToMateIn2(std::make_shared<PgnModel>(problem), pack).Get();
-        return QTest::qWaitFor([&] { return app.Riddle() && app.Riddle()->Pgn->Id == problem.Id; });
-    }
 
     static QString Title(int id) { return "Zodi vi 2 | #" + QString::number(id); }
 
 private slots:
     void wrongKeyIsNamedWithItsRefutation() {
+        ManualClockScope time;
         AppDriver app;
         QVERIFY(app.Start());
         QVERIFY(OpenFirstProblem(app));
@@ -142,15 +134,16 @@ private slots:
         const auto& [attempt, refutation] = *found;
         QVERIFY(app.PlayMove(attempt.From, attempt.To, attempt.Promotion));
         const QString written = "1. " + Q(attempt.San) + "? " + Q(refutation) + "!";
-        QTRY_COMPARE_WITH_TIMEOUT(
-            app.StatusText(),
-            "Black played " + Q(refutation) + ". " + written + " After this defence White has no mate.", kAnswerWaitMs);
+        QVERIFY(app.AwaitAnswer());
+        QTRY_COMPARE(app.StatusText(),
+                     "Black played " + Q(refutation) + ". " + written + " After this defence White has no mate.");
         const auto* page = app.Puzzle();
         QCOMPARE(page->StatusMoves(), written);
         QCOMPARE(page->StatusDetail(), QString("After this defence White has no mate."));
     }
 
     void movesAreWrittenAfterEachSideAndAfterUndo() {
+        ManualClockScope time;
         AppDriver app;
         QVERIFY(app.Start());
         QVERIFY(OpenFirstProblem(app));
@@ -165,7 +158,7 @@ private slots:
         QCOMPARE(app.Names(QAccessible::ProgressBar), QStringList{"Black is thinking"});
 
         // Black's answer in standard notation.
-        QTRY_VERIFY_WITH_TIMEOUT(!vm->Working.Value() && vm->Board.History.size() == 2, kAnswerWaitMs);
+        QVERIFY(app.AwaitAnswer() && vm->Board.History.size() == 2);
         const QString reply = Q(vm->Board.History.back()->PgnCommand);
         const QString moves = "1. " + Q(key.San) + " " + reply;
         QTRY_COMPARE(app.StatusText(), "Black played " + reply + ". " + moves + ". White to move and mate in 1.");
@@ -205,6 +198,7 @@ private slots:
     // While the chooser is open, Solution, Hint, Next, Share, Undo, Reset and their keys do nothing;
     // the chosen piece then plays White's one move and Black answers it.
     void promotionChooserBlocksEveryOtherControl() {
+        ManualClockScope time;
         AppDriver app;
         QVERIFY(app.Start());
         // A shipped problem in which White can promote at once (the stored key, where it is one).
@@ -227,7 +221,7 @@ private slots:
                     break;
             }
         QVERIFY2(promotion, "no shipped problem lets White promote on the first move");
-        QVERIFY(OpenProblem(app, *problem, pack));
+        QVERIFY(app.OpenProblem(std::make_shared<PgnModel>(*problem), pack));
         PgnMateRiddleVM* vm = app.Riddle();
         MateIn2RiddleBehaviour* page = app.Puzzle();
 
@@ -254,7 +248,8 @@ private slots:
         QTRY_VERIFY(!app.Shows("Rook"));
         QCOMPARE(vm->Board.History.size(), std::size_t(1));
         QVERIFY(!vm->Board.History.front()->IsBlack);
-        QTRY_VERIFY_WITH_TIMEOUT(vm->Solved.Value() || vm->Board.History.size() == 2, kAnswerWaitMs);
+        QVERIFY(app.AwaitAnswer());
+        QVERIFY(vm->Solved.Value() || vm->Board.History.size() == 2);
         if (!vm->Solved.Value())
             QVERIFY(vm->Board.History.back()->IsBlack);
         QVERIFY(app.IsEnabled("Reset"));
@@ -264,10 +259,10 @@ private slots:
         AppDriver app;
         QVERIFY(app.Start());
         // The pack page sets the pack that Back returns to.
-        QVERIFY(app.Click("Mate in 2") && QTest::qWaitFor([&] { return app.PageName() == "packsScreen"; }));
-        QVERIFY(app.Click("Pack 1") && QTest::qWaitFor([&] { return app.PageName() == "groupPuzzlesPage"; }));
+        QVERIFY(app.Click("Mate in 2") && app.WaitForPage("packsScreen"));
+        QVERIFY(app.Click("Pack 1") && app.WaitForPage("groupPuzzlesPage"));
         const PgnModel last = PackProblems(1).back();
-        QVERIFY(OpenProblem(app, last, 1));
+        QVERIFY(app.OpenProblem(std::make_shared<PgnModel>(last), 1));
         PgnMateRiddleVM* vm = app.Riddle();
         const Clicks key = KeyClicks(*vm);
         QVERIFY(app.ClickSquare(key.From));
@@ -300,7 +295,7 @@ private slots:
             update.bind(2, before.Id + 1);
             QCOMPARE(update.exec(), 1);
         }
-        QVERIFY(OpenProblem(app, before, 1));
+        QVERIFY(app.OpenProblem(std::make_shared<PgnModel>(before), 1));
         PgnMateRiddleVM* vm = app.Riddle();
         const auto shown = vm->Pgn;
 
@@ -334,10 +329,10 @@ private slots:
         const int generated = firstId(R"("Source" LIKE 'Computer-generated%')");
         const int composed = firstId(R"("Composer" <> '')");
         QVERIFY(generated && composed);
-        QVERIFY(OpenProblem(app, DatabaseService::GetRandom(generated), generated / 1000));
+        QVERIFY(app.OpenProblem(std::make_shared<PgnModel>(DatabaseService::GetRandom(generated)), generated / 1000));
         QVERIFY(app.Shows("Computer-generated problem"));
         QVERIFY(!app.Find("Computer-generated (", true));
-        QVERIFY(OpenProblem(app, DatabaseService::GetRandom(composed), composed / 1000));
+        QVERIFY(app.OpenProblem(std::make_shared<PgnModel>(DatabaseService::GetRandom(composed)), composed / 1000));
         QVERIFY(app.Shows(Q(DatabaseService::GetProblemOrigin(composed)->Credit())));
 
         QFile file(Q(DatabaseService::GetPath()));
@@ -454,7 +449,7 @@ private slots:
         if (entry.isEmpty())
             QVERIFY(OpenFirstProblem(app));
         else
-            QVERIFY(app.Click(entry) && QTest::qWaitFor([&] { return app.Shows("Solution"); }));
+            QVERIFY(app.Click(entry) && WaitFor([&] { return app.Shows("Solution"); }));
         app.Settle();
         QCOMPARE(app.Window()->size(), size);
         const QRect window(app.Window()->mapToGlobal(QPoint(0, 0)), size);

@@ -63,8 +63,8 @@ QString State(const AppDriver& app, const QString& square) {
 
 // Answers the rating prompt that follows the first unaided solution of a run.
 bool DeclineRating(AppDriver& app) {
-    return QTest::qWaitFor([&] { return app.Shows("Congratulations!"); }) && app.Click("no") &&
-           QTest::qWaitFor([&] { return !app.Shows("Congratulations!"); });
+    return WaitFor([&] { return app.Shows("Congratulations!"); }) && app.Click("no") &&
+           WaitFor([&] { return !app.Shows("Congratulations!"); });
 }
 
 } // namespace
@@ -72,27 +72,13 @@ bool DeclineRating(AppDriver& app) {
 class RiddleTests : public QObject {
     Q_OBJECT
 
-    template <typename Page> static Page* Open(AppDriver& app, const QString& entry) {
-        if (!app.Click(entry) || !QTest::qWaitFor([&] { return qobject_cast<Page*>(app.Page()) != nullptr; }))
-            return nullptr;
-        app.Settle();
-        return qobject_cast<Page*>(app.Page());
-    }
-
-    // Moves written as "g8f6 f2f3 ...": the piece's square, then its target.
-    static bool Play(AppDriver& app, const QString& moves) {
-        for (const QString& move : moves.split(' '))
-            if (!app.ClickSquare(move.left(2)) || !app.ClickSquare(move.mid(2, 2)))
-                return false;
-        return true;
-    }
 
 private slots:
     void eightQueensSolvedByClicksAndShown() {
         RatePromptOnce::ResetAllForTests();
         AppDriver app;
         QVERIFY(app.Start());
-        auto* page = Open<EightQueensRiddleBehaviour>(app, "Eight Queens");
+        auto* page = app.OpenRiddle<EightQueensRiddleBehaviour>("Eight Queens");
         QVERIFY(page);
         QVERIFY(app.Shows("Remaining Queens: 8"));
         QCOMPARE(Buttons(app), QStringList({"Reset", "Hint", "Solution", "Back"}));
@@ -150,7 +136,7 @@ private slots:
         RatePromptOnce::ResetAllForTests();
         AppDriver app;
         QVERIFY(app.Start());
-        auto* page = Open<KnightTourRiddleBehaviour>(app, "Knight's Tour");
+        auto* page = app.OpenRiddle<KnightTourRiddleBehaviour>("Knight's Tour");
         QVERIFY(page);
         QVERIFY(app.Shows("Remaining Tiles: 63"));
         QCOMPARE(Buttons(app), QStringList({"Undo", "Reset", "Hint", "Solution", "Back"}));
@@ -204,7 +190,7 @@ private slots:
         QTRY_VERIFY(app.Shows("Remaining Tiles: 62"));
         QVERIFY(app.Click("Back"));
         QTRY_COMPARE(app.PageName(), QString("mainMenu"));
-        QVERIFY(Open<KnightTourRiddleBehaviour>(app, "Knight's Tour"));
+        QVERIFY(app.OpenRiddle<KnightTourRiddleBehaviour>("Knight's Tour"));
         QVERIFY(app.Shows("Remaining Tiles: 63"));
     }
 
@@ -212,14 +198,14 @@ private slots:
         RatePromptOnce::ResetAllForTests();
         AppDriver app;
         QVERIFY(app.Start());
-        auto* page = Open<KnightCheckmateRiddleBehaviour>(app, "Knight Checkmate");
+        auto* page = app.OpenRiddle<KnightCheckmateRiddleBehaviour>("Knight Checkmate");
         QVERIFY(page);
         QVERIFY(app.Shows("Remaining Black's Moves: 5"));
         QCOMPARE(Buttons(app), QStringList({"Undo", "Reset", "Hint", "Solution", "Back"}));
         QVERIFY(!app.IsEnabled("Undo") && !app.IsEnabled("Reset"));
 
         // Usable exactly once Black has moved.
-        QVERIFY(Play(app, "g8f6"));
+        QVERIFY(app.PlayMoves("g8f6"));
         QTRY_VERIFY(app.Shows("Remaining Black's Moves: 4"));
         QVERIFY(app.IsEnabled("Undo") && app.IsEnabled("Reset"));
         QVERIFY(app.Click("Undo"));
@@ -228,7 +214,7 @@ private slots:
         KeyThroughFrame(app, Qt::Key_R); // not usable: changes nothing
         QVERIFY(app.Shows("Remaining Black's Moves: 5"));
 
-        QVERIFY(Play(app, kCheckmateLine));
+        QVERIFY(app.PlayMoves(kCheckmateLine));
         QTRY_VERIFY(app.Shows("Correct!"));
         QVERIFY(app.Shows("Remaining Black's Moves: 0"));
         QCOMPARE(app.SquareName("h1"), QString("h1, black knight"));
@@ -240,7 +226,7 @@ private slots:
         QTRY_VERIFY(app.Shows("Remaining Black's Moves: 1"));
         QVERIFY(!app.Shows("Correct!"));
         QVERIFY(app.Shows("Hint") && app.Shows("Solution"));
-        QVERIFY(Play(app, "g3h1"));
+        QVERIFY(app.PlayMoves("g3h1"));
         QTRY_VERIFY(app.Shows("Correct!"));
 
         app.Key(Qt::Key_R);
@@ -294,7 +280,7 @@ private slots:
     void screenshotSavesTheTargetsPixels() {
         AppDriver app;
         QVERIFY(app.Start());
-        QVERIFY(Open<KnightCheckmateRiddleBehaviour>(app, "Knight Checkmate"));
+        QVERIFY(app.OpenRiddle<KnightCheckmateRiddleBehaviour>("Knight Checkmate"));
         auto* board = app.Page()->findChild<QQuickItem*>("chessboard");
         QVERIFY(board);
 

@@ -52,12 +52,12 @@ void Listen() {
 }
 
 bool WaitForFocus(const AppDriver& app, const QString& name) {
-    return QTest::qWaitFor([&] { return app.FocusedName().startsWith(name); }, 3000);
+    return WaitFor([&] { return app.FocusedName().startsWith(name); });
 }
 
 // The square under the board's cursor has the focus.
 bool SquareFocused(const AppDriver& app, const QString& name = {}) {
-    return QTest::qWaitFor([&] {
+    return WaitFor([&] {
         const auto focused = app.Focused();
         return std::any_of(focused.begin(), focused.end(), [&](QAccessibleInterface* a) {
             const QString n = a->text(QAccessible::Name);
@@ -85,8 +85,6 @@ bool StartListening(AppDriver& app) {
     hidden = 0;
     return true;
 }
-
-QString Square(PgnCoordinate c) { return QString::fromStdString(c.ToSan()); }
 
 QAccessibleInterface* Board(const AppDriver& app) {
     auto* view = app.Page() ? app.Page()->findChild<ChessBoardView*>() : nullptr;
@@ -322,6 +320,7 @@ private slots:
     // takes the focus, then each selection, move, answer and result is heard once, in order; Reset
     // starts again with the focus on the board.
     void problemPlayedByKeyboardIsHeardInOrder() {
+        ManualClockScope time;
         AppDriver app;
         QVERIFY(StartListening(app));
         QVERIFY(OpenPackOne(app));
@@ -338,15 +337,15 @@ private slots:
         QVERIFY(!solution.Keys.empty());
         const Movement key = solution.Keys.front().Move;
         QVERIFY(!key.Promotion);
-        QVERIFY(app.KeyTap(Square(key.Source)));
-        QVERIFY(app.KeyTap(Square(key.Destination)));
-        QTRY_COMPARE(vm.Board.History.size(), std::size_t(2));
+        QVERIFY(app.KeyTap(Sq(key.Source)));
+        QVERIFY(app.KeyTap(Sq(key.Destination)));
+        QVERIFY(app.AwaitAnswer() && vm.Board.History.size() == 2);
         QTRY_COMPARE(heard.size(), 3);
         const std::vector<SolvedMove> mates = MateSolver::MatesInOne(*MateAI::CopyBoard(vm.Board));
         QVERIFY(!mates.empty() && !mates.front().Move.Promotion);
         app.Settle(); // Black's piece has slid to its square
-        QVERIFY(app.KeyTap(Square(mates.front().Move.Source)));
-        QVERIFY(app.KeyTap(Square(mates.front().Move.Destination)));
+        QVERIFY(app.KeyTap(Sq(mates.front().Move.Source)));
+        QVERIFY(app.KeyTap(Sq(mates.front().Move.Destination)));
         QTRY_VERIFY2(vm.Solved.Value(), qPrintable(heard.join(" | ")));
         QTRY_COMPARE(heard.size(), 5);
 

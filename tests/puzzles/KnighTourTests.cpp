@@ -7,19 +7,16 @@
 
 #include "puzzles/KnighTourVM.h"
 #include "tests/puzzles/RiddleFakes.h"
+#include "tests/puzzles/RiddleSolutions.h"
 
 namespace zodi {
 namespace {
 
 using fakes::AnalyticsEvent;
+using fakes::kTour;
 using fakes::Click;
 using fakes::Selectable;
 using fakes::Square;
-
-// The stored tour from a1, square by square.
-const char* const kTour = "c2 e1 g2 h4 g6 h8 f7 d8 b7 a5 b3 c1 e2 g1 h3 g5 h7 f8 d7 b8 a6 b4 a2 c3 d1 f2 h1 g3 "
-                          "h5 g7 e8 c7 a8 b6 a4 b2 c4 a3 b1 d2 f1 h2 g4 h6 g8 e7 c8 a7 b5 d6 f5 e3 d5 f6 e4 c5 "
-                          "e6 f4 d3 e5 f3 d4 c6";
 
 std::vector<std::string> Words(const std::string& text) {
     std::istringstream in(text);
@@ -97,22 +94,12 @@ TEST_F(KnighTourTest, StuckTourLeavesOnlyUndoAndReset) {
     ExpectAtStart(vm);
 }
 
-TEST_F(KnighTourTest, TourByHandSolvesAndPromptsOncePerRun) {
+TEST_F(KnighTourTest, TourByHandSolvesAndUndoes) {
     Jump(vm, kTour);
     EXPECT_TRUE(vm.Solved.Value());
     EXPECT_EQ(vm.TilesRemaining.Value(), 0);
     EXPECT_EQ(Selectable(vm.Board), "");
     EXPECT_EQ(Analytics->Events, (std::vector<AnalyticsEvent>{{"Solved", "KnightTour", ""}}));
-
-    Clock->Advance(249);
-    EXPECT_EQ(Cross->Prompts.Asked.size(), 0u);
-    Clock->Advance(1);
-    ASSERT_EQ(Cross->Prompts.PendingCount(), 1u);
-    EXPECT_EQ(Cross->Prompts.Last().Title, "Congratulations!");
-    EXPECT_EQ(Cross->Prompts.Last().Message, "You have solved this puzzle. Would you like to rate this game?");
-    EXPECT_EQ(Cross->LastData, AppLinks::WindowsStoreReviewLink);
-    Cross->Prompts.Answer(false);
-    EXPECT_EQ(Analytics->Events.back(), (AnalyticsEvent{"RatePrompted", "KnightTour", "denied"}));
 
     vm.UndoCommand();
     EXPECT_FALSE(vm.Solved.Value());
@@ -120,13 +107,6 @@ TEST_F(KnighTourTest, TourByHandSolvesAndPromptsOncePerRun) {
     EXPECT_EQ(Selectable(vm.Board), "c6");
     Jump(vm, "c6");
     EXPECT_TRUE(vm.Solved.Value());
-
-    KnighTourVM other;
-    Jump(other, kTour);
-    EXPECT_TRUE(other.Solved.Value());
-    Clock->Advance(1000);
-    EXPECT_EQ(Cross->Prompts.Asked.size(), 1u);
-    EXPECT_EQ(Analytics->Count("Solved"), 1);
 }
 
 TEST_F(KnighTourTest, StoredTourIsShownOneMovePerRequest) {
@@ -188,26 +168,6 @@ TEST_F(KnighTourTest, HintExplainsWarnsdorffsRule) {
               "number of successor squares, where a successor square is defined as any unvisited square to which "
               "the knight can next move.\n\nA practical solution could be moving the knight as close to perimeter "
               "as it can be, without trapping the piece.");
-}
-
-TEST_F(KnighTourTest, LeavingTheRiddleWhileThePromptWaitsTouchesNothing) {
-    {
-        auto gone = std::make_unique<KnighTourVM>();
-        Jump(*gone, kTour);
-        gone.reset();
-        Clock->Advance(1000);
-        EXPECT_EQ(Cross->Prompts.Asked.size(), 0u);
-    }
-    RatePromptOnce::ResetAllForTests();
-    {
-        auto gone = std::make_unique<KnighTourVM>();
-        Jump(*gone, kTour);
-        Clock->Advance(250);
-        ASSERT_EQ(Cross->Prompts.PendingCount(), 1u);
-        gone.reset();
-        Cross->Prompts.Answer(true);
-        EXPECT_EQ(Analytics->Events.back(), (AnalyticsEvent{"RatePrompted", "KnightTour", "accepted"}));
-    }
 }
 
 } // namespace

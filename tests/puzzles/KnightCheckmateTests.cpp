@@ -7,6 +7,7 @@
 
 #include "puzzles/WhiteAndKnightMove5RiddleVM.h"
 #include "tests/puzzles/RiddleFakes.h"
+#include "tests/puzzles/RiddleSolutions.h"
 
 namespace zodi {
 namespace {
@@ -17,7 +18,7 @@ using fakes::Selectable;
 using fakes::Square;
 
 const char* const kBlackPieces = "a7 b7 c7 d7 e7 f7 g7 h7 a8 b8 c8 d8 e8 f8 g8 h8";
-const char* const kSolutionLine = "g8f6 f2f3 f6e4 d1e2 e4g3 e2e7 d8e7 e1f2 g3h1";
+const char* const kSolutionLine = fakes::kCheckmateLine;
 
 class KnightCheckmateTest : public fakes::RiddleTest {
 protected:
@@ -68,7 +69,7 @@ protected:
     const std::string start = Pieces(vm.Board);
 };
 
-TEST_F(KnightCheckmateTest, NineHalfMovesByTapsSolveAndPromptOncePerRun) {
+TEST_F(KnightCheckmateTest, NineHalfMovesByTapsSolveAndUndo) {
     std::vector<int> remaining;
     vm.MovesRemaining.Subscribe(this, [&](const int& v) { remaining.push_back(v); });
     EXPECT_EQ(Selectable(vm.Board), kBlackPieces);
@@ -80,29 +81,13 @@ TEST_F(KnightCheckmateTest, NineHalfMovesByTapsSolveAndPromptOncePerRun) {
     EXPECT_EQ(Selectable(vm.Board), "");
     EXPECT_EQ(Analytics->Events, (std::vector<AnalyticsEvent>{{"Solved", "PawnAndKnight", ""}}));
 
-    Clock->Advance(249);
-    EXPECT_EQ(Cross->Prompts.Asked.size(), 0u);
-    Clock->Advance(1);
-    ASSERT_EQ(Cross->Prompts.PendingCount(), 1u);
-    EXPECT_EQ(Cross->Prompts.Last().Title, "Congratulations!");
-    EXPECT_EQ(Cross->Prompts.Last().Message, "You have solved this puzzle. Would you like to rate this game?");
-    EXPECT_EQ(Cross->LastData, AppLinks::WindowsStoreReviewLink);
-    Cross->Prompts.Answer(true);
-    EXPECT_EQ(Analytics->Events.back(), (AnalyticsEvent{"RatePrompted", "PawnAndKnight", "accepted"}));
-
-    // Undo the mate and play it again; a second riddle solves too. Neither prompts.
+    // Undo the mate and play it again.
     vm.Undo();
     EXPECT_FALSE(vm.Solved.Value());
     EXPECT_EQ(vm.MovesRemaining.Value(), 1);
     EXPECT_EQ(vm.Board.ActivePlayer, PgnPlayer::Black);
     Play(vm, "g3h1");
     EXPECT_TRUE(vm.Solved.Value());
-    WhiteAndKnightMove5RiddleVM other;
-    Play(other, kSolutionLine);
-    EXPECT_TRUE(other.Solved.Value());
-    Clock->Advance(1000);
-    EXPECT_EQ(Cross->Prompts.Asked.size(), 1u);
-    EXPECT_EQ(Analytics->Count("Solved"), 1);
 }
 
 TEST_F(KnightCheckmateTest, FiveWrongBlackMovesLockTheBoardUntilUndo) {
@@ -220,35 +205,14 @@ TEST_F(KnightCheckmateTest, SolutionIsShownHalfMoveByHalfMoveAndUndoneToAReset) 
     EXPECT_EQ(vm.MovesRemaining.Value(), 4);
 }
 
-TEST_F(KnightCheckmateTest, LeavingTheRiddleWhileItWaitsTouchesNothing) {
-    {
-        // A hint dialog open: "next" after the riddle is gone shows nothing more.
-        auto gone = std::make_unique<WhiteAndKnightMove5RiddleVM>();
-        gone->HintCommand();
-        gone.reset();
-        Dialogs.Answer(true);
-        EXPECT_EQ(Dialogs.PendingCount(), 0u);
-        EXPECT_EQ(Dialogs.Asked.size(), 1u);
-    }
-    {
-        // The 250 ms before the rating prompt.
-        auto gone = std::make_unique<WhiteAndKnightMove5RiddleVM>();
-        Play(*gone, kSolutionLine);
-        gone.reset();
-        Clock->Advance(1000);
-        EXPECT_EQ(Cross->Prompts.Asked.size(), 0u);
-    }
-    RatePromptOnce::ResetAllForTests();
-    {
-        // The rating prompt open.
-        auto gone = std::make_unique<WhiteAndKnightMove5RiddleVM>();
-        Play(*gone, kSolutionLine);
-        Clock->Advance(250);
-        ASSERT_EQ(Cross->Prompts.PendingCount(), 1u);
-        gone.reset();
-        Cross->Prompts.Answer(false);
-        EXPECT_EQ(Analytics->Events.back(), (AnalyticsEvent{"RatePrompted", "PawnAndKnight", "denied"}));
-    }
+// "next" after the riddle is gone shows nothing more.
+TEST_F(KnightCheckmateTest, LeavingTheRiddleWhileItsHintIsOpenTouchesNothing) {
+    auto gone = std::make_unique<WhiteAndKnightMove5RiddleVM>();
+    gone->HintCommand();
+    gone.reset();
+    Dialogs.Answer(true);
+    EXPECT_EQ(Dialogs.PendingCount(), 0u);
+    EXPECT_EQ(Dialogs.Asked.size(), 1u);
 }
 
 } // namespace

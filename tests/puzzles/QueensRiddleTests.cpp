@@ -106,7 +106,7 @@ TEST_F(QueensRiddleTest, NinthQueenIsRefusedWithoutRedraw) {
     EXPECT_EQ(Analytics->Count("Solved"), 0);
 }
 
-TEST_F(QueensRiddleTest, FirstSolutionOfTheRunPromptsOnce250msLater) {
+TEST_F(QueensRiddleTest, EightSafeQueensSolveUntilOneIsTakenAway) {
     std::vector<bool> solved;
     vm.Solved.Subscribe(this, [&](const bool& v) { solved.push_back(v); });
 
@@ -118,28 +118,11 @@ TEST_F(QueensRiddleTest, FirstSolutionOfTheRunPromptsOnce250msLater) {
         EXPECT_TRUE(Square(vm.Board, square).IsHilighted && !Square(vm.Board, square).IsUnderAttack) << square;
     EXPECT_EQ(Analytics->Events, (std::vector<AnalyticsEvent>{{"Solved", "QueensRiddle", ""}}));
 
-    Clock->Advance(249);
-    EXPECT_EQ(Cross->Prompts.Asked.size(), 0u);
-    Clock->Advance(1);
-    ASSERT_EQ(Cross->Prompts.Asked.size(), 1u);
-    EXPECT_EQ(Cross->Prompts.Last().Title, "Congratulations!");
-    EXPECT_EQ(Cross->Prompts.Last().Message, "You have solved this puzzle. Would you like to rate this game?");
-    EXPECT_EQ(Cross->LastData, AppLinks::WindowsStoreReviewLink);
-    Cross->Prompts.Answer(true);
-    EXPECT_EQ(Analytics->Events.back(), (AnalyticsEvent{"RatePrompted", "QueensRiddle", "accepted"}));
-
-    // Taking a queen away unsolves; solving again, here or on a new page, prompts no more.
     Place(vm, {"d8"});
     EXPECT_FALSE(vm.Solved.Value());
     EXPECT_EQ(vm.QueensRemaining.Value(), 1);
     Place(vm, {"d8"});
     EXPECT_TRUE(vm.Solved.Value());
-    QueensRiddleVM other;
-    Place(other, eight);
-    EXPECT_TRUE(other.Solved.Value());
-    Clock->Advance(1000);
-    EXPECT_EQ(Cross->Prompts.Asked.size(), 1u);
-    EXPECT_EQ(Analytics->Count("Solved"), 1);
 }
 
 TEST_F(QueensRiddleTest, ShownSolutionIsTheFixedOneAndPromptsNothing) {
@@ -182,30 +165,6 @@ TEST_F(QueensRiddleTest, HintShowsItsTextWithoutWaiting) {
     // The board stays usable while the dialog is open.
     Place(vm, {"d4"});
     EXPECT_EQ(vm.QueensRemaining.Value(), 7);
-}
-
-TEST_F(QueensRiddleTest, LeavingTheRiddleWhileThePromptWaitsTouchesNothing) {
-    const std::vector<std::string> eight = {"a1", "e2", "h3", "f4", "c5", "g6", "b7", "d8"};
-    {
-        // Left during the 250 ms: no prompt over the next screen.
-        auto gone = std::make_unique<QueensRiddleVM>();
-        Place(*gone, eight);
-        Clock->Advance(100);
-        gone.reset();
-        Clock->Advance(1000);
-        EXPECT_EQ(Cross->Prompts.Asked.size(), 0u);
-    }
-    RatePromptOnce::ResetAllForTests();
-    {
-        // Left while the prompt is open: the answer is still recorded.
-        auto gone = std::make_unique<QueensRiddleVM>();
-        Place(*gone, eight);
-        Clock->Advance(250);
-        ASSERT_EQ(Cross->Prompts.PendingCount(), 1u);
-        gone.reset();
-        Cross->Prompts.Answer(false);
-        EXPECT_EQ(Analytics->Events.back(), (AnalyticsEvent{"RatePrompted", "QueensRiddle", "denied"}));
-    }
 }
 
 } // namespace

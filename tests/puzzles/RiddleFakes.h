@@ -31,6 +31,7 @@
 #include "core/NavigationService.h"
 #include "core/Scheduler.h"
 #include "core/Task.h"
+#include "tests/core/UnhandledTasks.h"
 
 namespace zodi::fakes {
 
@@ -182,13 +183,6 @@ protected:
         AnalyticsService::Instance = Analytics;
         CrossService::Initialize(Cross);
         Dialogs.Install();
-        SetUnhandledTaskExceptionHandler([this](const std::exception_ptr& e) {
-            try {
-                std::rethrow_exception(e);
-            } catch (const std::exception& ex) {
-                Unhandled.push_back(ex.what());
-            }
-        });
     }
 
     void TearDown() override {
@@ -198,8 +192,7 @@ protected:
         Dialogs.CloseAll();
         Cross->Prompts.CloseAll();
         EXPECT_EQ(Clock->PendingCount(), 0u) << "a wait was left pending";
-        EXPECT_EQ(Unhandled, std::vector<std::string>{}) << "a task failed unseen";
-        SetUnhandledTaskExceptionHandler(nullptr);
+        EXPECT_EQ(Unhandled.Messages, std::vector<std::string>{}) << "a task failed unseen";
         NavigationService::Fill({});
         CrossService::Initialize(nullptr);
         AnalyticsService::Instance = nullptr;
@@ -210,7 +203,7 @@ protected:
     std::shared_ptr<RecordingAnalytics> Analytics = std::make_shared<RecordingAnalytics>();
     std::shared_ptr<PromptingCross> Cross = std::make_shared<PromptingCross>();
     DialogRecorder Dialogs;
-    std::vector<std::string> Unhandled;
+    UnhandledTasks Unhandled;
 };
 
 } // namespace zodi::fakes
