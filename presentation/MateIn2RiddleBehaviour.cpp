@@ -68,7 +68,6 @@ void MateIn2RiddleBehaviour::WireModel(std::shared_ptr<PgnMateRiddleVM> model) {
     _spokenHistory.clear();
     _spokenDraw = false;
     _spokenPack = _model->GroupId;
-    _playingLine = false;
     UpdateStatus();
 }
 
@@ -234,7 +233,7 @@ MateIn2RiddleBehaviour::SpokenInput MateIn2RiddleBehaviour::SpokenState() const 
     in.ProblemId = vm.Pgn->Id;
     in.FullSolutionLines = static_cast<int>(
         std::count_if(_book.Lines.begin(), _book.Lines.end(), [](const BookLine& line) { return !line.Moves.empty(); }));
-    in.PlayingLine = _playingLine;
+    in.PlayingLine = vm.LineShown();
     return in;
 }
 
@@ -319,7 +318,6 @@ void MateIn2RiddleBehaviour::UndoCommand() {
     if (ChooserOpen())
         return;
     _pendingEvent = SpokenEvent::Undo;
-    _playingLine = false;
     if (_model && _model->UndoCommand)
         GlobalScript::Guard("Undo", [this] { _model->UndoCommand(*_model); });
     CheckStates();
@@ -329,7 +327,6 @@ void MateIn2RiddleBehaviour::ResetCommand() {
     if (ChooserOpen())
         return;
     _pendingEvent = SpokenEvent::Reset;
-    _playingLine = false;
     if (_model && _model->ResetCommand)
         GlobalScript::Guard("Reset", [this] { _model->ResetCommand(*_model); });
     CheckStates();
@@ -339,7 +336,6 @@ void MateIn2RiddleBehaviour::SolutionCommand() {
     if (ChooserOpen())
         return;
     _pendingEvent = SpokenEvent::Solution;
-    _playingLine = false;
     if (_model && _model->SolveNextMoveCommand)
         GlobalScript::Guard("Solution", [this] { _model->SolveNextMoveCommand(*_model); });
     CheckStates();
@@ -361,7 +357,6 @@ void MateIn2RiddleBehaviour::NextProblemCommand() {
         return;
     const int before = _model->Pgn->Id;
     _pendingEvent = SpokenEvent::Next;
-    _playingLine = false;
     if (_model->NextProblemCommand)
         GlobalScript::Guard("Next problem", [this] { _model->NextProblemCommand(*_model); });
     if (_model->Pgn->Id == before) { // the pack's last problem, or a load that failed and said so
@@ -421,7 +416,9 @@ QVariantList MateIn2RiddleBehaviour::FullSolutionLines() const {
         case BookLine::Kind::TriesHeading: kind = "heading"; break;
         case BookLine::Kind::Try: kind = "try"; break;
         }
-        lines.append(QVariantMap{{"text", QString::fromStdString(line.Text)},
+        const QString text = QString::fromStdString(line.Text);
+        lines.append(QVariantMap{{"text", text},
+                                 {"spoken", SpokenBookLine(text)},
                                  {"kind", QString::fromLatin1(kind)},
                                  {"playable", !line.Moves.empty()}});
     }
@@ -431,7 +428,6 @@ QVariantList MateIn2RiddleBehaviour::FullSolutionLines() const {
 void MateIn2RiddleBehaviour::PlayLine(int index) {
     if (!_model || ChooserOpen() || index < 0 || index >= static_cast<int>(_book.Lines.size()))
         return;
-    _playingLine = true;
     GlobalScript::Guard("Full solution", [this, index] { _model->ShowLine(_book.Lines[index]).Detach(); });
     CheckStates();
 }

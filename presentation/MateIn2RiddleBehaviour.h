@@ -48,7 +48,7 @@ class MateIn2RiddleBehaviour : public QQuickItem {
     // The problem and where the attempt stands, said when the focus enters the board.
     Q_PROPERTY(QString summary READ Summary NOTIFY statusChanged)
     // Once the problem is solved: its whole content in book form, as one text and as lines
-    // ({text, kind: "key", "variation", "heading" or "try", playable}); a playable line is shown on
+    // ({text, spoken: the text in words, kind: "key", "variation", "heading" or "try", playable}); a playable line is shown on
     // the board by PlayLine.
     Q_PROPERTY(bool fullSolutionShown READ FullSolutionShown NOTIFY fullSolutionChanged)
     Q_PROPERTY(QString fullSolution READ FullSolution NOTIFY fullSolutionChanged)
@@ -207,8 +207,6 @@ private:
     std::vector<HistoryEntry> _spokenHistory;
     bool _spokenDraw = false;
     int _spokenPack = 0;
-    // A line of the full solution is on the board, until the next command.
-    bool _playingLine = false;
     BookSolution _book;
     int _bookProblem = 0; // the problem _book belongs to; 0 when none
     bool _lineShown = false;

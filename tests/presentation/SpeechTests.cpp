@@ -129,6 +129,32 @@ private slots:
         QCOMPARE(SpokenMove(black, san, from, to, enPassant), spoken);
     }
 
+    void bookLineSpoken_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("checking key") << "1. Rh2+!" << "Key: rook to h2, check.";
+        QTest::newRow("key and threat") << "1. Ne7! (threat: 2. Nc6#)" << "Key: knight to e7. Threat: knight to c6, checkmate.";
+        QTest::newRow("two threats") << "1. Bg2! (threat: 2. Bd5# / Qe4#)"
+                                     << "Key: bishop to g2. Threat: bishop to d5, checkmate, or queen to e4, checkmate.";
+        QTest::newRow("zugzwang") << "1. Kb6! (zugzwang)" << "Key: king to b6. Zugzwang.";
+        QTest::newRow("replies met by one mate")
+            << "1... Nb5, Nd5 2. Nc6#" << "After knight to b5 or knight to d5: knight to c6, checkmate.";
+        QTest::newRow("a checking reply, two promotions")
+            << "1... Nc8+ 2. bxc8=Q# / bxc8=R#"
+            << "After knight to c8, check: pawn takes c8, promotes to a queen, checkmate, or pawn takes c8, promotes "
+               "to a rook, checkmate.";
+        QTest::newRow("pawn reply, two pieces of a kind") << "1... exd6 2. Rfxe1#"
+                                                          << "After pawn takes d6: rook from f takes e1, checkmate.";
+        QTest::newRow("castling") << "1... O-O-O 2. Qb7#" << "After castles queen side: queen to b7, checkmate.";
+        QTest::newRow("try") << "1. Qc5? b4+!" << "Try: queen to c5, refuted by pawn to b4, check.";
+        QTest::newRow("tries heading") << "Tries:" << "Tries:";
+    }
+    void bookLineSpoken() {
+        QFETCH(QString, line);
+        QFETCH(QString, spoken);
+        QCOMPARE(SpokenBookLine(line), spoken);
+    }
+
     void mateIn2Spoken_data() {
         QTest::addColumn<int>("event");
         QTest::addColumn<QStringList>("moves");
