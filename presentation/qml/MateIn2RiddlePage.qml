@@ -271,6 +271,7 @@ MateIn2RiddleBehaviour {
                 Text {
                     objectName: "fullSolutionHeading"
                     Layout.fillWidth: true
+                    Layout.minimumWidth: implicitWidth // the heading is never cut
                     text: "Full solution"
                     Accessible.role: Accessible.Heading
                     Accessible.name: text
@@ -285,7 +286,8 @@ MateIn2RiddleBehaviour {
                 ThemedButton {
                     id: backToMate
                     objectName: "backToMatedPosition"
-                    text: "Back to the mated position"
+                    text: "Back to the mate"
+                    Accessible.name: "Back to the mated position"
                     enabled: page.lineShown
                     // no taller than the heading, so the list keeps its room
                     Layout.preferredHeight: 22
