@@ -23,10 +23,8 @@ QString KindOf(QChar letter) {
 
 QString Article(const QString& kind) { return QStringLiteral("a ") + kind; }
 
-} // namespace
-
-QString SpokenMove(bool isBlack, const QString& san, const QString& from, const QString& to, bool enPassant) {
-    QString move = san;
+// Takes the marks off the end of a move ("+", "#", "!", "?") and says the check or mate they give.
+QString TakeEnding(QString& move) {
     QString ending;
     while (!move.isEmpty() && (move.back() == '+' || move.back() == '#' || move.back() == '!' || move.back() == '?')) {
         if (move.back() == '#')
@@ -35,6 +33,14 @@ QString SpokenMove(bool isBlack, const QString& san, const QString& from, const 
             ending = QStringLiteral(", check");
         move.chop(1);
     }
+    return ending;
+}
+
+} // namespace
+
+QString SpokenMove(bool isBlack, const QString& san, const QString& from, const QString& to, bool enPassant) {
+    QString move = san;
+    const QString ending = TakeEnding(move);
     const QString side = isBlack ? QStringLiteral("Black") : QStringLiteral("White");
     if (move == QLatin1String("O-O-O") || move == QLatin1String("0-0-0"))
         return side + QStringLiteral(" castles queen side") + ending + '.';
@@ -69,14 +75,7 @@ QString SpokenMove(const MovementHistoryModel& entry) {
 
 QString SpokenSan(const QString& san) {
     QString move = san;
-    QString ending;
-    while (!move.isEmpty() && (move.back() == '+' || move.back() == '#' || move.back() == '!' || move.back() == '?')) {
-        if (move.back() == '#')
-            ending = QStringLiteral(", checkmate");
-        else if (move.back() == '+' && ending.isEmpty())
-            ending = QStringLiteral(", check");
-        move.chop(1);
-    }
+    const QString ending = TakeEnding(move);
     if (move == QLatin1String("O-O-O") || move == QLatin1String("0-0-0"))
         return QStringLiteral("castles queen side") + ending;
     if (move == QLatin1String("O-O") || move == QLatin1String("0-0"))
