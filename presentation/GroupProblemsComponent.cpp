@@ -1,13 +1,16 @@
 #include "presentation/GroupProblemsComponent.h"
 
+#include <QDebug>
 #include <QQuickWindow>
 
 #include "core/Global.h"
+#include "database/DatabaseService.h"
 #include "presentation/GlobalScript.h"
 #include "presentation/Keyboard.h"
 #include "presentation/MateIn2PreviewItem.h"
 #include "presentation/Navigation.h"
 #include "presentation/Notifier.h"
+#include "presentation/SpokenMove.h"
 #include "puzzles/GroupContentsVM.h"
 
 namespace zodi {
@@ -69,6 +72,16 @@ void GroupProblemsComponent::Draw(const std::vector<std::shared_ptr<PgnModel>>& 
     // A page turned by the keyboard keeps the focus on its button while that stays usable.
     if (!Keyboard::HoldsFocus(this) || window()->activeFocusItem() == this)
         FocusFirst();
+    // The retry page says what it holds: its tiles alone do not tell it from a pack page.
+    if (_drawnIndex == 0 && _vm->IsRetry()) {
+        int count = static_cast<int>(problems.size());
+        try {
+            count = DatabaseService::GetRetryCount();
+        } catch (const std::exception& e) {
+            qWarning().noquote() << "Cannot count the problems to retry:" << e.what();
+        }
+        Notifier::Say(RetryOpening(count, index, pages, _emptyText));
+    }
     // A page turned is heard, with the problem that has the focus now; the first page drawn is said
     // by the focus entering the page.
     if (_drawnIndex != 0 && _drawnIndex != index) {
@@ -78,6 +91,15 @@ void GroupProblemsComponent::Draw(const std::vector<std::shared_ptr<PgnModel>>& 
         Notifier::Say(text);
     }
     _drawnIndex = index;
+}
+
+QString GroupProblemsComponent::RetryOpening(int problems, int index, int pages, const QString& emptyText) {
+    if (problems <= 0)
+        return emptyText.isEmpty() ? QStringLiteral("Retry, no problems.") : "Retry. " + emptyText;
+    QString text = "Retry, " + Counted(problems, "problem", "problems") + '.';
+    if (pages > 1)
+        text += " Page " + QString::number(index) + " of " + QString::number(pages) + '.';
+    return text;
 }
 
 void GroupProblemsComponent::FocusFirst() {

@@ -49,6 +49,9 @@ public:
     Q_INVOKABLE bool PageKey(int key);
     Q_INVOKABLE void BackCommand();
 
+    // What the retry page says when it opens: how many problems, the page when there are more, or why it is empty.
+    [[nodiscard]] static QString RetryOpening(int problems, int index, int pages, const QString& emptyText);
+
     [[nodiscard]] QString Title() const { return _title; }
     [[nodiscard]] QString PageText() const { return _pageText; }
     [[nodiscard]] bool PreviousUsable() const { return _previousUsable; }

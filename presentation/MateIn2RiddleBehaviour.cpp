@@ -4,6 +4,8 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <algorithm>
+
 #include "core/NavigationService.h"
 #include "database/DatabaseService.h"
 #include "presentation/ChessBoardView.h"
@@ -136,6 +138,11 @@ QString MateIn2RiddleBehaviour::ComputeSpoken(const SpokenInput& in) {
     else if (in.HistorySize == 2)
         situation = in.Refuted ? "After this defence White has no mate. Undo with U." : "White to mate in one.";
 
+    if (in.PlayingLine)
+        situation.clear();
+    else if (in.Solved && in.FullSolutionLines > 0)
+        situation += " Full solution: " + Counted(in.FullSolutionLines, "line", "lines") + " after the Back button.";
+
     QStringList parts;
     const QString problem = "Problem " + QString::number(in.ProblemId);
     const QString pack = in.Pack > 0 ? ", Pack " + QString::number(in.Pack) : QString();
@@ -224,6 +231,9 @@ MateIn2RiddleBehaviour::SpokenInput MateIn2RiddleBehaviour::SpokenState() const 
     in.NoMoves = vm.NoMoves.Value();
     in.Refuted = vm.Refuted();
     in.ProblemId = vm.Pgn->Id;
+    in.FullSolutionLines = static_cast<int>(
+        std::count_if(_book.Lines.begin(), _book.Lines.end(), [](const BookLine& line) { return !line.Moves.empty(); }));
+    in.PlayingLine = vm.LineShown();
     return in;
 }
 
@@ -406,7 +416,9 @@ QVariantList MateIn2RiddleBehaviour::FullSolutionLines() const {
         case BookLine::Kind::TriesHeading: kind = "heading"; break;
         case BookLine::Kind::Try: kind = "try"; break;
         }
-        lines.append(QVariantMap{{"text", QString::fromStdString(line.Text)},
+        const QString text = QString::fromStdString(line.Text);
+        lines.append(QVariantMap{{"text", text},
+                                 {"spoken", SpokenBookLine(text)},
                                  {"kind", QString::fromLatin1(kind)},
                                  {"playable", !line.Moves.empty()}});
     }

@@ -48,7 +48,7 @@ class MateIn2RiddleBehaviour : public QQuickItem {
     // The problem and where the attempt stands, said when the focus enters the board.
     Q_PROPERTY(QString summary READ Summary NOTIFY statusChanged)
     // Once the problem is solved: its whole content in book form, as one text and as lines
-    // ({text, kind: "key", "variation", "heading" or "try", playable}); a playable line is shown on
+    // ({text, spoken: the text in words, kind: "key", "variation", "heading" or "try", playable}); a playable line is shown on
     // the board by PlayLine.
     Q_PROPERTY(bool fullSolutionShown READ FullSolutionShown NOTIFY fullSolutionChanged)
     Q_PROPERTY(QString fullSolution READ FullSolution NOTIFY fullSolutionChanged)
@@ -121,6 +121,10 @@ public:
         int Pack = 0;
         // The square under the board's cursor after Next ("h8, white king"), or empty.
         QString Cursor;
+        // The playable lines of the full solution once it is shown (0: none); a line of it being
+        // played on the board, whose moves are said without the result again.
+        int FullSolutionLines = 0;
+        bool PlayingLine = false;
     };
     [[nodiscard]] static QString ComputeSpoken(const SpokenInput& input);
 

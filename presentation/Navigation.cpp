@@ -1,5 +1,7 @@
 #include "presentation/Navigation.h"
 
+#include <QAccessible>
+
 #include <QQmlEngine>
 #include <QQuickWindow>
 
@@ -41,9 +43,18 @@ void Navigation::componentComplete() {
                 _activePageContainer->setVisible(true);
             ToMainMenu();
             // Queued: the focus settles first, as when a page is replaced.
-            if (QQuickWindow* window = _activePageContainer ? _activePageContainer->window() : nullptr)
+            if (QQuickWindow* window = _activePageContainer ? _activePageContainer->window() : nullptr) {
                 connect(window, &QQuickWindow::activeFocusItemChanged, this, &Navigation::KeepFocusOnPage,
                         Qt::QueuedConnection);
+                // The first page takes the focus before the window is shown: a screen reader hears it
+                // once the window is active.
+                connect(window, &QWindow::activeChanged, this, [window] {
+                    if (window->isActive() && window->activeFocusItem() && QAccessible::isActive()) {
+                        QAccessibleEvent event(window->activeFocusItem(), QAccessible::Focus);
+                        QAccessible::updateAccessibility(&event);
+                    }
+                });
+            }
         },
         Qt::SingleShotConnection);
 }

@@ -16,6 +16,14 @@ class MovementHistoryModel;
                                  bool enPassant = false);
 [[nodiscard]] QString SpokenMove(const MovementHistoryModel& entry);
 
+// A move written without its origin, in words: "bxc8=Q#" -> "pawn takes c8, promotes to a queen, checkmate".
+[[nodiscard]] QString SpokenSan(const QString& san);
+
+// A line of a full solution as a book prints it, in words: "1. Ne7! (threat: 2. Nc6#)" -> "Key: knight to
+// e7. Threat: knight to c6, checkmate."; "1... Nb5, Nd5 2. Nc6#" -> "After knight to b5 or knight to d5:
+// knight to c6, checkmate."; "1. Nd6? Nb5!" -> "Try: knight to d6, refuted by knight to b5."
+[[nodiscard]] QString SpokenBookLine(const QString& line);
+
 // "1 queen", "7 queens".
 [[nodiscard]] QString Counted(int count, const QString& one, const QString& many);
 

@@ -351,7 +351,9 @@ MateIn2RiddleBehaviour {
                                 bottomPadding: 3
                                 focusPolicy: Qt.StrongFocus
                                 Accessible.name: text
-                                Accessible.description: "plays it on the board"
+                                // The book's notation stays the name; a listener hears the line in words.
+                                Accessible.description: (line.modelData.kind === "key" ? "Full solution. " : "")
+                                                        + line.modelData.spoken + " Plays it on the board."
                                 Accessible.onPressAction: line.play()
                                 Keys.onReturnPressed: event => { if (!event.isAutoRepeat) line.play() }
                                 Keys.onEnterPressed: event => { if (!event.isAutoRepeat) line.play() }

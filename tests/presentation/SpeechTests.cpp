@@ -129,6 +129,32 @@ private slots:
         QCOMPARE(SpokenMove(black, san, from, to, enPassant), spoken);
     }
 
+    void bookLineSpoken_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("checking key") << "1. Rh2+!" << "Key: rook to h2, check.";
+        QTest::newRow("key and threat") << "1. Ne7! (threat: 2. Nc6#)" << "Key: knight to e7. Threat: knight to c6, checkmate.";
+        QTest::newRow("two threats") << "1. Bg2! (threat: 2. Bd5# / Qe4#)"
+                                     << "Key: bishop to g2. Threat: bishop to d5, checkmate, or queen to e4, checkmate.";
+        QTest::newRow("zugzwang") << "1. Kb6! (zugzwang)" << "Key: king to b6. Zugzwang.";
+        QTest::newRow("replies met by one mate")
+            << "1... Nb5, Nd5 2. Nc6#" << "After knight to b5 or knight to d5: knight to c6, checkmate.";
+        QTest::newRow("a checking reply, two promotions")
+            << "1... Nc8+ 2. bxc8=Q# / bxc8=R#"
+            << "After knight to c8, check: pawn takes c8, promotes to a queen, checkmate, or pawn takes c8, promotes "
+               "to a rook, checkmate.";
+        QTest::newRow("pawn reply, two pieces of a kind") << "1... exd6 2. Rfxe1#"
+                                                          << "After pawn takes d6: rook from f takes e1, checkmate.";
+        QTest::newRow("castling") << "1... O-O-O 2. Qb7#" << "After castles queen side: queen to b7, checkmate.";
+        QTest::newRow("try") << "1. Qc5? b4+!" << "Try: queen to c5, refuted by pawn to b4, check.";
+        QTest::newRow("tries heading") << "Tries:" << "Tries:";
+    }
+    void bookLineSpoken() {
+        QFETCH(QString, line);
+        QFETCH(QString, spoken);
+        QCOMPARE(SpokenBookLine(line), spoken);
+    }
+
     void mateIn2Spoken_data() {
         QTest::addColumn<int>("event");
         QTest::addColumn<QStringList>("moves");
@@ -151,6 +177,16 @@ private slots:
                                      << "Black knight a7 to b5. After this defence White has no mate. Undo with U.";
         QTest::newRow("mate") << int(Event::Moves) << mate << 3 << "solved" << 0 << ""
                               << "White knight e7 to c6, checkmate. Correct, the problem is solved.";
+        QTest::newRow("mate, with the full solution shown")
+            << int(Event::Moves) << mate << 3 << "solved full" << 0 << ""
+            << "White knight e7 to c6, checkmate. Correct, the problem is solved. Full solution: 3 lines after the "
+               "Back button.";
+        QTest::newRow("solution's mate, one line") << int(Event::Solution) << mate << 0 << "solving solved one" << 0
+                                                   << ""
+                                                   << "Solution: White knight e7 to c6, checkmate. The solution ends "
+                                                      "in mate. Full solution: 1 line after the Back button.";
+        QTest::newRow("a line of the full solution played") << int(Event::Moves) << black << 2 << "solved full line"
+                                                            << 0 << "" << "Black knight a7 to b5.";
         QTest::newRow("stalemate") << int(Event::Moves) << none << 1 << "draw" << 0 << ""
                                    << "Stalemate: Black cannot move. Undo with U.";
         QTest::newRow("second move missed") << int(Event::Moves) << black << 4 << "noMoves" << 0 << ""
@@ -188,6 +224,8 @@ private slots:
         in.Draw = flags.contains("draw");
         in.NoMoves = flags.contains("noMoves");
         in.Refuted = flags.contains("refuted");
+        in.FullSolutionLines = flags.contains("full") ? 3 : flags.contains("one") ? 1 : 0;
+        in.PlayingLine = flags.contains("line");
         in.ProblemId = 1001;
         in.Pack = pack;
         in.Cursor = cursor;
@@ -251,6 +289,42 @@ private slots:
         QCOMPARE(spoken, expected);
     }
 
+    void retryOpening_data() {
+        QTest::addColumn<int>("problems");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<QString>("empty");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("one") << 1 << 1 << 1 << "" << "Retry, 1 problem.";
+        QTest::newRow("several pages") << 40 << 2 << 3 << "" << "Retry, 40 problems. Page 2 of 3.";
+        QTest::newRow("nothing yet") << 0 << 1 << 1 << "Nothing to retry yet." << "Retry. Nothing to retry yet.";
+    }
+    void retryOpening() {
+        QFETCH(int, problems);
+        QFETCH(int, index);
+        QFETCH(int, pages);
+        QFETCH(QString, empty);
+        QFETCH(QString, spoken);
+        QCOMPARE(GroupProblemsComponent::RetryOpening(problems, index, pages, empty), spoken);
+    }
+
+    // The retry entry follows the pack rows; its page, which has no tile yet, says so when it opens.
+    void retryPageSaysWhatItHolds() {
+        AppDriver app;
+        QVERIFY(StartListening(app));
+        QVERIFY(WaitForFocus(app, "Mate in 2"));
+        app.Key(Qt::Key_Return);
+        QVERIFY(WaitForFocus(app, "Pack 1"));
+        for (int i = 0; i < 5; ++i)
+            app.Key(Qt::Key_Down);
+        QVERIFY(WaitForFocus(app, "Retry"));
+        app.Key(Qt::Key_Return);
+        QTRY_COMPARE(app.PageName(), QString("groupPuzzlesPage"));
+        auto* page = qobject_cast<GroupProblemsComponent*>(app.Page());
+        QVERIFY(page && !page->EmptyText().isEmpty());
+        QTRY_COMPARE(heard, QStringList({"Retry. " + page->EmptyText()}));
+    }
+
     // The notifier is a notification that shows again for every sentence, the same one twice included,
     // and says nothing for an empty one.
     void notifierShowsOncePerSentence() {
@@ -307,7 +381,8 @@ private slots:
             "^White \\w+ " + square + " (to|takes) " + square + "[^.]*\\.$",
             "^Black .*\\. (White to mate in one|After this defence White has no mate\\. Undo with U)\\.$",
             "^" + square + ", white \\w+ selected\\.",
-            "^White .*, checkmate\\. Correct, the problem is solved\\.$",
+            "^White .*, checkmate\\. Correct, the problem is solved\\. Full solution: \\d+ lines? after the Back "
+            "button\\.$",
         };
         for (int i = 0; i < expected.size(); ++i)
             QVERIFY2(QRegularExpression(expected[i]).match(heard[i]).hasMatch(), qPrintable(heard[i]));
