@@ -60,28 +60,17 @@ std::optional<Movement> OnlyRefutation(BoardVM& board, const Movement& first) {
     return refutation;
 }
 
-} // namespace
-
-std::string BookSolution::Text() const {
-    return Join(Lines, "\n", [](const BookLine& line) { return line.Text; });
+BookLine KeyLine(const MateSolution& solution, const SolvedMove& key) {
+    BookLine line{BookLine::Kind::Key, "1. " + key.Command + "!", {key.Move}};
+    if (!solution.Threats.empty())
+        line.Text += " (threat: 2. " + MatesText(solution.Threats) + ")";
+    else if (key.Command.find('+') == std::string::npos)
+        line.Text += " (zugzwang)";
+    return line;
 }
 
-BookSolution WriteBookSolution(const BoardVM& diagram, int maxTries) {
-    BookSolution book;
-    const MateSolution solution = MateSolver::Solve(diagram, 1, true);
-    if (!solution.IsMateInTwo())
-        return book;
-    const SolvedMove& key = solution.Keys.front();
-    const bool checks = key.Command.find('+') != std::string::npos;
-
-    BookLine keyLine{BookLine::Kind::Key, "1. " + key.Command + "!", {key.Move}};
-    if (!solution.Threats.empty())
-        keyLine.Text += " (threat: 2. " + MatesText(solution.Threats) + ")";
-    else if (!checks)
-        keyLine.Text += " (zugzwang)";
-    book.Lines.push_back(std::move(keyLine));
-
-    // Replies that stop the threat, grouped by the mates that answer them, in the order of the first.
+// Replies that stop the threat, grouped by the mates that answer them, in the order of the first.
+std::vector<BookLine> Variations(const MateSolution& solution, const SolvedMove& key) {
     struct Group {
         std::string Mates;
         std::vector<const DefenceLine*> Replies;
@@ -97,15 +86,20 @@ BookSolution WriteBookSolution(const BoardVM& diagram, int maxTries) {
         else
             group->Replies.push_back(&line);
     }
+    std::vector<BookLine> lines;
     for (const Group& group : groups) {
         const std::string replies =
             Join(group.Replies, ", ", [](const DefenceLine* reply) { return reply->Move.Command; });
         const DefenceLine& first = *group.Replies.front();
-        book.Lines.push_back({BookLine::Kind::Variation, "1... " + replies + " 2. " + group.Mates,
-                              {key.Move, first.Move.Move, first.Mates.front().Move}});
+        lines.push_back({BookLine::Kind::Variation, "1... " + replies + " 2. " + group.Mates,
+                         {key.Move, first.Move.Move, first.Mates.front().Move}});
     }
+    return lines;
+}
 
-    // Tries: those that give no check first, as a book cites them, each kind in generation order.
+// Tries that one defence refutes: those that give no check first, as a book cites them, each kind in
+// generation order.
+std::vector<BookLine> Tries(const BoardVM& diagram, const SolvedMove& key, int maxTries) {
     auto board = MateAI::CopyBoard(diagram);
     std::vector<BookLine> tries, checkingTries;
     for (const Movement& first : MateAI::GetAvailableMovements(*board)) {
@@ -132,6 +126,25 @@ BookSolution WriteBookSolution(const BoardVM& diagram, int maxTries) {
     for (BookLine& line : checkingTries)
         if (static_cast<int>(tries.size()) < maxTries)
             tries.push_back(std::move(line));
+    return tries;
+}
+
+} // namespace
+
+std::string BookSolution::Text() const {
+    return Join(Lines, "\n", [](const BookLine& line) { return line.Text; });
+}
+
+BookSolution WriteBookSolution(const BoardVM& diagram, int maxTries) {
+    BookSolution book;
+    const MateSolution solution = MateSolver::Solve(diagram, 1, true);
+    if (!solution.IsMateInTwo())
+        return book;
+    const SolvedMove& key = solution.Keys.front();
+    book.Lines.push_back(KeyLine(solution, key));
+    for (BookLine& line : Variations(solution, key))
+        book.Lines.push_back(std::move(line));
+    const std::vector<BookLine> tries = Tries(diagram, key, maxTries);
     if (!tries.empty()) {
         book.Lines.push_back({BookLine::Kind::TriesHeading, "Tries:", {}});
         book.Lines.insert(book.Lines.end(), tries.begin(), tries.end());
