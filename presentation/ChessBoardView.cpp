@@ -684,11 +684,16 @@ QString ChessBoardView::CursorName() const {
     return _cursor >= 0 && _squares[_cursor] ? _squares[_cursor]->AccessibleName() : QString();
 }
 
+QQuickItem* ChessBoardView::FocusedSquare() const {
+    return hasActiveFocus() && _cursor >= 0 ? _squares[_cursor].data() : nullptr;
+}
+
 // Assistive technology follows the cursor as the focused square.
 void ChessBoardView::NotifyCursorFocus() {
-    if (!QAccessible::isActive() || _cursor < 0 || !_squares[_cursor])
+    QQuickItem* square = FocusedSquare();
+    if (!QAccessible::isActive() || !square)
         return;
-    QAccessibleEvent event(_squares[_cursor].data(), QAccessible::Focus);
+    QAccessibleEvent event(square, QAccessible::Focus);
     QAccessible::updateAccessibility(&event);
 }
 

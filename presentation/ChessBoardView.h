@@ -106,6 +106,11 @@ public:
     // Back to the first piece that may move (a new problem); the square's spoken name under it.
     void ResetCursor();
     [[nodiscard]] QString CursorName() const;
+    // The square under the cursor while the board has the focus: what assistive technology hears as
+    // focused within the board; null otherwise.
+    [[nodiscard]] QQuickItem* FocusedSquare() const;
+    // Tells assistive technology that the focused square has the focus (after the board's own focus).
+    void NotifyCursorFocus();
     // "c8, white knight selected. It can go to d6 or e7."
     [[nodiscard]] static QString SelectionText(const BoardVM& board, int index);
     [[nodiscard]] bool HoverSelectable() const { return _hoverSelectable; }
@@ -161,7 +166,6 @@ private:
     void StopSlide();
     void MoveCursor(int rows, int cols);
     void PlaceCursor();
-    void NotifyCursorFocus();
     void TakeFocus();
 
     BoardVM* _board = nullptr;

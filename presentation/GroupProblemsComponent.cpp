@@ -82,14 +82,10 @@ void GroupProblemsComponent::Draw(const std::vector<std::shared_ptr<PgnModel>>& 
         }
         Notifier::Say(RetryOpening(count, index, pages, _emptyText));
     }
-    // A page turned is heard, with the problem that has the focus now; the first page drawn is said
-    // by the focus entering the page.
-    if (_drawnIndex != 0 && _drawnIndex != index) {
-        QString text = "Page " + QString::number(index) + " of " + QString::number(pages) + '.';
-        if (auto* tile = qobject_cast<MateIn2PreviewItem*>(window() ? window()->activeFocusItem() : nullptr))
-            text += ' ' + tile->Title() + '.';
-        Notifier::Say(text);
-    }
+    // A page turned is heard; the problem that takes the focus is said by the focus itself, and the
+    // first page drawn by the focus entering the page.
+    if (_drawnIndex != 0 && _drawnIndex != index)
+        Notifier::Say("Page " + QString::number(index) + " of " + QString::number(pages) + '.');
     _drawnIndex = index;
 }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "presentation/ChessBoardView.h"
 #include "presentation/GlobalScript.h"
 #include "presentation/GroupProblemsComponent.h"
 #include "presentation/Keyboard.h"
@@ -48,10 +49,13 @@ void Navigation::componentComplete() {
                         Qt::QueuedConnection);
                 // The first page takes the focus before the window is shown: a screen reader hears it
                 // once the window is active.
+                // On the board, the square under its cursor follows, as when the board takes the focus.
                 connect(window, &QWindow::activeChanged, this, [window] {
                     if (window->isActive() && window->activeFocusItem() && QAccessible::isActive()) {
                         QAccessibleEvent event(window->activeFocusItem(), QAccessible::Focus);
                         QAccessible::updateAccessibility(&event);
+                        if (auto* board = qobject_cast<ChessBoardView*>(window->activeFocusItem()))
+                            board->NotifyCursorFocus();
                     }
                 });
             }

@@ -415,8 +415,53 @@ private slots:
         QTRY_COMPARE(app.PageName(), QString("groupPuzzlesPage"));
     }
 
+    // Within the board, the square under the cursor is what has the focus, however the board got it:
+    // the board's accessible focus names it, and a screen reader is told of it after the board (when
+    // the window becomes active too). Away from the board, no square has it.
+    void boardFocusIsTheCursorsSquare_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("square");
+        QTest::newRow("a problem opened") << "problem" << "";
+        QTest::newRow("the board again by Shift+Tab") << "back by Shift+Tab" << "";
+        QTest::newRow("a riddle opened") << "riddle" << "a1, empty";
+    }
+    void boardFocusIsTheCursorsSquare() {
+        QFETCH(QString, how);
+        QFETCH(QString, square);
+        AppDriver app;
+        QVERIFY(StartListening(app));
+        if (how == "riddle") {
+            QVERIFY(WaitForFocus(app, "Mate in 2"));
+            app.Key(Qt::Key_Down);
+            QVERIFY(WaitForFocus(app, "Eight Queens"));
+        } else {
+            QVERIFY(OpenPackOne(app));
+        }
+        app.Key(Qt::Key_Return);
+        QVERIFY(SquareFocused(app, square));
+        auto* view = app.Page()->findChild<ChessBoardView*>();
+        QVERIFY(view);
+        if (how.startsWith("back")) {
+            app.Key(Qt::Key_Tab);
+            QTRY_VERIFY(!view->hasActiveFocus());
+            QCOMPARE(view->FocusedSquare(), nullptr);
+            QVERIFY(!app.FocusedName().isEmpty());
+            app.KeyWith(Qt::Key_Backtab, Qt::ShiftModifier);
+            QTRY_VERIFY(view->hasActiveFocus());
+        }
+        QAccessibleInterface* focused = QAccessible::queryAccessibleInterface(view->FocusedSquare());
+        QVERIFY(focused);
+        QCOMPARE(focused->role(), QAccessible::ListItem);
+        QVERIFY(focused->state().focused);
+        QCOMPARE(focused->parent(), Board(app));
+        QCOMPARE(focused->text(QAccessible::Name), view->CursorName());
+        QVERIFY(square.isEmpty() || focused->text(QAccessible::Name) == square);
+        QVERIFY(SquareFocused(app, focused->text(QAccessible::Name)));
+    }
+
     // Home, End, Page Up, Page Down and the First and Last buttons turn the pages; the page line keeps
-    // "N of M" and every turn is heard with the problem that has the focus.
+    // "N of M" and every turn is heard once: the page by the notifier, the problem that takes the focus
+    // by the focus alone.
     void packPagesTurnByKeysAndButtons() {
         AppDriver app;
         QVERIFY(StartListening(app));
@@ -445,7 +490,7 @@ private slots:
             const QString index = QString::number(step.page);
             QTRY_COMPARE(page->PageText(), index + " of " + last);
             QTRY_COMPARE(heard.size(), 1);
-            QVERIFY2(heard.front().startsWith("Page " + index + " of " + last + ". No. "), qPrintable(heard.front()));
+            QCOMPARE(heard.front(), "Page " + index + " of " + last + '.');
             QVERIFY(app.FocusedName().startsWith("No. "));
         }
         // On the first page Home turns nothing and says nothing.
