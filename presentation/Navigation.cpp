@@ -48,8 +48,8 @@ void Navigation::componentComplete() {
                 connect(window, &QQuickWindow::activeFocusItemChanged, this, &Navigation::KeepFocusOnPage,
                         Qt::QueuedConnection);
                 // The first page takes the focus before the window is shown: a screen reader hears it
-                // once the window is active.
-                // On the board, the square under its cursor follows, as when the board takes the focus.
+                // once the window is active. On the board, the square under its cursor follows, as when
+                // the board takes the focus.
                 connect(window, &QWindow::activeChanged, this, [window] {
                     if (window->isActive() && window->activeFocusItem() && QAccessible::isActive()) {
                         QAccessibleEvent event(window->activeFocusItem(), QAccessible::Focus);
