@@ -113,6 +113,9 @@ void GroupProblemsComponent::FocusFirst() {
             break;
         }
     }
+    // A page without a tile (nothing to retry yet) gives the focus to its Back button.
+    if (!first)
+        first = findChild<QQuickItem*>(QStringLiteral("backButton"));
     Keyboard::TakeFocus(first);
 }
 

@@ -21,7 +21,7 @@ GroupProblemsComponent {
         RowLayout {
             Layout.fillWidth: true
             spacing: 12
-            ThemedButton { text: "Back"; onClicked: page.BackCommand() }
+            ThemedButton { objectName: "backButton"; text: "Back"; onClicked: page.BackCommand() }
             Text {
                 Layout.fillWidth: true
                 text: page.title

@@ -323,6 +323,7 @@ private slots:
         auto* page = qobject_cast<GroupProblemsComponent*>(app.Page());
         QVERIFY(page && !page->EmptyText().isEmpty());
         QTRY_COMPARE(heard, QStringList({"Retry. " + page->EmptyText()}));
+        QVERIFY(WaitForFocus(app, "Back"));
     }
 
     // The notifier is a notification that shows again for every sentence, the same one twice included,
