@@ -1,6 +1,7 @@
 #include "presentation/SpokenMove.h"
 
 #include "board/MovementHistoryModel.h"
+#include "notation/enums/PgnChessPiece.h"
 
 #include <QStringList>
 
@@ -10,15 +11,12 @@ namespace zodi {
 
 namespace {
 
+// The kind a SAN letter names, in words; a move without one is a pawn's.
 QString KindOf(QChar letter) {
-    switch (letter.unicode()) {
-    case 'K': return QStringLiteral("king");
-    case 'Q': return QStringLiteral("queen");
-    case 'R': return QStringLiteral("rook");
-    case 'B': return QStringLiteral("bishop");
-    case 'N': return QStringLiteral("knight");
-    default: return QStringLiteral("pawn");
-    }
+    const int value = letter.unicode();
+    if (!IsPieceKind(value))
+        return QStringLiteral("pawn");
+    return QString::fromLatin1(EnumName(static_cast<PgnChessPiece>(value))).toLower();
 }
 
 QString Article(const QString& kind) { return QStringLiteral("a ") + kind; }
