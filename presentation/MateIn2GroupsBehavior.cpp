@@ -7,6 +7,7 @@
 #include "database/DatabaseService.h"
 #include "presentation/GlobalScript.h"
 #include "presentation/Navigation.h"
+#include "presentation/SpokenMove.h"
 #include "puzzles/GroupContentsVM.h"
 
 namespace zodi {
@@ -23,7 +24,7 @@ QString MateIn2GroupsBehavior::ProgressLine(int solved, int total) {
 }
 
 QString MateIn2GroupsBehavior::RetryCountLine(int count) {
-    return count == 1 ? QStringLiteral("1 problem") : QString::number(count) + " problems";
+    return Counted(count, QStringLiteral("problem"), QStringLiteral("problems"));
 }
 
 void MateIn2GroupsBehavior::componentComplete() {
