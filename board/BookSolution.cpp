@@ -26,40 +26,6 @@ std::string MatesText(const std::vector<SolvedMove>& mates) {
     return Join(mates, " / ", [](const SolvedMove& mate) { return mate.Command; });
 }
 
-// The reply after which the side that moved first has no mate in one, when it is the only one.
-std::optional<Movement> OnlyRefutation(BoardVM& board, const Movement& first) {
-    std::optional<Movement> refutation;
-    BoardVM::ScratchMove played;
-    if (!board.PlayScratch(first, played))
-        return refutation;
-    if (board.GivesMate(played)) {
-        board.TakeBack(played);
-        return refutation;
-    }
-    const PgnPlayer attacker = board.ActivePlayer;
-    board.SwitchActivePlayer();
-    int refutations = 0;
-    for (const Movement& reply : MateAI::GetAvailableMovements(board)) {
-        BoardVM::ScratchMove answered;
-        if (!board.PlayScratch(reply, answered))
-            continue;
-        board.ActivePlayer = attacker;
-        const bool refutes = !MateAI::HasMateInOne(board);
-        board.SwitchActivePlayer();
-        board.TakeBack(answered);
-        if (!refutes)
-            continue;
-        if (++refutations > 1)
-            break;
-        refutation = reply;
-    }
-    board.ActivePlayer = attacker;
-    board.TakeBack(played);
-    if (refutations != 1)
-        refutation.reset();
-    return refutation;
-}
-
 BookLine KeyLine(const MateSolution& solution, const SolvedMove& key) {
     BookLine line{BookLine::Kind::Key, "1. " + key.Command + "!", {key.Move}};
     if (!solution.Threats.empty())
@@ -99,29 +65,15 @@ std::vector<BookLine> Variations(const MateSolution& solution, const SolvedMove&
 
 // Tries that one defence refutes: those that give no check first, as a book cites them, each kind in
 // generation order.
-std::vector<BookLine> Tries(const BoardVM& diagram, const SolvedMove& key, int maxTries) {
-    auto board = MateAI::CopyBoard(diagram);
+std::vector<BookLine> Tries(const MateSolution& solution, int maxTries) {
     std::vector<BookLine> tries, checkingTries;
-    for (const Movement& first : MateAI::GetAvailableMovements(*board)) {
+    for (const MateSolution::Try& found : solution.TryLines) {
         if (static_cast<int>(tries.size()) >= maxTries)
             break;
-        if (first == key.Move)
-            continue;
-        const std::optional<Movement> refutes = OnlyRefutation(*board, first);
-        if (!refutes)
-            continue;
-        const std::string firstText = board->Notation(first);
-        BoardVM::ScratchMove played;
-        std::string refutation;
-        if (board->PlayScratch(first, played)) {
-            board->SwitchActivePlayer();
-            refutation = board->Notation(*refutes);
-            board->SwitchActivePlayer();
-            board->TakeBack(played);
-        }
-        const bool check = firstText.find('+') != std::string::npos;
+        const bool check = found.First.Command.find('+') != std::string::npos;
         (check ? checkingTries : tries)
-            .push_back({BookLine::Kind::Try, "1. " + firstText + "? " + refutation + "!", {first, *refutes}});
+            .push_back({BookLine::Kind::Try, "1. " + found.First.Command + "? " + found.Refutation.Command + "!",
+                        {found.First.Move, found.Refutation.Move}});
     }
     for (BookLine& line : checkingTries)
         if (static_cast<int>(tries.size()) < maxTries)
@@ -137,14 +89,14 @@ std::string BookSolution::Text() const {
 
 BookSolution WriteBookSolution(const BoardVM& diagram, int maxTries) {
     BookSolution book;
-    const MateSolution solution = MateSolver::Solve(diagram, 1, true);
+    const MateSolution solution = MateSolver::Solve(diagram, 1, true, /*countTries=*/true);
     if (!solution.IsMateInTwo())
         return book;
     const SolvedMove& key = solution.Keys.front();
     book.Lines.push_back(KeyLine(solution, key));
     for (BookLine& line : Variations(solution, key))
         book.Lines.push_back(std::move(line));
-    const std::vector<BookLine> tries = Tries(diagram, key, maxTries);
+    const std::vector<BookLine> tries = Tries(solution, maxTries);
     if (!tries.empty()) {
         book.Lines.push_back({BookLine::Kind::TriesHeading, "Tries:", {}});
         book.Lines.insert(book.Lines.end(), tries.begin(), tries.end());

@@ -80,16 +80,21 @@ void DescribeKey(BoardVM& board, const Movement& key, const SolvedMove& solved, 
             solution.Mate = mate;
 }
 
-// Replies to the key (already played) that leave no mate in one: 0, 1, or 2 meaning more than one.
-// Without countTries the count stops at the first.
-int Refutations(BoardVM& board, const std::vector<Movement>& replies, bool countTries, long long& nodes) {
+// Replies to the key (already played) that leave no mate in one: 0, 1, or 2 meaning more than one;
+// the first of them in `first`. Without countTries the count stops at the first.
+int Refutations(BoardVM& board, const std::vector<Movement>& replies, bool countTries, long long& nodes,
+                std::optional<Movement>& first) {
     int refutations = 0;
     const BoardVM::MoveTest test(board, board.ActivePlayer == PgnPlayer::Black);
     for (const Movement& reply : replies) {
         Scratch answered(board, reply, &test);
         OtherSide attacker(board);
         ++nodes;
-        if (!MateAI::HasMateInOne(board) && (++refutations > 1 || !countTries))
+        if (MateAI::HasMateInOne(board))
+            continue;
+        if (!first)
+            first = reply;
+        if (++refutations > 1 || !countTries)
             break;
     }
     return refutations;
@@ -144,16 +149,22 @@ MateSolution MateSolver::Solve(const BoardVM& original, std::size_t keyLimit, bo
     std::vector<Movement> replies;
     for (const Movement& key : quiet) {
         int refutations = 0;
+        std::optional<Movement> refutation;
+        std::string refutationText;
         {
             Scratch played(*board, key, &test);
             OtherSide defender(*board);
             MateAI::GetAvailableMovements(*board, replies);
             if (replies.empty())
                 continue; // stalemate: no mate to come
-            refutations = Refutations(*board, replies, countTries, solution.Nodes);
+            refutations = Refutations(*board, replies, countTries, solution.Nodes, refutation);
+            if (refutations == 1 && countTries)
+                refutationText = board->Notation(*refutation);
         }
-        if (refutations == 1 && countTries)
+        if (refutations == 1 && countTries) {
             ++solution.Tries;
+            solution.TryLines.push_back({{key, board->Notation(key)}, {*refutation, std::move(refutationText)}});
+        }
         if (refutations)
             continue;
         solution.Keys.push_back({key, board->Notation(key)});

@@ -37,6 +37,12 @@ struct MateSolution {
     std::optional<SolvedMove> Mate;
     // White first moves other than the keys that fail to exactly one reply (with countTries).
     int Tries = 0;
+    // Those tries in generation order, each with the reply that refutes it (with countTries).
+    struct Try {
+        SolvedMove First;
+        SolvedMove Refutation;
+    };
+    std::vector<Try> TryLines;
     // Moves played on scratch boards: the solver's effort.
     long long Nodes = 0;
 
