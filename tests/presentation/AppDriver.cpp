@@ -1,6 +1,7 @@
 #include "AppDriver.h"
 
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -99,7 +100,29 @@ bool AppDriver::OpenProblem(const QString& tile, const QString& pack) {
 }
 
 bool AppDriver::OpenProblem(int id) {
-    return OpenProblem("No. " + QString::number(id), "Pack " + QString::number(ProblemId::FromValue(id).Pack));
+    const QString tile = "No. " + QString::number(id);
+    if (!Click("Mate in 2") || !WaitForPage("packsScreen"))
+        return false;
+    if (!Click("Pack " + QString::number(ProblemId::FromValue(id).Pack)) || !WaitForPage("groupPuzzlesPage"))
+        return false;
+    // Page on until the tile is shown: a page's first tile changes when the next page is up.
+    const auto firstTile = [&] {
+        const QStringList names = Names(QAccessible::Button).filter(QRegularExpression("^No\\. "));
+        return names.isEmpty() ? QString() : names.first();
+    };
+    for (;;) {
+        if (!WaitFor([&] { return !firstTile().isEmpty(); }))
+            return false;
+        if (Shows(tile))
+            break;
+        const QString first = firstTile();
+        if (!IsEnabled("Next") || !Click("Next") || !WaitFor([&] { return firstTile() != first; }))
+            return false;
+    }
+    if (!Click(tile) || !WaitFor([&] { return Riddle() != nullptr; }))
+        return false;
+    Settle();
+    return true;
 }
 
 bool AppDriver::OpenProblem(std::shared_ptr<PgnModel> problem, int pack) {

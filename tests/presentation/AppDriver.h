@@ -80,7 +80,7 @@ public:
     bool WaitForPage(const QString& name) const;
     // Main menu, packs screen, the pack's page, then the tile; true once the tile's problem is open.
     bool OpenProblem(const QString& tile = "No. 1001", const QString& pack = "Pack 1");
-    // A problem on the first page of its pack.
+    // The problem with that Id, by its pack's tile, paging on to the page that shows it.
     bool OpenProblem(int id);
     // Opens a problem straight from its model, as a pack page's tile does.
     bool OpenProblem(std::shared_ptr<PgnModel> problem, int pack);

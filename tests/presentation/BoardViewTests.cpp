@@ -20,6 +20,7 @@
 #include "presentation/KnightTourRiddleBehaviour.h"
 #include "presentation/SquareLook.h"
 #include "puzzles/PgnMateRiddleVM.h"
+#include "tests/ShippedProblems.h"
 
 Q_IMPORT_QML_PLUGIN(ZodiPlugin)
 
@@ -118,15 +119,17 @@ QString Rgb(const QColor& c) { return QString("(%1, %2, %3)").arg(c.red()).arg(c
 class BoardViewTests : public QObject {
     Q_OBJECT
 
-    // The first problem on pack 1's first page whose key is, or is not, a promotion; 0 when none is.
-    static int ProblemWithKey(bool promotion) {
+    // The first problem on pack 1's first page whose key is not a promotion; 0 when none is.
+    static int ProblemWithPlainKey() {
         for (PgnModel& problem : DatabaseService::GetGroupProblems(1, 0, 18)) {
             problem.ResolveMoveText();
-            if (!problem.Moves.empty() && problem.Moves.front().PromotesTo.has_value() == promotion)
+            if (!problem.Moves.empty() && !problem.Moves.front().PromotesTo)
                 return problem.Id;
         }
         return 0;
     }
+    // A shipped problem whose key promotes (1. e8=B!, Loyd).
+    static int ProblemWithPromotionKey() { return ShippedId("8/4P3/8/1B1k1NK1/3P4/8/8/8 w - - 0 1"); }
 
 private slots:
     // What a square shows and says, from its tile and what the board view adds.
@@ -256,7 +259,7 @@ private slots:
         AppDriver app;
         QVERIFY(app.Start());
         if (entry.isEmpty())
-            QVERIFY(app.OpenProblem(ProblemWithKey(false)));
+            QVERIFY(app.OpenProblem(ProblemWithPlainKey()));
         else
             QVERIFY(app.Click(entry) && app.WaitForPage(page));
         ChessBoardView* view = BoardOf(app);
@@ -402,7 +405,7 @@ private slots:
 
         AppDriver app;
         QVERIFY(app.Start());
-        QVERIFY(app.OpenProblem(ProblemWithKey(false)));
+        QVERIFY(app.OpenProblem(ProblemWithPlainKey()));
         ChessBoardView* view = BoardOf(app);
         view->SetSlideDuration(0);
         BoardVM& board = *view->Board();
@@ -478,7 +481,7 @@ private slots:
         ManualClockScope time;
         AppDriver app;
         QVERIFY(app.Start());
-        QVERIFY(app.OpenProblem(ProblemWithKey(false)));
+        QVERIFY(app.OpenProblem(ProblemWithPlainKey()));
         PgnMateRiddleVM* vm = app.Riddle();
         ChessBoardView* board = BoardOf(app);
         board->SetSlideDuration(1500); // long enough to try the locked board
@@ -535,18 +538,13 @@ private slots:
         QTRY_VERIFY(SquaresSaying(app, "last move").isEmpty());
     }
 
-    // A king in check is ringed and says so, also once mated; the ring goes with the check. Problem 3001:
-    // 8/8/2K3Q1/8/2bk4/2Np4/1B2q3/8 w, solved by 1. Qe4+ Qxe4+ 2. Nd5#.
+    // A king in check is ringed and says so, also once mated; the ring goes with the check. The shipped
+    // problem 8/8/2K3Q1/8/2bk4/2Np4/1B2q3/8 w, solved by 1. Qe4+ Qxe4+ 2. Nd5#: its checking key has one
+    // answer, a capture with check.
     void checkedKingMarked() {
         AppDriver app;
         QVERIFY(app.Start());
-        // The shipped problem whose checking key has one answer, a capture with check.
-        std::shared_ptr<PgnModel> found;
-        for (const PgnModel& problem : DatabaseService::GetGroupProblems(3, std::nullopt, 0))
-            if (problem.FEN->Raw() == "8/8/2K3Q1/8/2bk4/2Np4/1B2q3/8 w - - 0 1")
-                found = std::make_shared<PgnModel>(problem);
-        QVERIFY(found);
-        QVERIFY(app.OpenProblem(found, 3));
+        QVERIFY(app.OpenProblem(ShippedId("8/8/2K3Q1/8/2bk4/2Np4/1B2q3/8 w - - 0 1")));
         PgnMateRiddleVM* vm = app.Riddle();
         const auto checked = [&] { return SquaresSaying(app, "in check") + SquaresSaying(app, "checkmated"); };
         QVERIFY(checked().isEmpty());
@@ -611,7 +609,7 @@ private slots:
     void solutionSquaresNamed() {
         AppDriver app;
         QVERIFY(app.Start());
-        QVERIFY(app.OpenProblem(ProblemWithKey(false)));
+        QVERIFY(app.OpenProblem(ProblemWithPlainKey()));
         PgnMateRiddleVM* vm = app.Riddle();
         ChessBoardView* board = BoardOf(app);
         const PgnMoveModel& key = vm->Pgn->Moves.front();
@@ -641,7 +639,7 @@ private slots:
     void dragLandsOrReturns() {
         AppDriver app;
         QVERIFY(app.Start());
-        QVERIFY(app.OpenProblem(ProblemWithKey(false)));
+        QVERIFY(app.OpenProblem(ProblemWithPlainKey()));
         PgnMateRiddleVM* vm = app.Riddle();
         ChessBoardView* board = BoardOf(app);
         const auto move = Squares(vm->Board, vm->Pgn->Moves.front());
@@ -699,10 +697,7 @@ private slots:
         ManualClockScope time; // the test ends while Black thinks
         AppDriver app;
         QVERIFY(app.Start());
-        const int id = ProblemWithKey(true);
-        if (!id)
-            QSKIP("no promotion key on the first page of pack 1");
-        QVERIFY(app.OpenProblem(id));
+        QVERIFY(app.OpenProblem(ProblemWithPromotionKey()));
         PgnMateRiddleVM* vm = app.Riddle();
         ChessBoardView* board = BoardOf(app);
         QTRY_VERIFY(board->hasActiveFocus());
@@ -747,7 +742,7 @@ private slots:
         ManualClockScope time;
         AppDriver app;
         QVERIFY(app.Start());
-        QVERIFY(app.OpenProblem(ProblemWithKey(false)));
+        QVERIFY(app.OpenProblem(ProblemWithPlainKey()));
         PgnMateRiddleVM* vm = app.Riddle();
         ChessBoardView* board = BoardOf(app);
         QTRY_VERIFY(board->hasActiveFocus());
@@ -798,10 +793,7 @@ private slots:
     void pressActionsPlayAndPromote() {
         AppDriver app;
         QVERIFY(app.Start());
-        const int id = ProblemWithKey(true);
-        if (!id)
-            QSKIP("no promotion key on the first page of pack 1");
-        QVERIFY(app.OpenProblem(id));
+        QVERIFY(app.OpenProblem(ProblemWithPromotionKey()));
         PgnMateRiddleVM* vm = app.Riddle();
         const auto move = Squares(vm->Board, vm->Pgn->Moves.front());
         const QString from = move.first, to = move.second;

@@ -26,6 +26,7 @@
 #include "board/Twins.h"
 #include "core/PackDefinitions.h"
 #include "notation/PgnModel.h"
+#include "tests/ShippedProblems.h"
 #include "tools/ProblemFigures.h"
 
 namespace zodi {
@@ -223,6 +224,21 @@ TEST_F(ShippedDatabaseTests, PacksRiseInDifficultyWithRealPlay) {
     EXPECT_GE(100 * variations, 90 * generated);
     EXPECT_LE(100 * flights, 50 * generated);
     EXPECT_LE(100 * queens, 3 * generated);
+}
+
+// Tests name shipped problems by position: with or without the move counters, and never a position
+// that only starts like a shipped one.
+TEST_F(ShippedDatabaseTests, ShippedIdFindsAProblemByItsPosition) {
+    const Row& row = Rows()[Rows().size() / 2];
+    EXPECT_EQ(ShippedId(row.Fen), row.Id);
+    EXPECT_EQ(ShippedId(FenPosition(row.Fen)), row.Id);
+    const std::string placement = row.Fen.substr(0, row.Fen.find(' '));
+    try {
+        (void)ShippedId(placement.substr(0, placement.size() - 1) + " w - - 0 1");
+        ADD_FAILURE() << "a position that is not shipped was found";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("no shipped problem has the position"), std::string::npos);
+    }
 }
 
 TEST_F(ShippedDatabaseTests, CarriesAPositiveProblemSetVersion) {
