@@ -20,23 +20,27 @@ MateIn2RiddleBehaviour {
     PuzzlePageLayout {
         id: layout
         title: page.title
-        buttonRows: 2
+        buttonCount: 7
+        portraitHeaderHeight: 30 + 2 + Math.ceil(fontMetrics.lineSpacing) + 2
+        keysText: "Keys: R reset · U undo · H hint · S solution · B back"
+        compactPanel: page.fullSolutionShown
+        compactPanelHeight: 40
         // Room for every text the panel may hold, so that the buttons below never move.
         panelHeight: 24 + statusTitle.font.pixelSize * 1.25 + statusMoves.font.pixelSize * 1.3
                      + statusDetail.font.pixelSize * 2.6 + 6
+        portraitPanelHeight: panelHeight - statusDetail.font.pixelSize * 1.3
         panelColor: page.correctPanelShown ? Theme.solvedPanel
                                            : (page.drawPanelShown || page.noMovesPanelShown) ? Theme.failedPanel
                                                                                             : Theme.surface
         panelAnnouncement: page.announcement
         boardContext: page.summary
-        extraRoom: 96 // the heading and three lines
 
         headerItems: Text {
             objectName: "creditText"
             Layout.fillWidth: true
-            // Two lines of room whether the credit wraps or not, so that the controls below stay put
-            // from one problem to the next.
-            Layout.preferredHeight: Math.ceil(2 * fontMetrics.lineSpacing) + 2
+            // Room for two lines beside the board, one above it, whether the credit wraps or not, so
+            // that the controls below stay put from one problem to the next.
+            Layout.preferredHeight: Math.ceil((layout.landscape ? 2 : 1) * fontMetrics.lineSpacing) + 2
             verticalAlignment: Text.AlignTop
             text: page.credit
             Accessible.name: text
@@ -44,14 +48,17 @@ MateIn2RiddleBehaviour {
             font.family: Theme.fontFamily
             font.pixelSize: 15
             wrapMode: Text.Wrap
-            maximumLineCount: 2
+            maximumLineCount: layout.landscape ? 2 : 1
             elide: Text.ElideRight
         }
 
         panelItems: [
             RowLayout {
+                // One line under the board while the full solution shows below it.
+                id: statusRow
+                readonly property bool compact: layout.compactPanel && !layout.landscape
                 anchors.fill: parent
-                anchors.margins: 12
+                anchors.margins: statusRow.compact ? 6 : 12
                 spacing: 12
 
                 // The control sets its own role (indicator, which screen readers do not name): the
@@ -72,7 +79,7 @@ MateIn2RiddleBehaviour {
                     }
                 }
                 Image {
-                    visible: page.correctPanelShown
+                    visible: page.correctPanelShown && !statusRow.compact
                     Layout.preferredWidth: 44
                     Layout.preferredHeight: 44
                     source: "qrc:/zodi/solved.svg"
@@ -81,16 +88,18 @@ MateIn2RiddleBehaviour {
                     Accessible.ignored: true
                 }
 
-                ColumnLayout {
+                GridLayout {
                     Layout.fillWidth: true
-                    Layout.alignment: Qt.AlignTop
-                    spacing: 2
+                    Layout.alignment: statusRow.compact ? Qt.AlignVCenter : Qt.AlignTop
+                    columns: statusRow.compact ? 2 : 1
+                    columnSpacing: 10
+                    rowSpacing: 2
 
                     // The status object above speaks for these three.
                     Text {
                         id: statusTitle
                         objectName: "statusTitle"
-                        Layout.fillWidth: true
+                        Layout.fillWidth: !statusRow.compact
                         text: page.statusTitle
                         Accessible.ignored: true
                         color: Theme.text
@@ -119,13 +128,14 @@ MateIn2RiddleBehaviour {
                         id: statusDetail
                         objectName: "statusDetail"
                         Layout.fillWidth: true
+                        visible: !statusRow.compact
                         text: page.statusDetail
                         Accessible.ignored: true
                         color: Theme.muted
                         font.family: Theme.fontFamily
                         font.pixelSize: 14
                         wrapMode: Text.Wrap
-                        maximumLineCount: 2
+                        maximumLineCount: layout.landscape ? 2 : 1
                         elide: Text.ElideRight
                     }
                 }
@@ -157,7 +167,7 @@ MateIn2RiddleBehaviour {
             // controls below keep their places.
             Item {
                 Layout.fillWidth: true
-                readonly property int rows: Math.ceil(7 / buttons.columns)
+                readonly property int rows: layout.buttonRows
                 implicitHeight: rows * layout.buttonHeight + (rows - 1) * buttons.rowSpacing
 
                 Text {
@@ -180,7 +190,7 @@ MateIn2RiddleBehaviour {
                     anchors.left: parent.left
                     anchors.right: parent.right
                     anchors.top: parent.top
-                    columns: layout.landscape ? 2 : 4
+                    columns: layout.buttonColumns
                     columnSpacing: layout.buttonSpacing
                     rowSpacing: layout.buttonSpacing
 
@@ -193,6 +203,7 @@ MateIn2RiddleBehaviour {
                     ThemedButton {
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1 // equal columns, whatever the labels
+                narrow: true
                         text: "Reset"
                         enabled: page.resetUsable
                         onClicked: page.ResetCommand()
@@ -212,6 +223,7 @@ MateIn2RiddleBehaviour {
                     ThemedButton {
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1 // equal columns, whatever the labels
+                narrow: true
                         text: "Next"
                         primary: page.correctPanelShown
                         enabled: page.nextUsable
@@ -220,6 +232,7 @@ MateIn2RiddleBehaviour {
                     ThemedButton {
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1 // equal columns, whatever the labels
+                narrow: true
                         text: "Share"
                         enabled: page.shareUsable
                         onClicked: page.ShareCommand()
@@ -227,6 +240,7 @@ MateIn2RiddleBehaviour {
                     ThemedButton {
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1 // equal columns, whatever the labels
+                narrow: true
                         text: "Back"
                         onClicked: page.BackCommand()
                     }
@@ -244,20 +258,9 @@ MateIn2RiddleBehaviour {
                 font.family: Theme.fontFamily
                 font.pixelSize: 13
                 wrapMode: Text.Wrap
-            },
-
-            Text {
-                Layout.fillWidth: true
-                visible: layout.landscape
-                opacity: ScreenCapture.active ? 0 : 1 // not in pictures of the window
-                text: "Keys: R reset · U undo · H hint · S solution · B back"
-                color: Theme.muted
-                font.family: Theme.fontFamily
-                font.pixelSize: 13
-                wrapMode: Text.Wrap
             }
         ]
-    
+
         // Once solved: the problem's whole content as a book prints it; a line shows on the board.
         extraItems: ColumnLayout {
             anchors.fill: parent

@@ -20,6 +20,7 @@ Item {
     ThemedButton {
         id: button
         anchors.fill: parent
+        narrow: true
         visible: place.shown
         enabled: place.usable
         onClicked: place.clicked()

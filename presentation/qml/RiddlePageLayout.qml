@@ -13,11 +13,21 @@ PuzzlePageLayout {
     property string counterText
     readonly property bool hasUndo: riddle.hasUndo
 
-    // Portrait: as many button columns as the width holds, two to five; the rows they take decide the
-    // room kept below the board.
-    readonly property int portraitColumns: Math.max(2, Math.min(5, Math.floor((width - 2 * pad) / 120)))
-    readonly property int buttonColumns: landscape ? 2 : portraitColumns
-    buttonRows: Math.ceil((hasUndo ? 5 : 4) / portraitColumns)
+    buttonCount: hasUndo ? 5 : 4
+    portraitHeaderHeight: 30 + 2 + instructionMeasure.height
+
+    // The instruction as it wraps above the board in portrait.
+    Text {
+        id: instructionMeasure
+        visible: false
+        width: layout.width - 2 * layout.pad
+        text: layout.instruction
+        font.family: Theme.fontFamily
+        font.pixelSize: 15
+        wrapMode: Text.Wrap
+        maximumLineCount: 3
+    }
+    keysText: riddle.keysText
     panelColor: riddle.correctPanelShown ? Theme.solvedPanel : Theme.surface
     panelBorderColor: riddle.correctPanelShown ? Qt.lighter(panelColor, 1.3) : Theme.line
     panelAnnouncement: riddle.announcement
@@ -111,6 +121,7 @@ PuzzlePageLayout {
             ThemedButton {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1 // equal columns, whatever the labels
+                narrow: true
                 text: "Undo"
                 visible: layout.hasUndo
                 enabled: layout.riddle.undoUsable
@@ -119,6 +130,7 @@ PuzzlePageLayout {
             ThemedButton {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1 // equal columns, whatever the labels
+                narrow: true
                 text: "Reset"
                 enabled: layout.riddle.resetUsable
                 onClicked: layout.riddle.ResetCommand()
@@ -138,19 +150,10 @@ PuzzlePageLayout {
             ThemedButton {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1 // equal columns, whatever the labels
+                narrow: true
                 text: "Back"
                 onClicked: layout.riddle.BackCommand()
             }
-        },
-        Text {
-            Layout.fillWidth: true
-            visible: layout.landscape
-            opacity: ScreenCapture.active ? 0 : 1 // not in pictures of the window
-            text: layout.riddle.keysText
-            color: Theme.muted
-            font.family: Theme.fontFamily
-            font.pixelSize: 13
-            wrapMode: Text.Wrap
         }
     ]
 }

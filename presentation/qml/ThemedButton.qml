@@ -7,12 +7,14 @@ import Zodi
 Button {
     id: control
     property bool primary: false
+    // A button of a page's grid, which may be narrow: it keeps its room for the label.
+    property bool narrow: false
 
     font.family: Theme.fontFamily
     font.pixelSize: 17
     implicitHeight: 46
-    leftPadding: 16
-    rightPadding: 16
+    leftPadding: narrow ? 6 : 16
+    rightPadding: leftPadding
     focusPolicy: Qt.StrongFocus
     Accessible.name: text
     // Qt 6.4's buttons ignore the press action of assistive technology.

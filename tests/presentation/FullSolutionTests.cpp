@@ -202,17 +202,21 @@ private slots:
     }
 
     // At every size the heading and the list are on screen beside or under the board, the board keeps
-    // its size, and a list longer than its room scrolls to its last line.
+    // its size, the list has room for its least number of lines, and a list longer than its room
+    // scrolls to its last line.
     void fitsTheWindow_data() {
         QTest::addColumn<QSize>("size");
-        QTest::newRow("800x600") << QSize(800, 600);
-        QTest::newRow("600x900") << QSize(600, 900);
-        QTest::newRow("1920x1080") << QSize(1920, 1080);
-        QTest::newRow("1000x720") << QSize(1000, 720);
+        QTest::addColumn<int>("lines");
+        QTest::newRow("800x600") << QSize(800, 600) << 5;
+        QTest::newRow("600x900") << QSize(600, 900) << 3;
+        QTest::newRow("570x640") << QSize(570, 640) << 1;
+        QTest::newRow("1920x1080") << QSize(1920, 1080) << 9;
+        QTest::newRow("1000x720") << QSize(1000, 720) << 5;
     }
 
     void fitsTheWindow() {
         QFETCH(QSize, size);
+        QFETCH(int, lines);
         ManualClockScope time;
         AppDriver app;
         QVERIFY(app.Start(size));
@@ -229,7 +233,10 @@ private slots:
         QVERIFY(list);
         const QRectF listRect = list->mapRectToScene(list->boundingRect());
         QVERIFY(QRectF(QPointF(0, 0), QSizeF(size)).contains(listRect));
-        QVERIFY2(listRect.height() >= 60, qPrintable(QString::number(listRect.height())));
+        const QRect keyLine = app.RectOf("1. Bg2! (threat: 2. Bd5#)");
+        QVERIFY(!keyLine.isEmpty());
+        QVERIFY2(listRect.height() >= lines * keyLine.height(),
+                 qPrintable(QString("%1 px for lines of %2 px").arg(listRect.height()).arg(keyLine.height())));
         QVERIFY(!listRect.intersects(boardItem->mapRectToScene(boardItem->boundingRect())));
         for (const char* button : {"Reset", "Next", "Share", "Back"})
             QVERIFY2(!listRect.intersects(QRectF(app.RectOf(button).translated(-window.topLeft()))), button);
@@ -242,10 +249,10 @@ private slots:
         };
         const bool scrolls = list->property("contentHeight").toReal() > list->height() + 1;
         QCOMPARE(!onScreen(), scrolls);
-        for (int i = 0; i < 5 && !onScreen(); ++i) {
-            // A drag upwards, as a finger scrolls.
-            const QPoint from = listRect.center().toPoint() + QPoint(0, int(listRect.height() / 3));
-            const QPoint to = listRect.center().toPoint() - QPoint(0, int(listRect.height() / 3));
+        for (int i = 0; i < 16 && !onScreen(); ++i) {
+            // A drag upwards across the list, as a finger scrolls.
+            const QPoint from = listRect.center().toPoint() + QPoint(0, int(listRect.height() / 2) - 2);
+            const QPoint to = listRect.center().toPoint() - QPoint(0, int(listRect.height() / 2) - 2);
             QTest::mousePress(app.Window(), Qt::LeftButton, Qt::NoModifier, from);
             for (int step = 1; step <= 10; ++step)
                 QTest::mouseMove(app.Window(), from + (to - from) * step / 10, 10);

@@ -391,6 +391,47 @@ private slots:
         QCOMPARE(board->mapRectToScene(board->boundingRect()), before);
     }
 
+    // At every size the problem's board is as large as a riddle's, which holds less beside or under it,
+    // and no control, panel or text of the page covers it.
+    void boardAsLargeAsTheRiddles_data() {
+        QTest::addColumn<QSize>("size");
+        for (const QSize size : {QSize(570, 640), QSize(600, 900), QSize(800, 600), QSize(1920, 1080)})
+            QTest::addRow("%dx%d", size.width(), size.height()) << size;
+    }
+    void boardAsLargeAsTheRiddles() {
+        QFETCH(QSize, size);
+        AppDriver app;
+        QVERIFY(app.Start(size));
+        const auto boardOf = [&] {
+            const auto* board = app.Page()->findChild<QQuickItem*>("chessboard");
+            return board ? board->mapRectToScene(board->boundingRect()) : QRectF();
+        };
+        QList<qreal> riddles;
+        for (const char* entry : {"Eight Queens", "Knight's Tour", "Knight Checkmate"}) {
+            QVERIFY(app.Click(entry));
+            QTRY_VERIFY(app.Shows("Solution"));
+            app.Settle();
+            riddles << boardOf().width();
+            QVERIFY(app.Click("Back"));
+            QTRY_COMPARE(app.PageName(), QString("mainMenu"));
+        }
+        QVERIFY(OpenFirstProblem(app));
+        app.Settle();
+        const QRectF board = boardOf();
+        qInfo().noquote() << size << "problem" << board.width() << "riddles" << riddles;
+        QVERIFY(QRectF(QPointF(0, 0), QSizeF(size)).contains(board));
+        for (const qreal riddle : riddles)
+            QVERIFY2(board.width() >= riddle, qPrintable(QString("%1 < %2").arg(board.width()).arg(riddle)));
+        const QRect window(app.Window()->mapToGlobal(QPoint(0, 0)), size);
+        for (const char* name : {"Undo", "Reset", "Hint", "Solution", "Next", "Share", "Back"})
+            QVERIFY2(!board.intersects(QRectF(app.RectOf(name).translated(-window.topLeft()))), name);
+        for (const char* item : {"keysLine", "statusTitle", "titleText"}) {
+            const auto* text = app.Page()->findChild<QQuickItem*>(item);
+            QVERIFY2(text && text->isVisible(), item);
+            QVERIFY2(!board.intersects(text->mapRectToScene(text->boundingRect())), item);
+        }
+    }
+
     // The riddle pages keep their controls in place too, while solution requests solve the riddle and
     // the requests after it hit nothing.
     void riddleControlsKeepTheirPlaces_data() {
