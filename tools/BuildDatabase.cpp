@@ -32,6 +32,7 @@
 #include "tools/ChessCommands.h"
 #include "tools/Parallel.h"
 #include "tools/ProblemFigures.h"
+#include "tools/ProblemRating.h"
 
 namespace zodi::tool {
 
@@ -50,9 +51,11 @@ constexpr int kQueenKeyPercent = 3;
 constexpr int kSolutionRepeats = 2;
 // Forced checks (a checking key that leaves a single reply) make at most one problem in this many.
 constexpr int kForcedCheckShare = 4;
+// A pack's first page: it holds neither a forced check nor a queen promotion key.
+constexpr std::size_t kOpeningProblems = 18;
 // The problem set's version, stored as the file's user_version: raise it whenever the problems
 // change, so that the application knows a working copy from an older set.
-constexpr int kProblemSetVersion = 3;
+constexpr int kProblemSetVersion = 4;
 
 // Composed problems first, so that a position found in several sources keeps its composer.
 using Kind = Origin;
@@ -76,7 +79,6 @@ struct SourceProblem {
     ProblemFacts Facts;
     bool RealVariation = false;
     std::string PlayFault; // what a generated problem lacks (board/ProblemRules.h)
-    double Score = 0;      // difficulty, higher is harder
 };
 
 std::vector<std::string> SplitTabs(const std::string& line) {
@@ -305,16 +307,27 @@ void Solve(SourceProblem& problem) {
         return;
     }
     const ProblemTerms& terms = verdict.Terms;
-    problem.Facts = FactsOf(terms, terms.Solution.Defence->Command, static_cast<Origin>(problem.Type), problem.Pieces,
+    problem.Facts = FactsOf(terms, problem.Fen, terms.Solution.Defence->Command, static_cast<Origin>(problem.Type),
                             problem.Origin.Rating);
     problem.RealVariation = terms.RealVariations > 0;
     problem.PlayFault = GeneratedFault(terms);
-    problem.Score = DifficultyScore(problem.Facts);
 }
 
-// Easier first by the difficulty score, then in file order.
+// Easier first by the rating, then in file order.
 bool Easier(const SourceProblem* a, const SourceProblem* b) {
-    return std::tie(a->Score, a->Order) < std::tie(b->Score, b->Order);
+    return std::tie(a->Facts.Rating, a->Order) < std::tie(b->Facts.Rating, b->Order);
+}
+
+// A pack in rating order, except that its first page opens with play: no forced check and no key that
+// promotes to a queen among the first kOpeningProblems (those come at the head of the rest).
+void OrderPack(std::vector<const SourceProblem*>& pack) {
+    std::sort(pack.begin(), pack.end(), Easier);
+    const auto opens = [](const SourceProblem* p) { return !p->Facts.ForcedCheck && !p->Facts.QueenKey; };
+    std::vector<const SourceProblem*> opening, rest;
+    for (const SourceProblem* problem : pack)
+        (opening.size() < kOpeningProblems && opens(problem) ? opening : rest).push_back(problem);
+    pack = std::move(opening);
+    pack.insert(pack.end(), rest.begin(), rest.end());
 }
 
 std::vector<SourceProblem> ReadSources(const fs::path& data) {
@@ -437,7 +450,7 @@ std::vector<const SourceProblem*> FillPack(const std::array<std::vector<const So
         else
             ++unused["game: pack " + name + ", forced checks make a quarter of it"];
     }
-    std::sort(pack.begin(), pack.end(), Easier);
+    OrderPack(pack);
     return pack;
 }
 
@@ -528,6 +541,7 @@ std::size_t WritePacks(const Selection& selection) {
             model.PiecesCount = problem->Pieces;
             models.push_back(std::move(model));
             origins.push_back(problem->Origin);
+            origins.back().Rating = problem->Facts.Rating; // a game's own, else the model's
         }
         added += models.size();
         DatabaseService::AddProblem(kPackDefinitions[pack - 1].Title, models, &origins);
@@ -660,6 +674,19 @@ void WriteReport(const fs::path& file, const std::string& summary, const std::st
     std::cout << summary << "; report: " << file.string() << '\n';
 }
 
+// The rating terms of every sound source problem, for scripts/fit-rating.
+void WriteTerms(const fs::path& file, const std::vector<SourceProblem>& problems) {
+    if (file.has_parent_path())
+        fs::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::trunc);
+    WriteTermsHeader(out);
+    for (const SourceProblem& problem : problems)
+        if (problem.Rejection.empty())
+            WriteTermsLine(out, problem.Facts, problem.Origin.Rating);
+    if (!out.flush())
+        throw BuildError("cannot write the terms table " + file.string());
+}
+
 void Build(const BuildOptions& options) {
     const auto start = std::chrono::steady_clock::now();
     const auto seconds = [&]() {
@@ -677,6 +704,8 @@ void Build(const BuildOptions& options) {
         }
     });
     at.Solved = seconds();
+    if (!options.Terms.empty())
+        WriteTerms(options.Terms, problems);
     const Selection selection = Select(problems);
     std::map<std::string, const SourceProblem*> byPosition;
     for (int pack = 1; pack <= kPacks; ++pack)

@@ -11,6 +11,8 @@ struct BuildOptions {
     int Threads = 1;
     // Where the full report goes; empty: standard output. Given, standard output has its summary line.
     std::filesystem::path Report;
+    // Given, the rating terms of every sound source problem go to this file (tools/ProblemRating.h).
+    std::filesystem::path Terms;
 };
 
 // Returns the process exit status: 1, with the reason on standard error, when the build fails.

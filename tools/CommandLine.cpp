@@ -41,13 +41,14 @@ Puzzle database maintenance (FILE is the database file):
                           prints the failures and exits with 1 if any fails
   db stats FILE           the packs with their problem, solved and validated counts
   db figures FILE         judge every problem and print, per pack and origin, its play,
-                          keys, duals, near-copies and the difficulty of each tenth
-  db build OUT.db --data DIR [--threads T] [--report FILE]
+                          keys, duals, near-copies, and the rating and effort of each tenth
+  db build OUT.db --data DIR [--threads T] [--report FILE] [--terms FILE]
                           build the shipped database from the problem sources in DIR:
                           solve, select and order, import, clean up, renumber, validate;
                           exits with 1, leaving OUT.db untouched, if anything fails;
                           with --report, the full report goes to FILE and only its
-                          summary line to standard output
+                          summary line to standard output; with --terms, the rating
+                          terms of every sound source problem go to FILE
 
 Problem generator:
   generate --pieces MIN-MAX --count N --seed S [--threads T]
@@ -151,7 +152,7 @@ std::vector<Command> AddDbCommands(CLI::App& app) {
                         [=] { return DbImport(import->File, import->Pack, import->Pgn); }});
 
     struct Build {
-        std::string Output, Data, Threads, Report;
+        std::string Output, Data, Threads, Report, Terms;
     };
     auto build = std::make_shared<Build>();
     sub = db->add_subcommand("build");
@@ -159,10 +160,11 @@ std::vector<Command> AddDbCommands(CLI::App& app) {
     sub->add_option("--data", build->Data)->required();
     sub->add_option("--threads", build->Threads);
     sub->add_option("--report", build->Report);
-    commands.push_back(
-        {"db", sub, "db build needs OUT.db --data DIR [--threads T]", "unexpected argument ", [=] {
-             return BuildDatabase({build->Output, build->Data, ThreadCount(build->Threads), build->Report});
-         }});
+    sub->add_option("--terms", build->Terms);
+    commands.push_back({"db", sub, "db build needs OUT.db --data DIR [--threads T]", "unexpected argument ", [=] {
+                            return BuildDatabase(
+                                {build->Output, build->Data, ThreadCount(build->Threads), build->Report, build->Terms});
+                        }});
     return commands;
 }
 

@@ -6,19 +6,39 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include "board/Position.h"
 #include "board/ProblemRules.h"
 #include "board/Twins.h"
 #include "notation/PgnModel.h"
 #include "tools/Parallel.h"
+#include "tools/ProblemRating.h"
 
 namespace zodi::tool {
 
 namespace {
 
-// Weights of the difficulty score.
-constexpr double kQuietKey = 2.0, kCapturingKey = 1.0, kGivesFlight = 1.5, kPerVariation = 0.5, kPerTry = 0.75,
-                 kPerUnit = 0.1, kPerRatingPoint = 1.0 / 300, kQueenKey = -1.5, kForcedCheck = -1.0;
-constexpr int kRatingMidpoint = 1500, kCountCap = 6;
+int Points(PgnChessPiece kind) {
+    switch (kind) {
+    case PgnChessPiece::Pawn: return 1;
+    case PgnChessPiece::Knight:
+    case PgnChessPiece::Bishop: return 3;
+    case PgnChessPiece::Rook: return 5;
+    case PgnChessPiece::Queen: return 9;
+    default: return 0;
+    }
+}
+
+// Units and material, from the diagram.
+void AddPositionFacts(ProblemFacts& facts, const std::string& fen) {
+    BoardVM board(BoardVM::Detached{});
+    LoadPosition(board, fen);
+    for (const TileVM& tile : board.Tiles()) {
+        if (!tile.Piece)
+            continue;
+        ++facts.Units;
+        (tile.Piece->IsBlack ? facts.BlackMaterial : facts.WhiteMaterial) += Points(tile.Piece->Piece);
+    }
+}
 
 std::string Percent(int part, int whole) {
     if (!whole)
@@ -32,37 +52,28 @@ const char* OriginName(Origin origin) {
     return origin == Origin::Composed ? "composed" : origin == Origin::Game ? "game" : "generated";
 }
 
-ProblemFacts FactsOf(const ProblemTerms& terms, const std::string& defence, Origin from, int units, int rating) {
+ProblemFacts FactsOf(const ProblemTerms& terms, const std::string& fen, const std::string& defence, Origin from,
+                     int rating) {
     ProblemFacts facts;
     facts.From = from;
-    facts.Units = units;
-    facts.Rating = from == Origin::Game ? rating : 0;
+    AddPositionFacts(facts, fen);
     facts.KeyKind = terms.KeyChecks ? 0 : terms.KeyCaptures ? 1 : 2;
+    facts.PromotionKey = terms.Solution.IsMateInTwo() && terms.Solution.Keys.front().Move.Promotion.has_value();
     facts.QueenKey = terms.KeyPromotesToQueen;
     facts.ForcedCheck = terms.IsForcedCheck();
     facts.TakesFlight = terms.TakesFlight();
     facts.GivesFlight = terms.GivesFlight();
     facts.Zugzwang = terms.IsZugzwang();
+    facts.Threats = terms.Threats;
     facts.Variations = terms.Variations();
     facts.Defences = static_cast<int>(terms.Solution.Defences.size());
     facts.Tries = terms.Solution.Tries;
+    facts.Effort = terms.Solution.Nodes;
     for (const DefenceLine& line : terms.Solution.Defences)
         if (line.Move.Command == defence)
             facts.StoredDual = DistinctMates(line.Mates).size() > 1;
+    facts.Rating = from == Origin::Game ? rating : ModelRating(facts);
     return facts;
-}
-
-double DifficultyScore(const ProblemFacts& f) {
-    double score = f.KeyKind == 2 ? kQuietKey : f.KeyKind == 1 ? kCapturingKey : 0;
-    score += f.GivesFlight ? kGivesFlight : 0;
-    score += kPerVariation * std::min(f.Variations, kCountCap);
-    score += kPerTry * std::min(f.Tries, kCountCap);
-    score += kPerUnit * f.Units;
-    if (f.From == Origin::Game)
-        score += kPerRatingPoint * (f.Rating - kRatingMidpoint);
-    score += f.QueenKey ? kQueenKey : 0;
-    score += f.ForcedCheck ? kForcedCheck : 0;
-    return score;
 }
 
 void PrintFigures(std::ostream& out, const std::vector<ProblemFacts>& problems, int packs) {
@@ -92,26 +103,30 @@ void PrintFigures(std::ostream& out, const std::vector<ProblemFacts>& problems, 
                 << ", " << copies << '\n';
         }
     }
-    out << "  difficulty, mean score of each tenth of each pack:\n";
-    for (int pack = 1; pack <= packs; ++pack) {
-        std::vector<double> scores;
-        for (const ProblemFacts& f : problems)
-            if (f.Pack == pack)
-                scores.push_back(DifficultyScore(f));
-        if (scores.empty())
-            continue;
-        out << "    " << pack << ":";
-        for (std::size_t tenth = 0; tenth < 10; ++tenth) {
-            const std::size_t begin = tenth * scores.size() / 10, end = (tenth + 1) * scores.size() / 10;
-            double sum = 0;
-            for (std::size_t i = begin; i < end; ++i)
-                sum += scores[i];
-            char mean[16];
-            std::snprintf(mean, sizeof mean, " %.2f", end > begin ? sum / static_cast<double>(end - begin) : 0.0);
-            out << mean;
+    const auto tenths = [&](const char* what, const auto& value) {
+        out << "  " << what << ", mean of each tenth of each pack:\n";
+        for (int pack = 1; pack <= packs; ++pack) {
+            std::vector<double> values;
+            for (const ProblemFacts& f : problems)
+                if (f.Pack == pack)
+                    values.push_back(value(f));
+            if (values.empty())
+                continue;
+            out << "    " << pack << ":";
+            for (std::size_t tenth = 0; tenth < 10; ++tenth) {
+                const std::size_t begin = tenth * values.size() / 10, end = (tenth + 1) * values.size() / 10;
+                double sum = 0;
+                for (std::size_t i = begin; i < end; ++i)
+                    sum += values[i];
+                char mean[16];
+                std::snprintf(mean, sizeof mean, " %.0f", end > begin ? sum / static_cast<double>(end - begin) : 0.0);
+                out << mean;
+            }
+            out << '\n';
         }
-        out << '\n';
-    }
+    };
+    tenths("rating", [](const ProblemFacts& f) { return static_cast<double>(f.Rating); });
+    tenths("effort (the solver's nodes)", [](const ProblemFacts& f) { return static_cast<double>(f.Effort); });
 }
 
 int PrintDatabaseFigures(const std::string& file, std::ostream& out) {
@@ -145,7 +160,9 @@ int PrintDatabaseFigures(const std::string& file, std::ostream& out) {
         model.ResolveMoveText();
         const std::string defence =
             !model.Moves.empty() && model.Moves.front().CounterMove ? model.Moves.front().CounterMove->Command() : "";
-        problems[i] = FactsOf(verdict.Terms, defence, row.From, row.Units, row.Rating);
+        problems[i] = FactsOf(verdict.Terms, row.Fen, defence, row.From, row.Rating);
+        if (row.Rating > 0)
+            problems[i].Rating = row.Rating; // as the file holds it
         problems[i].Pack = row.Pack;
     });
     CopyFilter copies;

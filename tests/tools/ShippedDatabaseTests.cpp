@@ -184,11 +184,29 @@ TEST_F(ShippedDatabaseTests, EveryProblemIsValidatedAndCarriesItsOrigin) {
     }
 }
 
-// Judged again, each pack goes from easy to hard by the difficulty score, forced checks make at most
-// a quarter of it, generated problems have real play, and the stored line avoids a dual.
-TEST_F(ShippedDatabaseTests, PacksRiseInDifficultyWithRealPlay) {
-    std::map<int, double> last;
-    std::map<int, int> size, forced;
+// The game puzzles' ratings as the source gives them, by puzzle id.
+std::map<std::string, int> SourceRatings() {
+    std::ifstream in(fs::path(ZODI_SOURCE_DIR) / "data" / "lichess-mate-in-2.tsv");
+    std::map<std::string, int> ratings;
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        std::string fen, pieces, id, rating;
+        if (line.starts_with("#") || !std::getline(fields, fen, '\t') || !std::getline(fields, pieces, '\t') ||
+            !std::getline(fields, id, '\t') || !std::getline(fields, rating, '\t') || id == "puzzle_id")
+            continue;
+        ratings[id] = std::stoi(rating);
+    }
+    return ratings;
+}
+
+// Judged again: every problem is rated (a game puzzle by its own rating), each pack rises in rating
+// but opens with a page of play (no forced check, no queen promotion key), forced checks make at most a
+// quarter of it, generated problems have real play, and the stored line avoids a dual.
+TEST_F(ShippedDatabaseTests, PacksRiseInRatingWithRealPlay) {
+    const std::map<std::string, int> sourceRatings = SourceRatings();
+    ASSERT_GT(sourceRatings.size(), 1000U);
+    std::map<int, int> last, size, forced;
     int generated = 0, variations = 0, flights = 0, queens = 0;
     for (const Row& row : Rows()) {
         SCOPED_TRACE(std::to_string(row.Id) + " " + row.Fen);
@@ -199,12 +217,17 @@ TEST_F(ShippedDatabaseTests, PacksRiseInDifficultyWithRealPlay) {
                                   : !row.PuzzleId.empty() ? tool::Origin::Game
                                                           : tool::Origin::Generated;
         const tool::ProblemFacts facts =
-            tool::FactsOf(terms, terms.Solution.Defence->Command, from, row.PiecesCount, row.Rating);
-        const double score = tool::DifficultyScore(facts);
-        if (last.count(row.GroupId))
-            EXPECT_GE(score, last[row.GroupId]);
-        last[row.GroupId] = score;
-        ++size[row.GroupId];
+            tool::FactsOf(terms, row.Fen, terms.Solution.Defence->Command, from, row.Rating);
+        EXPECT_EQ(row.Rating, from == tool::Origin::Game ? sourceRatings.at(row.PuzzleId) : facts.Rating);
+        EXPECT_GE(row.Rating, 399);
+        EXPECT_LE(row.Rating, 3000);
+        // In rating order on the first page and after it.
+        const int position = ++size[row.GroupId];
+        if (position <= 18)
+            EXPECT_FALSE(facts.ForcedCheck || facts.QueenKey);
+        if (position != 1 && position != 19)
+            EXPECT_GE(row.Rating, last[row.GroupId]);
+        last[row.GroupId] = row.Rating;
         forced[row.GroupId] += facts.ForcedCheck;
         if (from == tool::Origin::Generated) {
             ++generated;
