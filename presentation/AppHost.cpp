@@ -210,6 +210,7 @@ void WritePendingSolvesAtExit() {
 int AppHost::Run(const CommandLine& line) {
     GlobalScript::StartOptions options;
     options.DataDir = QString::fromStdString(line.DataDir);
+    options.Language = QString::fromStdString(line.Language);
     if (!options.DataDir.isEmpty())
         options.DataDir = QDir(options.DataDir).absolutePath();
     GlobalScript::Configure(options);

@@ -1,6 +1,7 @@
 #include "presentation/CommandLine.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <cstdlib>
@@ -9,6 +10,7 @@
 
 #include "core/PackDefinitions.h"
 #include "presentation/Navigation.h"
+#include "presentation/Translation.h"
 
 namespace zodi {
 
@@ -23,6 +25,15 @@ std::string RiddleIds(const std::string& separator, const std::string& lastSepar
     return ids;
 }
 
+// The riddles' ids but the last one, joined by commas.
+QString RiddlesButLast() {
+    QStringList ids;
+    const auto& riddles = Navigation::Riddles();
+    for (std::size_t i = 0; i + 1 < riddles.size(); ++i)
+        ids << QString::fromStdString(riddles[i].Id);
+    return ids.join(", ");
+}
+
 // The pack numbers --open takes, "1-5": single digits, as the pack table holds them.
 std::string PackRange() {
     static_assert(kPackDefinitions.size() <= 9);
@@ -30,7 +41,7 @@ std::string PackRange() {
 }
 
 // The options that take a value, as the help lists them.
-const QStringList kValueOptions = {"data-dir", "screenshot", "open", "size"};
+const QStringList kValueOptions = {"data-dir", "screenshot", "open", "size", "language"};
 
 // Qt's own options, which QGuiApplication takes off the command line after this parser has seen them.
 struct QtOption {
@@ -39,40 +50,58 @@ struct QtOption {
     const char* Help;
 };
 constexpr QtOption kQtOptions[] = {
-    {"platform", "NAME", "Qt: the platform plugin (xcb, wayland, offscreen, ...)"},
-    {"platformpluginpath", "PATH", "Qt: where to look for platform plugins"},
-    {"platformtheme", "NAME", "Qt: the platform theme"},
-    {"plugin", "NAME", "Qt: load an extra plugin"},
-    {"qwindowgeometry", "GEOMETRY", "Qt: the first window's geometry (WxH+X+Y)"},
-    {"qwindowtitle", "TITLE", "Qt: the first window's title"},
-    {"qwindowicon", "FILE", "Qt: the first window's icon"},
-    {"display", "DISPLAY", "Qt: the X display to use"},
-    {"reverse", "", "Qt: lay the interface out right to left"},
+    {"platform", "NAME", QT_TRANSLATE_NOOP("CommandLine", "Qt: the platform plugin (xcb, wayland, offscreen, ...)")},
+    {"platformpluginpath", "PATH", QT_TRANSLATE_NOOP("CommandLine", "Qt: where to look for platform plugins")},
+    {"platformtheme", "NAME", QT_TRANSLATE_NOOP("CommandLine", "Qt: the platform theme")},
+    {"plugin", "NAME", QT_TRANSLATE_NOOP("CommandLine", "Qt: load an extra plugin")},
+    {"qwindowgeometry", "GEOMETRY", QT_TRANSLATE_NOOP("CommandLine", "Qt: the first window's geometry (WxH+X+Y)")},
+    {"qwindowtitle", "TITLE", QT_TRANSLATE_NOOP("CommandLine", "Qt: the first window's title")},
+    {"qwindowicon", "FILE", QT_TRANSLATE_NOOP("CommandLine", "Qt: the first window's icon")},
+    {"display", "DISPLAY", QT_TRANSLATE_NOOP("CommandLine", "Qt: the X display to use")},
+    {"reverse", "", QT_TRANSLATE_NOOP("CommandLine", "Qt: lay the interface out right to left")},
 };
 
+// The headings of Qt's help text, which it translates in its own context.
+[[maybe_unused]] constexpr const char* kParserTexts[] = {QT_TRANSLATE_NOOP("QCommandLineParser", "Usage: %1"),
+                                                         QT_TRANSLATE_NOOP("QCommandLineParser", "[options]"),
+                                                         QT_TRANSLATE_NOOP("QCommandLineParser", "Options:")};
+
 void AddOptions(QCommandLineParser& parser) {
-    parser.setApplicationDescription(
-        "Zodi vi 2: mate-in-2 problems, the eight queens, the knight's tour and a knight checkmate.");
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine", "Zodi vi 2: mate-in-2 problems, the eight queens, the knight's tour and a knight checkmate."));
     // Qt writes its own options with one dash: -platform offscreen.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addOption({"data-dir",
-                      "keep the working database, settings and analytics in DIR (default: the user's "
-                      "application data folder)",
-                      "DIR"});
-    parser.addOption({"screenshot", "draw the first screen, save it to FILE as PNG and quit", "FILE"});
+    parser.addOption(
+        {"data-dir",
+         QCoreApplication::translate("CommandLine",
+                                     "keep the working database, settings and analytics in DIR (default: the user's "
+                                     "application data folder)"),
+         "DIR"});
+    parser.addOption(
+        {"screenshot",
+         QCoreApplication::translate("CommandLine", "draw the first screen, save it to FILE as PNG and quit"), "FILE"});
     parser.addOption({"open",
-                      QString::fromStdString("start on PAGE: menu, packs, pack:N (" + PackRange() +
-                                             "), retry, problem:ID, " + RiddleIds(", ", " or ")),
+                      QCoreApplication::translate(
+                          "CommandLine", "start on PAGE: menu, packs, pack:N (%1), retry, problem:ID, %2 or %3")
+                          .arg(QString::fromStdString(PackRange()), RiddlesButLast(),
+                               QString::fromStdString(Navigation::Riddles().back().Id)),
                       "PAGE"});
-    parser.addOption({"size", "the window's size in pixels", "WIDTHxHEIGHT"});
+    parser.addOption(
+        {"size", QCoreApplication::translate("CommandLine", "the window's size in pixels"), "WIDTHxHEIGHT"});
+    parser.addOption(
+        {"language",
+         QCoreApplication::translate("CommandLine",
+                                     "the interface's language: %1 (default: the Language setting, else the system's)")
+             .arg(Translation::Codes().join(", ")),
+         "CODE"});
     for (const QtOption& option : kQtOptions) {
         if (*option.Value)
-            parser.addOption({option.Name, option.Help, option.Value});
+            parser.addOption({option.Name, QCoreApplication::translate("CommandLine", option.Help), option.Value});
         else
-            parser.addOption({option.Name, option.Help});
+            parser.addOption({option.Name, QCoreApplication::translate("CommandLine", option.Help)});
     }
-    parser.addOption({{"h", "help"}, "show this text"});
-    parser.addOption({{"v", "version"}, "show the version"});
+    parser.addOption({{"h", "help"}, QCoreApplication::translate("CommandLine", "show this text")});
+    parser.addOption({{"v", "version"}, QCoreApplication::translate("CommandLine", "show the version")});
 }
 
 // The option's name as written: "--data-dir=x" and "-data-dir" are both "data-dir".
@@ -127,6 +156,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     line.Screenshot = parser.value("screenshot").toStdString();
     line.Platform = parser.value("platform").toStdString();
     line.Open = parser.value("open").toStdString();
+    line.Language = parser.value("language").toStdString();
     if (parser.isSet("open")) {
         static const std::regex page("menu|packs|pack:[" + PackRange() + "]|retry|problem:[0-9]{1,9}|" +
                                      RiddleIds("|", "|"));

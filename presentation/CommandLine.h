@@ -16,12 +16,14 @@ struct CommandLine {
     std::string Open;       // --open PAGE
     int Width = 0;          // --size WIDTHxHEIGHT
     int Height = 0;
+    std::string Language;   // --language CODE
     std::string Platform; // Qt's -platform NAME
     std::string Error;    // what was wrong with the arguments
 };
 
 // args without the program name.
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
+// In the language of the installed translation, when there is one.
 std::string UsageText(const std::string& program);
 // "zodi 1.0" and a line break.
 std::string VersionText(const std::string& program);

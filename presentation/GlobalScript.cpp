@@ -33,6 +33,7 @@
 #include "presentation/host/HostAnalyticsService.h"
 #include "presentation/host/HostCrossService.h"
 #include "presentation/host/HostDatabaseService.h"
+#include "presentation/Translation.h"
 #include "presentation/host/HostSettings.h"
 #include "presentation/host/Platform.h"
 #include "puzzles/GroupContentsVM.h"
@@ -146,6 +147,7 @@ GlobalScript::~GlobalScript() {
     // The bindings capture this root and its settings store.
     NavigationService::Fill({});
     AppSettings::Fill({});
+    Translation::Instance().Stop();
     Navigation::CurrentGroup.reset();
     AnalyticsService::Instance.reset();
     CrossService::Initialize(nullptr);
@@ -182,6 +184,7 @@ void GlobalScript::InitNavService() {
     _settings = std::make_shared<HostSettings>(dataDir);
     _settings->LoadLinks();
     AppSettings::Fill(_settings->Table());
+    Translation::Instance().Start(StoredOptions().Language, _settings, StoredOptions().AssetDir, qmlEngine(this));
 
     NavigationService::Table table;
     table.NavigateToMateIn2 = [this](std::shared_ptr<PgnModel> model, int groupId) -> Task<> {

@@ -47,6 +47,7 @@ public:
     struct StartOptions {
         QString DataDir;  // persistent data: the working database, settings, analytics
         QString AssetDir; // read-only assets with the shipped database; empty: next to the program
+        QString Language; // --language: wins over the Language setting and the system's language
     };
     static void Configure(StartOptions options);
     [[nodiscard]] static const StartOptions& Options();

@@ -151,9 +151,9 @@ void Navigation::ToMateIn2Puzzle(std::shared_ptr<PgnMateRiddleVM> model) {
 
 const std::vector<Navigation::Riddle>& Navigation::Riddles() {
     static const std::vector<Riddle> riddles = {
-        {"queens", "Eight Queens", "EightQueensRiddlePage.qml"},
-        {"knight-tour", "Knight's Tour", "KnightTourRiddlePage.qml"},
-        {"knight-checkmate", "Knight Checkmate", "KnightCheckmateRiddlePage.qml"},
+        {"queens", QT_TRANSLATE_NOOP("Navigation", "Eight Queens"), "EightQueensRiddlePage.qml"},
+        {"knight-tour", QT_TRANSLATE_NOOP("Navigation", "Knight's Tour"), "KnightTourRiddlePage.qml"},
+        {"knight-checkmate", QT_TRANSLATE_NOOP("Navigation", "Knight Checkmate"), "KnightCheckmateRiddlePage.qml"},
     };
     return riddles;
 }

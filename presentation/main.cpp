@@ -10,6 +10,7 @@
 
 #include "presentation/AppHost.h"
 #include "presentation/CommandLine.h"
+#include "presentation/Translation.h"
 
 Q_IMPORT_QML_PLUGIN(ZodiPlugin)
 
@@ -17,6 +18,14 @@ int main(int argc, char* argv[]) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const zodi::CommandLine line = zodi::ParseCommandLine(args);
     if (line.Help) {
+        // The help speaks the language of --language or of the system. Qt's help names the program by
+        // its first argument: "zodi", as the manual page has it.
+        int count = 1;
+        char name[] = "zodi";
+        char* names[] = {name, nullptr};
+        QCoreApplication app(count, names);
+        zodi::Translation::Instance().Apply(
+            zodi::Translation::Resolve(QString::fromStdString(line.Language), {}, zodi::Translation::SystemVariable));
         std::cout << zodi::UsageText("zodi");
         return 0;
     }

@@ -83,7 +83,7 @@ MainMenuBehaviour {
                 Text {
                     Layout.alignment: Qt.AlignHCenter
                     Layout.bottomMargin: menu.compact ? 6 : 14
-                    text: "Chess puzzles"
+                    text: qsTr("Chess puzzles")
                     color: Theme.muted
                     font.family: Theme.fontFamily
                     font.pixelSize: menu.wide ? 26 : 18
@@ -97,21 +97,21 @@ MainMenuBehaviour {
                 Layout.alignment: Qt.AlignVCenter | Qt.AlignHCenter
                 spacing: menu.compact ? 8 : 12
 
-                Entry { id: firstEntry; text: "Mate in 2"; primary: true; onClicked: menu.ToMateIn2Groups() }
+                Entry { id: firstEntry; text: qsTr("Mate in 2"); primary: true; onClicked: menu.ToMateIn2Groups() }
                 Repeater {
                     id: riddleEntries
                     model: menu.riddles
-                    Entry { text: modelData.title; onClicked: menu.ToRiddle(modelData.id) }
+                    Entry { text: qsTranslate("Navigation", modelData.title); onClicked: menu.ToRiddle(modelData.id) }
                 }
-                Entry { text: "Privacy Policy"; Layout.topMargin: menu.compact ? 6 : 10; onClicked: menu.PrivacyCommand() }
-                Entry { text: "Facebook Page"; onClicked: menu.FacebookCommand() }
-                Entry { text: "Exit"; onClicked: menu.ExitCommand() }
+                Entry { text: qsTr("Privacy Policy"); Layout.topMargin: menu.compact ? 6 : 10; onClicked: menu.PrivacyCommand() }
+                Entry { text: qsTr("Facebook Page"); onClicked: menu.FacebookCommand() }
+                Entry { text: qsTr("Exit"); onClicked: menu.ExitCommand() }
 
                 Text {
                     Layout.alignment: Qt.AlignHCenter
                     Layout.topMargin: 8
                     opacity: ScreenCapture.active ? 0 : 1 // not in pictures of the window
-                    text: "Keys: P privacy policy · F Facebook page · E exit"
+                    text: qsTr("Keys: P privacy policy · F Facebook page · E exit")
                     color: Theme.muted
                     font.family: Theme.fontFamily
                     font.pixelSize: menu.wide ? 15 : 13

@@ -59,7 +59,7 @@ AppDriver::~AppDriver() {
 
 bool AppDriver::Start(QSize size) {
     _size = size;
-    GlobalScript::Configure({_dataPath, _assetDir});
+    GlobalScript::Configure({_dataPath, _assetDir, Language});
     _host = std::make_unique<AppHost>();
     if (!_host->Load())
         return false;

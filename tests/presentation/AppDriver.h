@@ -69,6 +69,8 @@ public:
     ~AppDriver();
 
     [[nodiscard]] QString DataDir() const { return _dataPath; }
+    // As --language: English unless a test asks for another (empty: the setting, then the system).
+    QString Language = "en";
 
     // Loads the root and waits until the main menu is on screen.
     bool Start(QSize size = {1000, 720});

@@ -312,7 +312,7 @@ private slots:
         // A folder that cannot be written to is reported, and the application runs on.
         const GlobalScript::StartOptions options = GlobalScript::Options();
         const auto restore = qScopeGuard([&] { GlobalScript::Configure(options); });
-        GlobalScript::Configure({app.DataDir() + "/missing/folder/", options.AssetDir});
+        GlobalScript::Configure({app.DataDir() + "/missing/folder/", options.AssetDir, "en"});
         QSignalSpy failed(&script, &ScreenshotScript::failed);
         script.TakeScreenShot();
         QVERIFY(failed.wait(2000));

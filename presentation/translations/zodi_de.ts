@@ -1,0 +1,139 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Qt: the platform plugin (xcb, wayland, offscreen, ...)</source>
+        <translation>Qt: das Plattform-Plugin (xcb, wayland, offscreen, ...)</translation>
+    </message>
+    <message>
+        <source>Qt: where to look for platform plugins</source>
+        <translation>Qt: wo nach Plattform-Plugins gesucht wird</translation>
+    </message>
+    <message>
+        <source>Qt: the platform theme</source>
+        <translation>Qt: das Plattform-Design</translation>
+    </message>
+    <message>
+        <source>Qt: load an extra plugin</source>
+        <translation>Qt: ein zusätzliches Plugin laden</translation>
+    </message>
+    <message>
+        <source>Qt: the first window&apos;s geometry (WxH+X+Y)</source>
+        <translation>Qt: Größe und Lage des ersten Fensters (BxH+X+Y)</translation>
+    </message>
+    <message>
+        <source>Qt: the first window&apos;s title</source>
+        <translation>Qt: der Titel des ersten Fensters</translation>
+    </message>
+    <message>
+        <source>Qt: the first window&apos;s icon</source>
+        <translation>Qt: das Symbol des ersten Fensters</translation>
+    </message>
+    <message>
+        <source>Qt: the X display to use</source>
+        <translation>Qt: die zu verwendende X-Anzeige</translation>
+    </message>
+    <message>
+        <source>Qt: lay the interface out right to left</source>
+        <translation>Qt: die Oberfläche von rechts nach links anordnen</translation>
+    </message>
+    <message>
+        <source>Zodi vi 2: mate-in-2 problems, the eight queens, the knight&apos;s tour and a knight checkmate.</source>
+        <translation>Zodi vi 2: Zweizüger (Matt in 2), das Damenproblem, der Springerweg und ein Springermatt.</translation>
+    </message>
+    <message>
+        <source>keep the working database, settings and analytics in DIR (default: the user&apos;s application data folder)</source>
+        <translation>die Arbeitsdatenbank, die Einstellungen und die Statistik in DIR ablegen (Vorgabe: der Datenordner des Benutzers für Anwendungen)</translation>
+    </message>
+    <message>
+        <source>draw the first screen, save it to FILE as PNG and quit</source>
+        <translation>den ersten Bildschirm zeichnen, als PNG in FILE speichern und beenden</translation>
+    </message>
+    <message>
+        <source>start on PAGE: menu, packs, pack:N (%1), retry, problem:ID, %2 or %3</source>
+        <translation>auf PAGE beginnen: menu, packs, pack:N (%1), retry, problem:ID, %2 oder %3</translation>
+    </message>
+    <message>
+        <source>the window&apos;s size in pixels</source>
+        <translation>die Größe des Fensters in Pixeln</translation>
+    </message>
+    <message>
+        <source>the interface&apos;s language: %1 (default: the Language setting, else the system&apos;s)</source>
+        <translation>die Sprache der Oberfläche: %1 (Vorgabe: die Einstellung Language, sonst die des Systems)</translation>
+    </message>
+    <message>
+        <source>show this text</source>
+        <translation>diesen Text anzeigen</translation>
+    </message>
+    <message>
+        <source>show the version</source>
+        <translation>die Version anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenuPage</name>
+    <message>
+        <source>Chess puzzles</source>
+        <translation>Schachrätsel</translation>
+    </message>
+    <message>
+        <source>Mate in 2</source>
+        <translation>Matt in 2</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Datenschutzerklärung</translation>
+    </message>
+    <message>
+        <source>Facebook Page</source>
+        <translation>Facebook-Seite</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Keys: P privacy policy · F Facebook page · E exit</source>
+        <translation>Tasten: P Datenschutzerklärung · F Facebook-Seite · E Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>Navigation</name>
+    <message>
+        <source>Eight Queens</source>
+        <translation>Damenproblem</translation>
+    </message>
+    <message>
+        <source>Knight&apos;s Tour</source>
+        <translation>Springerweg</translation>
+    </message>
+    <message>
+        <source>Knight Checkmate</source>
+        <translation>Springermatt</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Aufruf: %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[Optionen]</translation>
+    </message>
+</context>
+<context>
+    <name>zodi::Translation</name>
+    <message>
+        <source>System language</source>
+        <translation>Sprache des Systems</translation>
+    </message>
+</context>
+</TS>

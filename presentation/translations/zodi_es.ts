@@ -1,0 +1,139 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Qt: the platform plugin (xcb, wayland, offscreen, ...)</source>
+        <translation>Qt: el complemento de plataforma (xcb, wayland, offscreen, ...)</translation>
+    </message>
+    <message>
+        <source>Qt: where to look for platform plugins</source>
+        <translation>Qt: dónde buscar los complementos de plataforma</translation>
+    </message>
+    <message>
+        <source>Qt: the platform theme</source>
+        <translation>Qt: el tema de la plataforma</translation>
+    </message>
+    <message>
+        <source>Qt: load an extra plugin</source>
+        <translation>Qt: cargar un complemento adicional</translation>
+    </message>
+    <message>
+        <source>Qt: the first window&apos;s geometry (WxH+X+Y)</source>
+        <translation>Qt: la geometría de la primera ventana (AnxAl+X+Y)</translation>
+    </message>
+    <message>
+        <source>Qt: the first window&apos;s title</source>
+        <translation>Qt: el título de la primera ventana</translation>
+    </message>
+    <message>
+        <source>Qt: the first window&apos;s icon</source>
+        <translation>Qt: el icono de la primera ventana</translation>
+    </message>
+    <message>
+        <source>Qt: the X display to use</source>
+        <translation>Qt: la pantalla X que se usará</translation>
+    </message>
+    <message>
+        <source>Qt: lay the interface out right to left</source>
+        <translation>Qt: disponer la interfaz de derecha a izquierda</translation>
+    </message>
+    <message>
+        <source>Zodi vi 2: mate-in-2 problems, the eight queens, the knight&apos;s tour and a knight checkmate.</source>
+        <translation>Zodi vi 2: problemas de mate en dos, las ocho damas, el recorrido del caballo y un mate de caballo.</translation>
+    </message>
+    <message>
+        <source>keep the working database, settings and analytics in DIR (default: the user&apos;s application data folder)</source>
+        <translation>guardar la base de datos de trabajo, los ajustes y las estadísticas en DIR (por defecto: la carpeta de datos de aplicaciones del usuario)</translation>
+    </message>
+    <message>
+        <source>draw the first screen, save it to FILE as PNG and quit</source>
+        <translation>dibujar la primera pantalla, guardarla en FILE como PNG y salir</translation>
+    </message>
+    <message>
+        <source>start on PAGE: menu, packs, pack:N (%1), retry, problem:ID, %2 or %3</source>
+        <translation>empezar en PAGE: menu, packs, pack:N (%1), retry, problem:ID, %2 o %3</translation>
+    </message>
+    <message>
+        <source>the window&apos;s size in pixels</source>
+        <translation>el tamaño de la ventana en píxeles</translation>
+    </message>
+    <message>
+        <source>the interface&apos;s language: %1 (default: the Language setting, else the system&apos;s)</source>
+        <translation>el idioma de la interfaz: %1 (por defecto: el ajuste Language, si no, el del sistema)</translation>
+    </message>
+    <message>
+        <source>show this text</source>
+        <translation>mostrar este texto</translation>
+    </message>
+    <message>
+        <source>show the version</source>
+        <translation>mostrar la versión</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenuPage</name>
+    <message>
+        <source>Chess puzzles</source>
+        <translation>Problemas de ajedrez</translation>
+    </message>
+    <message>
+        <source>Mate in 2</source>
+        <translation>Mate en 2</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Política de privacidad</translation>
+    </message>
+    <message>
+        <source>Facebook Page</source>
+        <translation>Página de Facebook</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Keys: P privacy policy · F Facebook page · E exit</source>
+        <translation>Teclas: P política de privacidad · F página de Facebook · E salir</translation>
+    </message>
+</context>
+<context>
+    <name>Navigation</name>
+    <message>
+        <source>Eight Queens</source>
+        <translation>Las ocho damas</translation>
+    </message>
+    <message>
+        <source>Knight&apos;s Tour</source>
+        <translation>Recorrido del caballo</translation>
+    </message>
+    <message>
+        <source>Knight Checkmate</source>
+        <translation>Mate de caballo</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opciones:</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[opciones]</translation>
+    </message>
+</context>
+<context>
+    <name>zodi::Translation</name>
+    <message>
+        <source>System language</source>
+        <translation>Idioma del sistema</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,139 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Qt: the platform plugin (xcb, wayland, offscreen, ...)</source>
+        <translation>Qt : le greffon de plateforme (xcb, wayland, offscreen, ...)</translation>
+    </message>
+    <message>
+        <source>Qt: where to look for platform plugins</source>
+        <translation>Qt : où chercher les greffons de plateforme</translation>
+    </message>
+    <message>
+        <source>Qt: the platform theme</source>
+        <translation>Qt : le thème de la plateforme</translation>
+    </message>
+    <message>
+        <source>Qt: load an extra plugin</source>
+        <translation>Qt : charger un greffon supplémentaire</translation>
+    </message>
+    <message>
+        <source>Qt: the first window&apos;s geometry (WxH+X+Y)</source>
+        <translation>Qt : la géométrie de la première fenêtre (LxH+X+Y)</translation>
+    </message>
+    <message>
+        <source>Qt: the first window&apos;s title</source>
+        <translation>Qt : le titre de la première fenêtre</translation>
+    </message>
+    <message>
+        <source>Qt: the first window&apos;s icon</source>
+        <translation>Qt : l’icône de la première fenêtre</translation>
+    </message>
+    <message>
+        <source>Qt: the X display to use</source>
+        <translation>Qt : l’affichage X à utiliser</translation>
+    </message>
+    <message>
+        <source>Qt: lay the interface out right to left</source>
+        <translation>Qt : disposer l’interface de droite à gauche</translation>
+    </message>
+    <message>
+        <source>Zodi vi 2: mate-in-2 problems, the eight queens, the knight&apos;s tour and a knight checkmate.</source>
+        <translation>Zodi vi 2 : problèmes de mat en deux coups, les huit dames, le parcours du cavalier et un mat du cavalier.</translation>
+    </message>
+    <message>
+        <source>keep the working database, settings and analytics in DIR (default: the user&apos;s application data folder)</source>
+        <translation>garder la base de travail, les réglages et les statistiques dans DIR (par défaut : le dossier de données d’application de l’utilisateur)</translation>
+    </message>
+    <message>
+        <source>draw the first screen, save it to FILE as PNG and quit</source>
+        <translation>dessiner le premier écran, l’enregistrer en PNG dans FILE et quitter</translation>
+    </message>
+    <message>
+        <source>start on PAGE: menu, packs, pack:N (%1), retry, problem:ID, %2 or %3</source>
+        <translation>commencer sur PAGE : menu, packs, pack:N (%1), retry, problem:ID, %2 ou %3</translation>
+    </message>
+    <message>
+        <source>the window&apos;s size in pixels</source>
+        <translation>la taille de la fenêtre en pixels</translation>
+    </message>
+    <message>
+        <source>the interface&apos;s language: %1 (default: the Language setting, else the system&apos;s)</source>
+        <translation>la langue de l’interface : %1 (par défaut : le réglage Language, sinon celle du système)</translation>
+    </message>
+    <message>
+        <source>show this text</source>
+        <translation>afficher ce texte</translation>
+    </message>
+    <message>
+        <source>show the version</source>
+        <translation>afficher la version</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenuPage</name>
+    <message>
+        <source>Chess puzzles</source>
+        <translation>Casse-tête d’échecs</translation>
+    </message>
+    <message>
+        <source>Mate in 2</source>
+        <translation>Mat en 2</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Politique de confidentialité</translation>
+    </message>
+    <message>
+        <source>Facebook Page</source>
+        <translation>Page Facebook</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Keys: P privacy policy · F Facebook page · E exit</source>
+        <translation>Touches : P politique de confidentialité · F page Facebook · E quitter</translation>
+    </message>
+</context>
+<context>
+    <name>Navigation</name>
+    <message>
+        <source>Eight Queens</source>
+        <translation>Les huit dames</translation>
+    </message>
+    <message>
+        <source>Knight&apos;s Tour</source>
+        <translation>Parcours du cavalier</translation>
+    </message>
+    <message>
+        <source>Knight Checkmate</source>
+        <translation>Mat du cavalier</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Utilisation : %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options :</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[options]</translation>
+    </message>
+</context>
+<context>
+    <name>zodi::Translation</name>
+    <message>
+        <source>System language</source>
+        <translation>Langue du système</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,139 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="en">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Qt: the platform plugin (xcb, wayland, offscreen, ...)</source>
+        <translation>Qt: o plugin de plataforma (xcb, wayland, offscreen, ...)</translation>
+    </message>
+    <message>
+        <source>Qt: where to look for platform plugins</source>
+        <translation>Qt: onde procurar os plugins de plataforma</translation>
+    </message>
+    <message>
+        <source>Qt: the platform theme</source>
+        <translation>Qt: o tema da plataforma</translation>
+    </message>
+    <message>
+        <source>Qt: load an extra plugin</source>
+        <translation>Qt: carregar um plugin adicional</translation>
+    </message>
+    <message>
+        <source>Qt: the first window&apos;s geometry (WxH+X+Y)</source>
+        <translation>Qt: a geometria da primeira janela (LxA+X+Y)</translation>
+    </message>
+    <message>
+        <source>Qt: the first window&apos;s title</source>
+        <translation>Qt: o título da primeira janela</translation>
+    </message>
+    <message>
+        <source>Qt: the first window&apos;s icon</source>
+        <translation>Qt: o ícone da primeira janela</translation>
+    </message>
+    <message>
+        <source>Qt: the X display to use</source>
+        <translation>Qt: o display X a usar</translation>
+    </message>
+    <message>
+        <source>Qt: lay the interface out right to left</source>
+        <translation>Qt: dispor a interface da direita para a esquerda</translation>
+    </message>
+    <message>
+        <source>Zodi vi 2: mate-in-2 problems, the eight queens, the knight&apos;s tour and a knight checkmate.</source>
+        <translation>Zodi vi 2: problemas de mate em dois, as oito damas, o passeio do cavalo e um mate de cavalo.</translation>
+    </message>
+    <message>
+        <source>keep the working database, settings and analytics in DIR (default: the user&apos;s application data folder)</source>
+        <translation>guardar o banco de dados de trabalho, as configurações e as estatísticas em DIR (padrão: a pasta de dados de aplicativos do usuário)</translation>
+    </message>
+    <message>
+        <source>draw the first screen, save it to FILE as PNG and quit</source>
+        <translation>desenhar a primeira tela, salvá-la em FILE como PNG e sair</translation>
+    </message>
+    <message>
+        <source>start on PAGE: menu, packs, pack:N (%1), retry, problem:ID, %2 or %3</source>
+        <translation>começar em PAGE: menu, packs, pack:N (%1), retry, problem:ID, %2 ou %3</translation>
+    </message>
+    <message>
+        <source>the window&apos;s size in pixels</source>
+        <translation>o tamanho da janela em pixels</translation>
+    </message>
+    <message>
+        <source>the interface&apos;s language: %1 (default: the Language setting, else the system&apos;s)</source>
+        <translation>o idioma da interface: %1 (padrão: a configuração Language, senão o do sistema)</translation>
+    </message>
+    <message>
+        <source>show this text</source>
+        <translation>mostrar este texto</translation>
+    </message>
+    <message>
+        <source>show the version</source>
+        <translation>mostrar a versão</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenuPage</name>
+    <message>
+        <source>Chess puzzles</source>
+        <translation>Quebra-cabeças de xadrez</translation>
+    </message>
+    <message>
+        <source>Mate in 2</source>
+        <translation>Mate em 2</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Política de privacidade</translation>
+    </message>
+    <message>
+        <source>Facebook Page</source>
+        <translation>Página no Facebook</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Keys: P privacy policy · F Facebook page · E exit</source>
+        <translation>Teclas: P política de privacidade · F página no Facebook · E sair</translation>
+    </message>
+</context>
+<context>
+    <name>Navigation</name>
+    <message>
+        <source>Eight Queens</source>
+        <translation>As oito damas</translation>
+    </message>
+    <message>
+        <source>Knight&apos;s Tour</source>
+        <translation>Passeio do cavalo</translation>
+    </message>
+    <message>
+        <source>Knight Checkmate</source>
+        <translation>Mate de cavalo</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opções:</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[opções]</translation>
+    </message>
+</context>
+<context>
+    <name>zodi::Translation</name>
+    <message>
+        <source>System language</source>
+        <translation>Idioma do sistema</translation>
+    </message>
+</context>
+</TS>

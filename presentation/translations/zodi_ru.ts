@@ -1,0 +1,139 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru" sourcelanguage="en">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Qt: the platform plugin (xcb, wayland, offscreen, ...)</source>
+        <translation>Qt: модуль платформы (xcb, wayland, offscreen, ...)</translation>
+    </message>
+    <message>
+        <source>Qt: where to look for platform plugins</source>
+        <translation>Qt: где искать модули платформы</translation>
+    </message>
+    <message>
+        <source>Qt: the platform theme</source>
+        <translation>Qt: тема платформы</translation>
+    </message>
+    <message>
+        <source>Qt: load an extra plugin</source>
+        <translation>Qt: загрузить дополнительный модуль</translation>
+    </message>
+    <message>
+        <source>Qt: the first window&apos;s geometry (WxH+X+Y)</source>
+        <translation>Qt: размеры и положение первого окна (ШxВ+X+Y)</translation>
+    </message>
+    <message>
+        <source>Qt: the first window&apos;s title</source>
+        <translation>Qt: заголовок первого окна</translation>
+    </message>
+    <message>
+        <source>Qt: the first window&apos;s icon</source>
+        <translation>Qt: значок первого окна</translation>
+    </message>
+    <message>
+        <source>Qt: the X display to use</source>
+        <translation>Qt: используемый дисплей X</translation>
+    </message>
+    <message>
+        <source>Qt: lay the interface out right to left</source>
+        <translation>Qt: расположить интерфейс справа налево</translation>
+    </message>
+    <message>
+        <source>Zodi vi 2: mate-in-2 problems, the eight queens, the knight&apos;s tour and a knight checkmate.</source>
+        <translation>Zodi vi 2: задачи «мат в 2 хода», восемь ферзей, обход конём и мат конём.</translation>
+    </message>
+    <message>
+        <source>keep the working database, settings and analytics in DIR (default: the user&apos;s application data folder)</source>
+        <translation>хранить рабочую базу данных, настройки и статистику в каталоге DIR (по умолчанию: каталог данных приложений пользователя)</translation>
+    </message>
+    <message>
+        <source>draw the first screen, save it to FILE as PNG and quit</source>
+        <translation>нарисовать первый экран, сохранить его в FILE как PNG и выйти</translation>
+    </message>
+    <message>
+        <source>start on PAGE: menu, packs, pack:N (%1), retry, problem:ID, %2 or %3</source>
+        <translation>начать со страницы PAGE: menu, packs, pack:N (%1), retry, problem:ID, %2 или %3</translation>
+    </message>
+    <message>
+        <source>the window&apos;s size in pixels</source>
+        <translation>размер окна в пикселях</translation>
+    </message>
+    <message>
+        <source>the interface&apos;s language: %1 (default: the Language setting, else the system&apos;s)</source>
+        <translation>язык интерфейса: %1 (по умолчанию: настройка Language, иначе язык системы)</translation>
+    </message>
+    <message>
+        <source>show this text</source>
+        <translation>показать этот текст</translation>
+    </message>
+    <message>
+        <source>show the version</source>
+        <translation>показать версию</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenuPage</name>
+    <message>
+        <source>Chess puzzles</source>
+        <translation>Шахматные головоломки</translation>
+    </message>
+    <message>
+        <source>Mate in 2</source>
+        <translation>Мат в 2 хода</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Политика конфиденциальности</translation>
+    </message>
+    <message>
+        <source>Facebook Page</source>
+        <translation>Страница в Facebook</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Keys: P privacy policy · F Facebook page · E exit</source>
+        <translation>Клавиши: P политика конфиденциальности · F страница в Facebook · E выход</translation>
+    </message>
+</context>
+<context>
+    <name>Navigation</name>
+    <message>
+        <source>Eight Queens</source>
+        <translation>Восемь ферзей</translation>
+    </message>
+    <message>
+        <source>Knight&apos;s Tour</source>
+        <translation>Обход конём</translation>
+    </message>
+    <message>
+        <source>Knight Checkmate</source>
+        <translation>Мат конём</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Использование: %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Параметры:</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[параметры]</translation>
+    </message>
+</context>
+<context>
+    <name>zodi::Translation</name>
+    <message>
+        <source>System language</source>
+        <translation>Язык системы</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,231 @@
+// The interface's languages: every text of the sources translated in every language, the language
+// chosen from the command line, the setting and the system, and a change seen at once.
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <map>
+
+#include "AppDriver.h"
+#include "presentation/Translation.h"
+
+Q_IMPORT_QML_PLUGIN(ZodiPlugin)
+
+using namespace zodi;
+
+namespace {
+
+const QStringList kLanguages = {"de", "fr", "es", "ru", "pt_BR"};
+
+// The placeholders of a text, sorted: "%1 of %2" and "%2 von %1" both have %1 %2; %n counts as one.
+QStringList Placeholders(const QString& text) {
+    static const QRegularExpression placeholder("%(L?[0-9n])");
+    QStringList found;
+    for (auto it = placeholder.globalMatch(text); it.hasNext();)
+        found << it.next().captured(1).remove('L');
+    found.sort();
+    found.removeDuplicates();
+    return found;
+}
+
+// What is wrong with the translations in a .ts file: one line per text.
+QStringList Faults(const QString& file) {
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return {"cannot read " + file};
+    QStringList faults;
+    QXmlStreamReader xml(&in);
+    QString context, source;
+    bool numerus = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == u"name")
+            context = xml.readElementText();
+        else if (xml.name() == u"message")
+            numerus = xml.attributes().value("numerus") == u"yes";
+        else if (xml.name() == u"source")
+            source = xml.readElementText();
+        else if (xml.name() == u"translation") {
+            const QString type = xml.attributes().value("type").toString();
+            QStringList forms;
+            if (numerus) {
+                while (xml.readNextStartElement())
+                    forms << xml.readElementText();
+            } else {
+                forms << xml.readElementText();
+            }
+            const QString where = context + ": \"" + source + "\"";
+            if (type == "unfinished" || forms.isEmpty() ||
+                std::any_of(forms.begin(), forms.end(), [](const QString& f) { return f.trimmed().isEmpty(); }))
+                faults << where + " has no finished translation";
+            else if (type == "vanished" || type == "obsolete")
+                faults << where + " is no longer in the sources";
+            else
+                for (const QString& form : forms)
+                    if (Placeholders(form) != Placeholders(source) && !(numerus && Placeholders(form).isEmpty()))
+                        faults << where + " is translated with other placeholders: \"" + form + "\"";
+        }
+    }
+    if (xml.hasError())
+        faults << file + ": " + xml.errorString();
+    return faults;
+}
+
+} // namespace
+
+class TranslationTests : public QObject {
+    Q_OBJECT
+
+private slots:
+    // lupdate over the sources adds every text that is not yet in a .ts file; each must then have a
+    // finished translation with the source's placeholders, in each of the five languages.
+    void everyTextHasAFinishedTranslation() {
+        QTemporaryDir copies;
+        QVERIFY(copies.isValid());
+        QStringList ts;
+        for (const QString& language : kLanguages) {
+            const QString file = copies.filePath("zodi_" + language + ".ts");
+            QVERIFY(QFile::copy(ZODI_SOURCE_DIR "/presentation/translations/zodi_" + language + ".ts", file));
+            QFile(file).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            ts << file;
+        }
+        QProcess lupdate;
+        lupdate.start(ZODI_SOURCE_DIR "/scripts/update-translations", QStringList{ZODI_LUPDATE, "-ts"} + ts);
+        QVERIFY(lupdate.waitForFinished(120000));
+        QVERIFY2(lupdate.exitCode() == 0, lupdate.readAllStandardError().constData());
+        QStringList faults;
+        for (int i = 0; i < kLanguages.size(); ++i)
+            for (const QString& fault : Faults(ts[i]))
+                faults << kLanguages[i] + ": " + fault;
+        QVERIFY2(faults.isEmpty(),
+                 qPrintable("Add the texts to the .ts files (README, Translations):\n" + faults.join('\n')));
+    }
+
+    // The check itself: an unfinished text, an empty plural form and a lost placeholder are faults.
+    void faultsAreFound() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("zodi_de.ts");
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(R"(<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS><TS version="2.1" language="de" sourcelanguage="en"><context><name>Page</name>
+<message><source>Back</source><translation>Zurück</translation></message>
+<message><source>Undo</source><translation type="unfinished"></translation></message>
+<message><source>Page %1 of %2.</source><translation>Seite %1.</translation></message>
+<message><source>%2 of %1</source><translation>%1 von %2</translation></message>
+<message numerus="yes"><source>%n queens</source><translation><numerusform>eine Dame</numerusform><numerusform></numerusform></translation></message>
+</context></TS>)");
+        out.close();
+        const QStringList faults = Faults(file);
+        QCOMPARE(faults.size(), 3);
+        QVERIFY(faults[0].contains("\"Undo\" has no finished"));
+        QVERIFY(faults[1].contains("\"Page %1 of %2.\" is translated with other placeholders"));
+        QVERIFY(faults[2].contains("\"%n queens\" has no finished"));
+    }
+
+    void languageIsChosen_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QStringList>("environment"); // NAME=value
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("nothing set") << ""
+                                     << "" << QStringList{} << "en";
+        QTest::newRow("LANG") << ""
+                              << "" << QStringList{"LANG=de_DE.UTF-8"} << "de";
+        QTest::newRow("LC_MESSAGES before LANG")
+            << ""
+            << "" << QStringList{"LANG=de_DE.UTF-8", "LC_MESSAGES=fr_FR.UTF-8"} << "fr";
+        QTest::newRow("LC_ALL before LC_MESSAGES")
+            << ""
+            << "" << QStringList{"LC_MESSAGES=fr_FR", "LC_ALL=es_ES.UTF-8"} << "es";
+        QTest::newRow("LANGUAGE first") << ""
+                                        << "" << QStringList{"LC_ALL=es_ES.UTF-8", "LANGUAGE=ru_RU"} << "ru";
+        QTest::newRow("LANGUAGE list: first spoken one") << ""
+                                                         << "" << QStringList{"LANGUAGE=it:pt_BR:de"} << "pt_BR";
+        QTest::newRow("LANGUAGE of no spoken language") << ""
+                                                        << "" << QStringList{"LANGUAGE=it:nl", "LANG=de_DE"} << "en";
+        QTest::newRow("C locale") << ""
+                                  << "" << QStringList{"LANG=C.UTF-8"} << "en";
+        QTest::newRow("territory and modifier") << ""
+                                                << "" << QStringList{"LANG=de_AT.ISO-8859-15@euro"} << "de";
+        QTest::newRow("European Portuguese reads Brazilian") << ""
+                                                             << "" << QStringList{"LANG=pt_PT.UTF-8"} << "pt_BR";
+        QTest::newRow("setting over the system") << ""
+                                                 << "fr" << QStringList{"LANG=de_DE.UTF-8"} << "fr";
+        QTest::newRow("empty setting: the system") << ""
+                                                   << "" << QStringList{"LANG=ru_RU.UTF-8"} << "ru";
+        QTest::newRow("option over the setting") << "es"
+                                                 << "fr" << QStringList{"LANG=de_DE.UTF-8"} << "es";
+        QTest::newRow("option as a locale") << "de_CH"
+                                            << "" << QStringList{} << "de";
+        QTest::newRow("option without a translation") << "it"
+                                                      << "fr" << QStringList{"LANG=de_DE.UTF-8"} << "en";
+        QTest::newRow("setting English over the system") << ""
+                                                         << "en" << QStringList{"LANG=de_DE.UTF-8"} << "en";
+    }
+    void languageIsChosen() {
+        QFETCH(QString, option);
+        QFETCH(QString, setting);
+        QFETCH(QStringList, environment);
+        QFETCH(QString, expected);
+        std::map<QString, QString> variables;
+        for (const QString& variable : environment)
+            variables[variable.section('=', 0, 0)] = variable.section('=', 1);
+        const auto get = [&](const char* name) {
+            const auto it = variables.find(name);
+            return it == variables.end() ? QString() : it->second;
+        };
+        QCOMPARE(Translation::Resolve(option, setting, get), expected);
+    }
+
+    // The language of --language, then of the stored setting; a change is seen at once, on screen and
+    // in the settings file.
+    void languageChangesAtOnce() {
+        AppDriver app;
+        app.Language = "de";
+        QVERIFY(app.Start());
+        QVERIFY(app.Shows("Matt in 2"));
+        QVERIFY(app.Shows("Damenproblem"));
+        Translation::Instance().SetSetting("fr");
+        QTRY_VERIFY(app.Shows("Mat en 2"));
+        QVERIFY(!app.Shows("Matt in 2"));
+        QCOMPARE(QSettings(app.DataDir() + "/settings.ini", QSettings::IniFormat).value("Language").toString(), "fr");
+
+        app.Language.clear();
+        QVERIFY(app.Restart());
+        QVERIFY(app.Shows("Mat en 2"));
+        QCOMPARE(Translation::Instance().Language(), "fr");
+        // Back to the system's language: English here (LANGUAGE=en).
+        Translation::Instance().SetSetting("");
+        QTRY_VERIFY(app.Shows("Mate in 2"));
+    }
+
+    // A language whose file is missing is English, and says so on the log.
+    void missingTranslationIsEnglish() {
+        QTemporaryDir assets;
+        QVERIFY(QFile::copy(ZODI_ASSET_DIR "/database.1.0.db", assets.filePath("database.1.0.db")));
+        AppDriver app(QTemporaryDir().path(), assets.path());
+        app.Language = "ru";
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Cannot read the translation .*zodi_ru.qm"));
+        QVERIFY(app.Start());
+        QVERIFY(app.Shows("Mate in 2"));
+        QCOMPARE(Translation::Instance().Language(), "en");
+    }
+
+    void figurinesReplaceOnlyPieceLetters() {
+        QCOMPARE(Translation::WithFigurines("1. Nf3 exd5 2. e8=Q# Kxb2 O-O Bxc6+ Rh1"),
+                 QString::fromUtf8("1. ♘f3 exd5 2. e8=♕# ♔xb2 O-O ♗xc6+ ♖h1"));
+    }
+};
+
+QTEST_MAIN(TranslationTests)
+#include "TranslationTests.moc"
