@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "board/BoardVMExtensions.h"
+#include "board/CompactPosition.h"
 #include "board/Legality.h"
 #include "core/Errors.h"
 
@@ -398,89 +399,8 @@ BoardVM::MoveTest::Verdict BoardVM::MoveTest::Judge(const TileVM& source, const 
     return Verdict::Unsafe;
 }
 
-BoardVM::CheckTest::CheckTest(const BoardVM& board, bool attackerBlack)
-    : _board(board), _attackerBlack(attackerBlack), _king(board.FindKing(!attackerBlack)) {
-    if (_king >= 0)
-        _checkedBefore = BoardVMExtensions::IsSquareAttacked(board, board._tiles[_king].Coordinates, attackerBlack);
-}
-
-bool BoardVM::CheckTest::MayCheck(const Movement& move) const {
-    const TileVM& source = _board.At(move.Source);
-    const TileVM& dest = _board.At(move.Destination);
-    if (!source.Piece || source.Piece->IsBlack != _attackerBlack)
-        return true;
-    // No king to check, and no move of this side makes one.
-    if (_king < 0)
-        return false;
-    const PgnChessPiece kind = source.Piece->Piece;
-    const int destCol = move.Destination.Col();
-    const bool castling = kind == PgnChessPiece::King && !source.Piece->MovedOnce && (destCol == 3 || destCol == 7);
-    const bool enPassant = kind == PgnChessPiece::Pawn && dest.EnPassant && !dest.Piece && move.Source.Col() != destCol;
-    if (_checkedBefore || castling || enPassant || Holds(dest.Piece, PgnChessPiece::King, !_attackerBlack))
-        return true;
-    const PgnCoordinate king = PgnCoordinate::FromIndex(_king);
-    const auto aligned = [](int dRow, int dCol) { return dRow == 0 || dCol == 0 || dRow == dCol || dRow == -dCol; };
-    if (aligned(move.Source.Row - king.Row, move.Source.Col() - king.Col()))
-        return true;
-    const int dRow = king.Row - move.Destination.Row;
-    const int dCol = king.Col() - destCol;
-    const int rows = std::abs(dRow), cols = std::abs(dCol);
-    switch (move.Promotion ? *move.Promotion : kind) {
-    case PgnChessPiece::Pawn: return dRow == (_attackerBlack ? -1 : 1) && cols == 1;
-    case PgnChessPiece::Knight: return (rows == 1 && cols == 2) || (rows == 2 && cols == 1);
-    case PgnChessPiece::King: return rows <= 1 && cols <= 1;
-    case PgnChessPiece::Rook: return rows == 0 || cols == 0;
-    case PgnChessPiece::Bishop: return rows == cols;
-    case PgnChessPiece::Queen: return aligned(dRow, dCol);
-    }
-    return true;
-}
-
-bool BoardVM::PlayScratch(const Movement& move, ScratchMove& undo, const MoveTest* test) {
-    undo.Saved.clear();
-    if (!At(move.Source).Piece)
-        return false;
-    const MovePlan plan = PlanMove(move.Source, move.Destination, move.Promotion);
-    for (const int square :
-         {plan.Source, plan.Dest, plan.RookSource, plan.RookDest, plan.OldEnPassant, plan.Passed, plan.Captured})
-        if (square >= 0)
-            undo.Saved.push_back({square, _tiles[square].EnPassant, _tiles[square].Piece});
-    // The test tells the moves that cannot leave the own king attacked without looking again.
-    const bool safe =
-        plan.Castling || (test && test->Judge(_tiles[plan.Source], _tiles[plan.Dest]) == MoveTest::Verdict::Safe);
-    ApplyMove(plan, nullptr);
-    if (!safe && KingAttacked(plan.MoverBlack)) {
-        TakeBack(undo);
-        return false;
-    }
-    MarkMoved(plan);
-    undo.CheckedBlack = CheckedSide(plan);
-    return true;
-}
-
-void BoardVM::TakeBack(const ScratchMove& undo) {
-    // Backwards, so that a square saved twice gets its first, unchanged state.
-    for (std::size_t i = undo.Saved.size(); i-- > 0;) {
-        const ScratchMove::Square& saved = undo.Saved[i];
-        _tiles[saved.Index].EnPassant = saved.EnPassant;
-        _tiles[saved.Index].Piece = saved.Piece;
-    }
-}
-
-bool BoardVM::GivesMate(const ScratchMove& played) {
-    return KingAttacked(played.CheckedBlack) && !HasLegalMove(played.CheckedBlack);
-}
-
 std::string BoardVM::Notation(const Movement& move) {
-    if (!At(move.Source).Piece)
-        return {};
-    std::string text = MoveText(PlanMove(move.Source, move.Destination, move.Promotion));
-    ScratchMove undo;
-    if (!PlayScratch(move, undo))
-        return {};
-    text += CheckSign(undo.CheckedBlack);
-    TakeBack(undo);
-    return text;
+    return CompactPosition(*this).Notation(CompactMove::FromMovement(move));
 }
 
 HistoryEntry BoardVM::MovePiece(const PgnMoveModel& move) {

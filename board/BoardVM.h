@@ -110,7 +110,7 @@ public:
     // The pieces on 64 squares, with the en passant square the position was set up with.
     [[nodiscard]] FenSquares Squares(bool whiteToMove) const;
 
-    // Search
+    // Legality
     // MoveCanBeDone for the moves of one side on a board that is the same at every question. A move
     // that neither moves the king nor takes en passant, by a piece that shields the king from no enemy
     // slider, keeps a king safe that is not in check, and one in check exactly when it takes the one
@@ -133,41 +133,6 @@ public:
         std::array<bool, 64> _pinned{};
     };
 
-    // Which moves of one side may check the other king on a board that is the same at every question.
-    // With that king not in check, only a piece that lands where its kind attacks the king, or one that
-    // leaves a line through the king, can give check; castling and en passant are always looked at.
-    class CheckTest {
-    public:
-        CheckTest(const BoardVM& board, bool attackerBlack);
-        // False when the move surely gives no check.
-        [[nodiscard]] bool MayCheck(const Movement& move) const;
-
-    private:
-        const BoardVM& _board;
-        bool _attackerBlack;
-        int _king;
-        bool _checkedBefore = false;
-    };
-
-    // A move played for a search by PlayScratch and taken back by TakeBack: the rules of MovePiece,
-    // without a history entry, notation or callbacks.
-    struct ScratchMove {
-        struct Square {
-            int Index = 0;
-            bool EnPassant = false;
-            OptionalPiece Piece;
-        };
-        // The squares the move changes, as they were.
-        StaticVector<Square, 8> Saved;
-        // The colour whose king the move may check.
-        bool CheckedBlack = false;
-    };
-    // Plays the move; false, with the board as before, when MovePiece would refuse it. A test of the
-    // mover's side made on the board as it is spares the look at the king where it can.
-    bool PlayScratch(const Movement& move, ScratchMove& undo, const MoveTest* test = nullptr);
-    void TakeBack(const ScratchMove& undo);
-    // After PlayScratch: whether the move mates ("#" in its notation).
-    [[nodiscard]] bool GivesMate(const ScratchMove& played);
     // The notation MovePiece would write for the move, check sign included; empty when it would
     // refuse the move. The board is as before.
     [[nodiscard]] std::string Notation(const Movement& move);

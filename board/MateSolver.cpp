@@ -2,67 +2,61 @@
 
 #include <tuple>
 
+#include "board/CompactPosition.h"
 #include "board/ProblemTerms.h"
 
 namespace zodi {
 
 namespace {
 
-// Plays a move on the search board and takes it back when it goes out of scope.
-class Scratch {
-public:
-    Scratch(BoardVM& board, const Movement& move, const BoardVM::MoveTest* test = nullptr)
-        : _board(board), _played(board.PlayScratch(move, _move, test)) {}
-    ~Scratch() {
-        if (_played)
-            _board.TakeBack(_move);
-    }
-    Scratch(const Scratch&) = delete;
-    Scratch& operator=(const Scratch&) = delete;
+SolvedMove Solved(const CompactPosition& position, const CompactMove& move) {
+    return {move.ToMovement(), position.Notation(move)};
+}
 
-    [[nodiscard]] bool Played() const { return _played; }
-    [[nodiscard]] bool GivesMate() const { return _played && _board.GivesMate(_move); }
-
-private:
-    BoardVM& _board;
-    BoardVM::ScratchMove _move;
-    bool _played;
-};
-
-// Hands the move to the other side and back again when it goes out of scope.
-class OtherSide {
-public:
-    explicit OtherSide(BoardVM& board) : _board(board), _before(board.ActivePlayer) { board.SwitchActivePlayer(); }
-    ~OtherSide() { _board.ActivePlayer = _before; }
-    OtherSide(const OtherSide&) = delete;
-    OtherSide& operator=(const OtherSide&) = delete;
-
-private:
-    BoardVM& _board;
-    PgnPlayer _before;
-};
-
-// Every reply to the key with the mates that answer it, and the line to store.
-void DescribeKey(BoardVM& board, const Movement& key, const SolvedMove& solved, MateSolution& solution) {
-    if (solved.Command.find('+') == std::string::npos) {
-        // The threat: White to move again at once.
-        Scratch pass(board, key);
-        solution.Threats = MateSolver::MatesInOne(board);
-    }
-    {
-        Scratch played(board, key);
-        OtherSide defender(board);
-        for (const Movement& reply : MateAI::GetAvailableMovements(board)) {
-            const OptionalPiece& piece = board.At(reply.Source).Piece;
-            const bool kingMove = piece && piece->Piece == PgnChessPiece::King;
-            SolvedMove move{reply, board.Notation(reply)};
-            Scratch answered(board, reply);
-            OtherSide attacker(board);
-            solution.Defences.push_back({std::move(move), MateSolver::MatesInOne(board), kingMove});
+// Mating moves of the side to move, up to limit (0: all), in generation order.
+std::vector<SolvedMove> MatesOf(CompactPosition& position, std::size_t limit = 0) {
+    std::vector<SolvedMove> mates;
+    MoveList moves;
+    position.LegalMoves(moves);
+    for (const CompactMove& move : moves) {
+        CompactPosition::Undo undo;
+        position.Play(move, undo);
+        const bool mate = position.IsMate();
+        position.TakeBack(move, undo);
+        if (mate) {
+            mates.push_back(Solved(position, move));
+            if (limit && mates.size() >= limit)
+                break;
         }
     }
+    return mates;
+}
+
+// Every reply to the key with the mates that answer it, and the line to store.
+void DescribeKey(CompactPosition& position, const CompactMove& key, const SolvedMove& solved, MateSolution& solution) {
+    CompactPosition::Undo played;
+    if (solved.Command.find('+') == std::string::npos) {
+        // The threat: White to move again at once.
+        position.Play(key, played);
+        position.Pass();
+        solution.Threats = MatesOf(position);
+        position.Pass();
+        position.TakeBack(key, played);
+    }
+    position.Play(key, played);
+    MoveList replies;
+    position.LegalMoves(replies);
+    for (const CompactMove& reply : replies) {
+        const bool kingMove = compact::KindOf(position.At(reply.From)) == compact::King;
+        SolvedMove move = Solved(position, reply);
+        CompactPosition::Undo answered;
+        position.Play(reply, answered);
+        solution.Defences.push_back({std::move(move), MatesOf(position), kingMove});
+        position.TakeBack(reply, answered);
+    }
+    position.TakeBack(key, played);
     // Lower is preferred.
-    const PgnCoordinate keyDestination = key.Destination;
+    const PgnCoordinate keyDestination = key.ToMovement().Destination;
     const auto rank = [&](const DefenceLine& line) {
         return std::make_tuple(DistinctMates(line.Mates).size(), line.Mates.size(),
                                !(solution.Threats.size() && StopsThreat(solution.Threats, line.Mates)),
@@ -82,15 +76,16 @@ void DescribeKey(BoardVM& board, const Movement& key, const SolvedMove& solved, 
 
 // Replies to the key (already played) that leave no mate in one: 0, 1, or 2 meaning more than one;
 // the first of them in `first`. Without countTries the count stops at the first.
-int Refutations(BoardVM& board, const std::vector<Movement>& replies, bool countTries, long long& nodes,
-                std::optional<Movement>& first) {
+int Refutations(CompactPosition& position, const MoveList& replies, bool countTries, long long& nodes,
+                std::optional<CompactMove>& first) {
     int refutations = 0;
-    const BoardVM::MoveTest test(board, board.ActivePlayer == PgnPlayer::Black);
-    for (const Movement& reply : replies) {
-        Scratch answered(board, reply, &test);
-        OtherSide attacker(board);
+    for (const CompactMove& reply : replies) {
+        CompactPosition::Undo answered;
+        position.Play(reply, answered);
         ++nodes;
-        if (MateAI::HasMateInOne(board))
+        const bool mate = position.HasMateInOne();
+        position.TakeBack(reply, answered);
+        if (mate)
             continue;
         if (!first)
             first = reply;
@@ -103,73 +98,61 @@ int Refutations(BoardVM& board, const std::vector<Movement>& replies, bool count
 } // namespace
 
 std::vector<SolvedMove> MateSolver::MatesInOne(BoardVM& board, std::size_t limit) {
-    std::vector<SolvedMove> mates;
-    const BoardVM::CheckTest checks(board, board.ActivePlayer == PgnPlayer::Black);
-    for (const Movement& movement : MateAI::GetAvailableMovements(board)) {
-        bool mate = false;
-        if (checks.MayCheck(movement)) {
-            Scratch played(board, movement);
-            mate = played.GivesMate();
-        }
-        if (mate) {
-            mates.push_back({movement, board.Notation(movement)});
-            if (limit && mates.size() >= limit)
-                break;
-        }
-    }
-    return mates;
+    CompactPosition position(board);
+    return MatesOf(position, limit);
 }
 
-bool MateSolver::HasMateInOne(BoardVM& board) { return MateAI::HasMateInOne(board); }
+bool MateSolver::HasMateInOne(BoardVM& board) { return CompactPosition(board).HasMateInOne(); }
 
-MateSolution MateSolver::Solve(const BoardVM& original, std::size_t keyLimit, bool stopAtMateInOne, bool countTries) {
+MateSolution MateSolver::Solve(const BoardVM& board, std::size_t keyLimit, bool stopAtMateInOne, bool countTries) {
     MateSolution solution;
-    // One scratch board: every move is played on it and taken back.
-    auto board = MateAI::CopyBoard(original);
-    std::vector<Movement> quiet;
-    const BoardVM::MoveTest test(*board, board->ActivePlayer == PgnPlayer::Black);
-    for (const Movement& move : MateAI::GetAvailableMovements(*board)) {
-        bool mate = false;
-        {
-            Scratch played(*board, move, &test);
-            ++solution.Nodes;
-            if (!played.Played())
-                continue;
-            mate = played.GivesMate();
-        }
+    // One compact copy: every move is played on it and taken back.
+    CompactPosition position(board);
+    MoveList firsts;
+    position.LegalMoves(firsts);
+    std::vector<CompactMove> quiet;
+    for (const CompactMove& move : firsts) {
+        CompactPosition::Undo played;
+        position.Play(move, played);
+        ++solution.Nodes;
+        const bool mate = position.IsMate();
+        position.TakeBack(move, played);
         if (!mate) {
             quiet.push_back(move);
             continue;
         }
-        solution.MatesInOne.push_back({move, board->Notation(move)});
+        solution.MatesInOne.push_back(Solved(position, move));
         if (stopAtMateInOne)
             return solution;
     }
 
-    std::vector<Movement> replies;
-    for (const Movement& key : quiet) {
+    MoveList replies;
+    for (const CompactMove& key : quiet) {
         int refutations = 0;
-        std::optional<Movement> refutation;
+        std::optional<CompactMove> refutation;
         std::string refutationText;
         {
-            Scratch played(*board, key, &test);
-            OtherSide defender(*board);
-            MateAI::GetAvailableMovements(*board, replies);
-            if (replies.empty())
+            CompactPosition::Undo played;
+            position.Play(key, played);
+            position.LegalMoves(replies);
+            if (replies.empty()) {
+                position.TakeBack(key, played);
                 continue; // stalemate: no mate to come
-            refutations = Refutations(*board, replies, countTries, solution.Nodes, refutation);
+            }
+            refutations = Refutations(position, replies, countTries, solution.Nodes, refutation);
             if (refutations == 1 && countTries)
-                refutationText = board->Notation(*refutation);
+                refutationText = position.Notation(*refutation);
+            position.TakeBack(key, played);
         }
         if (refutations == 1 && countTries) {
             ++solution.Tries;
-            solution.TryLines.push_back({{key, board->Notation(key)}, {*refutation, std::move(refutationText)}});
+            solution.TryLines.push_back({Solved(position, key), {refutation->ToMovement(), std::move(refutationText)}});
         }
         if (refutations)
             continue;
-        solution.Keys.push_back({key, board->Notation(key)});
+        solution.Keys.push_back(Solved(position, key));
         if (solution.Keys.size() == 1)
-            DescribeKey(*board, key, solution.Keys.front(), solution);
+            DescribeKey(position, key, solution.Keys.front(), solution);
         if (keyLimit && solution.Keys.size() >= keyLimit && !countTries)
             break;
     }

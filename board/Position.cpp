@@ -1,6 +1,6 @@
 #include "board/Position.h"
 
-#include "board/MateAI.h"
+#include "board/CompactPosition.h"
 #include "core/Errors.h"
 
 namespace zodi {
@@ -23,23 +23,6 @@ void LoadPosition(BoardVM& board, const std::string& fenText) {
     LoadPosition(board, fen);
 }
 
-long long Perft(BoardVM& board, int depth) {
-    if (depth <= 0)
-        return 1;
-    if (depth == 1)
-        return MateAI::CountAvailableMovements(board);
-    long long nodes = 0;
-    const PgnPlayer mover = board.ActivePlayer;
-    for (const Movement& move : MateAI::GetAvailableMovements(board)) {
-        BoardVM::ScratchMove played;
-        if (!board.PlayScratch(move, played))
-            continue;
-        board.SwitchActivePlayer();
-        nodes += Perft(board, depth - 1);
-        board.ActivePlayer = mover;
-        board.TakeBack(played);
-    }
-    return nodes;
-}
+long long Perft(BoardVM& board, int depth) { return CompactPosition(board).Perft(depth); }
 
 } // namespace zodi

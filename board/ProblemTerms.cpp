@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "board/CompactPosition.h"
+
 namespace zodi {
 
 namespace {
@@ -11,15 +13,14 @@ bool Contains(const std::vector<MateSquares>& mates, const MateSquares& mate) {
 }
 
 // The squares the given side's king can step to, whoever is to move.
-std::vector<PgnCoordinate> KingSquares(const BoardVM& position, PgnPlayer side) {
-    auto board = MateAI::CopyBoard(position);
-    board->ActivePlayer = side;
+std::vector<PgnCoordinate> KingSquares(CompactPosition position, PgnPlayer side) {
+    position.SetBlackToMove(side == PgnPlayer::Black);
+    MoveList moves;
+    position.LegalMoves(moves);
     std::vector<PgnCoordinate> squares;
-    for (const Movement& move : MateAI::GetAvailableMovements(*board)) {
-        const OptionalPiece& piece = board->At(move.Source).Piece;
-        if (piece && piece->Piece == PgnChessPiece::King)
-            squares.push_back(move.Destination);
-    }
+    for (const CompactMove& move : moves)
+        if (compact::KindOf(position.At(move.From)) == compact::King)
+            squares.push_back(PgnCoordinate::FromIndex(move.To));
     return squares;
 }
 
@@ -29,18 +30,20 @@ int Missing(const std::vector<PgnCoordinate>& from, const std::vector<PgnCoordin
     }));
 }
 
-// Replies to the move (for the side to move in the board) that leave no mate in one.
-int Refutations(const BoardVM& board, const Movement& move) {
-    const PgnPlayer attacker = board.ActivePlayer;
-    auto after = MateAI::CopyBoard(board);
-    MateAI::Play(*after, move);
-    after->ActivePlayer = attacker == PgnPlayer::White ? PgnPlayer::Black : PgnPlayer::White;
+// Replies to the move (for the side to move) that leave no mate in one, each on a fresh copy.
+int Refutations(const CompactPosition& position, const Movement& move) {
+    CompactPosition after = position;
+    CompactPosition::Undo played;
+    if (!after.TryPlay(CompactMove::FromMovement(move), played))
+        return 0;
+    MoveList replies;
+    after.LegalMoves(replies);
     int refutations = 0;
-    for (const Movement& reply : MateAI::GetAvailableMovements(*after)) {
-        auto answered = MateAI::CopyBoard(*after);
-        MateAI::Play(*answered, reply);
-        answered->ActivePlayer = attacker;
-        refutations += !MateAI::HasMateInOne(*answered);
+    for (const CompactMove& reply : replies) {
+        CompactPosition answered = after;
+        CompactPosition::Undo undo;
+        answered.Play(reply, undo);
+        refutations += !answered.HasMateInOne();
     }
     return refutations;
 }
@@ -100,17 +103,19 @@ ProblemTerms JudgeProblem(const BoardVM& board, bool countTries) {
     }
     terms.VariationMates = static_cast<int>(variationMates.size());
 
-    const std::vector<PgnCoordinate> before = KingSquares(board, defender);
-    auto after = MateAI::CopyBoard(board);
-    MateAI::Play(*after, key.Move);
-    const std::vector<PgnCoordinate> flights = KingSquares(*after, defender);
+    const CompactPosition position(board);
+    const std::vector<PgnCoordinate> before = KingSquares(position, defender);
+    CompactPosition after = position;
+    CompactPosition::Undo played;
+    after.Play(CompactMove::FromMovement(key.Move), played);
+    const std::vector<PgnCoordinate> flights = KingSquares(after, defender);
     terms.FlightsTaken = Missing(before, flights);
     terms.FlightsGiven = Missing(flights, before);
 
     terms.KeyPromotesToQueen = key.Move.Promotion == PgnChessPiece::Queen;
     if (terms.KeyPromotesToQueen)
         for (const PgnChessPiece other : {PgnChessPiece::Rook, PgnChessPiece::Bishop, PgnChessPiece::Knight})
-            terms.QueenNeeded |= Refutations(board, {key.Move.Source, key.Move.Destination, other}) == 1;
+            terms.QueenNeeded |= Refutations(position, {key.Move.Source, key.Move.Destination, other}) == 1;
     return terms;
 }
 

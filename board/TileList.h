@@ -37,7 +37,7 @@ public:
     }
 
 private:
-    std::array<T, N> _items{};
+    std::array<T, N> _items; // not zeroed: only the first _size are ever read
     std::size_t _size = 0;
 };
 

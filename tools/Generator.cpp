@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "board/BoardVMExtensions.h"
+#include "board/CompactPosition.h"
 #include "board/FenSquares.h"
 #include "board/MateAI.h"
 #include "board/MateSolver.h"
@@ -51,26 +51,8 @@ constexpr char kKinds[5] = {Pawn, Knight, Bishop, Rook, Queen};
 
 char Side(char kind, bool isBlack) { return isBlack ? static_cast<char>(kind - 'A' + 'a') : kind; }
 
-// The position on the board, White to move, nobody able to castle (as its FEN loads).
-void SetUp(BoardVM& board, const FenSquares& position) {
-    for (int s = 0; s < 64; ++s) {
-        const char letter = position.Squares[s];
-        if (!letter)
-            continue;
-        const bool isBlack = letter >= 'a';
-        PgnChessPieceModel piece(static_cast<PgnChessPiece>(isBlack ? letter - 'a' + 'A' : letter), isBlack);
-        piece.MovedOnce = piece.IsMoved();
-        board.Tiles()[s].Piece = piece;
-    }
-    board.ActivePlayer = PgnPlayer::White;
-}
-
-bool EitherInCheck(const BoardVM& board) {
-    for (const TileVM& tile : board.Tiles())
-        if (tile.Piece && tile.Piece->Piece == PgnChessPiece::King &&
-            BoardVMExtensions::IsSquareAttacked(board, tile.Coordinates, !tile.Piece->IsBlack))
-            return true;
-    return false;
+bool EitherInCheck(const CompactPosition& position) {
+    return position.KingAttacked(false) || position.KingAttacked(true);
 }
 
 // The mate-in-two search the candidates are screened with, for the side to move: it stops at a mate
@@ -84,54 +66,49 @@ struct Screening {
 
 // Whether a reply leaves no mate in one. The killer move, when among the replies, is tried first
 // and becomes the refutation found.
-bool Refuted(BoardVM& board, std::vector<Movement>& replies, std::optional<Movement>& killer) {
-    if (replies.empty())
+bool Refuted(CompactPosition& position, const MoveList& list, std::optional<CompactMove>& killer) {
+    if (list.empty())
         return true; // stalemate
+    CompactMove replies[256];
+    std::copy(list.begin(), list.end(), replies);
     if (killer) {
-        const auto it = std::find(replies.begin() + 1, replies.end(), *killer);
-        if (it != replies.end())
-            std::iter_swap(replies.begin(), it);
+        const auto it = std::find(replies + 1, replies + list.size(), *killer);
+        if (it != replies + list.size())
+            std::iter_swap(replies, it);
     }
-    const PgnPlayer defender = board.ActivePlayer;
-    const BoardVM::MoveTest test(board, defender == PgnPlayer::Black);
-    for (const Movement& reply : replies) {
-        BoardVM::ScratchMove played;
-        board.PlayScratch(reply, played, &test);
-        board.SwitchActivePlayer();
-        const bool mate = MateAI::HasMateInOne(board);
-        board.ActivePlayer = defender;
-        board.TakeBack(played);
+    for (int i = 0; i < list.size(); ++i) {
+        CompactPosition::Undo played;
+        position.Play(replies[i], played);
+        const bool mate = position.HasMateInOne();
+        position.TakeBack(replies[i], played);
         if (!mate) {
-            killer = reply;
+            killer = replies[i];
             return true;
         }
     }
     return false;
 }
 
-Screening Screen(BoardVM& board, int keyLimit) {
+Screening Screen(CompactPosition& position, int keyLimit) {
     Screening screening;
-    if (MateAI::HasMateInOne(board)) {
+    if (position.HasMateInOne()) {
         screening.MateInOne = true;
         return screening;
     }
-    const PgnPlayer attacker = board.ActivePlayer;
-    std::vector<Movement> replies;
-    std::optional<Movement> killer;
-    const BoardVM::MoveTest test(board, attacker == PgnPlayer::Black);
-    for (const Movement& move : MateAI::GetAvailableMovements(board)) {
-        BoardVM::ScratchMove played;
-        board.PlayScratch(move, played, &test);
-        board.SwitchActivePlayer();
-        MateAI::GetAvailableMovements(board, replies);
-        const bool refuted = Refuted(board, replies, killer);
-        board.ActivePlayer = attacker;
-        board.TakeBack(played);
+    MoveList moves, replies;
+    position.LegalMoves(moves);
+    std::optional<CompactMove> killer;
+    for (const CompactMove& move : moves) {
+        CompactPosition::Undo played;
+        position.Play(move, played);
+        position.LegalMoves(replies);
+        const bool refuted = Refuted(position, replies, killer);
+        position.TakeBack(move, played);
         if (refuted)
             continue;
         if (++screening.Keys == 1) {
-            screening.Key = move;
-            screening.Replies = static_cast<int>(replies.size());
+            screening.Key = move.ToMovement();
+            screening.Replies = replies.size();
         }
         if (keyLimit && screening.Keys >= keyLimit)
             break;
@@ -278,21 +255,21 @@ std::optional<FenSquares> DrawPosition(Random& random, int pieces) {
 }
 
 // A key that neither captures nor checks.
-bool QuietKey(BoardVM& board, const Movement& key) {
-    return board.Notation(key).find_first_of("x+#") == std::string::npos;
+bool QuietKey(const CompactPosition& position, const Movement& key) {
+    return position.Notation(CompactMove::FromMovement(key)).find_first_of("x+#") == std::string::npos;
 }
 
 // Every white piece is needed for the mate, and every black piece either keeps the problem sound
 // or has a move after the key.
-bool Economical(BoardVM& board, const Movement& key) {
-    for (TileVM& tile : board.Tiles()) {
-        if (!tile.Piece || tile.Piece->Piece == PgnChessPiece::King)
+bool Economical(CompactPosition& position, const Movement& key) {
+    for (int square = 0; square < 64; ++square) {
+        const std::uint8_t piece = position.At(square);
+        if (!piece || compact::KindOf(piece) == compact::King)
             continue;
-        const bool white = !tile.Piece->IsBlack;
-        const OptionalPiece piece = tile.Piece;
-        tile.Piece.reset();
-        const Screening without = Screen(board, white ? 1 : 2);
-        tile.Piece = piece;
+        const bool white = !compact::IsBlack(piece);
+        position.Set(square, 0);
+        const Screening without = Screen(position, white ? 1 : 2);
+        position.Set(square, piece);
         if (white) {
             if (without.MateInOne || without.Keys > 0)
                 return false;
@@ -300,14 +277,13 @@ bool Economical(BoardVM& board, const Movement& key) {
         }
         if (without.MateInOne || without.Keys != 1 || !(*without.Key == key))
             continue; // the black piece keeps the problem sound
-        BoardVM::ScratchMove played;
-        board.PlayScratch(key, played);
-        board.SwitchActivePlayer();
-        const std::vector<Movement> replies = MateAI::GetAvailableMovements(board);
-        board.ActivePlayer = PgnPlayer::White;
-        board.TakeBack(played);
-        if (std::none_of(replies.begin(), replies.end(),
-                         [&](const Movement& reply) { return reply.Source == tile.Coordinates; }))
+        const CompactMove played = CompactMove::FromMovement(key);
+        CompactPosition::Undo undo;
+        position.Play(played, undo);
+        MoveList replies;
+        position.LegalMoves(replies);
+        position.TakeBack(played, undo);
+        if (std::none_of(replies.begin(), replies.end(), [&](const CompactMove& reply) { return reply.From == square; }))
             return false;
     }
     return true;
@@ -342,14 +318,15 @@ std::optional<GeneratedProblem> Generator::TryCandidate(std::uint64_t index, boo
     const std::optional<FenSquares> placement = DrawPosition(random, pieces);
     if (!placement)
         return std::nullopt;
-    BoardVM board(BoardVM::Detached{});
-    SetUp(board, *placement);
-    if (EitherInCheck(board))
+    // White to move, nobody able to castle (as its FEN loads).
+    CompactPosition position(*placement);
+    position.SetBlackToMove(false);
+    if (EitherInCheck(position))
         return std::nullopt;
-    const Screening solution = Screen(board, 2);
-    if (solution.MateInOne || solution.Keys != 1 || solution.Replies < 2 || !QuietKey(board, *solution.Key))
+    const Screening solution = Screen(position, 2);
+    if (solution.MateInOne || solution.Keys != 1 || solution.Replies < 2 || !QuietKey(position, *solution.Key))
         return std::nullopt;
-    if (!Economical(board, *solution.Key))
+    if (!Economical(position, *solution.Key))
         return std::nullopt;
     if (screened)
         *screened = true;

@@ -1,7 +1,7 @@
-// The search's shortcuts against the board's own rules: moves played and taken back on one board
-// (PlayScratch, TakeBack), legality without simulation (MoveTest), check without playing (CheckTest)
-// and notation without a history entry, compared with MovePiece on a copy, move by move, over every
-// position a few moves deep from a table of positions.
+// The compact position the searches play on against the board's own rules: the same legal moves in
+// the same order, the same notation, the same position after each move and back again after it is
+// taken back, the same mates, over every position a few moves deep from a table of positions. And
+// the board's own shortcut (MoveTest) against its full test (MoveCanBeDone).
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 
 #include "BoardTestSupport.h"
 #include "board/BoardVMExtensions.h"
+#include "board/CompactPosition.h"
 #include "board/MateAI.h"
 
 namespace zodi {
@@ -44,43 +45,92 @@ void CompareLegality(BoardVM& board, const std::string& where) {
     }
 }
 
-void Compare(BoardVM& board, int depth, const std::string& where) {
+// The legal moves by the movement rules and MoveCanBeDone, tile by tile; a promotion four times.
+std::vector<std::string> BoardMoves(BoardVM& board) {
+    const bool black = board.ActivePlayer == PgnPlayer::Black;
+    std::vector<std::string> moves;
+    for (TileVM& tile : board.Tiles()) {
+        if (!tile.Piece || tile.Piece->IsBlack != black)
+            continue;
+        for (TileVM* target : BoardVMExtensions::GetTilesPieceCanMove(board, *tile.Piece, tile.Coordinates)) {
+            if (!board.MoveCanBeDone(tile, *target))
+                continue;
+            const int row = target->Coordinates.Row;
+            if (tile.Piece->Piece == PgnChessPiece::Pawn && (row == 1 || row == 8)) {
+                for (const PgnChessPiece kind :
+                     {PgnChessPiece::Bishop, PgnChessPiece::Queen, PgnChessPiece::Knight, PgnChessPiece::Rook})
+                    moves.push_back(Text({tile.Coordinates, target->Coordinates, kind}));
+            } else {
+                moves.push_back(Text({tile.Coordinates, target->Coordinates, std::nullopt}));
+            }
+        }
+    }
+    return moves;
+}
+
+// The compact position written as the board's Snapshot writes a board.
+std::string Snapshot(const CompactPosition& position) {
+    BoardVM board(BoardVM::Detached{});
+    for (int s = 0; s < 64; ++s) {
+        const std::uint8_t piece = position.At(s);
+        if (piece) {
+            const Movement asPromotion = CompactMove{0, 0, compact::KindOf(piece)}.ToMovement();
+            PgnChessPieceModel model(*asPromotion.Promotion, compact::IsBlack(piece));
+            model.MovedOnce = (piece & compact::kMoved) != 0;
+            board.Tiles()[s].Piece = model;
+        }
+        board.Tiles()[s].EnPassant = s == position.EnPassant();
+    }
+    return Snapshot(board);
+}
+
+void Compare(BoardVM& board, CompactPosition& position, int depth, const std::string& where) {
     CompareLegality(board, where);
-    const std::string before = Snapshot(board);
-    const std::size_t history = board.History.size();
-    const BoardVM::CheckTest checks(board, board.ActivePlayer == PgnPlayer::Black);
-    for (const Movement& move : MateAI::GetAvailableMovements(board)) {
-        const std::string at = where + " " + Text(move);
+    ASSERT_EQ(Snapshot(position), Snapshot(board)) << where;
+    ASSERT_EQ(position.BlackToMove(), board.ActivePlayer == PgnPlayer::Black) << where;
+    MoveList list;
+    position.LegalMoves(list);
+    std::vector<std::string> compact;
+    for (const CompactMove& move : list)
+        compact.push_back(Text(move.ToMovement()));
+    ASSERT_EQ(compact, BoardMoves(board)) << where;
+    EXPECT_EQ(position.CountLegalMoves(), list.size()) << where;
+    EXPECT_EQ(position.HasLegalMove(), !list.empty()) << where;
+
+    std::optional<std::string> firstMate;
+    for (const CompactMove& move : list) {
+        const std::string at = where + " " + Text(move.ToMovement());
         auto reference = MateAI::CopyBoard(board);
-        const HistoryEntry entry = MateAI::Play(*reference, move);
+        const HistoryEntry entry = MateAI::Play(*reference, move.ToMovement());
         ASSERT_TRUE(entry) << at;
         const std::string& command = entry->PgnCommand;
-        EXPECT_EQ(board.Notation(move), command) << at;
-        if (!checks.MayCheck(move)) {
-            EXPECT_EQ(command.find_first_of("+#"), std::string::npos) << at;
-        }
+        EXPECT_EQ(position.Notation(move), command) << at;
+        if (!firstMate && command.back() == '#')
+            firstMate = Text(move.ToMovement());
 
-        BoardVM::ScratchMove played;
-        ASSERT_TRUE(board.PlayScratch(move, played)) << at;
-        EXPECT_EQ(Snapshot(board), Snapshot(*reference)) << at;
-        EXPECT_EQ(board.GivesMate(played), command.back() == '#') << at;
-        if (depth > 1) {
-            board.SwitchActivePlayer();
-            Compare(board, depth - 1, at);
-            board.SwitchActivePlayer();
-        }
-        board.TakeBack(played);
-        ASSERT_EQ(Snapshot(board), before) << at;
-        ASSERT_EQ(board.History.size(), history) << at;
+        CompactPosition::Undo undo;
+        position.Play(move, undo);
+        reference->SwitchActivePlayer();
+        EXPECT_EQ(position.IsMate(), command.back() == '#') << at;
+        if (depth > 1)
+            Compare(*reference, position, depth - 1, at);
+        else
+            ASSERT_EQ(Snapshot(position), Snapshot(*reference)) << at;
+        position.TakeBack(move, undo);
+        ASSERT_EQ(Snapshot(position), Snapshot(board)) << at;
+        ASSERT_EQ(position.BlackToMove(), board.ActivePlayer == PgnPlayer::Black) << at;
     }
+    const std::optional<CompactMove> mate = position.FirstMate();
+    EXPECT_EQ(mate ? std::optional(Text(mate->ToMovement())) : std::nullopt, firstMate) << where;
 }
 
 class SearchShortcuts : public testing::TestWithParam<SearchCase> {};
 
-TEST_P(SearchShortcuts, AgreeWithTheBoardsOwnRules) {
+TEST_P(SearchShortcuts, CompactPositionAgreesWithTheBoardsOwnRules) {
     BoardVM board;
     LoadWithAnyFlag(board, GetParam().Fen);
-    Compare(board, GetParam().Depth, GetParam().Fen);
+    CompactPosition position(board);
+    Compare(board, position, GetParam().Depth, GetParam().Fen);
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, SearchShortcuts,
