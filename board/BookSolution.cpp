@@ -1,8 +1,10 @@
 #include "board/BookSolution.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 
+#include "board/BoardVMExtensions.h"
 #include "board/MateSolver.h"
 #include "board/ProblemTerms.h"
 
@@ -35,15 +37,25 @@ BookLine KeyLine(const MateSolution& solution, const SolvedMove& key) {
     return line;
 }
 
-// Replies that stop the threat, grouped by the mates that answer them, in the order of the first.
+// How many of the threat mates (by squares) still mate after a reply.
+std::size_t ThreatsLeft(const std::vector<MateSquares>& threats, const std::vector<SolvedMove>& matesAfterReply) {
+    const std::vector<MateSquares> after = DistinctMates(matesAfterReply);
+    return static_cast<std::size_t>(std::count_if(threats.begin(), threats.end(), [&](const MateSquares& threat) {
+        return std::find(after.begin(), after.end(), threat) != after.end();
+    }));
+}
+
+// Replies that stop the threat, or cut a threat of several mates down to fewer, grouped by the mates
+// that answer them, in the order of the first.
 std::vector<BookLine> Variations(const MateSolution& solution, const SolvedMove& key) {
     struct Group {
         std::string Mates;
         std::vector<const DefenceLine*> Replies;
     };
+    const std::vector<MateSquares> threats = DistinctMates(solution.Threats);
     std::vector<Group> groups;
     for (const DefenceLine& line : solution.Defences) {
-        if (line.Mates.empty() || (!solution.Threats.empty() && !StopsThreat(solution.Threats, line.Mates)))
+        if (line.Mates.empty() || (!threats.empty() && ThreatsLeft(threats, line.Mates) == threats.size()))
             continue;
         const std::string mates = MatesText(line.Mates);
         auto group = std::find_if(groups.begin(), groups.end(), [&](const Group& g) { return g.Mates == mates; });
@@ -57,27 +69,64 @@ std::vector<BookLine> Variations(const MateSolution& solution, const SolvedMove&
         const std::string replies =
             Join(group.Replies, ", ", [](const DefenceLine* reply) { return reply->Move.Command; });
         const DefenceLine& first = *group.Replies.front();
-        lines.push_back({BookLine::Kind::Variation, "1... " + replies + " 2. " + group.Mates,
+        lines.push_back({BookLine::Kind::Variation,
+                         "1... " + replies + " 2. " + group.Mates,
                          {key.Move, first.Move.Move, first.Mates.front().Move}});
     }
     return lines;
 }
 
-// Tries that one defence refutes: those that give no check first, as a book cites them, each kind in
-// generation order.
-std::vector<BookLine> Tries(const MateSolution& solution, int maxTries) {
-    std::vector<BookLine> tries, checkingTries;
-    for (const MateSolution::Try& found : solution.TryLines) {
+// Whether a checking try's one refutation takes the checking piece: the first defence anyone sees,
+// not worth citing.
+bool RefutedByTakingTheChecker(const BoardVM& diagram, const MateSolution::Try& found) {
+    if (found.First.Command.find('+') == std::string::npos || found.Refutation.Command.find('x') == std::string::npos)
+        return false;
+    auto after = MateAI::CopyBoard(diagram);
+    if (!MateAI::Play(*after, found.First.Move))
+        return false;
+    const Movement& reply = found.Refutation.Move;
+    PgnCoordinate taken = reply.Destination;
+    const OptionalPiece& mover = after->At(reply.Source).Piece;
+    if (!after->At(taken).Piece && mover && mover->Piece == PgnChessPiece::Pawn)
+        taken = PgnCoordinate(reply.Source.Row, reply.Destination.ColEnum); // en passant
+    const auto& tiles = after->Tiles();
+    const auto king = std::find_if(tiles.begin(), tiles.end(), [](const TileVM& tile) {
+        return tile.Piece && tile.Piece->IsBlack && tile.Piece->Piece == PgnChessPiece::King;
+    });
+    if (king == tiles.end())
+        return false;
+    // With the taken piece gone the king stands free: it was the one checking.
+    const PgnCoordinate square = king->Coordinates;
+    after->At(taken).Piece.reset();
+    return !BoardVMExtensions::IsSquareAttacked(*after, square, false);
+}
+
+// The tries a book cites, up to maxTries: no check that only the capture of the checking piece
+// refutes; at most kSharedRefutations on one refutation where some try fails to another; those that
+// give no check first, each kind in generation order.
+std::vector<BookLine> Tries(const MateSolution& solution, const BoardVM& diagram, int maxTries) {
+    std::vector<const MateSolution::Try*> candidates;
+    for (const bool checks : {false, true})
+        for (const MateSolution::Try& found : solution.TryLines)
+            if ((found.First.Command.find('+') != std::string::npos) == checks &&
+                !RefutedByTakingTheChecker(diagram, found))
+                candidates.push_back(&found);
+    std::map<std::string, int> shares;
+    for (const MateSolution::Try* found : candidates)
+        shares[found->Refutation.Command] = 0;
+    const bool capped = shares.size() > 1; // some tries fail to another refutation
+    std::vector<BookLine> tries;
+    for (const MateSolution::Try* found : candidates) {
         if (static_cast<int>(tries.size()) >= maxTries)
             break;
-        const bool check = found.First.Command.find('+') != std::string::npos;
-        (check ? checkingTries : tries)
-            .push_back({BookLine::Kind::Try, "1. " + found.First.Command + "? " + found.Refutation.Command + "!",
-                        {found.First.Move, found.Refutation.Move}});
+        int& shared = shares[found->Refutation.Command];
+        if (capped && shared >= kSharedRefutations)
+            continue;
+        ++shared;
+        tries.push_back({BookLine::Kind::Try,
+                         "1. " + found->First.Command + "? " + found->Refutation.Command + "!",
+                         {found->First.Move, found->Refutation.Move}});
     }
-    for (BookLine& line : checkingTries)
-        if (static_cast<int>(tries.size()) < maxTries)
-            tries.push_back(std::move(line));
     return tries;
 }
 
@@ -96,7 +145,7 @@ BookSolution WriteBookSolution(const BoardVM& diagram, int maxTries) {
     book.Lines.push_back(KeyLine(solution, key));
     for (BookLine& line : Variations(solution, key))
         book.Lines.push_back(std::move(line));
-    const std::vector<BookLine> tries = Tries(solution, maxTries);
+    const std::vector<BookLine> tries = Tries(solution, diagram, maxTries);
     if (!tries.empty()) {
         book.Lines.push_back({BookLine::Kind::TriesHeading, "Tries:", {}});
         book.Lines.insert(book.Lines.end(), tries.begin(), tries.end());

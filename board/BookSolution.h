@@ -8,9 +8,12 @@
 //   1. Nd6? Nb5!
 //
 // The key with "!" and its threat, "(zugzwang)" when it neither checks nor threatens. Then every
-// reply that stops the threat (after a zugzwang or a checking key, every reply) with the mates that
-// answer it; replies met by the same mates share a line. Then the first tries, each with the one
-// reply that refutes it. Every line carries its moves from the diagram, so that it can be played.
+// reply that stops the threat, or leaves fewer of a threat's several mates (after a zugzwang or a
+// checking key, every reply), with the mates that answer it; replies met by the same mates share a
+// line. Then the first tries worth citing, each with the one reply that refutes it: quiet tries
+// before checks, no check that only the capture of the checking piece refutes, and at most two tries
+// on one refutation where some try fails to another. Every line carries its moves from
+// the diagram, so that it can be played. zodi-tool book FEN prints the same lines.
 //
 //   const BookSolution book = WriteBookSolution(board);
 //   for (const BookLine& line : book.Lines) ...
@@ -38,6 +41,8 @@ struct BookSolution {
 };
 
 inline constexpr int kBookTries = 5;
+// Cited tries that may share one refutation where some try fails to another.
+inline constexpr int kSharedRefutations = 2;
 
 // For the side to move, which must be White.
 [[nodiscard]] BookSolution WriteBookSolution(const BoardVM& board, int maxTries = kBookTries);

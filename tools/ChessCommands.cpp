@@ -3,6 +3,7 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "board/BookSolution.h"
 #include "board/MateAI.h"
 #include "board/MateSolver.h"
 #include "board/Position.h"
@@ -97,6 +98,17 @@ int Solve(const std::string& fen) {
     for (const SolvedMove& key : solution.Keys)
         std::cout << ' ' << key.Command;
     std::cout << "\nline: " << solution.Movetext(board.ActivePlayer == PgnPlayer::Black) << '\n';
+    return 0;
+}
+
+int Book(const std::string& fen) {
+    BoardVM board;
+    LoadPosition(board, fen);
+    if (board.ActivePlayer != PgnPlayer::White)
+        throw std::invalid_argument("White must be to move: " + Cut(fen));
+    // The puzzle page's own formatter, line for line.
+    const BookSolution book = WriteBookSolution(board);
+    std::cout << (book.Lines.empty() ? std::string("no mate in 2") : book.Text()) << '\n';
     return 0;
 }
 

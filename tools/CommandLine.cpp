@@ -30,6 +30,8 @@ Chess queries (FEN positions in one quoted argument):
                           number of legal move sequences of that length
   defence FEN             the defence chosen for the side to move, or none
   solve FEN               mate in one, mate in two (keys and main line), or no mate in 2
+  book FEN                the full solution of a mate in two, White to move, as the
+                          puzzle page shows it (key, variations, tries), or no mate in 2
 
 Puzzle database maintenance (FILE is the database file):
   db create FILE          create the tables, or add the columns an older file lacks
@@ -242,7 +244,7 @@ int RunCommandLine(int argc, char** argv, const std::string& version) {
 
     std::vector<Command> commands = {AddFenCommand(app, "moves", Moves), AddPerft(app),
                                      AddFenCommand(app, "defence", Defence), AddFenCommand(app, "solve", Solve),
-                                     AddGenerate(app)};
+                                     AddFenCommand(app, "book", Book), AddGenerate(app)};
     for (Command& command : AddDbCommands(app))
         commands.push_back(std::move(command));
     for (Command& command : commands) {

@@ -2,6 +2,7 @@
 // stored solution, what assistive technology finds of it, a line played on the board, and a layout
 // that keeps it on screen.
 
+#include <QProcess>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -32,11 +33,11 @@ const Known kZugzwang{"zugzwang, a check met by two promotions", "1kN5/nP6/1K6/8
 const Known kThreat{"threat, variations and five tries", "8/4pb1N/3BkN2/1p3p2/1Qp5/K6B/8/8 w - - 0 1",
                     "1. Bg2 f4 2. Bh3# 1-0",
                     "1. Bg2! (threat: 2. Bd5#)\n1... f4 2. Bh3#\n1... exd6 2. Qe1#\n1... exf6 2. Nf8#\nTries:\n"
-                    "1. Qc5? b4+!\n1. Qd2? b4+!\n1. Bxf5+? Kxf5!\n1. Qe1+? Kxd6!\n1. Ng5+? Kxf6!"};
+                    "1. Qc5? b4+!\n1. Qd2? b4+!\n1. Qe1+? Kxd6!\n1. Ng5+? Kxf6!\n1. Nf8+? Kxf6!"};
 const Known kFlight{"replies met by one mate share a line", "8/7k/8/5K2/8/3R4/8/1B6 w - - 0 1",
                     "1. Kf6 Kh6 2. Rh3# 1-0", "1. Kf6! (zugzwang)\n1... Kh6 2. Rh3#\n1... Kg8, Kh8 2. Rd8#"};
 const Known kCastling{"checking key", "2Q5/8/8/8/4k3/8/4N3/R3K2R w KQ - 0 1", "1. Qe6+ Kd3 2. O-O-O# 1-0",
-                      "1. Qe6+!\n1... Kd3 2. O-O-O#\n1... Kf3 2. O-O#\nTries:\n1. Qc6+? Kf5!\n1. Qf5+? Kxf5!"};
+                      "1. Qe6+!\n1... Kd3 2. O-O-O#\n1... Kf3 2. O-O#\nTries:\n1. Qc6+? Kf5!"};
 
 bool Open(AppDriver& app, const Known& known, int id) {
     auto model = std::make_shared<PgnModel>();
@@ -111,6 +112,11 @@ private slots:
         }
         QTRY_VERIFY(page->property("fullSolutionShown").toBool());
         QCOMPARE(page->property("fullSolution").toString(), QString(known.Book));
+        // zodi-tool book prints the page's lines.
+        QProcess tool;
+        tool.start(ZODI_TOOL_PATH, {"book", known.Fen});
+        QVERIFY(tool.waitForFinished(30000));
+        QCOMPARE(QString::fromUtf8(tool.readAllStandardOutput()), QString(known.Book) + "\n");
         app.Settle();
         QAccessibleInterface* heading = app.Find("Full solution");
         QVERIFY(heading);

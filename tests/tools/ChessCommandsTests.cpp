@@ -116,6 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadInput{{"moves", kStart, kStart}, "FEN position"},
                     BadInput{{"moves", "rnbqkbnr/pppppppp w KQkq - 0 1"}, "FEN pieces error"},
                     BadInput{{"defence", "nonsense"}, "FEN"}, BadInput{{"solve", "8/8/8/8/8/8/8/9 w - - 0 1"}, "FEN"},
+                    BadInput{{"book", "8/8/8/8/k2N1QK1/8/8/8 b - - 0 1"}, "White must be to move: 8/8/8/8/k2N1QK1"},
+                    BadInput{{"book", "8/8/8/8/k2N1QK1/8/8 w - - 0 1"}, "FEN pieces error"},
                     BadInput{{"castle"}, "unknown command 'castle'", false}));
 
 // Input bytes that a terminal would act on, or that are not UTF-8, come back escaped.
@@ -223,6 +225,27 @@ INSTANTIATE_TEST_SUITE_P(
         SolveCase{"1b6/8/3r4/8/5k2/8/7K/8 b - - 0 1", "mate in 2\nkeys: Kf3\nline: 1... Kf3 Kg1 2... Rd1# 0-1\n"},
         SolveCase{"4k3/8/8/8/8/8/8/4K3 w - - 0 1", "no mate in 2\n"},
         SolveCase{"4k3/1p2P2p/2N1P1N1/2PpKpP1/3PpP2/4P3/4P3/8 w - - 0 1", "no mate in 2\n"}));
+
+// The full solution, line for line as the puzzle page shows it (board/BookSolution.h).
+TEST(BookCommand, PrintsTheFullSolution) {
+    const struct {
+        const char* Fen;
+        const char* Output;
+    } cases[] = {
+        {"8/4pb1N/3BkN2/1p3p2/1Qp5/K6B/8/8 w - - 0 1",
+         "1. Bg2! (threat: 2. Bd5#)\n1... f4 2. Bh3#\n1... exd6 2. Qe1#\n1... exf6 2. Nf8#\nTries:\n1. Qc5? b4+!\n"
+         "1. Qd2? b4+!\n1. Qe1+? Kxd6!\n1. Ng5+? Kxf6!\n1. Nf8+? Kxf6!\n"},
+        {"8/7k/8/5K2/8/3R4/8/1B6 w - - 0 1", "1. Kf6! (zugzwang)\n1... Kh6 2. Rh3#\n1... Kg8, Kh8 2. Rd8#\n"},
+        {"6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1", "no mate in 2\n"},
+        {"4k3/8/8/8/8/8/8/4K3 w - - 0 1", "no mate in 2\n"},
+    };
+    for (const auto& c : cases) {
+        const ToolResult result = RunTool({"book", c.Fen});
+        EXPECT_EQ(result.Status, 0) << result.Err;
+        EXPECT_EQ(result.Out, c.Output) << c.Fen;
+        EXPECT_EQ(result.Err, "");
+    }
+}
 
 // The main line is stored as the solution of a problem: it reads back and plays to mate.
 TEST(SolveCommandLine, ReadsBackAndPlaysToMate) {
