@@ -50,12 +50,12 @@ void ChessBoardTileView::Render() {
     // Redraw only what changed: an idle board draws nothing new.
     const auto state = [&] {
         return std::tie(_dark, _coordinate, _pieceSource, _pieceVisible, _marker, _stateColor, _selectable,
-                        _targetDot, _captureRing, _outline, _thinOutline, _lastFrom, _lastTo, _inCheck, _mated,
+                        _targetDot, _captureMark, _outline, _thinOutline, _lastFrom, _lastTo, _inCheck, _mated,
                         _number, _cursorShown, _focused, _accessibleName, _accessibleDescription);
     };
     const auto next = std::make_tuple(
         tile.IsEven, coordinate, source, pieceVisible, look.Marker, look.Color, tile.CanBeSelected, look.TargetDot,
-        look.CaptureRing, look.Selected, look.ThinOutline, look.LastFrom, look.LastTo,
+        look.CaptureMark, look.Selected, look.ThinOutline, look.LastFrom, look.LastTo,
         look.Check != CheckMark::None, look.Check == CheckMark::Mate, look.Number, look.Cursor, look.Focused, name,
         look.Description);
     if (state() == next)

@@ -27,7 +27,7 @@ class ChessBoardTileView : public QQuickItem {
     Q_PROPERTY(QColor stateColor READ StateColor NOTIFY renderChanged)
     Q_PROPERTY(bool selectable READ Selectable NOTIFY renderChanged)
     Q_PROPERTY(bool targetDot READ TargetDot NOTIFY renderChanged)
-    Q_PROPERTY(bool captureRing READ CaptureRing NOTIFY renderChanged)
+    Q_PROPERTY(bool captureMark READ CaptureMark NOTIFY renderChanged)
     // The selected piece's square.
     Q_PROPERTY(bool outline READ Outline NOTIFY renderChanged)
     // A promotion square, a square of a shown solution, a visited square.
@@ -72,7 +72,7 @@ public:
     [[nodiscard]] QColor StateColor() const { return _stateColor; }
     [[nodiscard]] bool Selectable() const { return _selectable; }
     [[nodiscard]] bool TargetDot() const { return _targetDot; }
-    [[nodiscard]] bool CaptureRing() const { return _captureRing; }
+    [[nodiscard]] bool CaptureMark() const { return _captureMark; }
     [[nodiscard]] bool Outline() const { return _outline; }
     [[nodiscard]] bool ThinOutline() const { return _thinOutline; }
     [[nodiscard]] bool LastFrom() const { return _lastFrom; }
@@ -103,7 +103,7 @@ private:
     QColor _stateColor = Qt::transparent;
     bool _selectable = false;
     bool _targetDot = false;
-    bool _captureRing = false;
+    bool _captureMark = false;
     bool _outline = false;
     bool _thinOutline = false;
     bool _lastFrom = false;

@@ -742,8 +742,8 @@ void ChessBoardView::keyPressEvent(QKeyEvent* event) {
 
 void ChessBoardView::focusInEvent(QFocusEvent* event) {
     QQuickItem::focusInEvent(event);
-    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
-        _cursorVisible = true;
+    // The ring shows whenever the board has the focus, unless the pointer gave it.
+    _cursorVisible = event->reason() != Qt::MouseFocusReason;
     PlaceCursor();
     RenderAll();
     NotifyCursorFocus();

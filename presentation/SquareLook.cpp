@@ -34,7 +34,7 @@ void GameLook(const TileVM& tile, const SquareContext& context, SquareLook& look
     const bool piece = look.Piece.has_value();
     look.Selected = IsPlayerSelection(tile, context.ActivePlayer);
     look.TargetDot = !piece && tile.CanMoveTo;
-    look.CaptureRing = piece && tile.CanMoveTo;
+    look.CaptureMark = piece && tile.CanMoveTo;
     // A shown solution keeps no history of its own: its move is drawn from the puzzle's marks, with
     // the same shapes as a last move.
     const bool solution = context.SolutionShown && (tile.Marked || tile.IsHilighted) && !context.PromotionSquare;
@@ -64,7 +64,7 @@ void GameLook(const TileVM& tile, const SquareContext& context, SquareLook& look
 // A queen that another attacks, and every empty square that some queen attacks.
 void QueensLook(const TileVM& tile, SquareLook& look) {
     const bool piece = look.Piece.has_value();
-    look.CaptureRing = piece && tile.IsUnderAttack;
+    look.CaptureMark = piece && tile.IsUnderAttack;
     look.Description =
         Join({{(piece && tile.IsUnderAttack) || (!piece && tile.IsHilighted), QStringLiteral("attacked")}});
 }

@@ -53,7 +53,7 @@ struct SquareLook {
     QColor Color;
     bool Selected = false;
     bool TargetDot = false;
-    bool CaptureRing = false;
+    bool CaptureMark = false;
     bool LastFrom = false;
     bool LastTo = false;
     // A thin outline: a promotion square or a square of a shown solution.

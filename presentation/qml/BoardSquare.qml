@@ -2,7 +2,7 @@ import QtQuick
 import Zodi
 
 // One square: base colour, state colour, the piece or the marker, and beside the colour a shape for
-// each state: a dot on an empty target, a ring on a capture, a thick outline on the selected piece, a
+// each state: a dot on an empty target, corner triangles on a capture, a thick outline on the selected piece, a
 // small ring on the last move's start and corner brackets on its end, a red ring round a king in check
 // (doubled when mated), and a double ring for the keyboard cursor. The board takes the pointer; the
 // square only draws.
@@ -131,15 +131,27 @@ ChessBoardTileView {
         antialiasing: true
         color: Theme.targetDot
     }
-    Rectangle {
-        visible: square.captureRing
-        anchors.fill: parent
-        anchors.margins: Math.round(square.width * 0.04)
-        radius: width / 2
-        antialiasing: true
-        color: "transparent"
-        border.width: Math.max(2, square.width * 0.075)
-        border.color: Theme.captureRing
+    // A piece that can be taken: a solid triangle in each corner, a shape no ring of a check resembles.
+    Repeater {
+        model: square.captureMark ? 4 : 0
+        Item {
+            readonly property real leg: Math.round(square.width * 0.21)
+            width: leg
+            height: leg
+            x: index % 2 === 0 ? 0 : square.width - leg
+            y: index < 2 ? 0 : square.height - leg
+            clip: true
+            // A square turned by 45 degrees round the corner leaves the triangle inside the square.
+            Rectangle {
+                width: parent.leg * Math.SQRT2
+                height: width
+                x: (index % 2 === 0 ? 0 : parent.leg) - width / 2
+                y: (index < 2 ? 0 : parent.leg) - height / 2
+                rotation: 45
+                antialiasing: true
+                color: Theme.captureMark
+            }
+        }
     }
     // Round a king in check, a ring; round a mated king, a second one inside it.
     Repeater {

@@ -41,7 +41,7 @@ QtObject {
     readonly property color lastMoveMark: "#45300a"
     readonly property color selection: "#1a365a"
     readonly property color targetDot: "#1a365a"
-    readonly property color captureRing: "#701010"
+    readonly property color captureMark: "#701010"
     readonly property color hoverBorder: "#2b2016"
     readonly property color check: "#740808"
     readonly property color checkDisc: "#66e03a3a"

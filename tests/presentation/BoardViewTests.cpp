@@ -156,7 +156,7 @@ private slots:
         QTest::newRow("empty target") << BoardUse::Game << "target" << false << none << "can move here"
                                       << "dot" << "target";
         QTest::newRow("capture") << BoardUse::Game << "target" << true << none << "can be captured"
-                                 << "ring" << "attacked";
+                                 << "corners" << "attacked";
         QTest::newRow("target on white's last move")
             << BoardUse::Game << "target" << false << from << "can move here; White's last move, from"
             << "dot from" << "target";
@@ -179,7 +179,7 @@ private slots:
         QTest::newRow("king mated") << BoardUse::Game << "mate" << true << none << "checkmated"
                                     << "mate" << "";
         QTest::newRow("attacked queen") << BoardUse::Queens << "attacked" << true << none << "attacked"
-                                        << "ring" << "attacked";
+                                        << "corners" << "attacked";
         QTest::newRow("attacked square") << BoardUse::Queens << "highlighted" << false << none << "attacked"
                                          << "" << "highlighted";
         QTest::newRow("safe queen") << BoardUse::Queens << "highlighted" << true << none << ""
@@ -230,8 +230,8 @@ private slots:
             drawn << "thin";
         if (look.TargetDot)
             drawn << "dot";
-        if (look.CaptureRing)
-            drawn << "ring";
+        if (look.CaptureMark)
+            drawn << "corners";
         if (look.LastFrom)
             drawn << "from";
         if (look.LastTo)
@@ -265,6 +265,11 @@ private slots:
         ChessBoardView* view = BoardOf(app);
         BoardVM& board = *view->Board();
         const bool game = entry.isEmpty();
+        // The keyboard cursor's ring is no state of a tile: the focus goes to the Back button.
+        auto* back = app.Find("Back") ? qobject_cast<QQuickItem*>(app.Find("Back")->object()) : nullptr;
+        QVERIFY(back);
+        back->forceActiveFocus();
+        QTRY_VERIFY(!view->hasActiveFocus());
 
         struct Case {
             const char* flags;
@@ -358,10 +363,10 @@ private slots:
             {"target dot", "a4", plain, "", "a4:target"},
             {"target dot", "b2", tints, moves, "b2:target"},
             {"target dot", "b7", tints, moves, "b7:target"},
-            {"capture ring", "c2", plain, "", "c2:target+attacked"},
-            {"capture ring", "e1", plain, "", "e1:target+attacked"},
-            {"capture ring", "d3", tints, moves, "d3:target+attacked"},
-            {"capture ring", "c5", tints, moves, "c5:target+attacked"},
+            {"capture corners", "c2", plain, "", "c2:target+attacked"},
+            {"capture corners", "e1", plain, "", "e1:target+attacked"},
+            {"capture corners", "d3", tints, moves, "d3:target+attacked"},
+            {"capture corners", "c5", tints, moves, "c5:target+attacked"},
             {"selection", "c2", plain, "", "c2:selected"},
             {"selection", "e1", plain, "", "e1:selected"},
             {"selection", "d3", tints, moves, "d3:selected"},
@@ -392,7 +397,7 @@ private slots:
         };
         const QHash<QString, Stroke> strokes = {
             {"target dot", {0.5, 0.44, 0.5, 0.56}},
-            {"capture ring", {0.16, 0.16, 0.24, 0.24}},
+            {"capture corners", {0.005, 0.1, 0.1, 0.005, {0.3, 0.06}}},
             {"selection", {0.5, 0.005, 0.5, 0.05}},
             {"last-move ring", {0.5, 0.32, 0.5, 0.365}},
             {"brackets", {0.13, 0.005, 0.13, 0.045}},
@@ -474,6 +479,38 @@ private slots:
                 faults << line;
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
+    }
+
+    // A piece that can be taken and a king in check are told apart by shape, not by colour alone: the
+    // capture marks the square's corners and leaves the middle of its edges bare, the check ring the
+    // other way round.
+    void captureAndCheckDifferInShape() {
+        AppDriver app;
+        QVERIFY(app.Start());
+        QVERIFY(app.OpenProblem(ProblemWithPlainKey()));
+        ChessBoardView* view = BoardOf(app);
+        BoardVM& board = *view->Board();
+        board.Reset();
+        PgnFenModel fen("4r1k1/8/8/8/8/8/8/2n1K3 w - - 0 1"); // the white king in check; a knight on c1
+        fen.AnalyzePieces();
+        board.SetPieces(fen);
+        board.ActivePlayer = PgnPlayer::White;
+        TileVM& knight = board.At(At("c1"));
+        knight.CanMoveTo = knight.IsUnderAttack = knight.CanBeSelected = true;
+        board.UpdateLayout();
+        QTest::mouseMove(app.Window(), QPoint(1, 1));
+        app.Settle();
+        const QImage image = app.Window()->grabWindow();
+        // Against the same point of a1, an empty square of the same colour as c1 and e1.
+        QVERIFY(SquareView(app, "a1")->Dark() && SquareView(app, "c1")->Dark() && SquareView(app, "e1")->Dark());
+        const auto marked = [&](const QString& square, qreal x, qreal y) {
+            return !Near(PixelOf(image, SquareView(app, square), x, y), PixelOf(image, SquareView(app, "a1"), x, y), 12);
+        };
+        // Corners, then the middle of the top and left edges, just inside the square.
+        QVERIFY(marked("c1", 0.03, 0.03) && marked("c1", 0.97, 0.97));
+        QVERIFY(!marked("c1", 0.5, 0.03) && !marked("c1", 0.03, 0.5));
+        QVERIFY(!marked("e1", 0.03, 0.03) && !marked("e1", 0.97, 0.97));
+        QVERIFY(marked("e1", 0.5, 0.05) && marked("e1", 0.05, 0.5));
     }
 
     // White's move marked, then Black's answer sliding in and both moves marked.
@@ -749,14 +786,14 @@ private slots:
         const auto move = Squares(vm->Board, vm->Pgn->Moves.front());
         const QString from = move.first, to = move.second;
 
-        // The cursor starts on the first piece that may move, in board order from a1; its ring shows
-        // once the keyboard is used.
+        // The cursor starts on the first piece that may move, in board order from a1; its ring shows as
+        // soon as the board has the focus.
         const auto first = std::find_if(vm->Board.Tiles().begin(), vm->Board.Tiles().end(),
                                         [](const TileVM& t) { return t.Piece && t.CanBeSelected; });
         const QString start = Sq(first->Coordinates);
         QCOMPARE(board->CursorSquare(), start);
         QVERIFY(app.Find(start + ',', true)->state().focused);
-        QVERIFY(!SquareView(app, start)->CursorShown());
+        QVERIFY(SquareView(app, start)->CursorShown());
         const bool right = start[0] != 'h';
         const QString next = QString(QChar(start[0].unicode() + (right ? 1 : -1))) + start[1];
         app.Key(right ? Qt::Key_Right : Qt::Key_Left);

@@ -696,7 +696,7 @@ private slots:
             const TileVM& tile = *square->Model();
             QCOMPARE(square->Outline(), tile.IsSelected);
             QCOMPARE(square->TargetDot(), tile.CanMoveTo && !tile.Piece);
-            QCOMPARE(square->CaptureRing(), tile.CanMoveTo && tile.Piece.has_value());
+            QCOMPARE(square->CaptureMark(), tile.CanMoveTo && tile.Piece.has_value());
             QCOMPARE(square->StateColor(), ChessBoardTileView::StateHexColor(tile));
         }
     }
