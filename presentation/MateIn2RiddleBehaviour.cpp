@@ -19,6 +19,17 @@
 
 namespace zodi {
 
+namespace {
+
+// Solved as the page tells it: the stored solution asked for again after a mate has not reached
+// its own mate yet, so its texts are those of a solution being shown.
+bool SolvedToTell(const PgnMateRiddleVM& vm) {
+    constexpr int kSolutionHalfMoves = 3;
+    return vm.Solved.Value() && (!vm.Solving.Value() || vm.MoveIndex() >= kSolutionHalfMoves);
+}
+
+} // namespace
+
 MateIn2RiddleBehaviour::MateIn2RiddleBehaviour(QQuickItem* parent) : QQuickItem(parent) {}
 
 MateIn2RiddleBehaviour::~MateIn2RiddleBehaviour() { ClearModelSubscriptions(); }
@@ -198,7 +209,7 @@ void MateIn2RiddleBehaviour::UpdateStatus() {
     const PgnMateRiddleVM& vm = *_model;
     StatusInput in{vm.Working.Value(),
                    vm.Solving.Value(),
-                   vm.Solved.Value(),
+                   SolvedToTell(vm),
                    vm.Draw.Value(),
                    vm.NoMoves.Value(),
                    vm.Refuted(),
@@ -226,7 +237,7 @@ MateIn2RiddleBehaviour::SpokenInput MateIn2RiddleBehaviour::SpokenState() const 
     SpokenInput in;
     in.HistorySize = static_cast<int>(vm.Board.History.size());
     in.Solving = vm.Solving.Value();
-    in.Solved = vm.Solved.Value();
+    in.Solved = SolvedToTell(vm);
     in.Draw = vm.Draw.Value();
     in.NoMoves = vm.NoMoves.Value();
     in.Refuted = vm.Refuted();
@@ -466,16 +477,20 @@ void MateIn2RiddleBehaviour::Update() {
     if (!isVisible() || GlobalScript::DialogOpen() || !GlobalScript::I)
         return;
     const GlobalScript& root = *GlobalScript::I;
-    // A shortcut does what its button does, and only when the button could be pressed.
-    if (root.KeyUp(Qt::Key_R) && _states.ResetUsable)
+    // Each key calls its command, whatever the buttons show; none while Black thinks (an undo would
+    // take back the move whose answer is still coming) or while the promotion chooser waits.
+    if (_working || ChooserOpen())
+        return;
+    if (root.KeyUp(Qt::Key_R))
         ResetCommand();
-    if (root.KeyUp(Qt::Key_U) && _states.UndoUsable && _states.UndoShown)
+    if (root.KeyUp(Qt::Key_U))
         UndoCommand();
-    if (root.KeyUp(Qt::Key_H) && _states.HintUsable && _states.SolutionAndHintShown)
+    if (root.KeyUp(Qt::Key_H))
         HintCommand();
+    // The hint dialog is modal from here on.
     if (GlobalScript::DialogOpen())
         return;
-    if (root.KeyUp(Qt::Key_S) && _states.SolutionUsable && _states.SolutionAndHintShown)
+    if (root.KeyUp(Qt::Key_S))
         SolutionCommand();
     if (root.KeyUp(Qt::Key_B))
         BackCommand();

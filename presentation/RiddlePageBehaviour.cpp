@@ -128,17 +128,19 @@ void RiddlePageBehaviour::Update() {
     if (!isVisible() || GlobalScript::DialogOpen() || !GlobalScript::I)
         return;
     const GlobalScript& root = *GlobalScript::I;
-    // A shortcut does what its button does, and only when the button could be pressed.
-    if (root.KeyUp(Qt::Key_R) && ResetUsable())
+    // Each key calls its command, whatever the buttons show; none while the promotion chooser waits.
+    if (ChooserOpen())
+        return;
+    if (root.KeyUp(Qt::Key_R))
         ResetCommand();
-    if (root.KeyUp(Qt::Key_U) && _operations.Undo && UndoUsable())
+    if (root.KeyUp(Qt::Key_U) && _operations.Undo)
         RunUndo();
-    if (root.KeyUp(Qt::Key_H) && SolutionAndHintShown() && SolutionAndHintUsable())
+    if (root.KeyUp(Qt::Key_H))
         HintCommand();
     // The hint dialog is modal from here on.
     if (GlobalScript::DialogOpen())
         return;
-    if (root.KeyUp(Qt::Key_S) && SolutionAndHintShown() && SolutionAndHintUsable())
+    if (root.KeyUp(Qt::Key_S))
         SolutionCommand();
     if (root.KeyUp(Qt::Key_B))
         BackCommand();

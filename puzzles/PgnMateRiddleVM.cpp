@@ -53,13 +53,22 @@ std::string ProblemLabel(int id) { return "Problem" + std::to_string(id); }
 PgnMateRiddleVM::PgnMateRiddleVM(std::shared_ptr<PgnModel> model, int groupId) : GroupId(groupId) {
     NextProblemCommand = [](PgnMateRiddleVM& vm) { vm.LoadNextProblem(); };
     ResetCommand = [](PgnMateRiddleVM& vm) {
-        vm.TakeStep(FirstTry::Step::Reset);
+        // A problem still at its start has nothing to do again: no step of the attempt.
+        const bool atStart = vm.Board.History.empty() && !vm.Solving.Value() && !vm.Solved.Value();
+        if (!atStart)
+            vm.TakeStep(FirstTry::Step::Reset);
+        const FirstTry attempt = vm._firstTry;
         vm.LoadModel(std::make_shared<PgnModel>(DatabaseService::GetRandom(vm.Pgn->Id)));
-        vm._firstTry = FirstTry(/*tried=*/true); // even when the tried mark could not be written
+        // As it stood, even when the tried mark could not be written.
+        vm._firstTry = atStart ? attempt : FirstTry(/*tried=*/true);
     };
     UndoCommand = [](PgnMateRiddleVM& vm) {
-        vm.TakeStep(FirstTry::Step::Undo);
         BoardVM& board = vm.Board;
+        // Nothing of the player's to take back: no move yet, the solution shown (its moves are no
+        // history), or the problem solved, which only a reset or another problem leaves.
+        if (board.History.empty() || vm.Solving.Value() || vm.Solved.Value())
+            return;
+        vm.TakeStep(FirstTry::Step::Undo);
         // White's move alone when Black had no answer, else Black's answer and White's move.
         BoardVM::UndoCommand(board);
         if (vm.Draw.Value())
@@ -74,6 +83,9 @@ PgnMateRiddleVM::PgnMateRiddleVM(std::shared_ptr<PgnModel> model, int groupId) :
     };
     SolveNextMoveCommand = [](PgnMateRiddleVM& vm) {
         vm.TakeStep(FirstTry::Step::Solution);
+        // A line of the full solution on the board stops; its moves are taken back as the player's are.
+        ++vm._lineGeneration;
+        vm._mated.reset();
         while (!vm.Board.History.empty())
             BoardVM::UndoCommand(vm.Board);
         vm._refuted = false;

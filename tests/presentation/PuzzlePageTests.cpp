@@ -3,11 +3,14 @@
 // and after a failed load, and a layout that keeps everything on screen.
 
 #include <QFile>
+#include <QKeySequence>
 #include <QRegularExpression>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <SQLiteCpp/SQLiteCpp.h>
+
+#include <tuple>
 
 #include "AppDriver.h"
 #include "board/MateAI.h"
@@ -232,8 +235,9 @@ private slots:
             QVERIFY2(!app.IsEnabled(button), button);
         for (const char* button : {"Solution", "Hint", "Next", "Share"})
             app.Click(button);
-        for (Qt::Key key : {Qt::Key_S, Qt::Key_H, Qt::Key_R, Qt::Key_U})
+        for (Qt::Key key : {Qt::Key_S, Qt::Key_H, Qt::Key_R, Qt::Key_U, Qt::Key_B})
             QVERIFY(app.KeyThroughFrames(key));
+        QCOMPARE(app.PageName(), QString("mateIn2RiddlePage"));
         page->SolutionCommand(); // what an assistive press would reach
         page->NextProblemCommand();
         QVERIFY(!vm->Solving.Value());
@@ -253,6 +257,103 @@ private slots:
         if (!vm->Solved.Value())
             QVERIFY(vm->Board.History.back()->IsBlack);
         QVERIFY(app.IsEnabled("Reset"));
+    }
+
+    // Each key calls its command whatever the buttons show: the solution after moves takes them back
+    // and shows the key, the hint comes at any time. No key acts while Black thinks, and a command with
+    // nothing to take back or start again leaves the problem as it was, its first try still open.
+    void keysCallTheirCommands_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("S after a refuted try") << "refuted" << int(Qt::Key_S) << "solution";
+        QTest::newRow("S after the second move missed") << "out of moves" << int(Qt::Key_S) << "solution";
+        QTest::newRow("S after a mate") << "solved" << int(Qt::Key_S) << "solution";
+        QTest::newRow("H while the solution is shown") << "solution" << int(Qt::Key_H) << "hint";
+        QTest::newRow("H after a mate") << "solved" << int(Qt::Key_H) << "hint";
+        QTest::newRow("H after the second move missed") << "out of moves" << int(Qt::Key_H) << "hint";
+        QTest::newRow("U after a mate") << "solved" << int(Qt::Key_U) << "unchanged";
+        QTest::newRow("U while the solution is shown") << "solution" << int(Qt::Key_U) << "unchanged";
+        QTest::newRow("U at the start") << "start" << int(Qt::Key_U) << "unchanged";
+        QTest::newRow("R at the start") << "start" << int(Qt::Key_R) << "unchanged";
+        for (const Qt::Key key : {Qt::Key_R, Qt::Key_U, Qt::Key_H, Qt::Key_S, Qt::Key_B})
+            QTest::newRow(("key " + QKeySequence(key).toString() + " while Black thinks").toLatin1())
+                << "thinking" << int(key) << "unchanged";
+    }
+
+    void keysCallTheirCommands() {
+        QFETCH(QString, before);
+        QFETCH(int, key);
+        QFETCH(QString, after);
+        ManualClockScope time;
+        AppDriver app;
+        QVERIFY(app.Start());
+        QVERIFY(OpenFirstProblem(app));
+        PgnMateRiddleVM* vm = app.Riddle();
+        const Clicks keyMove = KeyClicks(*vm);
+        const auto found = RefutedTry(vm->Board);
+        QVERIFY2(found, "the problem has no refuted try");
+
+        if (before == "refuted" || before == "out of moves") {
+            QVERIFY(app.PlayMove(found->first.From, found->first.To, found->first.Promotion));
+            QVERIFY(app.AwaitAnswer() && vm->Refuted());
+        }
+        if (before == "out of moves") {
+            const auto moves = MateAI::GetAvailableMovements(*MateAI::CopyBoard(vm->Board));
+            QVERIFY(!moves.empty());
+            QVERIFY(app.PlayMove(moves.front()));
+            QVERIFY(app.AwaitAnswer() && vm->NoMoves.Value());
+        }
+        if (before == "solved") {
+            QVERIFY(app.PlayMove(keyMove.From, keyMove.To, keyMove.Promotion));
+            QVERIFY(app.AwaitAnswer());
+            if (!vm->Solved.Value()) {
+                const auto mates = MateSolver::MatesInOne(*MateAI::CopyBoard(vm->Board));
+                QVERIFY(!mates.empty());
+                QVERIFY(app.PlayMove(mates.front().Move));
+            }
+            QTRY_VERIFY(vm->Solved.Value());
+            time.Clock->Advance(PgnMateRiddleVM::kRatePromptDelayMs); // no prompt below eight solves
+        }
+        if (before == "solution")
+            QVERIFY(app.Click("Solution") && vm->Solving.Value());
+        if (before == "thinking")
+            QVERIFY(app.PlayMove(keyMove.From, keyMove.To, keyMove.Promotion) && vm->Working.Value());
+        app.Settle();
+
+        const auto state = [&] {
+            return std::tuple(vm->Board.History.size(), vm->MovesText.Value(), vm->Solving.Value(), vm->Solved.Value(),
+                              vm->MoveIndex(), vm->Working.Value(), vm->FirstTryOpen(), app.PageName(),
+                              GlobalScript::DialogOpen());
+        };
+        const auto was = state();
+        const bool solvedBefore = vm->Solved.Value();
+        QVERIFY(app.KeyThroughFrames(Qt::Key(key)));
+
+        if (after == "unchanged") {
+            QVERIFY(state() == was);
+            if (before == "thinking") { // and Black's answer comes as it would have
+                QVERIFY(app.AwaitAnswer());
+                QVERIFY(vm->Solved.Value() || vm->Board.History.size() == 2);
+            }
+        } else if (after == "hint") {
+            QTRY_VERIFY(app.Shows("Hint"));
+            QVERIFY(app.Find("Begin by moving ", true));
+        } else if (after == "solution") {
+            // The player's moves taken back, and the stored key on the board from the diagram.
+            QVERIFY(vm->Solving.Value());
+            QCOMPARE(vm->MoveIndex(), 1);
+            QVERIFY(vm->Board.History.empty());
+            QCOMPARE(vm->MovesText.Value(), "1. " + vm->Pgn->Moves.front().Command());
+            QCOMPARE(vm->Solved.Value(), solvedBefore);
+            QTRY_COMPARE(app.Puzzle()->StatusDetail(), QString("Press Solution for the next move."));
+            // The solution goes on to its mate, and a solve stays what it was.
+            QVERIFY(app.KeyThroughFrames(Qt::Key_S) && app.KeyThroughFrames(Qt::Key_S));
+            QTRY_VERIFY(vm->Solved.Value());
+            QTRY_COMPARE(app.Puzzle()->StatusDetail(), QString("The solution ends in mate."));
+            if (solvedBefore)
+                QVERIFY(vm->Pgn->SolvedUnaided);
+        }
     }
 
     void nextOnAPacksLastProblemChangesNothing() {

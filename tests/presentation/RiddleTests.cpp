@@ -114,6 +114,11 @@ private slots:
             QVERIFY(page->VM()->Solving.Value());
             for (const QString& square : solution)
                 QCOMPARE(app.SquareName(square), square + ", black queen");
+            // The keys act once solved too, though their buttons are gone.
+            app.Key(Qt::Key_H);
+            QTRY_VERIFY(app.Find("Place 7 Queens on chessboard", true));
+            QVERIFY(app.Click("ok"));
+            QTRY_VERIFY(!GlobalScript::DialogOpen());
             // A rating prompt would be due by now; a shown solution asks for none.
             time.Clock->Advance(400);
             QCoreApplication::processEvents();
@@ -211,7 +216,7 @@ private slots:
         QVERIFY(app.Click("Undo"));
         QTRY_VERIFY(app.Shows("Remaining Black's Moves: 5"));
         QVERIFY(!app.IsEnabled("Undo") && !app.IsEnabled("Reset"));
-        KeyThroughFrame(app, Qt::Key_R); // not usable: changes nothing
+        KeyThroughFrame(app, Qt::Key_R); // nothing to reset: changes nothing
         QVERIFY(app.Shows("Remaining Black's Moves: 5"));
 
         QVERIFY(app.PlayMoves(kCheckmateLine));
@@ -220,6 +225,19 @@ private slots:
         QCOMPARE(app.SquareName("h1"), QString("h1, black knight"));
         QCOMPARE(Buttons(app), QStringList({"Undo", "Reset", "Back"}));
         QVERIFY(DeclineRating(app));
+        // The keys act once solved too, though their buttons are gone: the hint, and the solution
+        // from the start.
+        app.Key(Qt::Key_H);
+        QTRY_VERIFY(app.Shows("Checkmate is performed by a black knight."));
+        QVERIFY(app.Click("close"));
+        QTRY_VERIFY(!GlobalScript::DialogOpen());
+        app.Key(Qt::Key_S);
+        QTRY_VERIFY(app.Shows("Remaining Black's Moves: 4"));
+        QVERIFY(page->VM()->Solving.Value() && !page->VM()->Solved.Value());
+        app.Key(Qt::Key_R);
+        QTRY_VERIFY(app.Shows("Remaining Black's Moves: 5"));
+        QVERIFY(app.PlayMoves(kCheckmateLine));
+        QTRY_VERIFY(app.Shows("Correct!"));
 
         // Undoing the mate brings hint and solution back; the mate again hides them.
         app.Key(Qt::Key_U);
