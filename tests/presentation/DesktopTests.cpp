@@ -58,7 +58,11 @@ public:
     int Count = 0;
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override {
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        // A mouse area's press-and-hold timer, started by the last click on a page since hidden, fires
+        // once and stops: Qt's, not the program's clock.
+        if (event->type() == QEvent::Timer && receiver->inherits("QQuickMouseArea"))
+            return false;
         Count += event->type() == QEvent::Timer;
         return false;
     }
