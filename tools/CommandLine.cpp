@@ -8,6 +8,7 @@
 #include <iostream>
 #include <memory>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "core/Errors.h"
@@ -56,6 +57,14 @@ Problem generator:
   generate --pieces MIN-MAX --count N --seed S [--threads T]
                           find N new mate-in-2 problems (one quiet key, no mate in one),
                           as TSV on standard output; the same seed gives the same output
+  search --pieces MIN-MAX [--radius R] [--material UNITS] [--jobs N] [--threads T]
+                          every problem of MIN to MAX units (at most 5), all units within
+                          R files and ranks of the black king (7, the whole board, unless
+                          given), one of each family of symmetric positions; as TSV on
+                          standard output, the count of each test passed on standard error;
+                          --material searches one set of units besides the kings (FEN
+                          letters: QP, Rp), --jobs N only the first N material sets and
+                          king squares
 
 Options:
   -h, --help              show this text
@@ -94,6 +103,16 @@ Command AddPerft(CLI::App& app) {
             [=] { return PerftCommand(values->Fen, values->Depth, values->Divide); }};
 }
 
+// The --pieces value MIN-MAX (or one number), each from 3 to most.
+std::pair<int, int> PieceRange(const std::string& pieces, int most) {
+    const std::size_t dash = pieces.find('-');
+    const int low = WholeNumber("--pieces", pieces.substr(0, dash), 3, most);
+    const int high = WholeNumber("--pieces", dash == std::string::npos ? pieces : pieces.substr(dash + 1), 3, most);
+    if (low > high)
+        throw UsageError("--pieces needs MIN-MAX with MIN <= MAX: " + pieces);
+    return {low, high};
+}
+
 Command AddGenerate(CLI::App& app) {
     struct Values {
         std::string Pieces, Count, Seed, Threads;
@@ -107,17 +126,39 @@ Command AddGenerate(CLI::App& app) {
     return {"generate", sub, "generate needs --pieces MIN-MAX --count N --seed S [--threads T]", "unknown option ",
             [=] {
                 GeneratorSettings settings;
-                const std::string& pieces = values->Pieces;
-                const std::size_t dash = pieces.find('-');
-                settings.MinPieces = WholeNumber("--pieces", pieces.substr(0, dash), 3, 32);
-                settings.MaxPieces =
-                    WholeNumber("--pieces", dash == std::string::npos ? pieces : pieces.substr(dash + 1), 3, 32);
-                if (settings.MinPieces > settings.MaxPieces)
-                    throw UsageError("--pieces needs MIN-MAX with MIN <= MAX: " + pieces);
+                std::tie(settings.MinPieces, settings.MaxPieces) = PieceRange(values->Pieces, 32);
                 settings.Count = WholeNumber("--count", values->Count, 1, 100000);
                 settings.Seed = static_cast<std::uint64_t>(WholeNumber("--seed", values->Seed, 0, 2147483647));
                 settings.Threads = ThreadCount(values->Threads);
                 return Generate(settings);
+            }};
+}
+
+Command AddSearch(CLI::App& app) {
+    struct Values {
+        std::string Pieces, Radius, Material, Jobs, Threads;
+    };
+    auto values = std::make_shared<Values>();
+    CLI::App* sub = app.add_subcommand("search");
+    sub->add_option("--pieces", values->Pieces)->required();
+    sub->add_option("--radius", values->Radius);
+    sub->add_option("--material", values->Material);
+    sub->add_option("--jobs", values->Jobs);
+    sub->add_option("--threads", values->Threads);
+    return {"search", sub, "search needs --pieces MIN-MAX [--radius R] [--material UNITS] [--jobs N] [--threads T]",
+            "unknown option ", [=] {
+                SearchSettings settings;
+                std::tie(settings.MinPieces, settings.MaxPieces) = PieceRange(values->Pieces, 5);
+                if (!values->Radius.empty())
+                    settings.Radius = WholeNumber("--radius", values->Radius, 1, 7);
+                if (values->Material.find_first_not_of("PNBRQpnbrq") != std::string::npos)
+                    throw UsageError("--material takes the units besides the kings as FEN letters: " +
+                                     values->Material);
+                settings.Material = values->Material;
+                if (!values->Jobs.empty())
+                    settings.Jobs = WholeNumber("--jobs", values->Jobs, 1, 1000000);
+                settings.Threads = ThreadCount(values->Threads);
+                return SearchProblems(settings);
             }};
 }
 
@@ -128,12 +169,9 @@ std::vector<Command> AddDbCommands(CLI::App& app) {
     std::vector<Command> commands = {
         {"db", db, "usage: zodi-tool db create|import|cleanup|renumber|validate|stats|figures FILE ...", "", nullptr}};
     using OnFile = int (*)(const std::string&);
-    const std::pair<std::string, OnFile> onFile[] = {{"create", DbCreate},
-                                                     {"cleanup", DbCleanUp},
-                                                     {"renumber", DbRenumber},
-                                                     {"validate", DbValidate},
-                                                     {"stats", DbStats},
-                                                     {"figures", DbFigures}};
+    const std::pair<std::string, OnFile> onFile[] = {{"create", DbCreate},     {"cleanup", DbCleanUp},
+                                                     {"renumber", DbRenumber}, {"validate", DbValidate},
+                                                     {"stats", DbStats},       {"figures", DbFigures}};
     for (const auto& [name, run] : onFile) {
         auto file = std::make_shared<std::string>();
         CLI::App* sub = db->add_subcommand(name);
@@ -244,7 +282,7 @@ int RunCommandLine(int argc, char** argv, const std::string& version) {
 
     std::vector<Command> commands = {AddFenCommand(app, "moves", Moves), AddPerft(app),
                                      AddFenCommand(app, "defence", Defence), AddFenCommand(app, "solve", Solve),
-                                     AddFenCommand(app, "book", Book), AddGenerate(app)};
+                                     AddFenCommand(app, "book", Book), AddGenerate(app), AddSearch(app)};
     for (Command& command : AddDbCommands(app))
         commands.push_back(std::move(command));
     for (Command& command : commands) {

@@ -318,8 +318,14 @@ std::optional<GeneratedProblem> Generator::TryCandidate(std::uint64_t index, boo
     const std::optional<FenSquares> placement = DrawPosition(random, pieces);
     if (!placement)
         return std::nullopt;
+    return Examine(*placement, index, screened);
+}
+
+std::optional<GeneratedProblem> Generator::Examine(const FenSquares& placement, std::uint64_t index, bool* screened) {
+    if (screened)
+        *screened = false;
     // White to move, nobody able to castle (as its FEN loads).
-    CompactPosition position(*placement);
+    CompactPosition position(placement);
     position.SetBlackToMove(false);
     if (EitherInCheck(position))
         return std::nullopt;
@@ -330,7 +336,7 @@ std::optional<GeneratedProblem> Generator::TryCandidate(std::uint64_t index, boo
         return std::nullopt;
     if (screened)
         *screened = true;
-    GeneratedProblem problem{WriteFen(*placement), placement->Units(), index, {}};
+    GeneratedProblem problem{WriteFen(placement), placement.Units(), index, {}};
     if (!CheckRules(problem.Fen, &problem.Solution).empty())
         return std::nullopt;
     return problem;

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "board/FenSquares.h"
+
 namespace zodi::tool {
 
 struct GeneratorSettings {
@@ -51,6 +53,10 @@ public:
     // The position drawn for candidate `index` if it passes every test, else nothing. `screened`
     // tells whether it passed the screening search (before the full rules are checked).
     [[nodiscard]] std::optional<GeneratedProblem> TryCandidate(std::uint64_t index, bool* screened = nullptr) const;
+
+    // The same tests for a position of White to move and no castling, found as candidate `index`.
+    [[nodiscard]] static std::optional<GeneratedProblem> Examine(const FenSquares& placement, std::uint64_t index,
+                                                                 bool* screened = nullptr);
 
     // The rules of board/ProblemRules.h checked on the main board; empty when met, else the reason.
     // When met, `solution` receives the solution movetext.

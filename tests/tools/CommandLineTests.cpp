@@ -88,7 +88,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "zodi-tool perft: FEN pieces error: 4k3/8/8/8/8/8/8/4K2Z (unknown piece letter 'Z' in rank 1)\n"},
         // Database maintenance.
         CommandLine{
-            {"db"}, 2, "zodi-tool db: usage: zodi-tool db create|import|cleanup|renumber|validate|stats|figures FILE ...\n"},
+            {"db"},
+            2,
+            "zodi-tool db: usage: zodi-tool db create|import|cleanup|renumber|validate|stats|figures FILE ...\n"},
         CommandLine{{"db", "frob", "x.db"}, 2, "zodi-tool db: unknown db command 'frob'\n"},
         CommandLine{{"db", "import", "x.db"}, 2, "zodi-tool db: usage: zodi-tool db import FILE PACKNAME PGNFILE\n"},
         CommandLine{{"db", "create", "a.db", "b"}, 2, "zodi-tool db: usage: zodi-tool db create FILE\n"},
@@ -137,7 +139,23 @@ INSTANTIATE_TEST_SUITE_P(
                     "zodi-tool generate: --threads must be between 1 and 256: 0\n"},
         CommandLine{{"generate", "--pieces", "4-5", "--count", "three", "--seed", "1"},
                     2,
-                    "zodi-tool generate: --count needs a whole number: 'three'\n"}));
+                    "zodi-tool generate: --count needs a whole number: 'three'\n"},
+        // The search.
+        CommandLine{{"search"},
+                    2,
+                    "zodi-tool search: search needs --pieces MIN-MAX [--radius R] [--material UNITS] [--jobs N] "
+                    "[--threads T]\n"},
+        CommandLine{{"search", "--pieces", "4-6"}, 2, "zodi-tool search: --pieces must be between 3 and 5: 6\n"},
+        CommandLine{{"search", "--pieces", "4-5", "--radius", "8"},
+                    2,
+                    "zodi-tool search: --radius must be between 1 and 7: 8\n"},
+        CommandLine{{"search", "--pieces", "4-4", "--material", "QK"},
+                    2,
+                    "zodi-tool search: --material takes the units besides the kings as FEN letters: QK\n"},
+        CommandLine{{"search", "--pieces", "4-4", "--material", "QRN"},
+                    2,
+                    "zodi-tool search: no material set of 4-4 units is QRN\n"},
+        CommandLine{{"search", "--pieces", "4-5", "--count", "3"}, 2, "zodi-tool search: unknown option --count\n"}));
 
 } // namespace
 } // namespace zodi
