@@ -164,8 +164,9 @@ void ReadPosition(SourceProblem& problem) {
     }
 }
 
-// The origin columns of the problem's kind; a generated problem names the seed of its file.
-void ReadOrigin(SourceProblem& problem, const std::function<std::string(const char*)>& field, const std::string& seed) {
+// The origin columns of the problem's kind; a generated problem names the run of its file ("seed 1",
+// "search --pieces 5-5 --radius 3").
+void ReadOrigin(SourceProblem& problem, const std::function<std::string(const char*)>& field, const std::string& run) {
     const std::string& where = problem.Where;
     switch (problem.Type) {
     case Kind::Composed:
@@ -192,15 +193,15 @@ void ReadOrigin(SourceProblem& problem, const std::function<std::string(const ch
             if (c.empty() || c.find_first_not_of("0123456789") != std::string::npos)
                 throw BuildError(where + ": candidate is not a whole number: " + Quote(field("candidate")));
         }
-        problem.Origin.Source = std::string(ProblemOrigin::kGeneratedSource) + " (seed " +
-                                (seed.empty() ? std::string("?") : seed) + ", no. " + Trim(field("candidate")) + ")";
+        problem.Origin.Source = std::string(ProblemOrigin::kGeneratedSource) + " (" +
+                                (run.empty() ? std::string("seed ?") : run) + ", no. " + Trim(field("candidate")) + ")";
         break;
     }
 }
 
 // One data line of a source file.
 SourceProblem ReadProblem(const std::vector<std::string>& fields, const Columns& column, Kind kind,
-                          const std::string& where, const std::string& seed) {
+                          const std::string& where, const std::string& run) {
     const auto field = [&](const char* n) { return fields[column.at(n)]; };
     SourceProblem problem;
     problem.Type = kind;
@@ -216,18 +217,18 @@ SourceProblem ReadProblem(const std::vector<std::string>& fields, const Columns&
     if (pieces != problem.Pieces)
         throw BuildError(where + ": pieces says " + std::to_string(pieces) + " but the position holds " +
                          std::to_string(problem.Pieces));
-    ReadOrigin(problem, field, seed);
+    ReadOrigin(problem, field, run);
     return problem;
 }
 
-// A tab-separated file: comment lines (one may give the generator's --seed), a header naming the
-// columns, then one problem a line.
+// A tab-separated file: comment lines (one may give the generator's --seed or the search's options),
+// a header naming the columns, then one problem a line.
 void ReadSource(const fs::path& path, std::vector<SourceProblem>& out) {
     std::ifstream in(path);
     if (!in)
         throw BuildError("cannot read " + path.string());
     const std::string name = path.string();
-    std::string line, seed;
+    std::string line, run;
     std::vector<std::string> header;
     Kind kind = Kind::Composed;
     int lineNumber = 0;
@@ -241,7 +242,9 @@ void ReadSource(const fs::path& path, std::vector<SourceProblem>& out) {
             continue;
         if (line.front() == '#') {
             if (const std::size_t at = line.find("--seed "); at != std::string::npos)
-                seed = Trim(line.substr(at + 7, line.find(' ', at + 7) - at - 7));
+                run = "seed " + Trim(line.substr(at + 7, line.find(' ', at + 7) - at - 7));
+            else if (const std::size_t search = line.find("zodi-tool search "); search != std::string::npos)
+                run = "search " + Trim(line.substr(search + 17));
             continue;
         }
         const std::vector<std::string> fields = SplitTabs(line);
@@ -253,7 +256,7 @@ void ReadSource(const fs::path& path, std::vector<SourceProblem>& out) {
         if (fields.size() != header.size())
             throw BuildError(where + ": expected " + std::to_string(header.size()) + " tab-separated fields, found " +
                              std::to_string(fields.size()));
-        out.push_back(ReadProblem(fields, column, kind, where, seed));
+        out.push_back(ReadProblem(fields, column, kind, where, run));
     }
     if (header.empty())
         throw BuildError(name + ": no header line");
