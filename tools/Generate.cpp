@@ -56,6 +56,8 @@ int SearchProblems(const SearchSettings& settings) {
                std::to_string(c.Play) + " with play, " + std::to_string(c.Confirmed) + " confirmed";
     };
     auto last = start;
+    std::signal(SIGINT, Interrupt);
+    std::signal(SIGTERM, Interrupt);
     const SearchResult result = Search(settings, [&](const SearchProgress& progress) {
         const auto now = std::chrono::steady_clock::now();
         if (now - last < std::chrono::seconds(30) && progress.JobsDone < progress.Jobs)
@@ -63,7 +65,9 @@ int SearchProblems(const SearchSettings& settings) {
         last = now;
         std::cerr << "search: " << seconds() << " s, job " << progress.JobsDone << "/" << progress.Jobs << ", "
                   << counts(progress.Counts) << '\n';
-    });
+    }, &interrupted);
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
     std::cerr << "search: " << counts(result.Counts) << ", " << result.Counts.Distinct << " distinct; " << seconds()
               << " s, " << static_cast<long>((std::clock() - cpuStart) / CLOCKS_PER_SEC) << " s of CPU time\n";
     std::cout << "# zodi-tool search --pieces " << settings.MinPieces << '-' << settings.MaxPieces << " --radius "

@@ -208,7 +208,8 @@ int SearchJobs(const SearchSettings& settings) {
     return static_cast<int>(Jobs(all).size());
 }
 
-SearchResult Search(const SearchSettings& settings, const std::function<void(const SearchProgress&)>& progress) {
+SearchResult Search(const SearchSettings& settings, const std::function<void(const SearchProgress&)>& progress,
+                    const std::atomic<bool>* stop) {
     if (settings.MinPieces < 3 || settings.MaxPieces > 5 || settings.MinPieces > settings.MaxPieces)
         throw std::invalid_argument("pieces must be a range MIN-MAX within 3-5");
     if (settings.Radius < 1 || settings.Radius > 7)
@@ -218,12 +219,16 @@ SearchResult Search(const SearchSettings& settings, const std::function<void(con
         throw std::invalid_argument("no material set of " + std::to_string(settings.MinPieces) + "-" +
                                     std::to_string(settings.MaxPieces) + " units is " + settings.Material);
     std::vector<JobResult> results(jobs.size());
+    std::vector<char> finished(jobs.size(), 0);
     std::mutex mutex;
     SearchProgress done;
     done.Jobs = static_cast<int>(jobs.size());
     Parallel(jobs.size(), std::max(1, settings.Threads), [&](std::size_t i) {
+        if (stop && *stop)
+            return;
         results[i] = Placer(jobs[i], settings.Radius).Run();
         std::lock_guard lock(mutex);
+        finished[i] = 1;
         ++done.JobsDone;
         done.Counts += results[i].Counts;
         if (progress)
@@ -231,10 +236,11 @@ SearchResult Search(const SearchSettings& settings, const std::function<void(con
     });
 
     SearchResult result;
-    result.Jobs = static_cast<int>(jobs.size());
+    result.Jobs = static_cast<int>(std::find(finished.begin(), finished.end(), 0) - finished.begin());
     ProblemFilter kept;
     std::uint64_t offset = 0;
-    for (JobResult& job : results) {
+    for (int i = 0; i < result.Jobs; ++i) {
+        JobResult& job = results[i];
         for (GeneratedProblem& problem : job.Problems) {
             problem.Candidate += offset;
             if (kept.Admit(problem.Fen, problem.Solution).empty()) {

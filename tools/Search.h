@@ -52,14 +52,17 @@ struct SearchProgress {
 struct SearchResult {
     std::vector<GeneratedProblem> Problems;
     SearchCounts Counts;
-    int Jobs = 0; // jobs searched
+    int Jobs = 0; // jobs searched: all, or when stopped the first this many
 };
 
 // The number of jobs of a full search with these settings.
 [[nodiscard]] int SearchJobs(const SearchSettings& settings);
 
-// Runs the search; `progress` is called now and then from a worker thread, under a lock.
+// Runs the search; `progress` is called after each job from a worker thread, under a lock. When `stop`
+// is set, the jobs not yet begun are left: the result is that of the jobs finished in a row from the
+// first, as a search of that many jobs finds it.
 [[nodiscard]] SearchResult Search(const SearchSettings& settings,
-                                  const std::function<void(const SearchProgress&)>& progress = {});
+                                  const std::function<void(const SearchProgress&)>& progress = {},
+                                  const std::atomic<bool>* stop = nullptr);
 
 } // namespace zodi::tool

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -154,6 +155,29 @@ TEST(SearchTests, FindsDistinctSoundProblemsWhateverTheThreads) {
     EXPECT_GE(c.Economical, c.Play);
     EXPECT_GE(c.Play, c.Confirmed);
     EXPECT_GE(c.Confirmed, c.Distinct);
+}
+
+// A search stopped midway gives what a search of the jobs it finished in a row gives.
+TEST(SearchTests, AStoppedSearchIsASearchOfFewerJobs) {
+    SearchSettings settings;
+    settings.MinPieces = 4;
+    settings.MaxPieces = 5;
+    settings.Radius = 2;
+    settings.Material = "QN";
+    settings.Threads = 3;
+    std::atomic<bool> stop{false};
+    const SearchResult stopped = Search(
+        settings, [&](const SearchProgress& progress) { stop = stop || progress.JobsDone >= 6; }, &stop);
+    ASSERT_GE(stopped.Jobs, 6);
+    ASSERT_LT(stopped.Jobs, SearchJobs(settings));
+    settings.Jobs = stopped.Jobs;
+    const SearchResult fewer = Search(settings);
+    EXPECT_EQ(fewer.Jobs, stopped.Jobs);
+    EXPECT_EQ(fewer.Counts.Positions, stopped.Counts.Positions);
+    EXPECT_EQ(fewer.Counts.Distinct, stopped.Counts.Distinct);
+    ASSERT_EQ(fewer.Problems.size(), stopped.Problems.size());
+    for (std::size_t i = 0; i < fewer.Problems.size(); ++i)
+        EXPECT_EQ(fewer.Problems[i].Fen, stopped.Problems[i].Fen);
 }
 
 } // namespace
