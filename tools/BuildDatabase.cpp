@@ -55,7 +55,7 @@ constexpr int kForcedCheckShare = 4;
 constexpr std::size_t kOpeningProblems = 18;
 // The problem set's version, stored as the file's user_version: raise it whenever the problems
 // change, so that the application knows a working copy from an older set.
-constexpr int kProblemSetVersion = 4;
+constexpr int kProblemSetVersion = 5;
 
 // Composed problems first, so that a position found in several sources keeps its composer.
 using Kind = Origin;
