@@ -1,6 +1,7 @@
 #include "database/DatabaseService.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -115,11 +116,71 @@ void WriteSolve(SQLite::Database& db, const PgnRecord& current, bool solved, boo
     update.exec();
 }
 
-// Pending solves of rows that no longer exist are dropped.
-void WriteSolves(SQLite::Database& db, const std::vector<SolveMark>& solves) {
-    for (const SolveMark& solve : solves)
-        if (const auto current = FindProblem(db, solve.Id))
-            WriteSolve(db, *current, true, solve.Unaided, solve.FirstTry);
+// The row a write is about: the one with its Id while that holds its position, else the first with
+// its position (a renumbered set). 0 for a write about no problem.
+std::optional<int> Resolve(SQLite::Database& db, const PendingWrite& write) {
+    if (write.Id == 0 && write.Position.empty())
+        return 0;
+    if (const auto row = FindProblem(db, write.Id);
+        row && (write.Position.empty() || PositionKey(row->FEN) == write.Position))
+        return write.Id;
+    if (write.Position.empty())
+        return std::nullopt;
+    SQLite::Statement all(db, R"(SELECT "Id", "FEN" FROM "PgnRecord" ORDER BY "Id")");
+    while (all.executeStep())
+        if (all.getColumn(1).isText() && PositionKey(all.getColumn(1).getString()) == write.Position)
+            return all.getColumn(0).getInt();
+    return std::nullopt;
+}
+
+std::map<std::string, DatabaseService::Writer>& Writers();
+
+// Makes the kept writes; returns those that stay kept: of a kind nobody writes here, or whose
+// problem is not in the file (by position; one known by Id alone that no row has is dropped).
+std::vector<PendingWrite> ApplyKept(SQLite::Database& db, const std::vector<PendingWrite>& kept) {
+    std::vector<PendingWrite> left;
+    for (const PendingWrite& write : kept) {
+        const auto writer = Writers().find(write.Kind);
+        const std::optional<int> id = writer == Writers().end() ? std::nullopt : Resolve(db, write);
+        if (id)
+            writer->second.Apply(db, write, *id);
+        else if (writer == Writers().end() || !write.Position.empty())
+            left.push_back(write);
+    }
+    return left;
+}
+
+bool SameProblem(const PendingWrite& a, const PendingWrite& b) {
+    return a.Kind == b.Kind && a.Id == b.Id && a.Position == b.Position;
+}
+
+const char* Bit(bool value) { return value ? "1" : "0"; }
+
+std::map<std::string, DatabaseService::Writer>& Writers() {
+    static std::map<std::string, DatabaseService::Writer> writers = {
+        {"solve",
+         {[](SQLite::Database& db, const PendingWrite& w, int id) {
+              WriteSolve(db, FirstProblem(db, id), true, w.Flag("unaided"), w.Flag("firstTry"));
+          },
+          [](PendingWrite& kept, const PendingWrite& later) {
+              if (!SameProblem(kept, later))
+                  return false;
+              kept.Fields["unaided"] = Bit(kept.Flag("unaided") || later.Flag("unaided"));
+              kept.Fields["firstTry"] = Bit(kept.Flag("firstTry") || later.Flag("firstTry"));
+              return true;
+          }}},
+        {"unsolve",
+         {[](SQLite::Database& db, const PendingWrite&, int id) { WriteSolve(db, FirstProblem(db, id), false, false, false); },
+          nullptr}},
+        {"tried",
+         {[](SQLite::Database& db, const PendingWrite&, int id) {
+              SQLite::Statement update(db, R"(UPDATE "PgnRecord" SET "FirstTry" = 0 WHERE "Id" = ? AND "FirstTry" IS NULL)");
+              update.bind(1, id);
+              update.exec();
+          },
+          [](PendingWrite& kept, const PendingWrite& later) { return SameProblem(kept, later); }}},
+    };
+    return writers;
 }
 
 const SolveMark* FindMark(const std::vector<SolveMark>& marks, int id) {
@@ -238,7 +299,7 @@ std::string DatabaseService::GetPath() {
     return _instance->Path();
 }
 
-SQLite::Database DatabaseService::NewConnection(bool create) {
+SQLite::Database DatabaseService::NewConnection(bool create, int waitMs) {
     const std::string path = GetPath();
     // A missing working copy is an error, not a new empty database.
     std::error_code error;
@@ -246,7 +307,7 @@ SQLite::Database DatabaseService::NewConnection(bool create) {
         throw std::runtime_error("Database file not found: " + path);
     SQLite::Database db(path, create ? SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE : SQLite::OPEN_READWRITE);
     // Another connection's lock is waited for instead of failing at once.
-    db.setBusyTimeout(BusyTimeoutMs);
+    db.setBusyTimeout(waitMs < 0 ? BusyTimeoutMs : waitMs);
     // Durable commits: the rollback journal (SQLite's default, which the files keep) with
     // synchronous=EXTRA, which syncs the journal and the file and then the folder once the journal is
     // deleted, so that a committed solve survives a power cut.
@@ -269,7 +330,7 @@ std::vector<PgnModel> DatabaseService::GetGroupProblems(int groupId, std::option
         query.bind(2, static_cast<int64_t>(paginationSize));
         query.bind(3, static_cast<int64_t>(paginationSize) * *pagination);
     }
-    const std::vector<SolveMark> pending = _instance->PendingSolves();
+    const std::vector<SolveMark> pending = PendingSolves();
     std::vector<PgnModel> problems;
     while (query.executeStep()) {
         PgnRecord record = ReadProblem(query);
@@ -281,26 +342,26 @@ std::vector<PgnModel> DatabaseService::GetGroupProblems(int groupId, std::option
 
 int DatabaseService::GetSolvedProblemsCount(int groupId) {
     SQLite::Database db = NewConnection();
-    return static_cast<int>(SolvedRows(db, groupId, _instance->PendingSolves()).size());
+    return static_cast<int>(SolvedRows(db, groupId, PendingSolves()).size());
 }
 
 int DatabaseService::GetSolvedUnaidedCount(int groupId) {
     SQLite::Database db = NewConnection();
-    const std::vector<PgnRecord> rows = SolvedRows(db, groupId, _instance->PendingSolves());
+    const std::vector<PgnRecord> rows = SolvedRows(db, groupId, PendingSolves());
     return static_cast<int>(
         std::count_if(rows.begin(), rows.end(), [](const PgnRecord& r) { return r.SolvedUnaided; }));
 }
 
 int DatabaseService::GetSolvedFirstTryCount(int groupId) {
     SQLite::Database db = NewConnection();
-    const std::vector<PgnRecord> rows = SolvedRows(db, groupId, _instance->PendingSolves());
+    const std::vector<PgnRecord> rows = SolvedRows(db, groupId, PendingSolves());
     return static_cast<int>(
         std::count_if(rows.begin(), rows.end(), [](const PgnRecord& r) { return r.FirstTry.value_or(false); }));
 }
 
 std::vector<PgnModel> DatabaseService::GetRetryProblems(std::optional<int> pagination, int paginationSize) {
     SQLite::Database db = NewConnection();
-    const std::vector<PgnRecord> rows = RetryRows(db, _instance->PendingSolves());
+    const std::vector<PgnRecord> rows = RetryRows(db, PendingSolves());
     std::size_t first = 0;
     std::size_t end = rows.size();
     if (pagination) {
@@ -321,7 +382,7 @@ std::vector<PgnModel> DatabaseService::GetRetryProblems(std::optional<int> pagin
 
 int DatabaseService::GetRetryCount() {
     SQLite::Database db = NewConnection();
-    return static_cast<int>(RetryRows(db, _instance->PendingSolves()).size());
+    return static_cast<int>(RetryRows(db, PendingSolves()).size());
 }
 
 int DatabaseService::GetFirstUnsolvedPaginationIndex(int groupId, int paginationSize) {
@@ -329,7 +390,7 @@ int DatabaseService::GetFirstUnsolvedPaginationIndex(int groupId, int pagination
         throw ArgumentOutOfRangeException("paginationSize", std::to_string(paginationSize),
                                           "The page size must be positive.");
     SQLite::Database db = NewConnection();
-    const std::vector<SolveMark> pending = _instance->PendingSolves();
+    const std::vector<SolveMark> pending = PendingSolves();
     SQLite::Statement query(db,
                             R"(SELECT "Id" FROM "PgnRecord" WHERE "GroupId" = ? AND "Solved" IS NOT 1 ORDER BY "Id")");
     query.bind(1, groupId);
@@ -352,54 +413,123 @@ int DatabaseService::GetProblemsCount(int groupId) {
     return CountProblems(db, groupId);
 }
 
-void DatabaseService::SetProblemAsSolved(int id, bool solved, bool unaided, bool firstTry) {
+void DatabaseService::SetProblemAsSolved(int id, bool solved, bool unaided, bool firstTry,
+                                         const std::string& position) {
+    if (solved)
+        Write({"solve", id, position, {{"unaided", Bit(unaided)}, {"firstTry", Bit(firstTry)}}});
+    else
+        Write({"unsolve", id, position, {}}, /*keep=*/false);
+}
+
+void DatabaseService::SetProblemAsTried(int id, const std::string& position) { Write({"tried", id, position, {}}); }
+
+// Player writes
+
+void DatabaseService::RegisterWriter(const std::string& kind, Writer writer) { Writers()[kind] = std::move(writer); }
+
+bool DatabaseService::Write(const PendingWrite& write, bool keep) {
     (void)GetPath(); // a missing registration is a failure of its own, never kept
-    const std::vector<SolveMark> pending = _instance->PendingSolves();
+    const auto writer = Writers().find(write.Kind);
+    if (writer == Writers().end())
+        throw InvalidOperationException("No writer for writes of the kind " + write.Kind);
+    const std::vector<PendingWrite> kept = _instance->KeptWrites();
+    std::vector<PendingWrite> left;
+    bool moved = false;
     try {
-        SQLite::Database db = NewConnection();
-        const PgnRecord record = FirstProblem(db, id);
+        SQLite::Database db = NewConnection(false, WriteWaitMs);
+        // The lock first: a renumbering cannot move the row between finding and writing it.
         SQLite::Transaction transaction(db, SQLite::TransactionBehavior::IMMEDIATE);
-        WriteSolves(db, pending);
-        WriteSolve(db, record, solved, unaided, firstTry);
+        const std::optional<int> id = Resolve(db, write);
+        if (!id && (write.Position.empty() || !keep))
+            NoMatch("no PgnRecord with Id " + std::to_string(write.Id) +
+                    (write.Position.empty() ? "" : " or with its position"));
+        left = ApplyKept(db, kept);
+        if (id)
+            writer->second.Apply(db, write, *id);
+        moved = !id;
         transaction.commit();
     } catch (const InvalidOperationException&) {
         throw; // no such problem: nothing to keep
     } catch (const std::exception& e) {
-        if (!solved || !_instance->KeepPending({id, unaided, firstTry}, e))
+        if (!keep || !_instance->KeepPending(write, e))
             throw;
-        return;
+        return false;
     }
-    if (!pending.empty())
-        _instance->PendingWritten();
+    if (!kept.empty())
+        _instance->PendingWritten(left);
+    if (moved) {
+        // Renumbered away under the running game: kept until a problem set holds the position again.
+        _instance->KeepPending(write, InvalidOperationException("problem " + std::to_string(write.Id) +
+                                                                " has moved: no problem of the puzzle database "
+                                                                "holds its position now"));
+        return false;
+    }
+    return true;
 }
 
-void DatabaseService::SetProblemAsTried(int id) {
-    SQLite::Database db = NewConnection();
-    SQLite::Statement update(db, R"(UPDATE "PgnRecord" SET "FirstTry" = 0 WHERE "Id" = ? AND "FirstTry" IS NULL)");
-    update.bind(1, id);
-    update.exec();
-}
-
-std::optional<std::string> DatabaseService::WritePendingSolves() {
+std::optional<std::string> DatabaseService::WritePending(int waitMs) {
     (void)GetPath();
-    const std::vector<SolveMark> pending = _instance->PendingSolves();
-    if (pending.empty())
+    const std::vector<PendingWrite> kept = _instance->KeptWrites();
+    if (kept.empty())
         return std::nullopt;
+    std::vector<PendingWrite> left;
     try {
-        SQLite::Database db = NewConnection();
+        SQLite::Database db = NewConnection(false, waitMs);
         SQLite::Transaction transaction(db, SQLite::TransactionBehavior::IMMEDIATE);
-        WriteSolves(db, pending);
+        left = ApplyKept(db, kept);
         transaction.commit();
     } catch (const std::exception& e) {
         return e.what();
     }
-    _instance->PendingWritten();
+    // What is left waits for its problem, not for the file.
+    if (left != kept)
+        _instance->PendingWritten(std::move(left));
     return std::nullopt;
 }
 
+std::vector<PendingWrite> DatabaseService::PendingWrites(const std::string& kind) {
+    std::vector<PendingWrite> writes;
+    if (_instance)
+        for (PendingWrite& write : _instance->KeptWrites())
+            if (write.Kind == kind)
+                writes.push_back(std::move(write));
+    return writes;
+}
+
+bool DatabaseService::IsBusy(const std::exception& error) {
+    const auto* sqlite = dynamic_cast<const SQLite::Exception*>(&error);
+    const int code = sqlite ? sqlite->getErrorCode() & 0xff : 0;
+    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+}
+
+bool DatabaseService::Merge(PendingWrite& kept, const PendingWrite& later) {
+    const auto writer = Writers().find(later.Kind);
+    return kept.Kind == later.Kind && writer != Writers().end() && writer->second.Merge &&
+           writer->second.Merge(kept, later);
+}
+
+std::vector<SolveMark> DatabaseService::SolvesOf(const std::vector<PendingWrite>& writes) {
+    std::vector<SolveMark> marks;
+    for (const PendingWrite& write : writes) {
+        if (write.Kind != "solve")
+            continue;
+        const SolveMark mark{write.Id, write.Flag("unaided"), write.Flag("firstTry")};
+        const auto same = std::find_if(marks.begin(), marks.end(), [&](const SolveMark& m) { return m.Id == mark.Id; });
+        if (same == marks.end()) {
+            marks.push_back(mark);
+        } else {
+            same->Unaided = same->Unaided || mark.Unaided;
+            same->FirstTry = same->FirstTry || mark.FirstTry;
+        }
+    }
+    return marks;
+}
+
+std::vector<SolveMark> DatabaseService::PendingSolves() { return SolvesOf(_instance->KeptWrites()); }
+
 PgnModel DatabaseService::GetRandom(std::optional<int> id) {
     SQLite::Database db = NewConnection();
-    return PlayerModel(db, id ? FirstProblem(db, *id) : DrawUnsolved(db), _instance->PendingSolves());
+    return PlayerModel(db, id ? FirstProblem(db, *id) : DrawUnsolved(db), PendingSolves());
 }
 
 std::optional<PgnModel> DatabaseService::FindProblem(int id) {
@@ -407,7 +537,7 @@ std::optional<PgnModel> DatabaseService::FindProblem(int id) {
     std::optional<PgnRecord> record = zodi::FindProblem(db, id);
     if (!record)
         return std::nullopt;
-    return PlayerModel(db, std::move(*record), _instance->PendingSolves());
+    return PlayerModel(db, std::move(*record), PendingSolves());
 }
 
 PgnModel DatabaseService::GetRandomUnsolved() {

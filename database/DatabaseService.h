@@ -3,6 +3,7 @@
 // opens its own connection to it and closes it before returning, on every path.
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "core/ProblemId.h"
 #include "database/GroupRecord.h"
+#include "database/PendingWrite.h"
 #include "database/PgnRecord.h"
 #include "database/ProblemOrigin.h"
 #include "notation/PgnModel.h"
@@ -41,6 +43,8 @@ public:
     static constexpr int MaxProblemsPerGroup = ProblemId::MaxPosition;
     // How long a connection waits for another connection's lock before it fails.
     static inline int BusyTimeoutMs = 5000;
+    // How long a write of the player's data waits for it (PendingWrite.h): then it is kept for later.
+    static inline int WriteWaitMs = 50;
 
     // Registers the instance every operation uses; null clears the registration.
     static void Initialise(std::shared_ptr<DatabaseService> instance);
@@ -59,19 +63,40 @@ public:
     // The number of the pack's problem rows, whatever its stored ProblemsCount says.
     [[nodiscard]] static int GetProblemsCount(int groupId);
     // unaided: found without the solution display; an unaided solve stays unaided when the problem is
-    // solved again with the solution shown. Writes
-    // the instance's pending solves first; when the write fails (other than for an unknown Id) and the
-    // instance keeps the solve (KeepPending), it returns normally.
-    // firstTry: solved at the first try; any other solve ends the first try.
-    static void SetProblemAsSolved(int id, bool solved, bool unaided = true, bool firstTry = false);
+    // solved again with the solution shown. firstTry: solved at the first try; any other solve ends
+    // the first try. position, when given, finds the problem after a renumbering (PendingWrite.h).
+    // A solve is a write that is kept when it cannot be made now; taking one back is not.
+    static void SetProblemAsSolved(int id, bool solved, bool unaided = true, bool firstTry = false,
+                                   const std::string& position = {});
     // The problem's first try has begun: it counts as tried from now on. Does nothing once it has.
-    static void SetProblemAsTried(int id);
+    // Kept when it cannot be made now.
+    static void SetProblemAsTried(int id, const std::string& position = {});
     // The problems to retry (ToRetry), in pack order, a page from 0 at a time; without a page, all.
     [[nodiscard]] static std::vector<PgnModel> GetRetryProblems(std::optional<int> pagination, int paginationSize);
     [[nodiscard]] static int GetRetryCount();
-    // Writes the instance's pending solves in one transaction. Empty when they are written (or there
-    // are none); else why they stay pending.
-    static std::optional<std::string> WritePendingSolves();
+
+    // Writes of the player's data (PendingWrite.h). A kind's writer applies one write to the problem
+    // row id inside the caller's transaction; Merge, when set, folds a later write of the same
+    // problem into a kept one and says whether it did.
+    struct Writer {
+        std::function<void(SQLite::Database& db, const PendingWrite& write, int id)> Apply;
+        std::function<bool(PendingWrite& kept, const PendingWrite& later)> Merge;
+    };
+    static void RegisterWriter(const std::string& kind, Writer writer);
+    // Makes the kept writes and then this one, in one transaction, waiting at most WriteWaitMs for a
+    // lock. True when written; false when the instance keeps it (keep) or it waits for its problem.
+    // Throws for a problem that no row has (by Id, without a position), and, unkept, for a failure.
+    static bool Write(const PendingWrite& write, bool keep = true);
+    // Makes the kept writes in one transaction, waiting at most waitMs. Empty when they are made (or
+    // there are none); else why they stay kept.
+    static std::optional<std::string> WritePending(int waitMs = WriteWaitMs);
+    // The kept writes of one kind.
+    [[nodiscard]] static std::vector<PendingWrite> PendingWrites(const std::string& kind);
+    // The solves among writes, as marks per problem.
+    [[nodiscard]] static std::vector<SolveMark> SolvesOf(const std::vector<PendingWrite>& writes);
+    // The failure was another connection's lock, which goes by itself.
+    [[nodiscard]] static bool IsBusy(const std::exception& error);
+
     // The problem with that Id, or without one a uniformly drawn unsolved problem.
     [[nodiscard]] static PgnModel GetRandom(std::optional<int> id);
     [[nodiscard]] static PgnModel GetRandomUnsolved();
@@ -110,17 +135,22 @@ public:
 protected:
     DatabaseService() = default;
 
-    // Solves whose write failed, kept by the platform until they can be written. Defaults: none kept,
-    // so that a failed write reaches the caller.
-    [[nodiscard]] virtual std::vector<SolveMark> PendingSolves() const { return {}; }
-    // Keeps a solve whose write failed with error; false lets the failure reach the caller.
-    virtual bool KeepPending(const SolveMark& /*solve*/, const std::exception& /*error*/) { return false; }
-    // The pending solves are in the file now.
-    virtual void PendingWritten() {}
+    // Writes that failed, kept by the platform until they can be made. Defaults: none kept, so that a
+    // failed write reaches the caller.
+    [[nodiscard]] virtual std::vector<PendingWrite> KeptWrites() const { return {}; }
+    // Keeps a write that failed with error; false lets the failure reach the caller.
+    virtual bool KeepPending(const PendingWrite& /*write*/, const std::exception& /*error*/) { return false; }
+    // The kept writes are in the file now, all but left, which stay kept.
+    virtual void PendingWritten(std::vector<PendingWrite> /*left*/) {}
 
+    // Folds later into kept by the rule of their kind; false when it does not fold (another problem,
+    // or a kind whose writes all count).
+    [[nodiscard]] static bool Merge(PendingWrite& kept, const PendingWrite& later);
 private:
-    // Opens the registered file read-write; creates it only when asked to.
-    static SQLite::Database NewConnection(bool create = false);
+    // Opens the registered file read-write; creates it only when asked to. waitMs: how long another
+    // connection's lock is waited for (BusyTimeoutMs when negative).
+    static SQLite::Database NewConnection(bool create = false, int waitMs = -1);
+    [[nodiscard]] static std::vector<SolveMark> PendingSolves();
 
     static inline std::shared_ptr<DatabaseService> _instance;
 };

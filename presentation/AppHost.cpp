@@ -195,11 +195,13 @@ void OpenAndCapture(AppHost& host, const QString& page, const QString& screensho
         Qt::SingleShotConnection);
 }
 
-// A last chance for solves that could not be written during the run; the next start tries again.
-void WritePendingSolvesAtExit() {
+// A last chance for writes that could not be made during the run, with a longer wait for another's
+// lock than in play; the next start tries again.
+void WritePendingAtExit() {
+    constexpr int kExitWaitMs = 1000;
     try {
-        if (const auto reason = DatabaseService::WritePendingSolves())
-            qWarning().noquote() << "Solves are kept for the next start:" << QString::fromStdString(*reason);
+        if (const auto reason = DatabaseService::WritePending(kExitWaitMs))
+            qWarning().noquote() << "Unsaved writes are kept for the next start:" << QString::fromStdString(*reason);
     } catch (const std::exception&) {
         // the start ended before a database was registered
     }
@@ -237,7 +239,7 @@ int AppHost::Run(const CommandLine& line) {
     int exitCode = 0;
     OpenAndCapture(host, QString::fromStdString(line.Open), QString::fromStdString(line.Screenshot), exitCode);
     const int code = QCoreApplication::exec();
-    WritePendingSolvesAtExit();
+    WritePendingAtExit();
     return code != 0 ? code : exitCode;
 }
 

@@ -428,7 +428,15 @@ int GlobalScript::CurrentScreenWidth() const {
 void GlobalScript::Frame() {
     _inFrame = true;
     ++_frameCount;
-    _keysUp = std::exchange(_keysPending, {});
+    _keysUp.clear();
+    QList<int> later;
+    for (const int key : std::exchange(_keysPending, {})) {
+        if (_keysUp.contains(key))
+            later.push_back(key);
+        else
+            _keysUp.insert(key);
+    }
+    _keysPending = std::move(later);
     if (!_firstFrameDone) {
         _firstFrameDone = true;
         _frameTimer.setInterval(kFirstSecondFrameMs);
@@ -490,7 +498,7 @@ bool GlobalScript::eventFilter(QObject* watched, QEvent* event) {
     if (watched == _watchedWindow && event->type() == QEvent::KeyRelease) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (!key->isAutoRepeat()) {
-            _keysPending.insert(key->key());
+            _keysPending.push_back(key->key());
             RequestFrame();
         }
     }

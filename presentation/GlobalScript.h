@@ -182,7 +182,9 @@ private:
     bool _packRowsBuilt = false;
     std::vector<FrameListener> _frameListeners;
     QSet<int> _keysUp;
-    QSet<int> _keysPending;
+    // Releases not yet acted on, in order: a frame takes one of each key, and a key released again
+    // before its frame (the thread was busy) is left for the next one, so that every press counts.
+    QList<int> _keysPending;
     std::vector<std::function<void()>> _endOfFrame;
     QPointer<QWindow> _watchedWindow;
     int _screenWidth = 0;

@@ -23,11 +23,16 @@ namespace {
 
 void CountUp(Prop<int>& count) { count.SetValue(count.Value() + 1); }
 
+// The problem's position, by which its writes find it should its Id have moved.
+std::string PositionOf(const PgnModel& model) {
+    return model.FEN ? DatabaseService::PositionOf(model.FEN->ToString()) : std::string();
+}
+
 // Records a solve of model (opened from pack groupId) in the database, and an unaided one (or one at
 // the first try) that is the problem's first of its kind on the model, the pack page and the pack's
 // counter. The solved counters are the riddle's (Global::CountSolution).
 void RecordSolve(PgnModel& model, int groupId, bool unaided, bool firstTry) {
-    DatabaseService::SetProblemAsSolved(model.Id, true, unaided, firstTry);
+    DatabaseService::SetProblemAsSolved(model.Id, true, unaided, firstTry, PositionOf(model));
     const bool newUnaided = unaided && !model.SolvedUnaided;
     const bool newFirstTry = firstTry && !model.FirstTry.value_or(false);
     model.SolvedUnaided = model.SolvedUnaided || unaided;
@@ -158,7 +163,7 @@ void PgnMateRiddleVM::TakeStep(FirstTry::Step step) {
     if (GroupContentsVM::Instance)
         GroupContentsVM::Instance->TrySetTried(Pgn->Id);
     try {
-        DatabaseService::SetProblemAsTried(Pgn->Id);
+        DatabaseService::SetProblemAsTried(Pgn->Id, PositionOf(*Pgn));
     } catch (const std::exception& e) {
         // Lost at worst for a later run, which then offers a first try again.
         std::clog << "Cannot record that problem " << Pgn->Id << " was tried: " << e.what() << '\n';

@@ -15,6 +15,7 @@
 #include <stdexcept>
 
 #include "database/WorkingCopy.h"
+#include "core/Scheduler.h"
 #include "presentation/host/HostSettings.h"
 
 #ifdef Q_OS_ANDROID
@@ -112,7 +113,7 @@ HostDatabaseService::HostDatabaseService(AlertCallback alert, std::string dataDi
     : _alert(std::move(alert)), _dataDir(std::move(dataDir)), _assetDir(std::move(assetDir)),
       _settings(std::move(settings)) {
     if (_settings)
-        _pending = _settings->PendingSolves();
+        _pending = _settings->PendingWrites();
     if (_dataDir.empty())
         _dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
 #ifndef Q_OS_ANDROID
@@ -229,7 +230,7 @@ void HostDatabaseService::CheckWorkingCopy() {
             // Ids name the same problems unless the damaged file says it holds another set.
             const auto working = UserVersion(Q(target));
             const bool sameSet = !working || working == UserVersion(Q(getStreamingPath()));
-            const auto result = Rebuild(WorkingCopy::Salvage(target, _pending), sameSet, aside);
+            const auto result = Rebuild(WorkingCopy::Salvage(target, SolvesOf(_pending)), sameSet, aside);
             KeepNotCarried(result, sameSet);
             tell(result.Carried > 0
                      ? "Your saved progress was damaged. A fresh copy of the problems was made and " +
@@ -254,7 +255,7 @@ void HostDatabaseService::CheckWorkingCopy() {
     std::string aside;
     try {
         aside = WorkingCopy::KeepAside(target, "set", std::to_string(*working));
-        const auto result = Rebuild(WorkingCopy::Salvage(target, _pending), false, aside);
+        const auto result = Rebuild(WorkingCopy::Salvage(target, SolvesOf(_pending)), false, aside);
         KeepNotCarried(result, false);
         if (result.Lost > 0)
             tell("A new set of problems is installed. " +
@@ -324,44 +325,92 @@ bool HostDatabaseService::CheckWhenFree() {
 // Pending solves
 
 void HostDatabaseService::KeepNotCarried(const WorkingCopy::CarryResult& result, bool sameSet) {
-    // An Id of another set would name another problem: only those of this set stay pending.
-    std::erase_if(_pending, [&](const SolveMark& mark) {
-        return !sameSet || std::find(result.NotCarried.begin(), result.NotCarried.end(), mark.Id) ==
+    // The fresh copy took the solves it could place. An Id of another set would name another problem:
+    // what stays kept is a solve of this set that found no row, and every other write that can find
+    // its problem again (by its position, or by Id in the same set).
+    std::erase_if(_pending, [&](const PendingWrite& write) {
+        if (write.Kind != "solve")
+            return !sameSet && write.Position.empty();
+        return !sameSet || std::find(result.NotCarried.begin(), result.NotCarried.end(), write.Id) ==
                                result.NotCarried.end();
     });
     if (!_pending.empty())
-        Log(QString("%1 unsaved solves name no problem of the fresh copy").arg(_pending.size()));
+        Log(QString("%1 unsaved writes name no problem of the fresh copy yet").arg(_pending.size()));
     StorePending();
 }
 
-bool HostDatabaseService::StorePending() { return _settings && _settings->SetPendingSolves(_pending); }
+bool HostDatabaseService::StorePending() {
+    _stored = _settings && _settings->SetPendingWrites(_pending);
+    return _stored;
+}
 
-bool HostDatabaseService::KeepPending(const SolveMark& solve, const std::exception& error) {
-    Log("Cannot save the solve of problem " + QString::number(solve.Id) +
+bool HostDatabaseService::KeepPending(const PendingWrite& write, const std::exception& error) {
+    Log("Cannot save the " + Q(write.Kind) + " of problem " + QString::number(write.Id) +
         " yet: " + QString::fromStdString(error.what()));
-    const auto same =
-        std::find_if(_pending.begin(), _pending.end(), [&](const SolveMark& m) { return m.Id == solve.Id; });
-    if (same == _pending.end())
-        _pending.push_back(solve);
-    else {
-        same->Unaided = same->Unaided || solve.Unaided;
-        same->FirstTry = same->FirstTry || solve.FirstTry;
-    }
+    // Folded into a kept write of the same problem where the kind says so, else kept after the others.
+    if (std::none_of(_pending.begin(), _pending.end(), [&](PendingWrite& kept) { return Merge(kept, write); }))
+        _pending.push_back(write);
     const bool stored = StorePending();
-    if (!_toldPending && _alert) {
-        _toldPending = true;
-        _alert("Zodi vi 2",
-               stored ? "Your progress could not be saved just now. It is kept and will be saved as soon as possible."
-                      : "Your progress could not be saved: the data folder cannot be written. Problems you solve are "
-                        "counted until you close the application.",
-               "OK");
-    }
+    // A lock goes by itself: said only when the retries have not got past it (Retry).
+    if (!DatabaseService::IsBusy(error) || !Scheduler::IsRegistered())
+        TellPending(stored);
+    RetryLater();
     return true;
 }
 
-void HostDatabaseService::PendingWritten() {
-    _pending.clear();
+void HostDatabaseService::TellPending(bool stored) {
+    if (_toldPending || !_alert)
+        return;
+    _toldPending = true;
+    _alert("Zodi vi 2",
+           stored ? "Your progress could not be saved just now. It is kept and will be saved as soon as possible."
+                  : "Your progress could not be saved: the data folder cannot be written. Problems you solve are "
+                    "counted until you close the application.",
+           "OK");
+}
+
+void HostDatabaseService::PendingWritten(std::vector<PendingWrite> left) {
+    _pending = std::move(left);
     StorePending();
+    _retryMs = kFirstRetryMs;
+    _keptForMs = 0;
+}
+
+void HostDatabaseService::RetryLater() {
+    if (_retryPosted || _pending.empty() || !Scheduler::IsRegistered())
+        return;
+    _retryPosted = true;
+    Scheduler::Current()->Post(_retryMs, [weak = weak_from_this()] {
+        if (const auto self = weak.lock())
+            self->Retry();
+    });
+}
+
+void HostDatabaseService::Retry() {
+    _retryPosted = false;
+    // Only the registered instance writes: another one is left over from an earlier start.
+    try {
+        if (DatabaseService::GetPath() != Path())
+            return;
+    } catch (const std::exception&) {
+        return;
+    }
+    const int waited = _retryMs;
+    const std::vector<PendingWrite> before = _pending;
+    const auto reason = DatabaseService::WritePending();
+    if (!reason) {
+        if (!_pending.empty() && _pending == before)
+            return; // what is left waits for its problem, not for the file
+        if (!_pending.empty())
+            RetryLater();
+        return;
+    }
+    Log("The unsaved writes are kept: " + Q(*reason));
+    _keptForMs += waited;
+    if (_keptForMs >= kTellBusyMs)
+        TellPending(_stored);
+    _retryMs = std::min(_retryMs * 2, kLongestRetryMs);
+    RetryLater();
 }
 
 void HostDatabaseService::WriteKeptSolves() {
@@ -373,8 +422,9 @@ void HostDatabaseService::WriteKeptSolves() {
         Log("Cannot complete the tables of " + Q(Path()) + ": " + QString::fromStdString(e.what()));
     }
     if (DatabaseService::CanWrite()) {
-        if (const auto reason = DatabaseService::WritePendingSolves())
-            Log("The solves kept from an earlier run could not be written yet: " + Q(*reason));
+        if (const auto reason = DatabaseService::WritePending())
+            Log("The writes kept from an earlier run could not be made yet: " + Q(*reason));
+        RetryLater();
         return;
     }
     if (StorePending())

@@ -3,8 +3,9 @@
 // and, when created, makes sure that it exists by copying the read-only asset. A damaged working copy
 // is kept aside and replaced by a fresh copy with every solved flag that could be read from it; a
 // working copy of an older problem set (a lower user_version than the asset's) is replaced in the same
-// way by the new set, with the flags of the positions that it still holds. Solves whose write fails
-// wait in the settings store and go into the file with the next write or at the next start.
+// way by the new set, with the flags of the positions that it still holds. Writes that cannot be made
+// now (PendingWrite.h) wait in the settings store and go into the file with the next write, from a
+// retry in the background (through the scheduler, while one is registered), or at the next start.
 
 #include <functional>
 #include <memory>
@@ -21,7 +22,7 @@ namespace zodi {
 
 class HostSettings;
 
-class HostDatabaseService final : public DatabaseService {
+class HostDatabaseService final : public DatabaseService, public std::enable_shared_from_this<HostDatabaseService> {
 public:
     // title, message, button; shown without waiting.
     using AlertCallback = std::function<void(const std::string&, const std::string&, const std::string&)>;
@@ -47,10 +48,17 @@ public:
     // runs the check once the file is free. True when the file is checked and can be read.
     bool CheckWhenFree();
 
+    // The first retry of a kept write follows this long after it was kept, the later ones at twice
+    // the time each (up to kLongestRetryMs). A write kept for another's lock is told of only when it
+    // is still kept after kTellBusyMs: a backup holds the file for a moment.
+    static constexpr int kFirstRetryMs = 1000;
+    static constexpr int kLongestRetryMs = 60000;
+    static constexpr int kTellBusyMs = 10000;
+
 protected:
-    [[nodiscard]] std::vector<SolveMark> PendingSolves() const override { return _pending; }
-    bool KeepPending(const SolveMark& solve, const std::exception& error) override;
-    void PendingWritten() override;
+    [[nodiscard]] std::vector<PendingWrite> KeptWrites() const override { return _pending; }
+    bool KeepPending(const PendingWrite& write, const std::exception& error) override;
+    void PendingWritten(std::vector<PendingWrite> left) override;
 
 private:
     [[nodiscard]] std::string getStreamingPath() const;
@@ -69,13 +77,21 @@ private:
     // problems of the same set.
     void KeepNotCarried(const WorkingCopy::CarryResult& result, bool sameSet);
     bool StorePending();
+    void TellPending(bool stored);
+    // Tries the kept writes again after retryMs, through the scheduler.
+    void RetryLater();
+    void Retry();
 
     AlertCallback _alert;
     std::string _dataDir;
     std::string _assetDir;
     std::shared_ptr<HostSettings> _settings;
-    std::vector<SolveMark> _pending;
+    std::vector<PendingWrite> _pending;
     bool _toldPending = false;
+    bool _stored = false; // the kept writes are in the settings store
+    bool _retryPosted = false;
+    int _retryMs = kFirstRetryMs;
+    int _keptForMs = 0; // how long the kept writes have waited for another's lock, by the retries
     bool _checkPending = false;
 };
 

@@ -20,9 +20,11 @@ namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
-// Solves as "1004:1:1,2017:0": the Id, whether it was unaided and, when it was, whether at the first
-// try (a third field that older readers pass over).
-const char* const kPendingKey = "Progress/UnsavedSolves";
+// Kept writes, one encoded line each (PendingWrite.h).
+const char* const kPendingKey = "Progress/UnsavedWrites";
+// Solves kept by earlier versions, as "1004:1:1,2017:0": the Id, whether it was unaided and, when it
+// was, whether at the first try.
+const char* const kOldPendingKey = "Progress/UnsavedSolves";
 
 // A link may point at any file; only one that reads as settings (empty, or sections, comments and
 // key=value lines with plain keys) is written through it.
@@ -129,18 +131,21 @@ QString HostSettings::Value(const QString& key) const {
 
 QString HostSettings::FileName() const { return _fileName; }
 
-std::vector<SolveMark> HostSettings::PendingSolves() const {
-    // No more solves can be pending than there are problems: a longer list is forged or broken, and
-    // its rest is not read.
-    constexpr std::size_t most = kPackDefinitions.size() * DatabaseService::MaxProblemsPerGroup;
-    const QString list = Value(kPendingKey);
-    std::vector<SolveMark> solves;
-    std::size_t read = 0;
-    for (const QStringView entry : QStringView(list).tokenize(u',', Qt::SkipEmptyParts)) {
-        if (++read > most) {
-            qWarning().noquote() << "Settings: more unsaved solves than problems; only the first" << most << "are read";
+std::vector<PendingWrite> HostSettings::PendingWrites() const {
+    // No more solves can be kept than there are problems, and no more writes than a player makes in
+    // a long while: a longer list is forged or broken, and its rest is not read.
+    constexpr std::size_t problems = kPackDefinitions.size() * DatabaseService::MaxProblemsPerGroup;
+    std::vector<PendingWrite> writes;
+    const auto full = [&](std::size_t most) {
+        if (writes.size() < most)
+            return false;
+        qWarning().noquote() << "Settings: more unsaved writes than can be; only the first" << most << "are read";
+        return true;
+    };
+    const QString old = Value(kOldPendingKey);
+    for (const QStringView entry : QStringView(old).tokenize(u',', Qt::SkipEmptyParts)) {
+        if (full(problems))
             break;
-        }
         // "1004:1:1": the Id, unaided, at the first try.
         const qsizetype colon = entry.indexOf(u':');
         const QStringView id = colon < 0 ? entry : entry.left(colon);
@@ -150,25 +155,37 @@ std::vector<SolveMark> HostSettings::PendingSolves() const {
         const bool firstTry = second >= 0 && rest.mid(second + 1) == u"1";
         bool ok = false;
         const int value = id.toInt(&ok);
-        if (!ok || value <= 0)
-            continue;
-        const auto same =
-            std::find_if(solves.begin(), solves.end(), [value](const SolveMark& m) { return m.Id == value; });
-        if (same == solves.end()) {
-            solves.push_back({value, unaided, firstTry});
-        } else {
-            same->Unaided = same->Unaided || unaided;
-            same->FirstTry = same->FirstTry || firstTry;
-        }
+        if (ok && value > 0)
+            writes.push_back({"solve", value, {}, {{"unaided", unaided ? "1" : "0"}, {"firstTry", firstTry ? "1" : "0"}}});
     }
-    return solves;
+    const QStringList lines = _settings ? _settings->value(kPendingKey).toStringList()
+                                        : _memory.value(kPendingKey).toStringList();
+    const std::size_t most = writes.size() + 4 * problems;
+    for (const QString& line : lines) {
+        if (full(most))
+            break;
+        if (auto write = Decode(line.toStdString()))
+            writes.push_back(std::move(*write));
+        else
+            qWarning().noquote() << "Settings: an unsaved write that cannot be read is passed over:" << line.left(80);
+    }
+    return writes;
 }
 
-bool HostSettings::SetPendingSolves(const std::vector<SolveMark>& solves) {
-    QStringList entries;
-    for (const SolveMark& solve : solves)
-        entries.push_back(QString::number(solve.Id) + (solve.Unaided ? ":1" : ":0") + (solve.FirstTry ? ":1" : ""));
-    Set(kPendingKey, entries.join(','));
+bool HostSettings::SetPendingWrites(const std::vector<PendingWrite>& writes) {
+    QStringList lines;
+    for (const PendingWrite& write : writes)
+        lines.push_back(QString::fromStdString(Encode(write)));
+    if (_settings) {
+        _settings->remove(kOldPendingKey);
+        if (lines.isEmpty())
+            _settings->remove(kPendingKey);
+        else
+            _settings->setValue(kPendingKey, lines);
+    } else {
+        _memory.remove(kOldPendingKey);
+        _memory.insert(kPendingKey, lines);
+    }
     return Save();
 }
 

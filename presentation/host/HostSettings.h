@@ -10,6 +10,7 @@
 
 #include "core/AppSettings.h"
 #include "database/DatabaseService.h"
+#include "database/PendingWrite.h"
 
 class QSettings;
 
@@ -35,10 +36,11 @@ public:
     // Why the settings file is not used; empty when it is.
     [[nodiscard]] const QString& Problem() const { return _problem; }
 
-    // Solves that could not be written to the puzzle database yet.
-    [[nodiscard]] std::vector<SolveMark> PendingSolves() const;
+    // Writes that could not be made in the puzzle database yet (PendingWrite.h), in the order made;
+    // solves kept by earlier versions come first.
+    [[nodiscard]] std::vector<PendingWrite> PendingWrites() const;
     // Stores them and writes the store; false when it could not be written.
-    bool SetPendingSolves(const std::vector<SolveMark>& solves);
+    bool SetPendingWrites(const std::vector<PendingWrite>& writes);
 
     // ContainsKey, Add and SaveAsync bound to this store, which must outlive the table.
     [[nodiscard]] AppSettings::Table Table();

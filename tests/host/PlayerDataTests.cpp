@@ -16,6 +16,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -29,7 +30,10 @@
 #include <tuple>
 #include <vector>
 
+#include "core/Errors.h"
 #include "core/Global.h"
+#include "core/ManualClock.h"
+#include "core/Scheduler.h"
 #include "core/PackService.h"
 #include "database/DatabaseService.h"
 #include "database/FileDatabaseService.h"
@@ -118,6 +122,16 @@ void SetReadOnly(const fs::path& file, bool readOnly) {
     std::fstream out(file, std::ios::in | std::ios::out | std::ios::binary);
     out.seekp(18);
     out.put(readOnly ? 3 : 1);
+}
+
+// The solves kept in a settings store, and solves as the writes that keep them.
+std::vector<SolveMark> KeptSolves(const HostSettings& store) { return DatabaseService::SolvesOf(store.PendingWrites()); }
+
+std::vector<PendingWrite> SolveWrites(const std::vector<SolveMark>& marks) {
+    std::vector<PendingWrite> writes;
+    for (const SolveMark& m : marks)
+        writes.push_back({"solve", m.Id, {}, {{"unaided", m.Unaided ? "1" : "0"}, {"firstTry", m.FirstTry ? "1" : "0"}}});
+    return writes;
 }
 
 class PlayerDataTest : public ::testing::Test {
@@ -282,7 +296,7 @@ TEST_F(PlayerDataTest, KeptSolvesSurviveDamage) {
         Start();
         DatabaseService::Initialise(nullptr);
         const std::vector<SolveMark> kept{{1004, true, true}, {2017, false}, {5010, true}};
-        ASSERT_TRUE(settings->SetPendingSolves(kept));
+        ASSERT_TRUE(settings->SetPendingWrites(SolveWrites(kept)));
         settings.reset();
         kind.Damage(target);
 
@@ -292,7 +306,7 @@ TEST_F(PlayerDataTest, KeptSolvesSurviveDamage) {
             ASSERT_TRUE(solved.count(mark.Id)) << mark.Id;
             EXPECT_EQ(solved.at(mark.Id), mark.Unaided) << mark.Id;
         }
-        EXPECT_TRUE(settings->PendingSolves().empty());
+        EXPECT_TRUE(KeptSolves(*settings).empty());
         {
             SQLite::Database db(target.string(), SQLite::OPEN_READONLY);
             EXPECT_EQ(db.execAndGet(R"(SELECT "FirstTry" FROM "PgnRecord" WHERE "Id" = 1004)").getInt(), 1);
@@ -507,7 +521,7 @@ TEST_F(PlayerDataTest, FailedSolveIsKeptCountedAndWrittenLater) {
         EXPECT_EQ(DatabaseService::GetSolvedProblemsCount(2), stored + 2);
         EXPECT_TRUE(DatabaseService::GetRandom(2003).Solved);
         EXPECT_EQ(SolvedIn(target).count(2003), 0u);
-        const std::optional<std::string> reason = DatabaseService::WritePendingSolves();
+        const std::optional<std::string> reason = DatabaseService::WritePending();
         ASSERT_TRUE(reason.has_value());
         EXPECT_NE(reason->find(failure.Reason), std::string::npos) << *reason;
 
@@ -515,12 +529,12 @@ TEST_F(PlayerDataTest, FailedSolveIsKeptCountedAndWrittenLater) {
         alerts.clear();
         Start();
         EXPECT_EQ(DatabaseService::GetSolvedProblemsCount(2), stored + 2);
-        EXPECT_EQ(settings->PendingSolves(), (std::vector<SolveMark>{{2003, true}, {2004, false}}));
+        EXPECT_EQ(KeptSolves(*settings), (std::vector<SolveMark>{{2003, true}, {2004, false}}));
 
         release();
         Start();
         EXPECT_EQ(SolvedIn(target), (Solved{{2003, true}, {2004, false}}));
-        EXPECT_TRUE(settings->PendingSolves().empty());
+        EXPECT_TRUE(KeptSolves(*settings).empty());
         EXPECT_EQ(DatabaseService::GetSolvedProblemsCount(2), stored + 2);
         EXPECT_EQ(DatabaseService::GetSolvedUnaidedCount(2), 1);
     }
@@ -541,19 +555,81 @@ TEST_F(PlayerDataTest, NothingWritableIsSaidAtStartUp) {
     EXPECT_EQ(alerts.size(), 1u);
 }
 
-TEST_F(PlayerDataTest, WriteWaitsForAnotherConnectionsLock) {
+// Another program's lock (a backup, zodi-tool) is waited for only briefly: the write is kept, counted
+// at once, and made by the retry in the background once the lock is gone; the player is told only
+// when it lasts. Every kind of write goes the same way.
+TEST_F(PlayerDataTest, WriteUnderAnotherProgramsLockIsKeptAndRetriedInTheBackground) {
+    const auto clock = std::make_shared<ManualClock>();
+    Scheduler::Register(clock);
+    const auto unregister = [](void*) { Scheduler::Register(nullptr); };
+    std::unique_ptr<void, decltype(unregister)> scope(clock.get(), unregister);
     Start();
-    DatabaseService::BusyTimeoutMs = 5000;
-    SQLite::Database other(target.string(), SQLite::OPEN_READWRITE);
-    other.exec("BEGIN IMMEDIATE");
-    std::thread holder([&other] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        other.exec("COMMIT");
+    // Were the brief wait not used, the write would wait for the holder, which lets go only after a
+    // long while: the solve would then be in the file at once, not kept.
+    DatabaseService::BusyTimeoutMs = 60000;
+    auto other = std::make_unique<SQLite::Database>(target.string(), SQLite::OPEN_READWRITE);
+    other->exec("BEGIN IMMEDIATE");
+    std::atomic<bool> released = false;
+    std::thread holder([&] {
+        for (int i = 0; i < 200 && !released; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
     });
-    DatabaseService::SetProblemAsSolved(1001, true, true);
-    holder.join();
+
+    const std::string position = DatabaseService::PositionOf(DatabaseService::GetRandom(1002).FEN->ToString());
+    DatabaseService::SetProblemAsTried(1001);
+    DatabaseService::SetProblemAsSolved(1002, true, true, false, position);
+    DatabaseService::SetProblemAsTried(1001); // folds into the kept one
+    EXPECT_TRUE(released == false) << "the writes did not wait for the holder";
+    EXPECT_EQ(settings->PendingWrites().size(), 2u);
+    EXPECT_EQ(DatabaseService::GetSolvedProblemsCount(1), 1) << "counted while kept";
+    EXPECT_TRUE(alerts.empty()) << "a lock is not news yet";
+
+    // Still held: the retries fail without a word until it lasts; then the player is told once.
+    clock->Advance(HostDatabaseService::kFirstRetryMs);
+    EXPECT_EQ(settings->PendingWrites().size(), 2u);
     EXPECT_TRUE(alerts.empty());
-    EXPECT_EQ(SolvedIn(target), (Solved{{1001, true}}));
+    clock->Advance(HostDatabaseService::kTellBusyMs + HostDatabaseService::kLongestRetryMs);
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_NE(alerts[0].find("It is kept"), std::string::npos) << alerts[0];
+
+    other.reset();
+    released = true;
+    holder.join();
+    clock->Advance(HostDatabaseService::kLongestRetryMs);
+    EXPECT_TRUE(settings->PendingWrites().empty());
+    EXPECT_EQ(SolvedIn(target), (Solved{{1002, true}}));
+    EXPECT_EQ(FlagsIn(target).at(1001), Flags(0, -1, 0)) << "tried";
+    EXPECT_EQ(clock->PendingCount(), 0u) << "no retry once all is written";
+    EXPECT_EQ(alerts.size(), 1u);
+}
+
+// A problem renumbered under the running game (zodi-tool db renumber) is found by its position; one
+// whose position no row holds any more is kept, not written onto whatever holds its Id now.
+TEST_F(PlayerDataTest, WriteFindsARenumberedProblemByItsPosition) {
+    Start();
+    const std::map<int, std::string> before = Positions(target);
+    const std::string moved = DatabaseService::PositionOf(before.at(1003));
+    const std::string gone = DatabaseService::PositionOf(before.at(1004));
+    // The tool's renumbering: 1003 is now 1002's row and the other way round; 1004's position is removed.
+    Exec(target, R"(UPDATE "PgnRecord" SET "Id" = -1 WHERE "Id" = 1002;
+                    UPDATE "PgnRecord" SET "Id" = 1002 WHERE "Id" = 1003;
+                    UPDATE "PgnRecord" SET "Id" = 1003 WHERE "Id" = -1;
+                    DELETE FROM "PgnRecord" WHERE "Id" = 1004;)");
+
+    DatabaseService::SetProblemAsSolved(1003, true, true, false, moved);
+    EXPECT_EQ(SolvedIn(target), (Solved{{1002, true}})) << "written where its position is now";
+
+    DatabaseService::SetProblemAsSolved(1004, true, true, false, gone);
+    EXPECT_EQ(SolvedIn(target), (Solved{{1002, true}}));
+    ASSERT_EQ(settings->PendingWrites().size(), 1u);
+    EXPECT_EQ(settings->PendingWrites()[0].Position, gone);
+    // Kept over later writes, which it does not hold up, until a set holds its position again.
+    DatabaseService::SetProblemAsSolved(1005, true, false);
+    EXPECT_EQ(SolvedIn(target), (Solved{{1002, true}, {1005, false}}));
+    EXPECT_EQ(settings->PendingWrites().size(), 1u);
+
+    // Without a position an Id that no row has is a fault of the caller, as before.
+    EXPECT_THROW(DatabaseService::SetProblemAsSolved(1004, true, true), InvalidOperationException);
 }
 
 // Files that are not regular files
@@ -638,7 +714,7 @@ TEST_F(PlayerDataTest, GarbledSettingsAreRewrittenAndSaidToBeSaved) {
     DatabaseService::SetProblemAsSolved(1001, true, true);
     ASSERT_EQ(alerts.size(), 1u);
     EXPECT_NE(alerts[0].find("It is kept"), std::string::npos) << alerts[0];
-    EXPECT_EQ(HostSettings(QString::fromStdString(data.string())).PendingSolves(), (std::vector<SolveMark>{{1001, true}}));
+    EXPECT_EQ(KeptSolves(HostSettings(QString::fromStdString(data.string()))), (std::vector<SolveMark>{{1001, true}}));
 }
 
 // A forged list of unsaved solves is read no further than there are problems.
@@ -650,7 +726,7 @@ TEST_F(PlayerDataTest, ForgedListOfUnsavedSolvesIsCut) {
             out << (i ? "," : "") << (i < 3 ? 1001 + i : 9000000 + i) << (i == 1 ? ":0" : ":1");
         out << "\"\n";
     }
-    const std::vector<SolveMark> read = HostSettings(QString::fromStdString(data.string())).PendingSolves();
+    const std::vector<SolveMark> read = KeptSolves(HostSettings(QString::fromStdString(data.string())));
     EXPECT_EQ(read.size(), 5u * 999u);
     ASSERT_GE(read.size(), 3u);
     EXPECT_EQ(std::vector<SolveMark>(read.begin(), read.begin() + 3),
@@ -798,17 +874,18 @@ TEST_F(PlayerDataTest, WaitingSolveKeepsWhetherItWasAtTheFirstTry) {
     EXPECT_NO_THROW(DatabaseService::SetProblemAsSolved(2003, true, true, true));
     EXPECT_NO_THROW(DatabaseService::SetProblemAsSolved(2004, true, true, false));
     EXPECT_EQ(DatabaseService::GetSolvedFirstTryCount(2), 1);
-    EXPECT_EQ(settings->Value("Progress/UnsavedSolves"), QString("2003:1:1,2004:1"));
+    EXPECT_EQ(KeptSolves(HostSettings(QString::fromStdString(data.string()))),
+              (std::vector<SolveMark>{{2003, true, true}, {2004, true, false}}));
 
     // Still read-only at the next start: still counted from the settings store.
     Start();
-    EXPECT_EQ(settings->PendingSolves(), (std::vector<SolveMark>{{2003, true, true}, {2004, true, false}}));
+    EXPECT_EQ(KeptSolves(*settings), (std::vector<SolveMark>{{2003, true, true}, {2004, true, false}}));
     EXPECT_EQ(DatabaseService::GetSolvedFirstTryCount(2), 1);
     EXPECT_EQ(DatabaseService::GetRetryCount(), 1) << "2004, solved but not at the first try";
 
     SetReadOnly(target, false);
     Start();
-    EXPECT_TRUE(settings->PendingSolves().empty());
+    EXPECT_TRUE(KeptSolves(*settings).empty());
     const auto flags = FlagsIn(target);
     EXPECT_EQ(flags.at(2003), Flags(1, 1, 1));
     EXPECT_EQ(flags.at(2004), Flags(1, 1, 0));

@@ -92,9 +92,13 @@ private slots:
         QVERIFY(app.Start());
         QVERIFY(!app.Find("Your progress", true)); // the settings store can keep what the file cannot
         QVERIFY(app.OpenProblem("No. 1001"));
-        QVERIFY(ShowSolution(app));
+        // The first write is the tried mark of the first solution step.
+        QVERIFY(app.Click("Solution"));
         QTRY_VERIFY(app.Find("Your progress could not be saved just now", true));
         QVERIFY(app.Click("OK"));
+        QVERIFY(app.Click("Solution"));
+        QVERIFY(app.Click("Solution"));
+        QTRY_VERIFY(app.Shows("Correct!"));
         QVERIFY(app.Click("Next"));
         QTRY_VERIFY(app.Riddle() && app.Riddle()->Pgn->Id == 1002);
         QVERIFY(ShowSolution(app));
@@ -112,7 +116,35 @@ private slots:
         QCOMPARE(DatabaseService::GetSolvedProblemsCount(1), 2);
         QFile settings(app.DataDir() + "/settings.ini");
         QVERIFY(settings.open(QIODevice::ReadOnly));
-        QVERIFY(!settings.readAll().contains("1001:"));
+        QVERIFY(!settings.readAll().contains("Unsaved"));
+    }
+
+    // Another program holds the working copy's write lock (a backup, zodi-tool db on the file): the
+    // writes of play wait only briefly and are kept, every key counts, even three released before the
+    // busy thread's next frame, and the writes follow in the background once the lock is gone.
+    void playGoesOnWhileAnotherProgramHoldsTheDatabase() {
+        ManualClockScope time;
+        AppDriver app;
+        QVERIFY(app.Start());
+        QVERIFY(app.OpenProblem("No. 1001"));
+        const int id = app.Riddle()->Pgn->Id;
+        const QString db = app.DataDir() + "/database.1.0.db";
+        auto other = std::make_unique<SQLite::Database>(db.toStdString(), SQLite::OPEN_READWRITE);
+        other->exec("BEGIN IMMEDIATE");
+
+        for (int i = 0; i < 3; ++i)
+            app.Key(Qt::Key_S);
+        QTRY_VERIFY(app.Shows("Correct!")); // the mate: the third half-move of the solution
+        QVERIFY(!app.Find("Your progress", true));
+
+        other.reset();
+        time.Clock->Advance(60000);
+        SQLite::Database check(db.toStdString(), SQLite::OPEN_READONLY);
+        SQLite::Statement solved(check, R"(SELECT "Solved" FROM "PgnRecord" WHERE "Id" = ?)");
+        solved.bind(1, id);
+        QVERIFY(solved.executeStep());
+        QCOMPARE(solved.getColumn(0).getInt(), 1);
+        QVERIFY(!app.Find("Your progress", true));
     }
 
     void problemWhosePositionCannotBeReadLeavesItsPageOpen() {
