@@ -27,7 +27,10 @@ public:
 
     // Takes the folder, or, when another instance of this computer has it and handOver is set, asks
     // that one to raise its window (for a few seconds, while it may still be starting). A lock file
-    // that names no process is taken over; one of a dead process of this computer too.
+    // that no running process holds is taken over: one that names no process, or a process of this
+    // computer that has ended, also when it belongs to another user (a shared folder, a run with
+    // sudo) and cannot be written. In place of the lock file a link, a pipe or an empty folder
+    // is removed (no running instance makes one); a folder with files refuses the start.
     Claim Take(bool handOver);
     // What to tell the user when the folder is not taken.
     [[nodiscard]] QString Message(Claim claim) const;
@@ -39,12 +42,16 @@ public:
 private:
     // First, or empty when another instance holds the lock.
     std::optional<Claim> TryLock();
-    bool TakeOverNamelessLock();
+    // Removes what stands at the lock file's place and is no regular file; false (with _problem) when
+    // it cannot be removed.
+    bool ClearNonFile();
+    bool TakeOverStaleLock();
     bool AskToRaise();
     void Answer();
 
     QString _dataDir;
     QString _otherHost; // the computer whose instance holds the lock, when not this one
+    QString _problem;   // why the lock can be neither taken nor handed over
     QLockFile _lock;
     QLocalServer _server;
     std::function<void()> _raise;

@@ -130,6 +130,21 @@
     </message>
 </context>
 <context>
+    <name>zodi::SingleInstance</name>
+    <message>
+        <source>The data folder %1 holds a folder named zodi.lock where Zodi vi 2 keeps its lock file. Move that folder out of the data folder and start Zodi vi 2 again.</source>
+        <translation>Der Datenordner %1 enthält einen Ordner namens zodi.lock, wo Zodi vi 2 seine Sperrdatei ablegt. Verschieben Sie diesen Ordner aus dem Datenordner und starten Sie Zodi vi 2 erneut.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 is not a file and cannot be removed (%2). Remove it and start Zodi vi 2 again.</source>
+        <translation>Die Sperrdatei %1 ist keine Datei und kann nicht entfernt werden (%2). Entfernen Sie sie und starten Sie Zodi vi 2 erneut.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 was left by a Zodi vi 2 that has ended, but it belongs to another user (%2) and cannot be removed here (%3). Remove it as that user or as an administrator, and start Zodi vi 2 again.</source>
+        <translation>Die Sperrdatei %1 stammt von einem beendeten Zodi vi 2, gehört aber einem anderen Benutzer (%2) und kann hier nicht entfernt werden (%3). Entfernen Sie sie als dieser Benutzer oder als Administrator und starten Sie Zodi vi 2 erneut.</translation>
+    </message>
+</context>
+<context>
     <name>zodi::Translation</name>
     <message>
         <source>System language</source>

@@ -130,6 +130,21 @@
     </message>
 </context>
 <context>
+    <name>zodi::SingleInstance</name>
+    <message>
+        <source>The data folder %1 holds a folder named zodi.lock where Zodi vi 2 keeps its lock file. Move that folder out of the data folder and start Zodi vi 2 again.</source>
+        <translation>La carpeta de datos %1 contiene una carpeta llamada zodi.lock donde Zodi vi 2 guarda su archivo de bloqueo. Saque esa carpeta de la carpeta de datos y vuelva a iniciar Zodi vi 2.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 is not a file and cannot be removed (%2). Remove it and start Zodi vi 2 again.</source>
+        <translation>El archivo de bloqueo %1 no es un archivo y no se puede eliminar (%2). Elimínelo y vuelva a iniciar Zodi vi 2.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 was left by a Zodi vi 2 that has ended, but it belongs to another user (%2) and cannot be removed here (%3). Remove it as that user or as an administrator, and start Zodi vi 2 again.</source>
+        <translation>El archivo de bloqueo %1 lo dejó un Zodi vi 2 que ya terminó, pero pertenece a otro usuario (%2) y no se puede eliminar aquí (%3). Elimínelo como ese usuario o como administrador y vuelva a iniciar Zodi vi 2.</translation>
+    </message>
+</context>
+<context>
     <name>zodi::Translation</name>
     <message>
         <source>System language</source>

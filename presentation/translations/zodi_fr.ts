@@ -130,6 +130,21 @@
     </message>
 </context>
 <context>
+    <name>zodi::SingleInstance</name>
+    <message>
+        <source>The data folder %1 holds a folder named zodi.lock where Zodi vi 2 keeps its lock file. Move that folder out of the data folder and start Zodi vi 2 again.</source>
+        <translation>Le dossier de données %1 contient un dossier nommé zodi.lock, là où Zodi vi 2 garde son fichier de verrou. Déplacez ce dossier hors du dossier de données et relancez Zodi vi 2.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 is not a file and cannot be removed (%2). Remove it and start Zodi vi 2 again.</source>
+        <translation>Le fichier de verrou %1 n&apos;est pas un fichier et ne peut pas être supprimé (%2). Supprimez-le et relancez Zodi vi 2.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 was left by a Zodi vi 2 that has ended, but it belongs to another user (%2) and cannot be removed here (%3). Remove it as that user or as an administrator, and start Zodi vi 2 again.</source>
+        <translation>Le fichier de verrou %1 a été laissé par un Zodi vi 2 qui s&apos;est terminé, mais il appartient à un autre utilisateur (%2) et ne peut pas être supprimé ici (%3). Supprimez-le en tant que cet utilisateur ou administrateur, puis relancez Zodi vi 2.</translation>
+    </message>
+</context>
+<context>
     <name>zodi::Translation</name>
     <message>
         <source>System language</source>

@@ -130,6 +130,21 @@
     </message>
 </context>
 <context>
+    <name>zodi::SingleInstance</name>
+    <message>
+        <source>The data folder %1 holds a folder named zodi.lock where Zodi vi 2 keeps its lock file. Move that folder out of the data folder and start Zodi vi 2 again.</source>
+        <translation>A pasta de dados %1 contém uma pasta chamada zodi.lock onde o Zodi vi 2 guarda seu arquivo de bloqueio. Tire essa pasta da pasta de dados e inicie o Zodi vi 2 de novo.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 is not a file and cannot be removed (%2). Remove it and start Zodi vi 2 again.</source>
+        <translation>O arquivo de bloqueio %1 não é um arquivo e não pode ser removido (%2). Remova-o e inicie o Zodi vi 2 de novo.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 was left by a Zodi vi 2 that has ended, but it belongs to another user (%2) and cannot be removed here (%3). Remove it as that user or as an administrator, and start Zodi vi 2 again.</source>
+        <translation>O arquivo de bloqueio %1 foi deixado por um Zodi vi 2 que já terminou, mas pertence a outro usuário (%2) e não pode ser removido aqui (%3). Remova-o como esse usuário ou como administrador e inicie o Zodi vi 2 de novo.</translation>
+    </message>
+</context>
+<context>
     <name>zodi::Translation</name>
     <message>
         <source>System language</source>

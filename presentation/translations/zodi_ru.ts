@@ -130,6 +130,21 @@
     </message>
 </context>
 <context>
+    <name>zodi::SingleInstance</name>
+    <message>
+        <source>The data folder %1 holds a folder named zodi.lock where Zodi vi 2 keeps its lock file. Move that folder out of the data folder and start Zodi vi 2 again.</source>
+        <translation>В папке данных %1 есть папка zodi.lock там, где Zodi vi 2 хранит свой файл блокировки. Переместите эту папку из папки данных и снова запустите Zodi vi 2.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 is not a file and cannot be removed (%2). Remove it and start Zodi vi 2 again.</source>
+        <translation>Файл блокировки %1 не является файлом, и его нельзя удалить (%2). Удалите его и снова запустите Zodi vi 2.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 was left by a Zodi vi 2 that has ended, but it belongs to another user (%2) and cannot be removed here (%3). Remove it as that user or as an administrator, and start Zodi vi 2 again.</source>
+        <translation>Файл блокировки %1 оставлен завершившимся Zodi vi 2, но он принадлежит другому пользователю (%2), и удалить его здесь нельзя (%3). Удалите его от имени этого пользователя или администратора и снова запустите Zodi vi 2.</translation>
+    </message>
+</context>
+<context>
     <name>zodi::Translation</name>
     <message>
         <source>System language</source>

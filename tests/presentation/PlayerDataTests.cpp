@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QDir>
+#include <QLockFile>
 #include <QFile>
 #include <QProcess>
 #include <QSysInfo>
@@ -10,6 +11,11 @@
 #include <QtTest/QtTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
+#include <optional>
+#include <utility>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
@@ -49,6 +55,37 @@ QProcessEnvironment Offscreen() {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     return env;
+}
+
+// zodi with a screenshot to take of data's main menu: what it said on standard error, and its exit
+// code (-1 when it did not end within the time). prefix runs before it (unshare ...).
+std::pair<int, QString> ScreenshotStart(const QString& data, const QStringList& prefix = {}) {
+    QProcess zodi;
+    zodi.setProcessEnvironment(Offscreen());
+    const QStringList args{"--data-dir", data, "--screenshot", data + "/menu.png"};
+    if (prefix.isEmpty())
+        zodi.start(ZODI_APP_PATH, args);
+    else
+        zodi.start(prefix.front(), prefix.mid(1) + QStringList{ZODI_APP_PATH} + args);
+    if (!zodi.waitForFinished(30000)) {
+        zodi.kill();
+        zodi.waitForFinished();
+        return {-1, "did not end"};
+    }
+    return {zodi.exitCode(), QString::fromUtf8(zodi.readAllStandardError())};
+}
+
+// Runs a start as an ordinary user, who cannot read or write what the mode bits forbid: in a user
+// namespace of its own when the test runs as root. Empty when no such namespace can be made here.
+std::optional<QStringList> AsOrdinaryUser() {
+    const QStringList prefix{"unshare", "--user", "--map-user=1000", "--map-group=1000"};
+    QProcess probe;
+    probe.start(prefix.front(), prefix.mid(1) + QStringList{"true"});
+    if (probe.waitForFinished(10000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0)
+        return prefix;
+    if (geteuid() != 0)
+        return QStringList{}; // already one
+    return std::nullopt;
 }
 
 } // namespace
@@ -320,6 +357,108 @@ private slots:
                 QVERIFY2(said.contains(data.filePath("zodi.lock")), qPrintable(said));
                 QCOMPARE(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), lock.Content);
             }
+        }
+    }
+
+    // What stands at the lock file's place and is no file never hangs a start nor refuses it for good:
+    // a pipe, a link (to nothing or to a file elsewhere, which stays as it is) or an empty folder is
+    // removed; a folder with files in it is left alone and the start says what to do.
+    void lockFilesThatAreNoFilesAreClearedOrNamed() {
+        const struct {
+            const char* Name;
+            std::function<bool(const QString& lock, const QString& elsewhere)> Make;
+            int Exit;
+            const char* Said;
+        } kinds[] = {
+            {"pipe", [](const QString& l, const QString&) { return mkfifo(QFile::encodeName(l).constData(), 0644) == 0; }, 0, ""},
+            {"link to nothing", [](const QString& l, const QString& e) { return QFile::link(e + "/gone", l); }, 0, ""},
+            {"link to a file",
+             [](const QString& l, const QString& e) {
+                 QFile target(e + "/kept");
+                 return target.open(QIODevice::WriteOnly) && target.write("mine") == 4 && QFile::link(e + "/kept", l);
+             },
+             0, ""},
+            {"empty folder", [](const QString& l, const QString&) { return QDir().mkdir(l); }, 0, ""},
+            {"folder with a file",
+             [](const QString& l, const QString&) {
+                 QFile inside(l + "/notes.txt");
+                 return QDir().mkdir(l) && inside.open(QIODevice::WriteOnly) && inside.write("x") == 1;
+             },
+             1, "holds a folder named zodi.lock"},
+        };
+        for (const auto& kind : kinds) {
+            QTemporaryDir data, elsewhere;
+            const QString lock = data.filePath("zodi.lock");
+            QVERIFY2(kind.Make(lock, elsewhere.path()), kind.Name);
+            const auto [exit, said] = ScreenshotStart(data.path());
+            QVERIFY2(exit == kind.Exit, qPrintable(QString(kind.Name) + ": " + said));
+            QCOMPARE(QFile::exists(data.filePath("menu.png")), kind.Exit == 0);
+            QVERIFY2(said.contains(kind.Said), qPrintable(said));
+            QVERIFY(!QFile::exists(elsewhere.filePath("gone")));
+            if (QFile kept(elsewhere.filePath("kept")); kept.exists())
+                QCOMPARE(kept.open(QIODevice::ReadOnly) ? kept.readAll() : QByteArray(), QByteArray("mine"));
+            if (kind.Exit != 0)
+                QVERIFY(QFile::exists(lock + "/notes.txt"));
+        }
+    }
+
+    // Another user's lock (a shared folder, umask 022) or root's (a run with sudo, 0644 or 0600) that
+    // no running process holds is taken over, though it can be neither written nor, for 0600, read;
+    // one that a running process holds is not. The start runs as an ordinary user; as root the lock
+    // belongs to another user (nobody), else to the test with the write (and read) bits off.
+    void anotherUsersStaleLockIsTakenOverSafely() {
+        const std::optional<QStringList> asUser = AsOrdinaryUser();
+        if (!asUser)
+            QSKIP("no user namespace can be made here to start as an ordinary user");
+        const bool root = geteuid() == 0;
+        QProcess ended;
+        ended.start("true");
+        QVERIFY(ended.waitForFinished());
+        const QByteArray gone = QByteArray::number(ended.processId() > 0 ? ended.processId() : 999999999);
+        const struct {
+            const char* Name;
+            int Mode;
+            bool Held;
+            bool Sticky; // the folder lets only a file's owner remove it
+            int Exit;
+            const char* Said;
+        } locks[] = {
+            {"readable, of an ended process", 0644, false, false, 0, ""},
+            {"unreadable, of an ended process", 0600, false, false, 0, ""},
+            {"readable, held by a running process", 0644, true, false, 1, "is using the data folder"},
+            {"unreadable, held by a running process", 0600, true, false, 1, "is using the data folder"},
+            {"in a folder where only its owner may remove it", 0644, false, true, 1, "belongs to another user"},
+        };
+        for (const auto& lock : locks) {
+            if (lock.Sticky && !root)
+                continue; // a file of one's own can always be removed: only root can make another user's
+            QTemporaryDir data;
+            const QString path = data.filePath("zodi.lock");
+            QLockFile holder(path);
+            if (lock.Held) {
+                QVERIFY(holder.tryLock(0));
+            } else {
+                QFile file(path);
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                file.write(gone + "\nzodi\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+            }
+            const QByteArray native = QFile::encodeName(path);
+            if (root) {
+                QCOMPARE(chown(native.constData(), 65534, 65534), 0);
+                QCOMPARE(chmod(native.constData(), lock.Mode), 0);
+            } else {
+                QCOMPARE(chmod(native.constData(), lock.Mode & 0400 ? 0444 : 0), 0);
+            }
+            const QByteArray folder = QFile::encodeName(data.path());
+            if (lock.Sticky)
+                QCOMPARE(chown(folder.constData(), 65534, 65534), 0);
+            QCOMPARE(chmod(folder.constData(), lock.Sticky ? 01777 : 0777), 0);
+            const auto [exit, said] = ScreenshotStart(data.path(), *asUser);
+            QVERIFY2(exit == lock.Exit, qPrintable(QString(lock.Name) + ": " + said));
+            QCOMPARE(QFile::exists(data.filePath("menu.png")), lock.Exit == 0);
+            QVERIFY2(said.contains(lock.Said), qPrintable(QString(lock.Name) + ": " + said));
+            if (lock.Held)
+                QVERIFY2(QFile::exists(path), "a held lock is never removed");
         }
     }
 };
