@@ -34,6 +34,9 @@ namespace {
 
 QString BlackMovesLeft(int remaining) { return Counted(remaining, "black move", "black moves") + " left."; }
 
+// Black moves first, after 1. e4; the player moves both sides in turn.
+bool BlackToMove(const BoardVM& board) { return board.History.empty() || !board.History.back()->IsBlack; }
+
 bool EndsInMate(const BoardVM& board) {
     return !board.History.empty() && board.History.back()->PgnCommand.find('#') != std::string::npos;
 }
@@ -66,7 +69,7 @@ QString KnightCheckmateRiddleBehaviour::ComputeSpoken(const SpokenInput& in) {
 }
 
 QString KnightCheckmateRiddleBehaviour::CounterSentence() const {
-    return "Black to move, " + BlackMovesLeft(_vm->MovesRemaining.Value());
+    return (BlackToMove(_vm->Board) ? "Black to move, " : "White to move, ") + BlackMovesLeft(_vm->MovesRemaining.Value());
 }
 
 QString KnightCheckmateRiddleBehaviour::NoteText() const {
@@ -88,7 +91,7 @@ QString KnightCheckmateRiddleBehaviour::Describe(RiddleEvent event) {
         in.Moves << SpokenMove(*history[i]);
     _told = history;
     in.Remaining = _vm->MovesRemaining.Value();
-    in.BlackToMove = history.empty() || !history.back()->IsBlack;
+    in.BlackToMove = BlackToMove(_vm->Board);
     in.Mate = EndsInMate(_vm->Board);
     in.Solved = _vm->Solved.Value();
     in.Solving = _vm->Solving.Value();

@@ -209,9 +209,21 @@ private slots:
         QCOMPARE(Buttons(app), QStringList({"Undo", "Reset", "Hint", "Solution", "Back"}));
         QVERIFY(!app.IsEnabled("Undo") && !app.IsEnabled("Reset"));
 
+        // The board's name follows the side to move.
+        const auto boardSays = [&](const QString& sentence) {
+            const QStringList boards = app.Names(QAccessible::List);
+            return boards.size() == 1 && boards.front().endsWith(sentence + " Chess board");
+        };
+        QVERIFY(boardSays("Black to move, 5 black moves left."));
+
         // Usable exactly once Black has moved.
         QVERIFY(app.PlayMoves("g8f6"));
         QTRY_VERIFY(app.Shows("Remaining Black's Moves: 4"));
+        QTRY_VERIFY(boardSays("White to move, 4 black moves left."));
+        QVERIFY(app.PlayMoves("f2f3"));
+        QTRY_VERIFY(boardSays("Black to move, 4 black moves left."));
+        QVERIFY(app.Click("Undo"));
+        QTRY_VERIFY(boardSays("White to move, 4 black moves left."));
         QVERIFY(app.IsEnabled("Undo") && app.IsEnabled("Reset"));
         QVERIFY(app.Click("Undo"));
         QTRY_VERIFY(app.Shows("Remaining Black's Moves: 5"));
