@@ -117,7 +117,19 @@ MateIn2RiddleBehaviour::States MateIn2RiddleBehaviour::ComputeStates(bool workin
     return s;
 }
 
+QString MateIn2RiddleBehaviour::LineTitle(BookLine::Kind kind) {
+    switch (kind) {
+    case BookLine::Kind::Key: return tr("Full solution: the key");
+    case BookLine::Kind::Variation: return tr("Full solution: the key and a variation");
+    case BookLine::Kind::Try:
+    case BookLine::Kind::TriesHeading: break;
+    }
+    return tr("Full solution: a try and its refutation");
+}
+
 MateIn2RiddleBehaviour::Status MateIn2RiddleBehaviour::ComputeStatus(const StatusInput& in) {
+    if (in.Line) // the solve stands, whatever the line shows
+        return {LineTitle(*in.Line), tr("The problem stays solved.")};
     if (in.Solving)
         return {"Solution", in.Solved ? "The solution ends in mate." : "Press Solution for the next move."};
     if (in.Solved)
@@ -155,6 +167,8 @@ QString MateIn2RiddleBehaviour::ComputeSpoken(const SpokenInput& in) {
         situation += " Full solution: " + Counted(in.FullSolutionLines, "line", "lines") + " after the Back button.";
 
     QStringList parts;
+    if (!in.LineStart.isEmpty())
+        parts << in.LineStart + '.';
     const QString problem = "Problem " + QString::number(in.ProblemId);
     const QString pack = in.Pack > 0 ? ", Pack " + QString::number(in.Pack) : QString();
     switch (in.Event) {
@@ -169,6 +183,8 @@ QString MateIn2RiddleBehaviour::ComputeSpoken(const SpokenInput& in) {
     if (in.Event == SpokenEvent::Moves || in.Event == SpokenEvent::Solution)
         parts << in.Moves;
     parts << situation;
+    if (!in.LineStart.isEmpty())
+        parts << tr("The problem stays solved.");
     if (!in.Cursor.isEmpty())
         parts << "Cursor on " + in.Cursor + '.';
     parts.removeAll(QString());
@@ -214,6 +230,8 @@ void MateIn2RiddleBehaviour::UpdateStatus() {
                    vm.NoMoves.Value(),
                    vm.Refuted(),
                    {}};
+    if (_line && vm.LineShown())
+        in.Line = _line;
     if (!vm.Board.History.empty() && vm.Board.History.back()->IsBlack)
         in.BlackReply = QString::fromStdString(vm.Board.History.back()->PgnCommand);
     const Status status = ComputeStatus(in);
@@ -295,6 +313,8 @@ void MateIn2RiddleBehaviour::Speak() {
     if (vm.GroupId != _spokenPack && (in.Event == SpokenEvent::Opened || in.Event == SpokenEvent::Next))
         in.Pack = vm.GroupId;
     _spokenPack = vm.GroupId;
+    if (in.Event == SpokenEvent::Moves && in.PlayingLine && _line && std::exchange(_lineToTell, false))
+        in.LineStart = LineTitle(*_line);
     if (in.Event == SpokenEvent::Next && _chessboard)
         in.Cursor = _chessboard->CursorName();
     const QString text = ComputeSpoken(in);
@@ -313,6 +333,8 @@ void MateIn2RiddleBehaviour::CheckStates() {
         _lineShown = _model->LineShown();
         emit lineShownChanged();
     }
+    if (!_lineShown)
+        _line.reset();
     const PgnMateRiddleVM& vm = *_model;
     const States states = ComputeStates(vm.Working.Value(), vm.Solving.Value(), vm.Solved.Value(), vm.Draw.Value(),
                                         vm.NoMoves.Value(), !vm.Board.History.empty(), ChooserOpen());
@@ -439,7 +461,14 @@ QVariantList MateIn2RiddleBehaviour::FullSolutionLines() const {
 void MateIn2RiddleBehaviour::PlayLine(int index) {
     if (!_model || ChooserOpen() || index < 0 || index >= static_cast<int>(_book.Lines.size()))
         return;
-    GlobalScript::Guard("Full solution", [this, index] { _model->ShowLine(_book.Lines[index]).Detach(); });
+    const BookLine& line = _book.Lines[index];
+    if (line.Moves.empty())
+        return;
+    GlobalScript::Guard("Full solution", [this, &line] { _model->ShowLine(line).Detach(); });
+    if (_model->LineShown()) {
+        _line = line.LineKind;
+        _lineToTell = true;
+    }
     CheckStates();
 }
 

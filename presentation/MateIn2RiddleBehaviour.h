@@ -8,6 +8,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "board/BoardVM.h"
@@ -98,12 +99,16 @@ public:
     struct StatusInput {
         bool Working = false, Solving = false, Solved = false, Draw = false, NoMoves = false, Refuted = false;
         QString BlackReply;
+        // The line of the full solution on the board in place of the solved position.
+        std::optional<BookLine::Kind> Line;
     };
     struct Status {
         QString Title, Detail;
         friend bool operator==(const Status&, const Status&) = default;
     };
     [[nodiscard]] static Status ComputeStatus(const StatusInput& input);
+    // What a line of the full solution is: "Full solution: a try and its refutation".
+    [[nodiscard]] static QString LineTitle(BookLine::Kind kind);
     // The parts that are not empty, each ended as a sentence: "Correct! 1. Kf6 Kh6 2. Rh3# Mate!".
     [[nodiscard]] static QString JoinSentences(const QStringList& parts);
 
@@ -125,6 +130,8 @@ public:
         // played on the board, whose moves are said without the result again.
         int FullSolutionLines = 0;
         bool PlayingLine = false;
+        // What the line is, said with its first move (empty otherwise).
+        QString LineStart;
     };
     [[nodiscard]] static QString ComputeSpoken(const SpokenInput& input);
 
@@ -210,6 +217,9 @@ private:
     BookSolution _book;
     int _bookProblem = 0; // the problem _book belongs to; 0 when none
     bool _lineShown = false;
+    // The kind of the line shown, and whether its first move is still to be said.
+    std::optional<BookLine::Kind> _line;
+    bool _lineToTell = false;
 
 };
 

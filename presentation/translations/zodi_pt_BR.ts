@@ -130,6 +130,25 @@
     </message>
 </context>
 <context>
+    <name>zodi::MateIn2RiddleBehaviour</name>
+    <message>
+        <source>Full solution: the key</source>
+        <translation>Solução completa: o lance-chave</translation>
+    </message>
+    <message>
+        <source>Full solution: the key and a variation</source>
+        <translation>Solução completa: o lance-chave e uma variante</translation>
+    </message>
+    <message>
+        <source>Full solution: a try and its refutation</source>
+        <translation>Solução completa: uma tentativa e sua refutação</translation>
+    </message>
+    <message>
+        <source>The problem stays solved.</source>
+        <translation>O problema continua resolvido.</translation>
+    </message>
+</context>
+<context>
     <name>zodi::SingleInstance</name>
     <message>
         <source>The data folder %1 holds a folder named zodi.lock where Zodi vi 2 keeps its lock file. Move that folder out of the data folder and start Zodi vi 2 again.</source>

@@ -170,6 +170,15 @@ private slots:
         QVERIFY(app.Shows("Full solution"));
         QTRY_VERIFY(!board->Sliding());
         QVERIFY(app.SquareName("e1").contains("white queen"));
+        // The panel says what the line is, and that the solve stands.
+        QTRY_COMPARE(app.StatusText(),
+                     QString("Full solution: the key and a variation. 1. Bg2 exd6 2. Qe1# The problem stays solved."));
+
+        // The key alone; heard with what the line is.
+        QVERIFY(app.Press("1. Bg2! (threat: 2. Bd5#)"));
+        QTRY_COMPARE(app.StatusText(), QString("Full solution: the key. 1. Bg2. The problem stays solved."));
+        QTRY_COMPARE(app.Puzzle()->Spoken(),
+                     QString("Full solution: the key. White bishop h3 to g2. The problem stays solved."));
 
         // A try, and a second choice while it plays: only the latest line goes on.
         QVERIFY(app.Press("1. Qd2? b4+!"));
@@ -182,6 +191,9 @@ private slots:
         QVERIFY(app.Press("1. Qd2? b4+!"));
         QTRY_VERIFY_WITH_TIMEOUT(vm->Board.History.size() == 2, 4000);
         QCOMPARE(QString::fromStdString(vm->MovesText.Value()), QString("1. Qd2? b4+!"));
+        QTRY_COMPARE(app.StatusText(),
+                     QString("Full solution: a try and its refutation. 1. Qd2? b4+! The problem stays solved."));
+        QVERIFY(!app.StatusText().contains("Correct!") && !app.StatusText().contains("Mate!"));
         // No square takes a click: the problem stays solved.
         QVERIFY(app.ClickSquare("b4"));
         QCOMPARE(vm->Board.History.size(), 2u);
@@ -194,6 +206,7 @@ private slots:
         QVERIFY(app.Click("Back to the mated position"));
         QCOMPARE(WriteFen(vm->Board.Squares(false)), mated);
         QCOMPARE(vm->MovesText.Value(), matedMoves);
+        QTRY_COMPARE(app.StatusText(), "Correct! " + QString::fromStdString(matedMoves) + " Mate! The problem is solved.");
         QTRY_VERIFY(!back->isEnabled());
         QTest::qWait(2 * PgnMateRiddleVM::kLineStepMs);
         QCOMPARE(WriteFen(vm->Board.Squares(false)), mated);
