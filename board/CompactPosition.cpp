@@ -32,8 +32,8 @@ struct Tables {
     Bitboard BishopLines[64];
 
     Tables()
-        : KnightList{}, KingList{}, RayList{}, KnightMask{}, KingMask{}, RayMask{}, PawnAttacks{}, Between{}, Line{},
-          RookLines{}, BishopLines{} {
+        : KnightList{}, KingList{}, RayList{}, KnightMask{}, KingMask{}, RayMask{},
+          PawnAttacks{}, Between{}, Line{}, RookLines{}, BishopLines{} {
         const auto on = [](int r, int c) { return r >= 0 && r < 8 && c >= 0 && c < 8; };
         for (int s = 0; s < 64; ++s) {
             const int row = s / 8, col = s % 8;
@@ -138,7 +138,9 @@ PgnChessPiece ToPgn(Kind kind) {
 
 char Letter(Kind kind) { return static_cast<char>(ToPgn(kind)); }
 
-std::string SquareText(int square) { return {static_cast<char>('a' + Col(square)), static_cast<char>('1' + Row(square))}; }
+std::string SquareText(int square) {
+    return {static_cast<char>('a' + Col(square)), static_cast<char>('1' + Row(square))};
+}
 
 } // namespace
 
@@ -316,7 +318,8 @@ template <typename Visit> bool CompactPosition::ForEachLegal(Visit&& visit) cons
             for (const std::int8_t* to = t.KingList[from]; *to >= 0; ++to) {
                 if (own & Bit(*to))
                     continue;
-                if (!AttackersOf(*to, !us, occupied ^ Bit(from)) && visit(CompactMove{std::uint8_t(from), std::uint8_t(*to), None}))
+                if (!AttackersOf(*to, !us, occupied ^ Bit(from)) &&
+                    visit(CompactMove{std::uint8_t(from), std::uint8_t(*to), None}))
                     return true;
             }
             if (piece & kMoved)
@@ -435,7 +438,8 @@ bool CompactPosition::MayCheck(const CompactMove& move) const {
     case King: return (t.KingMask[move.To] & Bit(king)) != 0;
     case Rook: return (t.RookLines[move.To] & Bit(king)) && !(t.Between[move.To][king] & occupied);
     case Bishop: return (t.BishopLines[move.To] & Bit(king)) && !(t.Between[move.To][king] & occupied);
-    case Queen: return ((t.RookLines[move.To] | t.BishopLines[move.To]) & Bit(king)) && !(t.Between[move.To][king] & occupied);
+    case Queen:
+        return ((t.RookLines[move.To] | t.BishopLines[move.To]) & Bit(king)) && !(t.Between[move.To][king] & occupied);
     case None: break;
     }
     return true;
@@ -496,13 +500,14 @@ void CompactPosition::Play(const CompactMove& move, Undo& undo) {
         }
     }
     Remove(move.From);
-    std::uint8_t placed = move.Promotion != None ? static_cast<std::uint8_t>(move.Promotion | (black ? kBlack : 0)) : piece;
+    std::uint8_t placed =
+        move.Promotion != None ? static_cast<std::uint8_t>(move.Promotion | (black ? kBlack : 0)) : piece;
     if (KindOf(placed) == King || KindOf(placed) == Rook)
         placed |= kMoved;
     Put(move.To, placed);
     const int rows = Row(move.To) - Row(move.From);
     _enPassant = kind == Pawn && (rows == 2 || rows == -2) ? static_cast<std::int8_t>(black ? move.To + 8 : move.To - 8)
-                                                          : std::int8_t{-1};
+                                                           : std::int8_t{-1};
     _black = !black;
 }
 

@@ -283,7 +283,8 @@ bool Economical(CompactPosition& position, const Movement& key) {
         MoveList replies;
         position.LegalMoves(replies);
         position.TakeBack(played, undo);
-        if (std::none_of(replies.begin(), replies.end(), [&](const CompactMove& reply) { return reply.From == square; }))
+        if (std::none_of(replies.begin(), replies.end(),
+                         [&](const CompactMove& reply) { return reply.From == square; }))
             return false;
     }
     return true;
