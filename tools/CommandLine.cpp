@@ -82,10 +82,13 @@ struct Command {
     std::function<int()> Run;
 };
 
-Command AddFenCommand(CLI::App& app, const std::string& name, int (*run)(const std::string&)) {
+constexpr const char* kFen = "the position, in one quoted argument";
+
+Command AddFenCommand(CLI::App& app, const std::string& name, const std::string& description,
+                      int (*run)(const std::string&)) {
     auto fen = std::make_shared<std::string>();
-    CLI::App* sub = app.add_subcommand(name);
-    sub->add_option("FEN", *fen)->required();
+    CLI::App* sub = app.add_subcommand(name, description);
+    sub->add_option("FEN", *fen, kFen)->type_name("")->required();
     return {name, sub, "expected a FEN position in one argument (quote it)", "", [=] { return run(*fen); }};
 }
 
@@ -95,10 +98,10 @@ Command AddPerft(CLI::App& app) {
         bool Divide = false;
     };
     auto values = std::make_shared<Values>();
-    CLI::App* sub = app.add_subcommand("perft");
-    sub->add_option("FEN", values->Fen)->required();
-    sub->add_option("DEPTH", values->Depth)->required();
-    sub->add_flag("--divide", values->Divide);
+    CLI::App* sub = app.add_subcommand("perft", "number of legal move sequences of that length");
+    sub->add_option("FEN", values->Fen, kFen)->type_name("")->required();
+    sub->add_option("DEPTH", values->Depth, "the length, in half-moves")->type_name("")->required();
+    sub->add_flag("--divide", values->Divide, "the count after each first move as well");
     return {"perft", sub, "perft needs a FEN position and a depth", "",
             [=] { return PerftCommand(values->Fen, values->Depth, values->Divide); }};
 }
@@ -118,11 +121,14 @@ Command AddGenerate(CLI::App& app) {
         std::string Pieces, Count, Seed, Threads;
     };
     auto values = std::make_shared<Values>();
-    CLI::App* sub = app.add_subcommand("generate");
-    sub->add_option("--pieces", values->Pieces)->required();
-    sub->add_option("--count", values->Count)->required();
-    sub->add_option("--seed", values->Seed)->required();
-    sub->add_option("--threads", values->Threads);
+    CLI::App* sub = app.add_subcommand("generate", "find N new mate-in-2 problems (one quiet key, no mate in one), as "
+                                                   "TSV on standard output; the same seed gives the same output");
+    sub->add_option("--pieces", values->Pieces, "the number of units, kings included (3-32)")
+        ->type_name("MIN-MAX")
+        ->required();
+    sub->add_option("--count", values->Count, "how many problems to find")->type_name("N")->required();
+    sub->add_option("--seed", values->Seed, "the seed of the positions drawn")->type_name("S")->required();
+    sub->add_option("--threads", values->Threads, "threads to search with (default: one per core)")->type_name("T");
     return {"generate", sub, "generate needs --pieces MIN-MAX --count N --seed S [--threads T]", "unknown option ",
             [=] {
                 GeneratorSettings settings;
@@ -139,12 +145,19 @@ Command AddSearch(CLI::App& app) {
         std::string Pieces, Radius, Material, Jobs, Threads;
     };
     auto values = std::make_shared<Values>();
-    CLI::App* sub = app.add_subcommand("search");
-    sub->add_option("--pieces", values->Pieces)->required();
-    sub->add_option("--radius", values->Radius);
-    sub->add_option("--material", values->Material);
-    sub->add_option("--jobs", values->Jobs);
-    sub->add_option("--threads", values->Threads);
+    CLI::App* sub = app.add_subcommand(
+        "search", "every problem of MIN to MAX units, one of each family of symmetric positions, as TSV on standard "
+                  "output; the count of each test passed on standard error");
+    sub->add_option("--pieces", values->Pieces, "the number of units, kings included (at most 5)")
+        ->type_name("MIN-MAX")
+        ->required();
+    sub->add_option("--radius", values->Radius,
+                    "every unit within R files and ranks of the black king (7, the whole board, unless given)")
+        ->type_name("R");
+    sub->add_option("--material", values->Material, "one set of units besides the kings, as FEN letters (QP, Rp)")
+        ->type_name("UNITS");
+    sub->add_option("--jobs", values->Jobs, "only the first N material sets and king squares")->type_name("N");
+    sub->add_option("--threads", values->Threads, "threads to search with (default: one per core)")->type_name("T");
     return {"search", sub, "search needs --pieces MIN-MAX [--radius R] [--material UNITS] [--jobs N] [--threads T]",
             "unknown option ", [=] {
                 SearchSettings settings;
@@ -164,30 +177,45 @@ Command AddSearch(CLI::App& app) {
 
 // db and its commands; db alone, or with a word that is none of its commands, is the first.
 std::vector<Command> AddDbCommands(CLI::App& app) {
-    CLI::App* db = app.add_subcommand("db");
+    CLI::App* db = app.add_subcommand("db", "puzzle database maintenance (FILE is the database file)");
     db->allow_extras();
     std::vector<Command> commands = {
         {"db", db, "usage: zodi-tool db create|import|cleanup|renumber|validate|stats|figures FILE ...", "", nullptr}};
     using OnFile = int (*)(const std::string&);
-    const std::pair<std::string, OnFile> onFile[] = {{"create", DbCreate},     {"cleanup", DbCleanUp},
-                                                     {"renumber", DbRenumber}, {"validate", DbValidate},
-                                                     {"stats", DbStats},       {"figures", DbFigures}};
-    for (const auto& [name, run] : onFile) {
+    struct OnFileCommand {
+        const char* Name;
+        const char* Description;
+        OnFile Run;
+    };
+    const OnFileCommand onFile[] = {
+        {"create", "create the tables, or add the columns an older file lacks", DbCreate},
+        {"cleanup", "remove problems that repeat a position, keeping the lowest Id", DbCleanUp},
+        {"renumber", "renumber problems to pack Id * 1000 + position and recount packs", DbRenumber},
+        {"validate",
+         "solve every problem not yet validated and record the outcome; prints the failures and exits with 1 "
+         "if any fails",
+         DbValidate},
+        {"stats", "the packs with their problem, solved and validated counts", DbStats},
+        {"figures",
+         "judge every problem and print, per pack and origin, its play, keys, duals, near-copies, and the "
+         "rating and effort of each tenth",
+         DbFigures}};
+    for (const auto& [name, description, run] : onFile) {
         auto file = std::make_shared<std::string>();
-        CLI::App* sub = db->add_subcommand(name);
-        sub->add_option("FILE", *file)->required();
-        commands.push_back(
-            {"db", sub, "usage: zodi-tool db " + name + " FILE", "", [=, run = run] { return run(*file); }});
+        CLI::App* sub = db->add_subcommand(name, description);
+        sub->add_option("FILE", *file, "the database file")->type_name("")->required();
+        commands.push_back({"db", sub, std::string("usage: zodi-tool db ") + name + " FILE", "",
+                            [=, run = run] { return run(*file); }});
     }
 
     struct Import {
         std::string File, Pack, Pgn;
     };
     auto import = std::make_shared<Import>();
-    CLI::App* sub = db->add_subcommand("import");
-    sub->add_option("FILE", import->File)->required();
-    sub->add_option("PACKNAME", import->Pack)->required();
-    sub->add_option("PGNFILE", import->Pgn)->required();
+    CLI::App* sub = db->add_subcommand("import", "add every game of the PGN file to the pack, all or none");
+    sub->add_option("FILE", import->File, "the database file")->type_name("")->required();
+    sub->add_option("PACKNAME", import->Pack, "the pack's name")->type_name("")->required();
+    sub->add_option("PGNFILE", import->Pgn, "the PGN file")->type_name("")->required();
     commands.push_back({"db", sub, "usage: zodi-tool db import FILE PACKNAME PGNFILE", "",
                         [=] { return DbImport(import->File, import->Pack, import->Pgn); }});
 
@@ -195,12 +223,17 @@ std::vector<Command> AddDbCommands(CLI::App& app) {
         std::string Output, Data, Threads, Report, Terms;
     };
     auto build = std::make_shared<Build>();
-    sub = db->add_subcommand("build");
-    sub->add_option("OUT.db", build->Output)->required();
-    sub->add_option("--data", build->Data)->required();
-    sub->add_option("--threads", build->Threads);
-    sub->add_option("--report", build->Report);
-    sub->add_option("--terms", build->Terms);
+    sub = db->add_subcommand("build", "build the shipped database from the problem sources in DIR: solve, select and "
+                                      "order, import, clean up, renumber, validate; exits with 1, leaving OUT.db "
+                                      "untouched, if anything fails");
+    sub->add_option("OUT.db", build->Output, "the database file to write")->type_name("")->required();
+    sub->add_option("--data", build->Data, "the folder of the problem sources")->type_name("DIR")->required();
+    sub->add_option("--threads", build->Threads, "threads to solve with (default: one per core)")->type_name("T");
+    sub->add_option("--report", build->Report,
+                    "the full report goes there and only its summary line to standard output")
+        ->type_name("FILE");
+    sub->add_option("--terms", build->Terms, "the rating terms of every sound source problem go there")
+        ->type_name("FILE");
     commands.push_back({"db", sub, "db build needs OUT.db --data DIR [--threads T]", "unexpected argument ", [=] {
                             return BuildDatabase(
                                 {build->Output, build->Data, ThreadCount(build->Threads), build->Report, build->Terms});
@@ -280,13 +313,25 @@ int RunCommandLine(int argc, char** argv, const std::string& version) {
     app.allow_extras();
     app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
 
-    std::vector<Command> commands = {AddFenCommand(app, "moves", Moves), AddPerft(app),
-                                     AddFenCommand(app, "defence", Defence), AddFenCommand(app, "solve", Solve),
-                                     AddFenCommand(app, "book", Book), AddGenerate(app), AddSearch(app)};
+    std::vector<Command> commands = {
+        AddFenCommand(app, "moves",
+                      "every legal move of the side to move, one per line: source, destination, promotion letter "
+                      "or -, notation",
+                      Moves),
+        AddPerft(app),
+        AddFenCommand(app, "defence", "the defence chosen for the side to move, or none", Defence),
+        AddFenCommand(app, "solve", "mate in one, mate in two (keys and main line), or no mate in 2", Solve),
+        AddFenCommand(app, "book",
+                      "the full solution of a mate in two, White to move, as the puzzle page shows it (key, "
+                      "variations, tries), or no mate in 2",
+                      Book),
+        AddGenerate(app),
+        AddSearch(app)};
     for (Command& command : AddDbCommands(app))
         commands.push_back(std::move(command));
+    // A command's own help is made by the parser from its description and options.
     for (Command& command : commands) {
-        command.App->set_help_flag();
+        command.App->set_help_flag("-h,--help", "show this text");
         if (!command.Unexpected.empty())
             command.App->allow_extras();
     }
@@ -294,6 +339,9 @@ int RunCommandLine(int argc, char** argv, const std::string& version) {
 
     try {
         app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::cout << app.help();
+        return 0;
     } catch (const CLI::ParseError& e) {
         if (app.get_option("--version")->count() > 0) {
             std::cout << "zodi-tool " << version << '\n';

@@ -157,5 +157,31 @@ INSTANTIATE_TEST_SUITE_P(
                     "zodi-tool search: no material set of 4-4 units is QRN\n"},
         CommandLine{{"search", "--pieces", "4-5", "--count", "3"}, 2, "zodi-tool search: unknown option --count\n"}));
 
+// A command's --help (or -h) is its own: what it does, its usage line and its options, on standard
+// output with status 0, whatever else the line holds.
+TEST(ToolCommandHelp, EachCommandDescribesItselfAndSucceeds) {
+    struct Case {
+        std::vector<std::string> Args;
+        std::string Usage;
+        std::vector<std::string> Mentions;
+    };
+    for (const Case& c :
+         {Case{{"generate", "--help"}, "Usage: zodi-tool generate [OPTIONS]", {"--pieces MIN-MAX", "--seed S"}},
+          Case{{"generate", "--pieces", "4-5", "-h"}, "Usage: zodi-tool generate", {"--count N"}},
+          Case{
+              {"db", "build", "--help"}, "Usage: zodi-tool db build [OPTIONS] OUT.db", {"--data DIR", "--report FILE"}},
+          Case{{"solve", "--help"}, "Usage: zodi-tool solve [OPTIONS] FEN", {"mate in two"}},
+          Case{{"perft", kFen, "--help"}, "Usage: zodi-tool perft [OPTIONS] FEN DEPTH", {"--divide"}},
+          Case{{"db", "--help"}, "Usage: zodi-tool db [OPTIONS] [SUBCOMMAND]", {"renumber", "build"}}}) {
+        const ToolResult result = RunTool(c.Args);
+        SCOPED_TRACE(c.Usage);
+        EXPECT_EQ(result.Status, 0);
+        EXPECT_EQ(result.Err, "");
+        EXPECT_NE(result.Out.find(c.Usage), std::string::npos) << result.Out;
+        for (const std::string& mention : c.Mentions)
+            EXPECT_NE(result.Out.find(mention), std::string::npos) << mention << " in " << result.Out;
+    }
+}
+
 } // namespace
 } // namespace zodi
