@@ -261,7 +261,7 @@ private slots:
             QVERIFY2(!listRect.intersects(QRectF(app.RectOf(button).translated(-window.topLeft()))), button);
 
         // The last line: reached by dragging the list when it is longer than its room.
-        const QString last = "1. Ng5+? Kxf6!";
+        const QString last = "1. Nf8+? Kxf6!";
         const auto onScreen = [&] {
             const QRect rect = app.RectOf(last).translated(-window.topLeft());
             return !rect.isEmpty() && listRect.adjusted(-1, -1, 1, 1).contains(QRectF(rect));
