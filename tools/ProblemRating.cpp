@@ -14,8 +14,20 @@ double Log2Count(long long n) { return std::log2(1.0 + static_cast<double>(std::
 // fit-rating: begin (written by scripts/fit-rating; do not edit by hand)
 // 2000 game puzzles; R² 0.218, RMSE 342; 10-fold cross-validation R² 0.209, RMSE 344
 constexpr double kIntercept = 832.325;
-constexpr std::array<double, kRatingTerms> kWeights = {573.073, 0.143,    -200.143, 230.416, 141.077, -94.646,
-                                                       211.457, -104.108, 152.448,  -1.471,  8.062,   58.609};
+constexpr std::array<double, kRatingTerms> kWeights = {
+    573.073,  // quiet_key
+    0.143,    // capturing_key
+    -200.143, // forced_check
+    230.416,  // promotion_key
+    141.077,  // gives_flight
+    -94.646,  // takes_flight
+    211.457,  // threats
+    -104.108, // log_defences
+    152.448,  // log_tries
+    -1.471,   // white_material
+    8.062,    // black_material
+    58.609,   // log_nodes
+};
 constexpr int kRatingFloor = 400, kRatingCeiling = 3000;
 // fit-rating: end
 

@@ -28,6 +28,7 @@
 #include "notation/PgnModel.h"
 #include "tests/ShippedProblems.h"
 #include "tools/ProblemFigures.h"
+#include "tools/ProblemRating.h"
 
 namespace zodi {
 namespace {
@@ -472,6 +473,27 @@ TEST_F(DatabaseBuildTests, AReportFileTakesAllButTheSummaryLine) {
     for (const char* line : {"  Pack 3: 1 problems", "  left out:\n", "games.tsv:2: cannot arise in a game"})
         EXPECT_NE(text.str().find(line), std::string::npos) << line << "\n" << text.str();
     EXPECT_NE(errors.find("Pack 1 holds 0 problems"), std::string::npos) << errors;
+}
+
+// The rating fit's table: every sound source problem with its origin, its own rating and the terms.
+TEST_F(DatabaseBuildTests, TheTermsTableHasEverySoundProblem) {
+    Write("composed.tsv", "fen\tpieces\tauthors\tsource\tdate\n"
+                          "8/7k/8/5K2/8/3R4/8/1B6 w - - 0 1\t4\tLoyd, Samuel\tNone\t1890\n");
+    Write("games.tsv", std::string(kGameHeader) + kGoodGameLine +
+                           "4k3/8/8/8/8/8/8/4K3 w - - 0 1\t2\tB2\t900\tmate\tu\t\n"); // no mate: left out
+    const fs::path terms = dir_ / "terms" / "terms.tsv";
+    std::string errors;
+    EXPECT_EQ(Build(errors, "--terms '" + terms.string() + "'"), 1); // too few problems for a pack
+    std::ifstream in(terms);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    ASSERT_EQ(lines.size(), 3U) << errors;
+    EXPECT_TRUE(lines[0].starts_with("origin\trating\tquiet_key\t")) << lines[0];
+    EXPECT_EQ(std::count(lines[0].begin(), lines[0].end(), '\t'), 1 + tool::kRatingTerms);
+    // Kf6 is a quiet key; the game puzzle's key checks.
+    EXPECT_TRUE(lines[1].starts_with("composed\t0\t1\t0\t0\t")) << lines[1];
+    EXPECT_TRUE(lines[2].starts_with("game\t849\t0\t0\t")) << lines[2];
 }
 
 TEST_F(DatabaseBuildTests, TooFewProblemsForASmallPackFailsAndKeepsTheOldFile) {
