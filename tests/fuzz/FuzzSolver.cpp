@@ -1,7 +1,9 @@
 // The mate solver on any position that loads: it never crashes, a mate in one it reports is a
-// mate, and the line it writes for a mate in two reads back and plays to mate.
+// mate, the line it writes for a mate in two reads back and plays to mate, and the full solution
+// (White to move) opens with the key and leaves the position as it was.
 
 #include "FuzzSupport.h"
+#include "board/BookSolution.h"
 #include "board/MateSolver.h"
 #include "notation/PgnModel.h"
 
@@ -20,6 +22,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
 
     const bool black = board.ActivePlayer == PgnPlayer::Black;
+    if (!black && solution.Keys.size() == 1) {
+        const BookSolution book = WriteBookSolution(board);
+        fuzz::Check(fuzz::Snapshot(board) == before, "the full solution changes the position");
+        const std::string key = "1. " + solution.Keys.front().Command + "!";
+        fuzz::Check(!book.Lines.empty() && book.Lines.front().Text.starts_with(key),
+                    "the full solution opens without " + key);
+    }
     PgnModel model;
     model.Movetext = solution.Movetext(black);
     model.ResolveMoveText();
