@@ -41,9 +41,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kPacks = static_cast<int>(kPackDefinitions.size());
-// The fewest problems a pack may hold (index 1 ... 5). Few positions of four and five units are
-// not near-copies of one another; packs 4 and 5 take only so many forced checks.
-constexpr std::array<int, kPacks + 1> kPackMinimums = {0, 150, 400, 400, 500, 500};
+// The fewest problems a pack may hold (index 1 ... 5): pack 1's come from an exhaustive search of
+// four and five units; packs 4 and 5 take only so many forced checks.
+constexpr std::array<int, kPacks + 1> kPackMinimums = {0, 400, 400, 400, 500, 500};
 // Generated problems whose key promotes to a queen make at most this share, in per cent, of a
 // pack's generated problems: the move anyone tries first.
 constexpr int kQueenKeyPercent = 3;
@@ -55,7 +55,7 @@ constexpr int kForcedCheckShare = 4;
 constexpr std::size_t kOpeningProblems = 18;
 // The problem set's version, stored as the file's user_version: raise it whenever the problems
 // change, so that the application knows a working copy from an older set.
-constexpr int kProblemSetVersion = 5;
+constexpr int kProblemSetVersion = 6;
 
 // Composed problems first, so that a position found in several sources keeps its composer.
 using Kind = Origin;
