@@ -25,6 +25,7 @@
 #include "database/WorkingCopy.h"
 #include "presentation/AlertBehaviour.h"
 #include "presentation/ConfirmBehaviour.h"
+#include "presentation/KeyListBehaviour.h"
 #include "presentation/MateIn2GroupItem.h"
 #include "presentation/MateIn2GroupsBehavior.h"
 #include "presentation/Navigation.h"
@@ -394,7 +395,8 @@ void GlobalScript::RemoveFrameListener(QObject* owner) {
 
 bool GlobalScript::DialogOpen() {
     return (AlertBehaviour::I && AlertBehaviour::I->IsShown()) ||
-           (ConfirmBehaviour::I && ConfirmBehaviour::I->IsShown());
+           (ConfirmBehaviour::I && ConfirmBehaviour::I->IsShown()) ||
+           (KeyListBehaviour::I && KeyListBehaviour::I->IsShown());
 }
 
 void GlobalScript::RunOnMain(std::function<void()> task) {
@@ -466,6 +468,13 @@ void GlobalScript::Frame() {
         }
     }
     std::erase_if(_frameListeners, [](const FrameListener& l) { return !l.Owner; });
+
+    // F1 or ? on every page: the page's keys.
+    if ((KeyUp(Qt::Key_F1) || KeyUp(Qt::Key_Question)) && !DialogOpen() && KeyListBehaviour::I) {
+        const QQuickItem* page = _navigation ? _navigation->CurrentPage() : nullptr;
+        if (page)
+            KeyListBehaviour::I->Open(page->objectName());
+    }
 
     _keysUp.clear();
     const auto tasks = std::exchange(_endOfFrame, {});

@@ -26,10 +26,12 @@ void GroupProblemsComponent::WireModel(std::shared_ptr<GroupContentsVM> model) {
     _vm = std::move(model);
     if (!_vm)
         return;
-    if (_vm->PackRow)
+    if (_vm->PackRow) {
         _title = QString::fromStdString(_vm->PackRow->SelectTitle + " " + _vm->PackRow->Description);
-    else if (_vm->IsRetry())
-        _title = QStringLiteral("Retry");
+        _windowTitle = QString::fromStdString(_vm->PackRow->SelectTitle);
+    } else if (_vm->IsRetry()) {
+        _title = _windowTitle = QStringLiteral("Retry");
+    }
     std::weak_ptr<int> alive = _alive;
     _vm->RenderProblems = [alive, this](const std::vector<std::shared_ptr<PgnModel>>& problems) {
         if (!alive.expired())

@@ -21,6 +21,8 @@ class GroupProblemsComponent : public QQuickItem {
     // QML property names begin in lower case: the field TilesContainer.
     Q_PROPERTY(QQuickItem* tilesContainer MEMBER _tilesContainer NOTIFY containersChanged)
     Q_PROPERTY(QString title READ Title NOTIFY changed)
+    // The page's name in the window's title: "Pack 1".
+    Q_PROPERTY(QString windowTitle READ WindowTitle NOTIFY changed)
     Q_PROPERTY(QString pageText READ PageText NOTIFY changed)
     Q_PROPERTY(bool previousUsable READ PreviousUsable NOTIFY changed)
     Q_PROPERTY(bool nextUsable READ NextUsable NOTIFY changed)
@@ -53,6 +55,7 @@ public:
     [[nodiscard]] static QString RetryOpening(int problems, int index, int pages, const QString& emptyText);
 
     [[nodiscard]] QString Title() const { return _title; }
+    [[nodiscard]] QString WindowTitle() const { return _windowTitle; }
     [[nodiscard]] QString PageText() const { return _pageText; }
     [[nodiscard]] bool PreviousUsable() const { return _previousUsable; }
     [[nodiscard]] bool NextUsable() const { return _nextUsable; }
@@ -74,6 +77,7 @@ private:
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
     QQuickItem* _tilesContainer = nullptr;
     QString _title;
+    QString _windowTitle;
     QString _pageText;
     bool _previousUsable = false;
     bool _nextUsable = false;

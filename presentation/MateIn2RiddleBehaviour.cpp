@@ -82,6 +82,8 @@ void MateIn2RiddleBehaviour::WireModel(std::shared_ptr<PgnMateRiddleVM> model) {
     UpdateStatus();
 }
 
+int MateIn2RiddleBehaviour::ProblemId() const { return _model && _model->Pgn ? _model->Pgn->Id : 0; }
+
 void MateIn2RiddleBehaviour::SetTitle() {
     const int id = _model->Pgn->Id;
     _title = "Zodi vi 2 | #" + QString::number(id);

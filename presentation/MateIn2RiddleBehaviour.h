@@ -26,6 +26,7 @@ class MateIn2RiddleBehaviour : public QQuickItem {
     Q_PROPERTY(zodi::ChessBoardView* mateIn2RiddleChessboard MEMBER _chessboard NOTIFY chessboardChanged)
     Q_PROPERTY(QString title READ Title NOTIFY titleChanged)
     Q_PROPERTY(QString credit READ Credit NOTIFY titleChanged)
+    Q_PROPERTY(int problemId READ ProblemId NOTIFY titleChanged)
     Q_PROPERTY(bool working READ Working NOTIFY statesChanged)
     Q_PROPERTY(bool undoUsable READ UndoUsable NOTIFY statesChanged)
     Q_PROPERTY(bool resetUsable READ ResetUsable NOTIFY statesChanged)
@@ -137,6 +138,7 @@ public:
 
     [[nodiscard]] QString Title() const { return _title; }
     [[nodiscard]] QString Credit() const { return _credit; }
+    [[nodiscard]] int ProblemId() const;
     [[nodiscard]] bool Working() const { return _working; }
     [[nodiscard]] bool UndoUsable() const { return _states.UndoUsable; }
     [[nodiscard]] bool ResetUsable() const { return _states.ResetUsable; }

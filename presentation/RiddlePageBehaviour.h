@@ -36,8 +36,6 @@ class RiddlePageBehaviour : public QQuickItem {
     Q_PROPERTY(QString spoken READ Spoken NOTIFY spokenChanged)
     Q_PROPERTY(QString counterSentence READ CounterSentence NOTIFY announcementChanged)
     Q_PROPERTY(QString noteText READ NoteText NOTIFY announcementChanged)
-    // The key help line: the page's letter keys.
-    Q_PROPERTY(QString keysText READ KeysText CONSTANT)
 
 public:
     Q_INVOKABLE void ResetCommand();
@@ -61,10 +59,6 @@ public:
     [[nodiscard]] virtual QString CounterSentence() const { return {}; }
     [[nodiscard]] virtual QString NoteText() const { return {}; }
     [[nodiscard]] bool HasUndo() const { return static_cast<bool>(_operations.Undo); }
-    [[nodiscard]] QString KeysText() const {
-        return HasUndo() ? QStringLiteral("Keys: R reset · U undo · H hint · S solution · B back")
-                         : QStringLiteral("Keys: R reset · H hint · S solution · B back");
-    }
 
 signals:
     void chessboardChanged();

@@ -6,6 +6,7 @@ EightQueensRiddleBehaviour {
     id: page
     objectName: "eightQueensRiddlePage"
     anchors.fill: parent
+    readonly property string windowTitle: layout.title
     chessboard: layout.board
 
     RiddlePageLayout {

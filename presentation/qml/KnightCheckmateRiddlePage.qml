@@ -6,6 +6,7 @@ KnightCheckmateRiddleBehaviour {
     id: page
     objectName: "knightCheckmateRiddlePage"
     anchors.fill: parent
+    readonly property string windowTitle: layout.title
     chessboard: layout.board
 
     RiddlePageLayout {

@@ -6,6 +6,7 @@ KnightTourRiddleBehaviour {
     id: page
     objectName: "knightTourRiddlePage"
     anchors.fill: parent
+    readonly property string windowTitle: layout.title
     chessboard: layout.board
 
     RiddlePageLayout {

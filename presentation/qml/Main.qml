@@ -11,7 +11,9 @@ Window {
     minimumWidth: 570
     minimumHeight: 640
     visible: true
-    title: "Zodi vi 2"
+    // The product, and the page after a dash: "Zodi vi 2 - Problem 1001".
+    title: navigator.currentPage && navigator.currentPage.windowTitle
+           ? "Zodi vi 2 - " + navigator.currentPage.windowTitle : "Zodi vi 2"
     color: Theme.background
 
 
@@ -51,6 +53,11 @@ Window {
             ConfirmDialog {
                 anchors.fill: parent
                 z: 101
+            }
+
+            KeyListDialog {
+                anchors.fill: parent
+                z: 102
             }
         }
 

@@ -111,7 +111,7 @@ MainMenuBehaviour {
                     Layout.alignment: Qt.AlignHCenter
                     Layout.topMargin: 8
                     opacity: ScreenCapture.active ? 0 : 1 // not in pictures of the window
-                    text: qsTr("Keys: P privacy policy · F Facebook page · E exit")
+                    text: Translation.language, PageKeys.line(menu.objectName)
                     color: Theme.muted
                     font.family: Theme.fontFamily
                     font.pixelSize: menu.wide ? 15 : 13

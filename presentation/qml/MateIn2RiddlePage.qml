@@ -10,6 +10,7 @@ MateIn2RiddleBehaviour {
     objectName: "mateIn2RiddlePage"
     anchors.fill: parent
     mateIn2RiddleChessboard: layout.board
+    readonly property string windowTitle: qsTr("Problem %1").arg(page.problemId)
 
     FontMetrics {
         id: fontMetrics
@@ -22,7 +23,8 @@ MateIn2RiddleBehaviour {
         title: page.title
         buttonCount: 7
         portraitHeaderHeight: 30 + 2 + Math.ceil(fontMetrics.lineSpacing) + 2
-        keysText: "Keys: R reset · U undo · H hint · S solution · B back"
+        // Written again when the language changes.
+        keysText: Translation.language, PageKeys.line(page.objectName)
         compactPanel: page.fullSolutionShown
         compactPanelHeight: 40
         // Room for every text the panel may hold, so that the buttons below never move.

@@ -8,6 +8,7 @@ import Zodi
 MateIn2GroupsBehavior {
     id: screen
     property alias rowsContainer: rows
+    readonly property string windowTitle: qsTr("Packs")
     // Shown, the first pack takes the focus, also when the rows come after the screen.
     function focusFirst() {
         for (let i = 0; i < rows.children.length; ++i)

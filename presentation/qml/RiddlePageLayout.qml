@@ -27,7 +27,8 @@ PuzzlePageLayout {
         wrapMode: Text.Wrap
         maximumLineCount: 3
     }
-    keysText: riddle.keysText
+    // Written again when the language changes.
+    keysText: Translation.language, PageKeys.line(riddle.objectName)
     panelColor: riddle.correctPanelShown ? Theme.solvedPanel : Theme.surface
     panelBorderColor: riddle.correctPanelShown ? Qt.lighter(panelColor, 1.3) : Theme.line
     panelAnnouncement: riddle.announcement

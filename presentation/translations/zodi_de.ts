@@ -73,6 +73,13 @@
     </message>
 </context>
 <context>
+    <name>KeyListDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>MainMenuPage</name>
     <message>
         <source>Chess puzzles</source>
@@ -94,9 +101,12 @@
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
+</context>
+<context>
+    <name>MateIn2RiddlePage</name>
     <message>
-        <source>Keys: P privacy policy · F Facebook page · E exit</source>
-        <translation>Tasten: P Datenschutzerklärung · F Facebook-Seite · E Beenden</translation>
+        <source>Problem %1</source>
+        <translation>Aufgabe %1</translation>
     </message>
 </context>
 <context>
@@ -112,6 +122,188 @@
     <message>
         <source>Knight Checkmate</source>
         <translation>Springermatt</translation>
+    </message>
+</context>
+<context>
+    <name>PacksScreen</name>
+    <message>
+        <source>Packs</source>
+        <translation>Pakete</translation>
+    </message>
+</context>
+<context>
+    <name>PageKeys</name>
+    <message>
+        <source>The next or previous control</source>
+        <translation>Das nächste oder vorige Bedienelement</translation>
+    </message>
+    <message>
+        <source>Press the focused control</source>
+        <translation>Das Element mit dem Fokus betätigen</translation>
+    </message>
+    <message>
+        <source>This list of keys</source>
+        <translation>Diese Tastenliste</translation>
+    </message>
+    <message>
+        <source>Save a picture of the window</source>
+        <translation>Ein Bild des Fensters speichern</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Pfeiltasten</translation>
+    </message>
+    <message>
+        <source>Move the square cursor on the board</source>
+        <translation>Den Feldcursor auf dem Brett bewegen</translation>
+    </message>
+    <message>
+        <source>On the board: tap the square under the cursor</source>
+        <translation>Auf dem Brett: das Feld unter dem Cursor antippen</translation>
+    </message>
+    <message>
+        <source>Drop the selected piece; without one, back</source>
+        <translation>Die gewählte Figur abwählen; ohne eine: zurück</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <translation>Von vorn beginnen</translation>
+    </message>
+    <message>
+        <source>R reset</source>
+        <translation>R Neustart</translation>
+    </message>
+    <message>
+        <source>Take back the last move</source>
+        <translation>Den letzten Zug zurücknehmen</translation>
+    </message>
+    <message>
+        <source>U undo</source>
+        <translation>U zurück</translation>
+    </message>
+    <message>
+        <source>A hint</source>
+        <translation>Ein Tipp</translation>
+    </message>
+    <message>
+        <source>H hint</source>
+        <translation>H Tipp</translation>
+    </message>
+    <message>
+        <source>Show the solution, a step at a time</source>
+        <translation>Die Lösung zeigen, Schritt für Schritt</translation>
+    </message>
+    <message>
+        <source>S solution</source>
+        <translation>S Lösung</translation>
+    </message>
+    <message>
+        <source>Show the whole solution</source>
+        <translation>Die ganze Lösung zeigen</translation>
+    </message>
+    <message>
+        <source>B back</source>
+        <translation>B zurück</translation>
+    </message>
+    <message>
+        <source>Up, Down</source>
+        <translation>Hoch, Runter</translation>
+    </message>
+    <message>
+        <source>The next or previous entry</source>
+        <translation>Der nächste oder vorige Eintrag</translation>
+    </message>
+    <message>
+        <source>Privacy policy</source>
+        <translation>Datenschutzerklärung</translation>
+    </message>
+    <message>
+        <source>P privacy policy</source>
+        <translation>P Datenschutz</translation>
+    </message>
+    <message>
+        <source>Facebook page</source>
+        <translation>Facebook-Seite</translation>
+    </message>
+    <message>
+        <source>F Facebook page</source>
+        <translation>F Facebook-Seite</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>E exit</source>
+        <translation>E beenden</translation>
+    </message>
+    <message>
+        <source>The next or previous pack</source>
+        <translation>Das nächste oder vorige Paket</translation>
+    </message>
+    <message>
+        <source>Move between the problems</source>
+        <translation>Zwischen den Aufgaben wechseln</translation>
+    </message>
+    <message>
+        <source>The first or last page</source>
+        <translation>Die erste oder letzte Seite</translation>
+    </message>
+    <message>
+        <source>The previous or next page</source>
+        <translation>Die vorige oder nächste Seite</translation>
+    </message>
+    <message>
+        <source>The next or previous setting</source>
+        <translation>Die nächste oder vorige Einstellung</translation>
+    </message>
+    <message>
+        <source>Left, Right</source>
+        <translation>Links, Rechts</translation>
+    </message>
+    <message>
+        <source>Change the setting</source>
+        <translation>Die Einstellung ändern</translation>
+    </message>
+    <message>
+        <source>F1 all keys</source>
+        <translation>F1 alle Tasten</translation>
+    </message>
+    <message>
+        <source>Keys: %1</source>
+        <translation>Tasten: %1</translation>
+    </message>
+    <message>
+        <source>Keys of the main menu</source>
+        <translation>Tasten des Hauptmenüs</translation>
+    </message>
+    <message>
+        <source>Keys of the packs</source>
+        <translation>Tasten der Pakete</translation>
+    </message>
+    <message>
+        <source>Keys of the pack page</source>
+        <translation>Tasten der Paketseite</translation>
+    </message>
+    <message>
+        <source>Keys of the problem</source>
+        <translation>Tasten der Aufgabe</translation>
+    </message>
+    <message>
+        <source>Keys of the riddle</source>
+        <translation>Tasten des Rätsels</translation>
+    </message>
+    <message>
+        <source>Keys of the settings</source>
+        <translation>Tasten der Einstellungen</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
     </message>
 </context>
 <context>

@@ -73,6 +73,13 @@
     </message>
 </context>
 <context>
+    <name>KeyListDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>MainMenuPage</name>
     <message>
         <source>Chess puzzles</source>
@@ -94,9 +101,12 @@
         <source>Exit</source>
         <translation>Salir</translation>
     </message>
+</context>
+<context>
+    <name>MateIn2RiddlePage</name>
     <message>
-        <source>Keys: P privacy policy · F Facebook page · E exit</source>
-        <translation>Teclas: P política de privacidad · F página de Facebook · E salir</translation>
+        <source>Problem %1</source>
+        <translation>Problema %1</translation>
     </message>
 </context>
 <context>
@@ -112,6 +122,188 @@
     <message>
         <source>Knight Checkmate</source>
         <translation>Mate de caballo</translation>
+    </message>
+</context>
+<context>
+    <name>PacksScreen</name>
+    <message>
+        <source>Packs</source>
+        <translation>Paquetes</translation>
+    </message>
+</context>
+<context>
+    <name>PageKeys</name>
+    <message>
+        <source>The next or previous control</source>
+        <translation>El control siguiente o anterior</translation>
+    </message>
+    <message>
+        <source>Press the focused control</source>
+        <translation>Pulsar el control con el foco</translation>
+    </message>
+    <message>
+        <source>This list of keys</source>
+        <translation>Esta lista de teclas</translation>
+    </message>
+    <message>
+        <source>Save a picture of the window</source>
+        <translation>Guardar una imagen de la ventana</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Flechas</translation>
+    </message>
+    <message>
+        <source>Move the square cursor on the board</source>
+        <translation>Mover el cursor de casilla por el tablero</translation>
+    </message>
+    <message>
+        <source>On the board: tap the square under the cursor</source>
+        <translation>En el tablero: tocar la casilla bajo el cursor</translation>
+    </message>
+    <message>
+        <source>Drop the selected piece; without one, back</source>
+        <translation>Soltar la pieza elegida; sin ninguna, atrás</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <translation>Empezar de nuevo</translation>
+    </message>
+    <message>
+        <source>R reset</source>
+        <translation>R reiniciar</translation>
+    </message>
+    <message>
+        <source>Take back the last move</source>
+        <translation>Deshacer la última jugada</translation>
+    </message>
+    <message>
+        <source>U undo</source>
+        <translation>U deshacer</translation>
+    </message>
+    <message>
+        <source>A hint</source>
+        <translation>Una pista</translation>
+    </message>
+    <message>
+        <source>H hint</source>
+        <translation>H pista</translation>
+    </message>
+    <message>
+        <source>Show the solution, a step at a time</source>
+        <translation>Mostrar la solución, paso a paso</translation>
+    </message>
+    <message>
+        <source>S solution</source>
+        <translation>S solución</translation>
+    </message>
+    <message>
+        <source>Show the whole solution</source>
+        <translation>Mostrar la solución entera</translation>
+    </message>
+    <message>
+        <source>B back</source>
+        <translation>B atrás</translation>
+    </message>
+    <message>
+        <source>Up, Down</source>
+        <translation>Arriba, Abajo</translation>
+    </message>
+    <message>
+        <source>The next or previous entry</source>
+        <translation>La entrada siguiente o anterior</translation>
+    </message>
+    <message>
+        <source>Privacy policy</source>
+        <translation>Política de privacidad</translation>
+    </message>
+    <message>
+        <source>P privacy policy</source>
+        <translation>P privacidad</translation>
+    </message>
+    <message>
+        <source>Facebook page</source>
+        <translation>Página de Facebook</translation>
+    </message>
+    <message>
+        <source>F Facebook page</source>
+        <translation>F página de Facebook</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>E exit</source>
+        <translation>E salir</translation>
+    </message>
+    <message>
+        <source>The next or previous pack</source>
+        <translation>El paquete siguiente o anterior</translation>
+    </message>
+    <message>
+        <source>Move between the problems</source>
+        <translation>Moverse entre los problemas</translation>
+    </message>
+    <message>
+        <source>The first or last page</source>
+        <translation>La primera o la última página</translation>
+    </message>
+    <message>
+        <source>The previous or next page</source>
+        <translation>La página anterior o siguiente</translation>
+    </message>
+    <message>
+        <source>The next or previous setting</source>
+        <translation>El ajuste siguiente o anterior</translation>
+    </message>
+    <message>
+        <source>Left, Right</source>
+        <translation>Izquierda, Derecha</translation>
+    </message>
+    <message>
+        <source>Change the setting</source>
+        <translation>Cambiar el ajuste</translation>
+    </message>
+    <message>
+        <source>F1 all keys</source>
+        <translation>F1 todas las teclas</translation>
+    </message>
+    <message>
+        <source>Keys: %1</source>
+        <translation>Teclas: %1</translation>
+    </message>
+    <message>
+        <source>Keys of the main menu</source>
+        <translation>Teclas del menú principal</translation>
+    </message>
+    <message>
+        <source>Keys of the packs</source>
+        <translation>Teclas de los paquetes</translation>
+    </message>
+    <message>
+        <source>Keys of the pack page</source>
+        <translation>Teclas de la página del paquete</translation>
+    </message>
+    <message>
+        <source>Keys of the problem</source>
+        <translation>Teclas del problema</translation>
+    </message>
+    <message>
+        <source>Keys of the riddle</source>
+        <translation>Teclas del acertijo</translation>
+    </message>
+    <message>
+        <source>Keys of the settings</source>
+        <translation>Teclas de los ajustes</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
     </message>
 </context>
 <context>

@@ -73,6 +73,13 @@
     </message>
 </context>
 <context>
+    <name>KeyListDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>MainMenuPage</name>
     <message>
         <source>Chess puzzles</source>
@@ -94,9 +101,12 @@
         <source>Exit</source>
         <translation>Quitter</translation>
     </message>
+</context>
+<context>
+    <name>MateIn2RiddlePage</name>
     <message>
-        <source>Keys: P privacy policy · F Facebook page · E exit</source>
-        <translation>Touches : P politique de confidentialité · F page Facebook · E quitter</translation>
+        <source>Problem %1</source>
+        <translation>Problème %1</translation>
     </message>
 </context>
 <context>
@@ -112,6 +122,188 @@
     <message>
         <source>Knight Checkmate</source>
         <translation>Mat du cavalier</translation>
+    </message>
+</context>
+<context>
+    <name>PacksScreen</name>
+    <message>
+        <source>Packs</source>
+        <translation>Packs</translation>
+    </message>
+</context>
+<context>
+    <name>PageKeys</name>
+    <message>
+        <source>The next or previous control</source>
+        <translation>L&apos;élément suivant ou précédent</translation>
+    </message>
+    <message>
+        <source>Press the focused control</source>
+        <translation>Activer l&apos;élément qui a le focus</translation>
+    </message>
+    <message>
+        <source>This list of keys</source>
+        <translation>Cette liste des touches</translation>
+    </message>
+    <message>
+        <source>Save a picture of the window</source>
+        <translation>Enregistrer une image de la fenêtre</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Flèches</translation>
+    </message>
+    <message>
+        <source>Move the square cursor on the board</source>
+        <translation>Déplacer le curseur de case sur l&apos;échiquier</translation>
+    </message>
+    <message>
+        <source>On the board: tap the square under the cursor</source>
+        <translation>Sur l&apos;échiquier : toucher la case sous le curseur</translation>
+    </message>
+    <message>
+        <source>Drop the selected piece; without one, back</source>
+        <translation>Lâcher la pièce choisie ; sans pièce, retour</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <translation>Recommencer</translation>
+    </message>
+    <message>
+        <source>R reset</source>
+        <translation>R recommencer</translation>
+    </message>
+    <message>
+        <source>Take back the last move</source>
+        <translation>Reprendre le dernier coup</translation>
+    </message>
+    <message>
+        <source>U undo</source>
+        <translation>U annuler</translation>
+    </message>
+    <message>
+        <source>A hint</source>
+        <translation>Un indice</translation>
+    </message>
+    <message>
+        <source>H hint</source>
+        <translation>H indice</translation>
+    </message>
+    <message>
+        <source>Show the solution, a step at a time</source>
+        <translation>Montrer la solution, pas à pas</translation>
+    </message>
+    <message>
+        <source>S solution</source>
+        <translation>S solution</translation>
+    </message>
+    <message>
+        <source>Show the whole solution</source>
+        <translation>Montrer toute la solution</translation>
+    </message>
+    <message>
+        <source>B back</source>
+        <translation>B retour</translation>
+    </message>
+    <message>
+        <source>Up, Down</source>
+        <translation>Haut, Bas</translation>
+    </message>
+    <message>
+        <source>The next or previous entry</source>
+        <translation>L&apos;entrée suivante ou précédente</translation>
+    </message>
+    <message>
+        <source>Privacy policy</source>
+        <translation>Politique de confidentialité</translation>
+    </message>
+    <message>
+        <source>P privacy policy</source>
+        <translation>P confidentialité</translation>
+    </message>
+    <message>
+        <source>Facebook page</source>
+        <translation>Page Facebook</translation>
+    </message>
+    <message>
+        <source>F Facebook page</source>
+        <translation>F page Facebook</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>E exit</source>
+        <translation>E quitter</translation>
+    </message>
+    <message>
+        <source>The next or previous pack</source>
+        <translation>Le pack suivant ou précédent</translation>
+    </message>
+    <message>
+        <source>Move between the problems</source>
+        <translation>Passer d&apos;un problème à l&apos;autre</translation>
+    </message>
+    <message>
+        <source>The first or last page</source>
+        <translation>La première ou la dernière page</translation>
+    </message>
+    <message>
+        <source>The previous or next page</source>
+        <translation>La page précédente ou suivante</translation>
+    </message>
+    <message>
+        <source>The next or previous setting</source>
+        <translation>Le réglage suivant ou précédent</translation>
+    </message>
+    <message>
+        <source>Left, Right</source>
+        <translation>Gauche, Droite</translation>
+    </message>
+    <message>
+        <source>Change the setting</source>
+        <translation>Changer le réglage</translation>
+    </message>
+    <message>
+        <source>F1 all keys</source>
+        <translation>F1 toutes les touches</translation>
+    </message>
+    <message>
+        <source>Keys: %1</source>
+        <translation>Touches : %1</translation>
+    </message>
+    <message>
+        <source>Keys of the main menu</source>
+        <translation>Touches du menu principal</translation>
+    </message>
+    <message>
+        <source>Keys of the packs</source>
+        <translation>Touches des packs</translation>
+    </message>
+    <message>
+        <source>Keys of the pack page</source>
+        <translation>Touches de la page du pack</translation>
+    </message>
+    <message>
+        <source>Keys of the problem</source>
+        <translation>Touches du problème</translation>
+    </message>
+    <message>
+        <source>Keys of the riddle</source>
+        <translation>Touches de l&apos;énigme</translation>
+    </message>
+    <message>
+        <source>Keys of the settings</source>
+        <translation>Touches des réglages</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
     </message>
 </context>
 <context>

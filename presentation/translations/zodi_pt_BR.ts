@@ -73,6 +73,13 @@
     </message>
 </context>
 <context>
+    <name>KeyListDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
     <name>MainMenuPage</name>
     <message>
         <source>Chess puzzles</source>
@@ -94,9 +101,12 @@
         <source>Exit</source>
         <translation>Sair</translation>
     </message>
+</context>
+<context>
+    <name>MateIn2RiddlePage</name>
     <message>
-        <source>Keys: P privacy policy · F Facebook page · E exit</source>
-        <translation>Teclas: P política de privacidade · F página no Facebook · E sair</translation>
+        <source>Problem %1</source>
+        <translation>Problema %1</translation>
     </message>
 </context>
 <context>
@@ -112,6 +122,188 @@
     <message>
         <source>Knight Checkmate</source>
         <translation>Mate de cavalo</translation>
+    </message>
+</context>
+<context>
+    <name>PacksScreen</name>
+    <message>
+        <source>Packs</source>
+        <translation>Pacotes</translation>
+    </message>
+</context>
+<context>
+    <name>PageKeys</name>
+    <message>
+        <source>The next or previous control</source>
+        <translation>O controle seguinte ou anterior</translation>
+    </message>
+    <message>
+        <source>Press the focused control</source>
+        <translation>Acionar o controle em foco</translation>
+    </message>
+    <message>
+        <source>This list of keys</source>
+        <translation>Esta lista de teclas</translation>
+    </message>
+    <message>
+        <source>Save a picture of the window</source>
+        <translation>Salvar uma imagem da janela</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Setas</translation>
+    </message>
+    <message>
+        <source>Move the square cursor on the board</source>
+        <translation>Mover o cursor de casa no tabuleiro</translation>
+    </message>
+    <message>
+        <source>On the board: tap the square under the cursor</source>
+        <translation>No tabuleiro: tocar a casa sob o cursor</translation>
+    </message>
+    <message>
+        <source>Drop the selected piece; without one, back</source>
+        <translation>Soltar a peça escolhida; sem nenhuma, voltar</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <translation>Recomeçar</translation>
+    </message>
+    <message>
+        <source>R reset</source>
+        <translation>R recomeçar</translation>
+    </message>
+    <message>
+        <source>Take back the last move</source>
+        <translation>Desfazer o último lance</translation>
+    </message>
+    <message>
+        <source>U undo</source>
+        <translation>U desfazer</translation>
+    </message>
+    <message>
+        <source>A hint</source>
+        <translation>Uma dica</translation>
+    </message>
+    <message>
+        <source>H hint</source>
+        <translation>H dica</translation>
+    </message>
+    <message>
+        <source>Show the solution, a step at a time</source>
+        <translation>Mostrar a solução, passo a passo</translation>
+    </message>
+    <message>
+        <source>S solution</source>
+        <translation>S solução</translation>
+    </message>
+    <message>
+        <source>Show the whole solution</source>
+        <translation>Mostrar a solução inteira</translation>
+    </message>
+    <message>
+        <source>B back</source>
+        <translation>B voltar</translation>
+    </message>
+    <message>
+        <source>Up, Down</source>
+        <translation>Cima, Baixo</translation>
+    </message>
+    <message>
+        <source>The next or previous entry</source>
+        <translation>A entrada seguinte ou anterior</translation>
+    </message>
+    <message>
+        <source>Privacy policy</source>
+        <translation>Política de privacidade</translation>
+    </message>
+    <message>
+        <source>P privacy policy</source>
+        <translation>P privacidade</translation>
+    </message>
+    <message>
+        <source>Facebook page</source>
+        <translation>Página do Facebook</translation>
+    </message>
+    <message>
+        <source>F Facebook page</source>
+        <translation>F página do Facebook</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>E exit</source>
+        <translation>E sair</translation>
+    </message>
+    <message>
+        <source>The next or previous pack</source>
+        <translation>O pacote seguinte ou anterior</translation>
+    </message>
+    <message>
+        <source>Move between the problems</source>
+        <translation>Mover-se entre os problemas</translation>
+    </message>
+    <message>
+        <source>The first or last page</source>
+        <translation>A primeira ou a última página</translation>
+    </message>
+    <message>
+        <source>The previous or next page</source>
+        <translation>A página anterior ou seguinte</translation>
+    </message>
+    <message>
+        <source>The next or previous setting</source>
+        <translation>A configuração seguinte ou anterior</translation>
+    </message>
+    <message>
+        <source>Left, Right</source>
+        <translation>Esquerda, Direita</translation>
+    </message>
+    <message>
+        <source>Change the setting</source>
+        <translation>Mudar a configuração</translation>
+    </message>
+    <message>
+        <source>F1 all keys</source>
+        <translation>F1 todas as teclas</translation>
+    </message>
+    <message>
+        <source>Keys: %1</source>
+        <translation>Teclas: %1</translation>
+    </message>
+    <message>
+        <source>Keys of the main menu</source>
+        <translation>Teclas do menu principal</translation>
+    </message>
+    <message>
+        <source>Keys of the packs</source>
+        <translation>Teclas dos pacotes</translation>
+    </message>
+    <message>
+        <source>Keys of the pack page</source>
+        <translation>Teclas da página do pacote</translation>
+    </message>
+    <message>
+        <source>Keys of the problem</source>
+        <translation>Teclas do problema</translation>
+    </message>
+    <message>
+        <source>Keys of the riddle</source>
+        <translation>Teclas do enigma</translation>
+    </message>
+    <message>
+        <source>Keys of the settings</source>
+        <translation>Teclas das configurações</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
     </message>
 </context>
 <context>

@@ -73,6 +73,13 @@
     </message>
 </context>
 <context>
+    <name>KeyListDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
     <name>MainMenuPage</name>
     <message>
         <source>Chess puzzles</source>
@@ -94,9 +101,12 @@
         <source>Exit</source>
         <translation>Выход</translation>
     </message>
+</context>
+<context>
+    <name>MateIn2RiddlePage</name>
     <message>
-        <source>Keys: P privacy policy · F Facebook page · E exit</source>
-        <translation>Клавиши: P политика конфиденциальности · F страница в Facebook · E выход</translation>
+        <source>Problem %1</source>
+        <translation>Задача %1</translation>
     </message>
 </context>
 <context>
@@ -112,6 +122,188 @@
     <message>
         <source>Knight Checkmate</source>
         <translation>Мат конём</translation>
+    </message>
+</context>
+<context>
+    <name>PacksScreen</name>
+    <message>
+        <source>Packs</source>
+        <translation>Наборы</translation>
+    </message>
+</context>
+<context>
+    <name>PageKeys</name>
+    <message>
+        <source>The next or previous control</source>
+        <translation>Следующий или предыдущий элемент</translation>
+    </message>
+    <message>
+        <source>Press the focused control</source>
+        <translation>Нажать элемент в фокусе</translation>
+    </message>
+    <message>
+        <source>This list of keys</source>
+        <translation>Этот список клавиш</translation>
+    </message>
+    <message>
+        <source>Save a picture of the window</source>
+        <translation>Сохранить снимок окна</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Стрелки</translation>
+    </message>
+    <message>
+        <source>Move the square cursor on the board</source>
+        <translation>Перемещать курсор клетки по доске</translation>
+    </message>
+    <message>
+        <source>On the board: tap the square under the cursor</source>
+        <translation>На доске: нажать клетку под курсором</translation>
+    </message>
+    <message>
+        <source>Drop the selected piece; without one, back</source>
+        <translation>Снять выбор фигуры; без выбора — назад</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <translation>Начать заново</translation>
+    </message>
+    <message>
+        <source>R reset</source>
+        <translation>R заново</translation>
+    </message>
+    <message>
+        <source>Take back the last move</source>
+        <translation>Отменить последний ход</translation>
+    </message>
+    <message>
+        <source>U undo</source>
+        <translation>U отмена</translation>
+    </message>
+    <message>
+        <source>A hint</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>H hint</source>
+        <translation>H подсказка</translation>
+    </message>
+    <message>
+        <source>Show the solution, a step at a time</source>
+        <translation>Показать решение, шаг за шагом</translation>
+    </message>
+    <message>
+        <source>S solution</source>
+        <translation>S решение</translation>
+    </message>
+    <message>
+        <source>Show the whole solution</source>
+        <translation>Показать всё решение</translation>
+    </message>
+    <message>
+        <source>B back</source>
+        <translation>B назад</translation>
+    </message>
+    <message>
+        <source>Up, Down</source>
+        <translation>Вверх, Вниз</translation>
+    </message>
+    <message>
+        <source>The next or previous entry</source>
+        <translation>Следующий или предыдущий пункт</translation>
+    </message>
+    <message>
+        <source>Privacy policy</source>
+        <translation>Политика конфиденциальности</translation>
+    </message>
+    <message>
+        <source>P privacy policy</source>
+        <translation>P конфиденциальность</translation>
+    </message>
+    <message>
+        <source>Facebook page</source>
+        <translation>Страница в Facebook</translation>
+    </message>
+    <message>
+        <source>F Facebook page</source>
+        <translation>F страница в Facebook</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>E exit</source>
+        <translation>E выход</translation>
+    </message>
+    <message>
+        <source>The next or previous pack</source>
+        <translation>Следующий или предыдущий набор</translation>
+    </message>
+    <message>
+        <source>Move between the problems</source>
+        <translation>Переходить между задачами</translation>
+    </message>
+    <message>
+        <source>The first or last page</source>
+        <translation>Первая или последняя страница</translation>
+    </message>
+    <message>
+        <source>The previous or next page</source>
+        <translation>Предыдущая или следующая страница</translation>
+    </message>
+    <message>
+        <source>The next or previous setting</source>
+        <translation>Следующая или предыдущая настройка</translation>
+    </message>
+    <message>
+        <source>Left, Right</source>
+        <translation>Влево, Вправо</translation>
+    </message>
+    <message>
+        <source>Change the setting</source>
+        <translation>Изменить настройку</translation>
+    </message>
+    <message>
+        <source>F1 all keys</source>
+        <translation>F1 все клавиши</translation>
+    </message>
+    <message>
+        <source>Keys: %1</source>
+        <translation>Клавиши: %1</translation>
+    </message>
+    <message>
+        <source>Keys of the main menu</source>
+        <translation>Клавиши главного меню</translation>
+    </message>
+    <message>
+        <source>Keys of the packs</source>
+        <translation>Клавиши наборов</translation>
+    </message>
+    <message>
+        <source>Keys of the pack page</source>
+        <translation>Клавиши страницы набора</translation>
+    </message>
+    <message>
+        <source>Keys of the problem</source>
+        <translation>Клавиши задачи</translation>
+    </message>
+    <message>
+        <source>Keys of the riddle</source>
+        <translation>Клавиши головоломки</translation>
+    </message>
+    <message>
+        <source>Keys of the settings</source>
+        <translation>Клавиши настроек</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Клавиши</translation>
     </message>
 </context>
 <context>

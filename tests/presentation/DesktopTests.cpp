@@ -17,6 +17,7 @@
 
 #include "AppDriver.h"
 #include "presentation/MainMenuOptionScript.h"
+#include "presentation/PageKeys.h"
 
 Q_IMPORT_QML_PLUGIN(ZodiPlugin)
 
@@ -328,7 +329,7 @@ private slots:
     void f12SavesAPictureWithoutTransientTexts() {
         AppDriver app;
         QVERIFY(app.Start({1000, 720}));
-        const QString keys = "Keys: P privacy policy · F Facebook page · E exit";
+        const QString keys = PageKeys::line("mainMenu");
         QTRY_VERIFY(ShowsText(app, keys));
         const QRect help = PixelsOf(app, keys);
         QVERIFY(!Plain(app.Window()->grabWindow(), help));
@@ -368,7 +369,7 @@ private slots:
         AppDriver app;
         QVERIFY(app.Start({1200, 700}));
         QVERIFY(app.OpenProblem());
-        const QString keys = "Keys: R reset · U undo · H hint · S solution · B back";
+        const QString keys = PageKeys::line("mateIn2RiddlePage");
         QTRY_VERIFY(ShowsText(app, keys));
         const QRect help = PixelsOf(app, keys);
 

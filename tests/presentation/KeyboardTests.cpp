@@ -18,6 +18,7 @@
 #include "database/DatabaseService.h"
 #include "database/FileDatabaseService.h"
 #include "presentation/ChessBoardView.h"
+#include "presentation/PageKeys.h"
 #include "puzzles/PgnMateRiddleVM.h"
 
 Q_IMPORT_QML_PLUGIN(ZodiPlugin)
@@ -413,6 +414,74 @@ private slots:
         }
         app.Key(Qt::Key_Escape);
         QVERIFY(app.WaitForPage("mainMenu"));
+    }
+
+    // F1 or ? on each page lists that page's keys, from the one table, in a list that holds the focus
+    // and stops the page's own keys until Escape, F1 or its button closes it; the window's title names
+    // the page; the keys line is there in portrait too.
+    void keyListAndTitleOfEachPage_data() {
+        QTest::addColumn<QString>("entry"); // how to get there from the main menu: "", a riddle, "problem"
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("main menu") << "" << "mainMenu" << "Zodi vi 2" << QSize(1000, 720);
+        QTest::newRow("problem") << "problem" << "mateIn2RiddlePage" << "Zodi vi 2 - Problem %1" << QSize(1000, 720);
+        QTest::newRow("problem, portrait") << "problem" << "mateIn2RiddlePage" << "Zodi vi 2 - Problem %1" << QSize(600, 900);
+        QTest::newRow("packs") << "Mate in 2" << "packsScreen" << "Zodi vi 2 - Packs" << QSize(1000, 720);
+        QTest::newRow("pack page") << "Pack 1" << "groupPuzzlesPage" << "Zodi vi 2 - Pack 1" << QSize(1000, 720);
+        QTest::newRow("eight queens, portrait") << "Eight Queens" << "eightQueensRiddlePage" << "Zodi vi 2 - Eight Queens" << QSize(600, 900);
+        QTest::newRow("knight checkmate") << "Knight Checkmate" << "knightCheckmateRiddlePage" << "Zodi vi 2 - Knight Checkmate" << QSize(1000, 720);
+    }
+    void keyListAndTitleOfEachPage() {
+        QFETCH(QString, entry);
+        QFETCH(QString, page);
+        QFETCH(QString, title);
+        QFETCH(QSize, size);
+        AppDriver app;
+        QVERIFY(app.Start(size));
+        if (entry == "problem") {
+            QVERIFY(app.OpenProblem());
+            title = title.arg(app.Riddle()->Pgn->Id);
+        } else if (entry == "Pack 1") {
+            QVERIFY(app.Click("Mate in 2") && app.WaitForPage("packsScreen") && app.Click(entry));
+        } else if (!entry.isEmpty()) {
+            QVERIFY(app.Click(entry));
+        }
+        QVERIFY(app.WaitForPage(page));
+        app.Settle();
+        QTRY_COMPARE(app.Window()->title(), title);
+        // The keys line, whatever the window's shape.
+        if (page != "packsScreen" && page != "groupPuzzlesPage") {
+            const QList<QQuickItem*> items = app.Page()->findChildren<QQuickItem*>();
+            QVERIFY2(std::any_of(items.begin(), items.end(), [&](const QQuickItem* item) {
+                         return item->isVisible() && item->property("text").toString() == PageKeys::line(page);
+                     }), qPrintable(PageKeys::line(page)));
+        }
+        QTRY_VERIFY(app.Window()->activeFocusItem() && app.Window()->activeFocusItem() != app.Window()->contentItem());
+        const QPointer<QQuickItem> before = app.Window()->activeFocusItem();
+
+        for (const Qt::Key key : {Qt::Key_F1, Qt::Key_Question}) {
+            QVERIFY(app.KeyThroughFrames(key));
+            QTRY_VERIFY(app.Find(PageKeys::title(page)));
+            QCOMPARE(app.Find(PageKeys::title(page))->role(), QAccessible::Dialog);
+            QVERIFY(WaitForFocus(app, "Close"));
+            const QVariantList rows = PageKeys::rows(page);
+            QVERIFY(rows.size() >= 4);
+            for (const QVariant& row : rows) {
+                const QString said = row.toMap()["keys"].toString() + ": " + row.toMap()["action"].toString();
+                QVERIFY2(app.Find(said), qPrintable(said));
+            }
+            // The page's keys wait while the list is open: B does not leave the page.
+            QVERIFY(app.KeyThroughFrames(Qt::Key_B));
+            QCOMPARE(app.PageName(), page);
+            if (key == Qt::Key_F1)
+                app.Key(Qt::Key_Escape);
+            else
+                QVERIFY(app.Click("Close"));
+            QTRY_VERIFY(!app.Find(PageKeys::title(page)));
+            QCOMPARE(app.PageName(), page);
+            QTRY_COMPARE(app.Window()->activeFocusItem(), before.data());
+        }
     }
 
     void dialogsTakeTheFocusAndAnswerByKeys() {
