@@ -402,8 +402,11 @@ void MateIn2RiddleBehaviour::NextProblemCommand() {
     }
     if (!_sharing)
         SetSharing(false, {}); // the notice was about the problem before
-    if (_chessboard && _model->Pgn->Id != before)
+    if (_chessboard) {
+        // The new problem is played on the board: the focus goes to its cursor, which the notice names.
         _chessboard->ResetCursor();
+        Keyboard::TakeFocus(_chessboard);
+    }
     SetTitle();
     CheckStates();
 }

@@ -425,6 +425,7 @@ private slots:
         QTest::newRow("a problem opened") << "problem" << "";
         QTest::newRow("the board again by Shift+Tab") << "back by Shift+Tab" << "";
         QTest::newRow("a riddle opened") << "riddle" << "a1, empty";
+        QTest::newRow("the next problem by the Next button") << "next" << "";
     }
     void boardFocusIsTheCursorsSquare() {
         QFETCH(QString, how);
@@ -442,6 +443,19 @@ private slots:
         QVERIFY(SquareFocused(app, square));
         auto* view = app.Page()->findChild<ChessBoardView*>();
         QVERIFY(view);
+        int problem = 0;
+        if (how == "next") {
+            problem = app.Riddle()->Pgn->Id;
+            for (int tabs = 0; app.FocusedName() != "Next"; ++tabs) {
+                QVERIFY2(tabs < 80, "Tab never reaches Next");
+                app.Key(Qt::Key_Tab);
+            }
+            heard.clear();
+            app.Key(Qt::Key_Return);
+            QTRY_VERIFY(app.Riddle()->Pgn->Id != problem);
+            problem = app.Riddle()->Pgn->Id;
+            QVERIFY(SquareFocused(app));
+        }
         if (how.startsWith("back")) {
             app.Key(Qt::Key_Tab);
             QTRY_VERIFY(!view->hasActiveFocus());
@@ -458,6 +472,23 @@ private slots:
         QCOMPARE(focused->text(QAccessible::Name), view->CursorName());
         QVERIFY(square.isEmpty() || focused->text(QAccessible::Name) == square);
         QVERIFY(SquareFocused(app, focused->text(QAccessible::Name)));
+        if (how == "next") {
+            // The notice names the square that has the focus; the arrows move from it, and Enter taps
+            // it instead of skipping another problem.
+            QTRY_VERIFY(!heard.isEmpty());
+            QVERIFY2(heard.back().endsWith("Cursor on " + focused->text(QAccessible::Name) + '.'), qPrintable(heard.back()));
+            const QString before = view->CursorName();
+            for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right}) {
+                if (view->CursorName() != before)
+                    break;
+                app.Key(key);
+            }
+            QVERIFY(view->CursorName() != before);
+            app.Key(Qt::Key_Return);
+            app.Settle();
+            QCOMPARE(app.Riddle()->Pgn->Id, problem);
+            QVERIFY(view->hasActiveFocus());
+        }
     }
 
     // Home, End, Page Up, Page Down and the First and Last buttons turn the pages; the page line keeps
