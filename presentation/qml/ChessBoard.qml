@@ -97,8 +97,9 @@ ChessBoardView {
         Accessible.ignored: true
     }
 
-    // While open, the chooser holds the focus: arrows move between the pieces, Enter or Space picks
-    // one, Escape goes back to the pawn's selection.
+    // While open, the chooser holds the focus: arrows, Tab and Shift+Tab move between the pieces and
+    // never out of it, Enter or Space picks one, Escape goes back to the pawn's selection. Screen
+    // readers hear it as a dialog with its title before the piece that has the focus.
     FocusScope {
         id: chooser
         objectName: "promotionChooser"
@@ -123,6 +124,8 @@ ChessBoardView {
             case Qt.Key_Right: current = current ^ 1; break
             case Qt.Key_Up:
             case Qt.Key_Down: current = current ^ 2; break
+            case Qt.Key_Tab: current = (current + 1) % 4; break
+            case Qt.Key_Backtab: current = (current + 3) % 4; break
             case Qt.Key_Return:
             case Qt.Key_Enter:
             case Qt.Key_Space: choose(current); break
@@ -132,93 +135,100 @@ ChessBoardView {
             event.accepted = true
         }
 
+        // The dialog a screen reader finds; not the scope, which would report the focus beside its piece.
         Rectangle {
             anchors.fill: parent
             radius: 4
             color: Theme.chooserBackdrop
-        }
-        MouseArea {
-            anchors.fill: parent
-        }
-        Text {
-            anchors.bottom: choices.top
-            anchors.bottomMargin: view.cellSize * 0.2
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: "Promote to"
-            color: Theme.text
-            font.family: Theme.fontFamily
-            font.pixelSize: Math.max(12, view.cellSize * 0.35)
-        }
-        Grid {
-            id: choices
-            anchors.centerIn: parent
-            columns: 2
-            spacing: view.cellSize * 0.1
+            Accessible.role: Accessible.Dialog
+            Accessible.name: chooserTitle.text
+            Accessible.description: qsTr("Choose the piece the pawn becomes.")
 
-            Repeater {
-                model: [
-                    { name: "Queen", index: 0 },
-                    { name: "Rook", index: 1 },
-                    { name: "Knight", index: 2 },
-                    { name: "Bishop", index: 3 }
-                ]
-                Rectangle {
-                    id: choice
-                    width: view.promotionCellSize
-                    height: view.promotionCellSize
-                    radius: 8
-                    focus: chooser.current === modelData.index
-                    color: pick.pressed ? Theme.darkSquare : (pick.containsMouse ? Theme.chooserHover : Theme.lightSquare)
-                    border.color: Theme.boardFrame
-                    border.width: 2
-                    Accessible.role: Accessible.Button
-                    Accessible.name: modelData.name
-                    Accessible.focusable: true
-                    Accessible.onPressAction: chooser.choose(modelData.index)
+            MouseArea {
+                anchors.fill: parent
+            }
+            Text {
+                id: chooserTitle
+                anchors.bottom: choices.top
+                anchors.bottomMargin: view.cellSize * 0.2
+                anchors.horizontalCenter: parent.horizontalCenter
+                Accessible.ignored: true
+                text: "Promote to"
+                color: Theme.text
+                font.family: Theme.fontFamily
+                font.pixelSize: Math.max(12, view.cellSize * 0.35)
+            }
+            Grid {
+                id: choices
+                anchors.centerIn: parent
+                columns: 2
+                spacing: view.cellSize * 0.1
 
-                    // The focused piece: a dark ring around a light one.
+                Repeater {
+                    model: [
+                        { name: "Queen", index: 0 },
+                        { name: "Rook", index: 1 },
+                        { name: "Knight", index: 2 },
+                        { name: "Bishop", index: 3 }
+                    ]
                     Rectangle {
-                        visible: choice.activeFocus
-                        anchors.fill: parent
-                        anchors.margins: -6
-                        radius: 12
-                        color: "transparent"
-                        border.width: 3
-                        border.color: Theme.focusLight
+                        id: choice
+                        width: view.promotionCellSize
+                        height: view.promotionCellSize
+                        radius: 8
+                        focus: chooser.current === modelData.index
+                        color: pick.pressed ? Theme.darkSquare : (pick.containsMouse ? Theme.chooserHover : Theme.lightSquare)
+                        border.color: Theme.boardFrame
+                        border.width: 2
+                        Accessible.role: Accessible.Button
+                        Accessible.name: modelData.name
+                        Accessible.focusable: true
+                        Accessible.onPressAction: chooser.choose(modelData.index)
+
+                        // The focused piece: a dark ring around a light one.
                         Rectangle {
+                            visible: choice.activeFocus
                             anchors.fill: parent
-                            anchors.margins: -3
-                            radius: 14
+                            anchors.margins: -6
+                            radius: 12
                             color: "transparent"
                             border.width: 3
-                            border.color: Theme.cursorDark
+                            border.color: Theme.focusLight
+                            Rectangle {
+                                anchors.fill: parent
+                                anchors.margins: -3
+                                radius: 14
+                                color: "transparent"
+                                border.width: 3
+                                border.color: Theme.cursorDark
+                            }
                         }
-                    }
 
-                    Image {
-                        anchors.fill: parent
-                        anchors.margins: parent.width * 0.12
-                        anchors.bottomMargin: parent.width * 0.24
-                        source: view.promotionImages[modelData.index] || ""
-                        sourceSize: Qt.size(width * 2, height * 2)
-                        smooth: true
-                        mipmap: true
-                    }
-                    Text {
-                        anchors.bottom: parent.bottom
-                        anchors.bottomMargin: parent.height * 0.04
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        text: modelData.name
-                        color: Theme.chooserText
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Math.max(10, parent.height * 0.14)
-                    }
-                    MouseArea {
-                        id: pick
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: chooser.choose(modelData.index)
+                        Image {
+                            anchors.fill: parent
+                            anchors.margins: parent.width * 0.12
+                            anchors.bottomMargin: parent.width * 0.24
+                            source: view.promotionImages[modelData.index] || ""
+                            sourceSize: Qt.size(width * 2, height * 2)
+                            smooth: true
+                            mipmap: true
+                        }
+                        Text {
+                            anchors.bottom: parent.bottom
+                            anchors.bottomMargin: parent.height * 0.04
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: modelData.name
+                            color: Theme.chooserText
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Math.max(10, parent.height * 0.14)
+                        }
+                        MouseArea {
+                            id: pick
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: chooser.choose(modelData.index)
+                        }
                     }
                 }
             }

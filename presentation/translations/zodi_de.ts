@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>ChessBoard</name>
+    <message>
+        <source>Choose the piece the pawn becomes.</source>
+        <translation>Wähle die Figur, zu der der Bauer wird.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Qt: the platform plugin (xcb, wayland, offscreen, ...)</source>

@@ -767,6 +767,27 @@ private slots:
         app.Key(Qt::Key_Up);
         app.Key(Qt::Key_Left);
         QTRY_VERIFY(app.Find("Queen")->state().focused);
+        // Tab and Shift+Tab go round the four pieces and never leave the chooser, which a screen reader
+        // finds as a dialog with its title around them.
+        for (const char* piece : {"Rook", "Knight", "Bishop", "Queen", "Rook"}) {
+            app.Key(Qt::Key_Tab);
+            QTRY_VERIFY2(app.Find(piece)->state().focused, piece);
+        }
+        for (const char* piece : {"Queen", "Bishop"}) {
+            app.KeyWith(Qt::Key_Backtab, Qt::ShiftModifier);
+            QTRY_VERIFY2(app.Find(piece)->state().focused, piece);
+        }
+        QCOMPARE(app.FocusedName(), QString("Bishop"));
+        QAccessibleInterface* chooser = app.Find("Bishop")->parent();
+        while (chooser && chooser->role() != QAccessible::Dialog)
+            chooser = chooser->parent();
+        QVERIFY(chooser);
+        QCOMPARE(chooser->text(QAccessible::Name), QString("Promote to"));
+        QCOMPARE(app.Names(QAccessible::Dialog), QStringList{"Promote to"});
+        app.Key(Qt::Key_Down);
+        QTRY_VERIFY(app.Find("Rook")->state().focused);
+        app.Key(Qt::Key_Left);
+        QTRY_VERIFY(app.Find("Queen")->state().focused);
         app.Key(Qt::Key_Return);
         QVERIFY(!board->PromotionChooserVisible());
         QCOMPARE(vm->Board.History.size(), std::size_t(1));
