@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/PackDefinitions.h"
 #include "core/Prop.h"
 #include "database/GroupRecord.h"
 
@@ -46,7 +47,7 @@ public:
     // Pack k is row k - 1.
     std::vector<std::unique_ptr<PackRow>> PackRows;
     int TotalProblems = 0;
-    int PaginationSize = 18;
+    int PaginationSize = kProblemsPerPage;
 
     // The symbol of a piece kind that a hint names ("\u265E" for Knight; the rook is the outline
     // "\u2656"); any other value is out of range. Defined with the piece kinds, in notation/enums.

@@ -15,6 +15,9 @@ struct PackDefinition {
     int MaxPieces; // inclusive
 };
 
+// Problems on one page of a pack.
+inline constexpr int kProblemsPerPage = 18;
+
 inline constexpr std::array<PackDefinition, 5> kPackDefinitions{{
     {1, "Pack 1", "(4-5 pieces)", 4, 5},
     {2, "Pack 2", "(6-7 pieces)", 6, 7},

@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+#include "core/PackDefinitions.h"
+
 namespace zodi {
 
 class GroupContentsVM;
@@ -28,9 +30,13 @@ class GroupProblemsComponent : public QQuickItem {
     Q_PROPERTY(bool nextUsable READ NextUsable NOTIFY changed)
     // Said in place of the tiles when the page has none; empty otherwise.
     Q_PROPERTY(QString emptyText READ EmptyText NOTIFY changed)
+    // Tiles on a full page, whatever this page holds: the grid keeps its size on the last page.
+    Q_PROPERTY(int pageSize READ PageSize CONSTANT)
 
 public:
     explicit GroupProblemsComponent(QQuickItem* parent = nullptr);
+
+    [[nodiscard]] static int PageSize() { return kProblemsPerPage; }
 
     // Set when the page is ready; nothing reads it.
     static inline QPointer<GroupProblemsComponent> I;

@@ -9,7 +9,7 @@ namespace zodi {
 
 namespace {
 
-int PaginationSize() { return Global::Instance ? Global::Instance->PaginationSize : 18; }
+int PaginationSize() { return Global::Instance ? Global::Instance->PaginationSize : kProblemsPerPage; }
 
 // As many pages as the problems fill, at least one.
 int PagesFor(int count) {

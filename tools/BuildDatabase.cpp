@@ -52,7 +52,7 @@ constexpr int kSolutionRepeats = 2;
 // Forced checks (a checking key that leaves a single reply) make at most one problem in this many.
 constexpr int kForcedCheckShare = 4;
 // A pack's first page: it holds neither a forced check nor a queen promotion key.
-constexpr std::size_t kOpeningProblems = 18;
+constexpr std::size_t kOpeningProblems = kProblemsPerPage;
 // The problem set's version, stored as the file's user_version: raise it whenever the problems
 // change, so that the application knows a working copy from an older set.
 constexpr int kProblemSetVersion = 6;

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Zodi
 
-// A pack's contents: 18 problems to a page.
+// A pack's contents, a page of problems at a time.
 GroupProblemsComponent {
     id: page
     objectName: "groupPuzzlesPage"
@@ -40,7 +40,7 @@ GroupProblemsComponent {
             Layout.fillHeight: true
 
             readonly property int columns: width >= height * 1.3 ? 6 : (width >= height * 0.75 ? 4 : 3)
-            readonly property int rows: Math.ceil(18 / columns)
+            readonly property int rows: Math.ceil(page.pageSize / columns)
             readonly property real spacing: 10
             readonly property real tileSize: Math.max(40, Math.min((width - (columns - 1) * spacing) / columns,
                                                                    (height - (rows - 1) * spacing) / rows))
