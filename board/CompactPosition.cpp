@@ -270,132 +270,135 @@ bool CompactPosition::CanCastle(int rookColumn) const {
     return true;
 }
 
-template <typename Visit> bool CompactPosition::ForEachLegal(Visit&& visit) const {
+CompactPosition::Guard CompactPosition::KingGuard() const {
     const Tables& t = T();
     const bool us = _black;
     const Bitboard occupied = _byColour[0] | _byColour[1];
-    const Bitboard own = _byColour[us];
+    Guard guard;
     const int king = _king[us];
-
-    Bitboard pinned = 0, checkMask = ~Bitboard{0};
-    int checks = 0;
-    if (king >= 0) {
-        const Bitboard checkers = AttackersOf(king, !us, occupied);
-        checks = !checkers ? 0 : (checkers & (checkers - 1)) ? 2 : 1;
-        if (checks == 1) {
-            const int checker = std::countr_zero(checkers);
-            checkMask = t.Between[king][checker] | Bit(checker);
-        } else if (checks > 1) {
-            checkMask = 0;
-        }
-        const Bitboard lines = (_byKind[Rook] | _byKind[Queen]) & _byColour[!us];
-        const Bitboard diagonals = (_byKind[Bishop] | _byKind[Queen]) & _byColour[!us];
-        for (int d = 0; d < 8; ++d) {
-            const Bitboard sliders = d < 4 ? lines : diagonals;
-            if (!(t.RayMask[king][d] & sliders))
-                continue;
-            const Bitboard near = RayAttacks(king, d, occupied) & own;
-            if (!near)
-                continue;
-            const int shield = std::countr_zero(near);
-            if (RayAttacks(shield, d, occupied) & sliders)
-                pinned |= Bit(shield);
-        }
+    if (king < 0)
+        return guard;
+    guard.KingLines = t.Line[king];
+    const Bitboard checkers = AttackersOf(king, !us, occupied);
+    if (checkers & (checkers - 1))
+        guard.CheckMask = 0; // double check: only the king moves
+    else if (checkers)
+        guard.CheckMask = t.Between[king][std::countr_zero(checkers)] | checkers;
+    const Bitboard lines = (_byKind[Rook] | _byKind[Queen]) & _byColour[!us];
+    const Bitboard diagonals = (_byKind[Bishop] | _byKind[Queen]) & _byColour[!us];
+    for (int d = 0; d < 8; ++d) {
+        const Bitboard sliders = d < 4 ? lines : diagonals;
+        if (!(t.RayMask[king][d] & sliders))
+            continue;
+        const Bitboard near = RayAttacks(king, d, occupied) & _byColour[us];
+        if (near && (RayAttacks(std::countr_zero(near), d, occupied) & sliders))
+            guard.Pinned |= near;
     }
-    const auto safe = [&](int from, int to) {
-        if (king < 0)
-            return true;
-        if (!(checkMask & Bit(to)))
-            return false;
-        return !(pinned & Bit(from)) || (t.Line[king][from] & Bit(to));
-    };
+    return guard;
+}
 
-    for (Bitboard pieces = own; pieces; pieces &= pieces - 1) {
-        const int from = std::countr_zero(pieces);
-        const std::uint8_t piece = _board[from];
-        switch (KindOf(piece)) {
-        case King: {
-            for (const std::int8_t* to = t.KingList[from]; *to >= 0; ++to) {
-                if (own & Bit(*to))
-                    continue;
-                if (!AttackersOf(*to, !us, occupied ^ Bit(from)) &&
-                    visit(CompactMove{std::uint8_t(from), std::uint8_t(*to), None}))
-                    return true;
-            }
-            if (piece & kMoved)
+template <typename Visit> inline bool CompactPosition::KingMoves(int from, Visit& visit) const {
+    const Tables& t = T();
+    const Bitboard occupied = _byColour[0] | _byColour[1];
+    for (const std::int8_t* to = t.KingList[from]; *to >= 0; ++to) {
+        if (_byColour[_black] & Bit(*to))
+            continue;
+        if (!AttackersOf(*to, !_black, occupied ^ Bit(from)) &&
+            visit(CompactMove{std::uint8_t(from), std::uint8_t(*to), None}))
+            return true;
+    }
+    if (_board[from] & kMoved)
+        return false;
+    // Castling: the rules of CanCastle have kept the king off attacked squares.
+    const int home = _black ? 56 : 0;
+    if (CanCastle(0) && visit(CompactMove{std::uint8_t(from), std::uint8_t(home + 2), None}))
+        return true;
+    return CanCastle(7) && visit(CompactMove{std::uint8_t(from), std::uint8_t(home + 6), None});
+}
+
+template <typename Visit> inline bool CompactPosition::PieceMoves(int from, const Guard& guard, Visit& visit) const {
+    const Tables& t = T();
+    const Bitboard own = _byColour[_black];
+    const Bitboard occupied = _byColour[0] | _byColour[1];
+    const Kind kind = KindOf(_board[from]);
+    if (kind == Knight) {
+        for (const std::int8_t* to = t.KnightList[from]; *to >= 0; ++to)
+            if (!(own & Bit(*to)) && guard.Safe(from, *to) &&
+                visit(CompactMove{std::uint8_t(from), std::uint8_t(*to), None}))
+                return true;
+        return false;
+    }
+    // Sliders, ray by ray in the board's order, up to and including the first unit met.
+    const int first = kind == Bishop ? 4 : 0, last = kind == Rook ? 4 : 8;
+    for (int d = first; d < last; ++d)
+        for (int i = 0; i < 8; ++i) {
+            const int to = t.RayList[from][d][i];
+            if (to < 0 || (own & Bit(to)))
                 break;
-            const int home = us ? 56 : 0;
-            if (CanCastle(0) && visit(CompactMove{std::uint8_t(from), std::uint8_t(home + 2), None}))
+            if (guard.Safe(from, to) && visit(CompactMove{std::uint8_t(from), std::uint8_t(to), None}))
                 return true;
-            if (CanCastle(7) && visit(CompactMove{std::uint8_t(from), std::uint8_t(home + 6), None}))
+            if (occupied & Bit(to))
+                break;
+        }
+    return false;
+}
+
+template <typename Visit> inline bool CompactPosition::PawnMoves(int from, const Guard& guard, Visit& visit) const {
+    const Bitboard occupied = _byColour[0] | _byColour[1];
+    const auto to = [&](int target) {
+        if (!guard.Safe(from, target))
+            return false;
+        if (Row(target) == 0 || Row(target) == 7) {
+            for (const Kind promotion : kPromotions)
+                if (visit(CompactMove{std::uint8_t(from), std::uint8_t(target), promotion}))
+                    return true;
+            return false;
+        }
+        return visit(CompactMove{std::uint8_t(from), std::uint8_t(target), None});
+    };
+    const int step = _black ? -8 : 8;
+    const int row = Row(from), col = Col(from);
+    const int ahead = from + step;
+    if (ahead < 0 || ahead >= 64)
+        return false;
+    if (!(occupied & Bit(ahead))) {
+        if (to(ahead))
+            return true;
+        const int twice = ahead + step;
+        if ((row == 1 || row == 6) && twice >= 0 && twice < 64 && !(occupied & Bit(twice)) && to(twice))
+            return true;
+    }
+    for (const int dc : {-1, 1})
+        if (col + dc >= 0 && col + dc <= 7 && (_byColour[!_black] & Bit(ahead + dc)) && to(ahead + dc))
+            return true;
+    // En passant: beside the pawn that has just made its double step; the capture is played out, as
+    // it takes a pawn off a second square.
+    if (_enPassant < 0 || row != (_black ? 3 : 4) || Row(_enPassant) != (_black ? 2 : 5) ||
+        (Col(_enPassant) != col - 1 && Col(_enPassant) != col + 1) || (occupied & Bit(_enPassant)))
+        return false;
+    const CompactMove move{std::uint8_t(from), std::uint8_t(_enPassant), None};
+    CompactPosition after = *this;
+    Undo undo;
+    return after.TryPlay(move, undo) && visit(move);
+}
+
+template <typename Visit> bool CompactPosition::ForEachLegal(Visit&& visit) const {
+    const Guard guard = KingGuard();
+    for (Bitboard pieces = _byColour[_black]; pieces; pieces &= pieces - 1) {
+        const int from = std::countr_zero(pieces);
+        switch (KindOf(_board[from])) {
+        case King:
+            if (KingMoves(from, visit))
                 return true;
             break;
-        }
-        case Knight:
-            for (const std::int8_t* to = t.KnightList[from]; *to >= 0; ++to)
-                if (!(own & Bit(*to)) && safe(from, *to) &&
-                    visit(CompactMove{std::uint8_t(from), std::uint8_t(*to), None}))
-                    return true;
+        case Pawn:
+            if (PawnMoves(from, guard, visit))
+                return true;
             break;
-        case Queen:
-        case Rook:
-        case Bishop: {
-            const int first = KindOf(piece) == Bishop ? 4 : 0, last = KindOf(piece) == Rook ? 4 : 8;
-            for (int d = first; d < last; ++d)
-                for (int i = 0; i < 8; ++i) {
-                    const int to = t.RayList[from][d][i];
-                    if (to < 0 || (own & Bit(to)))
-                        break;
-                    if (safe(from, to) && visit(CompactMove{std::uint8_t(from), std::uint8_t(to), None}))
-                        return true;
-                    if (occupied & Bit(to))
-                        break;
-                }
-            break;
-        }
-        case Pawn: {
-            const auto pawnTo = [&](int to) {
-                if (!safe(from, to))
-                    return false;
-                if (Row(to) == 0 || Row(to) == 7) {
-                    for (const Kind promotion : kPromotions)
-                        if (visit(CompactMove{std::uint8_t(from), std::uint8_t(to), promotion}))
-                            return true;
-                    return false;
-                }
-                return visit(CompactMove{std::uint8_t(from), std::uint8_t(to), None});
-            };
-            const int step = us ? -8 : 8;
-            const int row = Row(from), col = Col(from);
-            const int ahead = from + step;
-            if (ahead >= 0 && ahead < 64 && !(occupied & Bit(ahead))) {
-                if (pawnTo(ahead))
-                    return true;
-                const int twice = ahead + step;
-                if ((row == 1 || row == 6) && twice >= 0 && twice < 64 && !(occupied & Bit(twice)) && pawnTo(twice))
-                    return true;
-            }
-            if (ahead >= 0 && ahead < 64)
-                for (const int dc : {-1, 1}) {
-                    if (col + dc < 0 || col + dc > 7)
-                        continue;
-                    const int to = ahead + dc;
-                    if ((_byColour[!us] & Bit(to)) && pawnTo(to))
-                        return true;
-                }
-            // En passant: beside the pawn that has just made its double step; the capture is played
-            // out, as it takes a pawn off a second square.
-            if (_enPassant >= 0 && row == (us ? 3 : 4) && Row(_enPassant) == (us ? 2 : 5) &&
-                (Col(_enPassant) == col - 1 || Col(_enPassant) == col + 1) && !(occupied & Bit(_enPassant))) {
-                const CompactMove move{std::uint8_t(from), std::uint8_t(_enPassant), None};
-                CompactPosition after = *this;
-                Undo undo;
-                if (after.TryPlay(move, undo) && visit(move))
-                    return true;
-            }
-            break;
-        }
         case None: break;
+        default:
+            if (PieceMoves(from, guard, visit))
+                return true;
         }
     }
     return false;
@@ -545,6 +548,41 @@ bool CompactPosition::TryPlay(const CompactMove& move, Undo& undo) {
 
 // Notation
 
+std::string CompactPosition::Disambiguation(const CompactMove& move) const {
+    // Rivals: other pieces of the kind and colour that could legally go there too.
+    const std::uint8_t piece = _board[move.From];
+    const Kind kind = KindOf(piece);
+    const Tables& t = T();
+    const Bitboard occupied = _byColour[0] | _byColour[1];
+    Bitboard reach = 0;
+    switch (kind) {
+    case King: reach = t.KingMask[move.To]; break;
+    case Knight: reach = t.KnightMask[move.To]; break;
+    case Rook: reach = RookAttacks(move.To, occupied); break;
+    case Bishop: reach = BishopAttacks(move.To, occupied); break;
+    default: reach = RookAttacks(move.To, occupied) | BishopAttacks(move.To, occupied); break;
+    }
+    bool rival = false, onColumn = false, onRow = false;
+    for (Bitboard others = reach & _byKind[kind] & _byColour[IsBlack(piece)] & ~Bit(move.From); others;
+         others &= others - 1) {
+        const int other = std::countr_zero(others);
+        CompactPosition scratch = *this;
+        Undo undo;
+        if (!scratch.TryPlay({std::uint8_t(other), move.To, None}, undo))
+            continue;
+        rival = true;
+        onColumn |= Col(other) == Col(move.From);
+        onRow |= Row(other) == Row(move.From);
+    }
+    if (!rival)
+        return {};
+    if (!onColumn)
+        return std::string(1, static_cast<char>('a' + Col(move.From)));
+    if (!onRow)
+        return std::string(1, static_cast<char>('1' + Row(move.From)));
+    return SquareText(move.From);
+}
+
 std::string CompactPosition::Notation(const CompactMove& move) const {
     const std::uint8_t piece = _board[move.From];
     if (!piece)
@@ -567,35 +605,7 @@ std::string CompactPosition::Notation(const CompactMove& move) const {
         }
     } else {
         text += Letter(kind);
-        // Rivals: other pieces of the kind and colour that could legally go there too.
-        bool rival = false, onColumn = false, onRow = false;
-        const Tables& t = T();
-        const Bitboard occupied = _byColour[0] | _byColour[1];
-        Bitboard reach = 0;
-        switch (kind) {
-        case King: reach = t.KingMask[move.To]; break;
-        case Knight: reach = t.KnightMask[move.To]; break;
-        case Rook: reach = RookAttacks(move.To, occupied); break;
-        case Bishop: reach = BishopAttacks(move.To, occupied); break;
-        default: reach = RookAttacks(move.To, occupied) | BishopAttacks(move.To, occupied); break;
-        }
-        for (Bitboard others = reach & _byKind[kind] & _byColour[IsBlack(piece)] & ~Bit(move.From); others;
-             others &= others - 1) {
-            const int other = std::countr_zero(others);
-            CompactPosition scratch = *this;
-            Undo undo;
-            if (!scratch.TryPlay({std::uint8_t(other), move.To, None}, undo))
-                continue;
-            rival = true;
-            onColumn |= Col(other) == Col(move.From);
-            onRow |= Row(other) == Row(move.From);
-        }
-        if (rival && !onColumn)
-            text += static_cast<char>('a' + Col(move.From));
-        else if (rival && !onRow)
-            text += static_cast<char>('1' + Row(move.From));
-        else if (rival)
-            text += SquareText(move.From);
+        text += Disambiguation(move);
         if (_board[move.To])
             text += 'x';
         text += SquareText(move.To);

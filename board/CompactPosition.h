@@ -136,6 +136,24 @@ private:
     [[nodiscard]] bool MayCheck(const CompactMove& move) const;
     // Generation: every legal move of the side to move, in order, to visit until it returns true.
     template <typename Visit> bool ForEachLegal(Visit&& visit) const;
+    // What keeps the own king safe: the pinned units, and the squares a move must reach in check.
+    struct Guard {
+        compact::Bitboard Pinned = 0;
+        compact::Bitboard CheckMask = ~compact::Bitboard{0};
+        const compact::Bitboard* KingLines = nullptr; // by square: the line through it and the king
+        [[nodiscard]] bool Safe(int from, int to) const {
+            if (!KingLines)
+                return true;
+            return (CheckMask & compact::Bit(to)) &&
+                   (!(Pinned & compact::Bit(from)) || (KingLines[from] & compact::Bit(to)));
+        }
+    };
+    [[nodiscard]] Guard KingGuard() const;
+    template <typename Visit> bool KingMoves(int from, Visit& visit) const;
+    template <typename Visit> bool PieceMoves(int from, const Guard& guard, Visit& visit) const;
+    template <typename Visit> bool PawnMoves(int from, const Guard& guard, Visit& visit) const;
+    // The source square, or part of it, when another unit of the kind could legally go there too.
+    [[nodiscard]] std::string Disambiguation(const CompactMove& move) const;
 
     std::array<std::uint8_t, 64> _board{};
     compact::Bitboard _byColour[2]{};
