@@ -23,6 +23,15 @@ MateIn2PreviewItem {
     }
 
     readonly property real band: Math.max(14, height * 0.13)
+    // The piece count stands beside the title where both fit, else on a line of its own below it.
+    readonly property bool piecesBeside: titleText.implicitWidth + piecesBesideTitle.advanceWidth + 6 <= width - 16
+    TextMetrics {
+        id: piecesBesideTitle
+        text: tile.pieces
+        font.family: Theme.fontFamily
+        font.pixelSize: Math.max(10, tile.band * 0.58)
+    }
+    readonly property real head: piecesBeside ? band : band + Math.round(Math.max(11, band * 0.8))
 
     Rectangle {
         anchors.fill: parent
@@ -35,6 +44,7 @@ MateIn2PreviewItem {
 
     Text {
         id: titleText
+        objectName: "titleText"
         x: 8
         y: 3
         width: parent.width - 16
@@ -48,28 +58,30 @@ MateIn2PreviewItem {
         elide: Text.ElideRight
     }
     Text {
+        id: piecesText
+        objectName: "piecesText"
         x: 8
-        y: 3
+        y: tile.piecesBeside ? 3 : 3 + tile.band
         width: parent.width - 16
-        height: tile.band
+        height: tile.piecesBeside ? tile.band : Math.round(Math.max(11, tile.band * 0.8))
         text: tile.pieces
         color: Theme.muted
         font.family: Theme.fontFamily
-        font.pixelSize: tile.band * 0.58
-        horizontalAlignment: Text.AlignRight
+        font.pixelSize: tile.piecesBeside ? piecesBesideTitle.font.pixelSize : Math.max(10, tile.band * 0.62)
+        horizontalAlignment: tile.piecesBeside ? Text.AlignRight : Text.AlignLeft
         verticalAlignment: Text.AlignVCenter
-        // Beside the title only where both fit.
-        visible: titleText.implicitWidth + implicitWidth + 6 <= width
+        elide: Text.ElideRight
     }
 
     MiniBoard {
         id: mini
+        objectName: "miniature"
         visible: tile.previewShown && tile.playable
-        readonly property real side: Math.floor(Math.min(parent.width - 12, parent.height - tile.band - 12))
+        readonly property real side: Math.floor(Math.min(parent.width - 12, parent.height - tile.head - 12))
         width: side
         height: side
         x: Math.round((parent.width - side) / 2)
-        y: Math.round(tile.band + 6)
+        y: Math.round(tile.head + 6)
         pieces: tile.miniature
     }
 

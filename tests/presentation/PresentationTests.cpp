@@ -29,6 +29,7 @@
 #include "presentation/CommandLine.h"
 #include "presentation/MainMenuOptionScript.h"
 #include "presentation/MainScale.h"
+#include "presentation/MateIn2PreviewItem.h"
 #include "presentation/QtScheduler.h"
 #include "presentation/host/HostCrossService.h"
 #include "puzzles/PgnMateRiddleVM.h"
@@ -755,6 +756,42 @@ private slots:
         }
         QVERIFY2(area.width() >= size.width() / 2 && area.height() >= size.height() / 2,
                  qPrintable(QString("%1 x %2").arg(area.width()).arg(area.height())));
+    }
+
+    // Every problem tile shows its piece count in full, beside its title or below it, at every size of
+    // the window from the smallest it allows.
+    void tilesShowTheirPieceCount_data() {
+        QTest::addColumn<QSize>("size");
+        for (const QSize size : {QSize(570, 640), QSize(640, 640), QSize(700, 700), QSize(760, 600), QSize(800, 600),
+                                 QSize(600, 900), QSize(1000, 720), QSize(1920, 1080)})
+            QTest::newRow(qPrintable(QString("%1x%2").arg(size.width()).arg(size.height()))) << size;
+    }
+    void tilesShowTheirPieceCount() {
+        QFETCH(QSize, size);
+        AppDriver app;
+        QVERIFY(app.Start(size));
+        QVERIFY(app.Click("Mate in 2") && app.WaitForPage("packsScreen"));
+        QVERIFY(app.Click("Pack 1") && app.WaitForPage("groupPuzzlesPage"));
+        app.Settle();
+        const auto tiles = app.Page()->findChildren<MateIn2PreviewItem*>();
+        QVERIFY(!tiles.isEmpty());
+        const auto rect = [](const QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); };
+        for (const MateIn2PreviewItem* tile : tiles) {
+            const auto* pieces = tile->findChild<QQuickItem*>("piecesText");
+            const auto* title = tile->findChild<QQuickItem*>("titleText");
+            const auto* mini = tile->findChild<QQuickItem*>("miniature");
+            QVERIFY(pieces && title && mini);
+            const QString what = tile->Title() + " at " + QTest::currentDataTag();
+            QVERIFY2(pieces->isVisible() && pieces->property("text").toString() == tile->Pieces(), qPrintable(what));
+            QVERIFY2(!pieces->property("truncated").toBool() && !title->property("truncated").toBool(), qPrintable(what));
+            // The drawn text (a text's bounding rectangle is what it paints) inside the tile, clear of the
+            // title's and of the miniature.
+            const QRectF drawn = rect(pieces), titleDrawn = rect(title);
+            QVERIFY2(rect(tile).contains(drawn), qPrintable(what));
+            QVERIFY2(!drawn.intersects(titleDrawn), qPrintable(what));
+            QVERIFY2(!drawn.intersects(rect(mini)), qPrintable(what));
+            QVERIFY2(mini->width() >= 40, qPrintable(what));
+        }
     }
 
     void idleWindowDrawsNothing() {
