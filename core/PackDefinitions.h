@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "core/Text.h"
+
 namespace zodi {
 
 struct PackDefinition {
@@ -19,11 +21,11 @@ struct PackDefinition {
 inline constexpr int kProblemsPerPage = 18;
 
 inline constexpr std::array<PackDefinition, 5> kPackDefinitions{{
-    {1, "Pack 1", "(4-5 pieces)", 4, 5},
-    {2, "Pack 2", "(6-7 pieces)", 6, 7},
-    {3, "Pack 3", "(7-8 pieces)", 7, 8},
-    {4, "Pack 4", "(9-16 pieces)", 9, 16},
-    {5, "Pack 5", "(17 pieces+)", 17, 32},
+    {1, ZODI_TR("Pack", "Pack 1"), ZODI_TR("Pack", "(4-5 pieces)"), 4, 5},
+    {2, ZODI_TR("Pack", "Pack 2"), ZODI_TR("Pack", "(6-7 pieces)"), 6, 7},
+    {3, ZODI_TR("Pack", "Pack 3"), ZODI_TR("Pack", "(7-8 pieces)"), 7, 8},
+    {4, ZODI_TR("Pack", "Pack 4"), ZODI_TR("Pack", "(9-16 pieces)"), 9, 16},
+    {5, ZODI_TR("Pack", "Pack 5"), ZODI_TR("Pack", "(17 pieces+)"), 17, 32},
 }};
 
 } // namespace zodi

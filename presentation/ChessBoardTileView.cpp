@@ -4,14 +4,12 @@
 
 #include "presentation/ChessBoardView.h"
 #include "presentation/GlobalScript.h"
+#include "presentation/SpokenMove.h"
 #include "presentation/SquareLook.h"
 
 namespace zodi {
 
-QString PieceDisplayName(const PgnChessPieceModel& piece) {
-    QString kind = QString::fromLatin1(EnumName(piece.Piece)).toLower();
-    return (piece.IsBlack ? QStringLiteral("black ") : QStringLiteral("white ")) + kind;
-}
+QString PieceDisplayName(const PgnChessPieceModel& piece) { return PieceName(piece.IsBlack, piece.Piece, false); }
 
 ChessBoardTileView::ChessBoardTileView(QQuickItem* parent) : QQuickItem(parent) {}
 
@@ -45,7 +43,8 @@ void ChessBoardTileView::Render() {
 
     // The square is named after what stands on it in the position, whatever a drag or slide shows.
     const QString coordinate = QString::fromStdString(tile.Coordinates.ToSan());
-    const QString name = coordinate + QStringLiteral(", ") + (tile.Piece ? PieceDisplayName(*tile.Piece) : QStringLiteral("empty"));
+    //: a square and what stands on it: "c8, white knight"
+    const QString name = tr("%1, %2").arg(coordinate, tile.Piece ? PieceDisplayName(*tile.Piece) : tr("empty"));
 
     // Redraw only what changed: an idle board draws nothing new.
     const auto state = [&] {

@@ -19,6 +19,7 @@
 #include "presentation/ChessBoardTileView.h"
 #include "presentation/GlobalScript.h"
 #include "presentation/Notifier.h"
+#include "presentation/Translation.h"
 
 namespace zodi {
 
@@ -50,6 +51,8 @@ ChessBoardView::~ChessBoardView() {
 
 void ChessBoardView::componentComplete() {
     QQuickItem::componentComplete();
+    // The squares' names and states in the new language.
+    connect(&Translation::Instance(), &Translation::languageChanged, this, &ChessBoardView::RenderAll);
     if (GlobalScript::I)
         GlobalScript::I->AddFrameListener(this, [this] { Update(); });
 }
@@ -266,7 +269,7 @@ void ChessBoardView::Tap(TileVM& tile) {
     if (selected >= 0)
         Notifier::Say(SelectionText(*_board, selected));
     else if (!_promotionChooserVisible)
-        Notifier::Say(QStringLiteral("Selection cleared."));
+        Notifier::Say(tr("Selection cleared."));
 }
 
 int ChessBoardView::PlayerSelection() const {
@@ -286,18 +289,19 @@ QString ChessBoardView::SelectionText(const BoardVM& board, int index) {
             (target.Piece ? captures : moves) << QString::fromStdString(target.Coordinates.ToSan());
     const auto either = [](QStringList squares) {
         const QString last = squares.takeLast();
-        return squares.isEmpty() ? last : squares.join(", ") + " or " + last;
+        //: the last of several squares: "d6, e7 or f8"
+        return squares.isEmpty() ? last : tr("%1 or %2").arg(squares.join(", "), last);
     };
-    QString text = QString::fromStdString(tile.Coordinates.ToSan());
-    if (tile.Piece)
-        text += QStringLiteral(", ") + PieceDisplayName(*tile.Piece);
-    text += QStringLiteral(" selected.");
+    const QString square = QString::fromStdString(tile.Coordinates.ToSan());
+    //: "c8, white knight selected."
+    QString text =
+        tile.Piece ? tr("%1, %2 selected.").arg(square, PieceDisplayName(*tile.Piece)) : tr("%1 selected.").arg(square);
     if (moves.isEmpty() && captures.isEmpty())
-        return text + QStringLiteral(" It has no move.");
+        return text + ' ' + tr("It has no move.");
     if (!moves.isEmpty())
-        text += QStringLiteral(" It can go to ") + either(moves) + '.';
+        text += ' ' + tr("It can go to %1.").arg(either(moves));
     if (!captures.isEmpty())
-        text += QStringLiteral(" It can take on ") + either(captures) + '.';
+        text += ' ' + tr("It can take on %1.").arg(either(captures));
     return text;
 }
 
@@ -543,7 +547,8 @@ void ChessBoardView::MarkLastMoves() {
                 break;
             }
     }
-    if (_moveBefore && std::none_of(marked.begin(), marked.end(), [&](const Marked& m) { return m.Black == _moveBefore->Black; }))
+    if (_moveBefore &&
+        std::none_of(marked.begin(), marked.end(), [&](const Marked& m) { return m.Black == _moveBefore->Black; }))
         marked.push_back({PgnCoordinate::FromIndex(_moveBefore->From), PgnCoordinate::FromIndex(_moveBefore->To),
                           _moveBefore->Black});
     // The older first, so that the newer wins on a square they share.

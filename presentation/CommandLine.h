@@ -16,7 +16,7 @@ struct CommandLine {
     std::string Open;       // --open PAGE
     int Width = 0;          // --size WIDTHxHEIGHT
     int Height = 0;
-    std::string Language;   // --language CODE
+    std::string Language; // --language CODE
     std::string Platform; // Qt's -platform NAME
     std::string Error;    // what was wrong with the arguments
 };

@@ -11,7 +11,7 @@ ConfirmBehaviour::~ConfirmBehaviour() {
 
 void ConfirmBehaviour::Display(const std::string& title, const std::string& message, const std::string& ok,
                                const std::string& cancel, Completion<bool> callback) {
-    _cancel = QString::fromStdString(cancel);
+    _cancel = Translated(cancel);
     Open(title, message, ok, std::move(callback), false);
 }
 

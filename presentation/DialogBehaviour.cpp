@@ -1,5 +1,6 @@
 #include "presentation/DialogBehaviour.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 #include "presentation/Notifier.h"
@@ -8,14 +9,18 @@ namespace zodi {
 
 DialogBehaviour::DialogBehaviour(QQuickItem* parent) : QQuickItem(parent) { setVisible(false); }
 
+QString DialogBehaviour::Translated(const std::string& text) {
+    return QCoreApplication::translate("Dialog", text.c_str());
+}
+
 void DialogBehaviour::Open(const std::string& title, const std::string& message, const std::string& ok,
                            Completion<bool> callback, bool earlierAnswer) {
     if (auto earlier = std::exchange(_callback, std::nullopt); earlier && !earlier->IsCompleted())
         earlier->SetResult(earlierAnswer);
     _callback = std::move(callback);
-    _title = QString::fromStdString(title);
-    _message = QString::fromStdString(message);
-    _ok = QString::fromStdString(ok);
+    _title = Translated(title);
+    _message = Translated(message);
+    _ok = Translated(ok);
     _shown = true;
     setVisible(true);
     emit changed();

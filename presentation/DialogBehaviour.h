@@ -37,6 +37,8 @@ signals:
     void defaultButtonChanged();
 
 protected:
+    // A text of the core, marked ZODI_TR("Dialog", ...), in the interface's language; any other text as it is.
+    [[nodiscard]] static QString Translated(const std::string& text);
     // Answers a dialog still open with earlierAnswer, keeps callback, sets the texts and shows the dialog.
     void Open(const std::string& title, const std::string& message, const std::string& ok, Completion<bool> callback,
               bool earlierAnswer);

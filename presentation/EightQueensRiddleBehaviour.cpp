@@ -8,13 +8,14 @@ namespace zodi {
 EightQueensRiddleBehaviour::EightQueensRiddleBehaviour(QQuickItem* parent)
     : RiddlePageBehaviour(
           parent, {[this] { _vm->Reset(); }, {}, [this] { _vm->HintCommand(); }, [this] { _vm->ShowSolution(); }},
-          "Eight queens stand and none attacks another."),
+          QT_TRANSLATE_NOOP("RiddlePage", "Eight queens stand and none attacks another.")),
       _vm(std::make_shared<QueensRiddleVM>()) {}
 
 void EightQueensRiddleBehaviour::componentComplete() {
     RiddlePageBehaviour::componentComplete();
     WireBoard(_vm->Board, _vm, BoardUse::Queens);
-    _vm->QueensRemaining.Subscribe(this, [this](const int& count) { SetCounter("Remaining Queens: ", count); });
+    _vm->QueensRemaining.Subscribe(
+        this, [this](const int& count) { SetCounter(QT_TRANSLATE_NOOP("RiddlePage", "Remaining Queens: %1"), count); });
     _vm->Solved.Subscribe(this, [this](const bool& solved) { SetSolved(solved); });
 }
 
@@ -22,38 +23,37 @@ namespace {
 
 QString Squares(QStringList squares) {
     const QString last = squares.takeLast();
-    return squares.isEmpty() ? last : squares.join(", ") + " and " + last;
+    //: the last of several squares: "a1, b3 and c5"
+    return squares.isEmpty() ? last : EightQueensRiddleBehaviour::tr("%1 and %2").arg(squares.join(", "), last);
 }
 
-QString QueensToPlace(int remaining) { return Counted(remaining, "queen", "queens") + " to place."; }
+QString QueensToPlace(int remaining) { return EightQueensRiddleBehaviour::tr("%n queen(s) to place.", "", remaining); }
 
 } // namespace
 
 QString EightQueensRiddleBehaviour::ComputeSpoken(const SpokenInput& in) {
     QStringList parts;
     if (in.Event == RiddleEvent::Reset)
-        parts << "Board cleared.";
+        parts << tr("Board cleared.");
     if (in.Event == RiddleEvent::Solution && !in.Placed.isEmpty())
-        parts << "Solution: queens on " + Squares(in.Placed) + '.';
+        parts << tr("Solution: queens on %1.").arg(Squares(in.Placed));
     else if (in.Placed.size() == 1 && in.Removed.isEmpty())
-        parts << "Queen on " + in.Placed.front() + (in.PlacedAttacked ? ", attacked." : ".");
+        parts << (in.PlacedAttacked ? tr("Queen on %1, attacked.") : tr("Queen on %1.")).arg(in.Placed.front());
     else if (in.Removed.size() == 1 && in.Placed.isEmpty())
-        parts << "Queen taken from " + in.Removed.front() + '.';
+        parts << tr("Queen taken from %1.").arg(in.Removed.front());
     else if (in.Event == RiddleEvent::Change && in.Placed.isEmpty() && in.Removed.isEmpty())
         // A tap on an empty square with eight queens standing changes nothing.
-        return in.Remaining == 0 && !in.Solved ? "No queen left to place: take one away first." : QString();
+        return in.Remaining == 0 && !in.Solved ? tr("No queen left to place: take one away first.") : QString();
     if (in.Solved)
-        parts << "Correct! Eight queens stand and none attacks another.";
+        parts << tr("Correct! Eight queens stand and none attacks another.");
     else if (in.Remaining == 0)
-        parts << "All 8 queens stand, " + QString::number(in.Attacked) + " of them attacked.";
+        parts << tr("All 8 queens stand, %n of them attacked.", "", in.Attacked);
     else
         parts << QueensToPlace(in.Remaining);
     return parts.join(' ');
 }
 
-QString EightQueensRiddleBehaviour::CounterSentence() const {
-    return QueensToPlace(_vm->QueensRemaining.Value());
-}
+QString EightQueensRiddleBehaviour::CounterSentence() const { return QueensToPlace(_vm->QueensRemaining.Value()); }
 
 QString EightQueensRiddleBehaviour::Describe(RiddleEvent event) {
     SpokenInput in;

@@ -21,6 +21,7 @@
 #include "core/Global.h"
 #include "core/NavigationService.h"
 #include "core/ProblemId.h"
+#include "core/Text.h"
 #include "database/DatabaseService.h"
 #include "database/WorkingCopy.h"
 #include "presentation/AlertBehaviour.h"
@@ -30,11 +31,11 @@
 #include "presentation/MateIn2GroupsBehavior.h"
 #include "presentation/Navigation.h"
 #include "presentation/QtScheduler.h"
+#include "presentation/Translation.h"
 #include "presentation/host/AnalyticsTracker.h"
 #include "presentation/host/HostAnalyticsService.h"
 #include "presentation/host/HostCrossService.h"
 #include "presentation/host/HostDatabaseService.h"
-#include "presentation/Translation.h"
 #include "presentation/host/HostSettings.h"
 #include "presentation/host/Platform.h"
 #include "puzzles/GroupContentsVM.h"
@@ -123,7 +124,7 @@ void GlobalScript::Guard(const char* what, const std::function<void()>& f) {
     } catch (const std::exception& e) {
         qWarning().noquote() << what << "failed:" << e.what();
         AnalyticsService::Exception(std::string(what) + ": " + e.what(), false);
-        NavigationService::DisplayAlert("Zodi vi 2", "Error", "OK").Detach();
+        NavigationService::DisplayAlert("Zodi vi 2", ZODI_TR("Dialog", "Error"), ZODI_TR("Dialog", "OK")).Detach();
     }
 }
 
@@ -235,7 +236,8 @@ void GlobalScript::StartServices() {
             NavigationService::DisplayAlert(title, message, button).Detach();
     };
     if (!_settings->Problem().isEmpty())
-        alert("Zodi vi 2", "Settings are not saved in this session: " + _settings->Problem().toStdString() + ".", "OK");
+        alert("Zodi vi 2", tr("Settings are not saved in this session: %1.").arg(_settings->Problem()).toStdString(),
+              "OK");
     _database = std::make_shared<HostDatabaseService>(alert, dataDir.toStdString(),
                                                       StoredOptions().AssetDir.toStdString(), _settings);
     DatabaseService::Initialise(_database);
@@ -278,9 +280,10 @@ bool GlobalScript::ReadPacks(const HostDatabaseService::AlertCallback& alert) {
         if (!QFileInfo(QString::fromStdString(path)).isFile())
             return false; // no working copy: making it failed, and said why
         alert("Zodi vi 2",
-              "Error: The packs cannot be read from " + path + " (" + e.what() +
-                  "). Close Zodi vi 2 and start it again; should this happen again, move that file out of its "
-                  "folder: a fresh copy is then made.",
+              tr("Error: The packs cannot be read from %1 (%2). Close Zodi vi 2 and start it again; should this "
+                 "happen again, move that file out of its folder: a fresh copy is then made.")
+                  .arg(QString::fromStdString(path), QString::fromUtf8(e.what()))
+                  .toStdString(),
               "OK");
         return false;
     }
@@ -290,7 +293,8 @@ void GlobalScript::WaitForPacks() {
     if (_packsFailed)
         return;
     // Another program holds the database: it is tried again once frames run, never waited for.
-    connect(this, &GlobalScript::started, this, [this] { _packsRetry.start(kPacksRetryMs); }, Qt::SingleShotConnection);
+    connect(
+        this, &GlobalScript::started, this, [this] { _packsRetry.start(kPacksRetryMs); }, Qt::SingleShotConnection);
     _packsRetry.setInterval(kPacksRetryMs);
     connect(&_packsRetry, &QTimer::timeout, this, [this] {
         const ShortWaits shortWaits;
@@ -311,9 +315,10 @@ void GlobalScript::WaitForPacks() {
         }
         if (_packsWaitedMs == kInUseNoticeMs)
             alert("Zodi vi 2",
-                  "The puzzle database " + DatabaseService::GetPath() +
-                      " is in use by another program. The packs appear as soon as it is free; close that program "
-                      "if they do not.",
+                  tr("The puzzle database %1 is in use by another program. The packs appear as soon as it is "
+                     "free; close that program if they do not.")
+                      .arg(QString::fromStdString(DatabaseService::GetPath()))
+                      .toStdString(),
                   "OK");
     });
 }

@@ -1,5 +1,7 @@
 #include "presentation/GroupProblemsComponent.h"
 
+#include <QCoreApplication>
+
 #include <QDebug>
 #include <QQuickWindow>
 
@@ -27,10 +29,12 @@ void GroupProblemsComponent::WireModel(std::shared_ptr<GroupContentsVM> model) {
     if (!_vm)
         return;
     if (_vm->PackRow) {
-        _title = QString::fromStdString(_vm->PackRow->SelectTitle + " " + _vm->PackRow->Description);
-        _windowTitle = QString::fromStdString(_vm->PackRow->SelectTitle);
+        //: a pack page's title: "Pack 1 (4-5 pieces)"
+        _title = tr("%1 %2").arg(QCoreApplication::translate("Pack", _vm->PackRow->SelectTitle.c_str()),
+                                 QCoreApplication::translate("Pack", _vm->PackRow->Description.c_str()));
+        _windowTitle = QCoreApplication::translate("Pack", _vm->PackRow->SelectTitle.c_str());
     } else if (_vm->IsRetry()) {
-        _title = _windowTitle = QStringLiteral("Retry");
+        _title = _windowTitle = tr("Retry");
     }
     std::weak_ptr<int> alive = _alive;
     _vm->RenderProblems = [alive, this](const std::vector<std::shared_ptr<PgnModel>>& problems) {
@@ -63,12 +67,13 @@ void GroupProblemsComponent::Draw(const std::vector<std::shared_ptr<PgnModel>>& 
     }
     const int index = _vm->Index.Value();
     const int pages = _vm->TotalPages.Value();
-    _pageText = QString::number(index) + " of " + QString::number(pages);
+    //: the page of a pack: "1 of 56"
+    _pageText = tr("%1 of %2").arg(index).arg(pages);
     _previousUsable = index > 1;
     _nextUsable = index < pages;
     _emptyText = !problems.empty() ? QString()
-                 : _vm->IsRetry()  ? QStringLiteral("Nothing to retry yet: problems solved but not at the first try, "
-                                                     "and problems tried but not solved, come here.")
+                 : _vm->IsRetry()  ? tr("Nothing to retry yet: problems solved but not at the first try, "
+                                         "and problems tried but not solved, come here.")
                                    : QString();
     emit changed();
     // A page turned by the keyboard keeps the focus on its button while that stays usable.
@@ -87,16 +92,16 @@ void GroupProblemsComponent::Draw(const std::vector<std::shared_ptr<PgnModel>>& 
     // A page turned is heard; the problem that takes the focus is said by the focus itself, and the
     // first page drawn by the focus entering the page.
     if (_drawnIndex != 0 && _drawnIndex != index)
-        Notifier::Say("Page " + QString::number(index) + " of " + QString::number(pages) + '.');
+        Notifier::Say(tr("Page %1 of %2.").arg(index).arg(pages));
     _drawnIndex = index;
 }
 
 QString GroupProblemsComponent::RetryOpening(int problems, int index, int pages, const QString& emptyText) {
     if (problems <= 0)
-        return emptyText.isEmpty() ? QStringLiteral("Retry, no problems.") : "Retry. " + emptyText;
-    QString text = "Retry, " + Counted(problems, "problem", "problems") + '.';
+        return emptyText.isEmpty() ? tr("Retry, no problems.") : tr("Retry. %1").arg(emptyText);
+    QString text = tr("Retry, %n problem(s).", "", problems);
     if (pages > 1)
-        text += " Page " + QString::number(index) + " of " + QString::number(pages) + '.';
+        text += ' ' + tr("Page %1 of %2.").arg(index).arg(pages);
     return text;
 }
 

@@ -13,7 +13,7 @@ KnightCheckmateRiddleBehaviour::KnightCheckmateRiddleBehaviour(QQuickItem* paren
     : RiddlePageBehaviour(parent,
                           {[this] { _vm->Reset(); }, [this] { _vm->Undo(); }, [this] { _vm->HintCommand(); },
                            [this] { _vm->SolveNextMoveCommand(); }},
-                          "Mate by the black knight on Black's fifth move."),
+                          QT_TRANSLATE_NOOP("RiddlePage", "Mate by the black knight on Black's fifth move.")),
       _vm(std::make_shared<WhiteAndKnightMove5RiddleVM>()) {}
 
 void KnightCheckmateRiddleBehaviour::componentComplete() {
@@ -23,7 +23,7 @@ void KnightCheckmateRiddleBehaviour::componentComplete() {
         board->SetMoveBefore(WhiteAndKnightMove5RiddleVM::kMoveBeforeFrom, WhiteAndKnightMove5RiddleVM::kMoveBeforeTo,
                              false);
     _vm->MovesRemaining.Subscribe(this, [this](const int& count) {
-        SetCounter("Remaining Black's Moves: ", count);
+        SetCounter(QT_TRANSLATE_NOOP("RiddlePage", "Remaining Black's Moves: %1"), count);
         // Nothing to take back before Black's first move.
         SetResetAndUndoUsable(count < kBlackMoves);
     });
@@ -31,8 +31,6 @@ void KnightCheckmateRiddleBehaviour::componentComplete() {
 }
 
 namespace {
-
-QString BlackMovesLeft(int remaining) { return Counted(remaining, "black move", "black moves") + " left."; }
 
 // Black moves first, after 1. e4; the player moves both sides in turn.
 bool BlackToMove(const BoardVM& board) { return board.History.empty() || !board.History.back()->IsBlack; }
@@ -46,9 +44,9 @@ bool EndsInMate(const BoardVM& board) {
 QString KnightCheckmateRiddleBehaviour::ComputeSpoken(const SpokenInput& in) {
     QStringList parts;
     switch (in.Event) {
-    case RiddleEvent::Reset: parts << "Back to the start after 1. e4."; break;
-    case RiddleEvent::Undo: parts << "Undone."; break;
-    case RiddleEvent::Solution: parts << "Solution:" << in.Moves; break;
+    case RiddleEvent::Reset: parts << tr("Back to the start after 1. e4."); break;
+    case RiddleEvent::Undo: parts << tr("Undone."); break;
+    case RiddleEvent::Solution: parts << tr("Solution:") << in.Moves; break;
     case RiddleEvent::Change:
         if (in.Moves.isEmpty())
             return {};
@@ -56,28 +54,32 @@ QString KnightCheckmateRiddleBehaviour::ComputeSpoken(const SpokenInput& in) {
         break;
     }
     if (in.Solved)
-        parts << "Correct! Mate by the black knight on Black's fifth move.";
+        parts << tr("Correct! Mate by the black knight on Black's fifth move.");
     else if (in.Mate)
-        parts << "Checkmate, but not the one asked for: mate with a black knight on Black's fifth move. Undo with U.";
+        parts << tr(
+            "Checkmate, but not the one asked for: mate with a black knight on Black's fifth move. Undo with U.");
     else if (in.Remaining == 0)
-        parts << "No black moves left. Undo with U.";
+        parts << tr("No black moves left. Undo with U.");
     else if (in.Solving)
-        parts << "Press S for the next move.";
+        parts << tr("Press S for the next move.");
     else
-        parts << (in.BlackToMove ? "Black to move, " : "White to move, ") + BlackMovesLeft(in.Remaining);
+        parts << (in.BlackToMove ? tr("Black to move, %n black move(s) left.", "", in.Remaining)
+                                 : tr("White to move, %n black move(s) left.", "", in.Remaining));
     return parts.join(' ');
 }
 
 QString KnightCheckmateRiddleBehaviour::CounterSentence() const {
-    return (BlackToMove(_vm->Board) ? "Black to move, " : "White to move, ") + BlackMovesLeft(_vm->MovesRemaining.Value());
+    const int left = _vm->MovesRemaining.Value();
+    return BlackToMove(_vm->Board) ? tr("Black to move, %n black move(s) left.", "", left)
+                                   : tr("White to move, %n black move(s) left.", "", left);
 }
 
 QString KnightCheckmateRiddleBehaviour::NoteText() const {
     if (_vm->Solved.Value())
         return {};
     if (EndsInMate(_vm->Board))
-        return QStringLiteral("Checkmate, but not the one asked for.");
-    return _vm->MovesRemaining.Value() == 0 ? QStringLiteral("No black moves left.") : QString();
+        return tr("Checkmate, but not the one asked for.");
+    return _vm->MovesRemaining.Value() == 0 ? tr("No black moves left.") : QString();
 }
 
 QString KnightCheckmateRiddleBehaviour::Describe(RiddleEvent event) {

@@ -12,7 +12,7 @@ KnightTourRiddleBehaviour::KnightTourRiddleBehaviour(QQuickItem* parent)
     : RiddlePageBehaviour(parent,
                           {[this] { _vm->Reset(); }, [this] { _vm->UndoCommand(); }, [this] { _vm->HintCommand(); },
                            [this] { _vm->Solution(); }},
-                          "The knight has visited all 64 squares."),
+                          QT_TRANSLATE_NOOP("RiddlePage", "The knight has visited all 64 squares.")),
       _vm(std::make_shared<KnighTourVM>()) {}
 
 void KnightTourRiddleBehaviour::componentComplete() {
@@ -20,13 +20,14 @@ void KnightTourRiddleBehaviour::componentComplete() {
     WireBoard(_vm->Board, _vm, BoardUse::Tour);
     if (ChessBoardView* board = Chessboard())
         board->SetSquareNumbers([vm = _vm.get()](const TileVM& tile) { return vm->VisitNumber(tile); });
-    _vm->TilesRemaining.Subscribe(this, [this](const int& count) { SetCounter("Remaining Tiles: ", count); });
+    _vm->TilesRemaining.Subscribe(
+        this, [this](const int& count) { SetCounter(QT_TRANSLATE_NOOP("RiddlePage", "Remaining Tiles: %1"), count); });
     _vm->Solved.Subscribe(this, [this](const bool& solved) { SetSolved(solved); });
 }
 
 namespace {
 
-QString ToVisit(int remaining) { return Counted(remaining, "square", "squares") + " to visit."; }
+QString ToVisit(int remaining) { return KnightTourRiddleBehaviour::tr("%n square(s) to visit.", "", remaining); }
 
 // No unvisited square is a knight's jump away, and the tour is not complete.
 bool Stuck(const KnighTourVM& vm) {
@@ -40,24 +41,24 @@ bool Stuck(const KnighTourVM& vm) {
 QString KnightTourRiddleBehaviour::ComputeSpoken(const SpokenInput& in) {
     QStringList parts;
     switch (in.Event) {
-    case RiddleEvent::Change: parts << "Knight to " + in.Square + '.'; break;
-    case RiddleEvent::Solution: parts << "Solution: knight to " + in.Square + '.'; break;
-    case RiddleEvent::Undo: parts << "Knight back on " + in.Square + '.'; break;
-    case RiddleEvent::Reset: parts << "Knight back on " + in.Square + ", the tour starts again."; break;
+    case RiddleEvent::Change: parts << tr("Knight to %1.").arg(in.Square); break;
+    case RiddleEvent::Solution: parts << tr("Solution: knight to %1.").arg(in.Square); break;
+    case RiddleEvent::Undo: parts << tr("Knight back on %1.").arg(in.Square); break;
+    case RiddleEvent::Reset: parts << tr("Knight back on %1, the tour starts again.").arg(in.Square); break;
     }
     if (in.Solved)
-        parts << "Correct! The knight has visited all 64 squares.";
+        parts << tr("Correct! The knight has visited all 64 squares.");
     else
         parts << ToVisit(in.Remaining);
     if (in.Stuck)
-        parts << "No unvisited square is a knight's jump away: undo with U.";
+        parts << tr("No unvisited square is a knight's jump away: undo with U.");
     return parts.join(' ');
 }
 
 QString KnightTourRiddleBehaviour::CounterSentence() const { return ToVisit(_vm->TilesRemaining.Value()); }
 
 QString KnightTourRiddleBehaviour::NoteText() const {
-    return Stuck(*_vm) ? QStringLiteral("No unvisited square is a knight's jump away.") : QString();
+    return Stuck(*_vm) ? tr("No unvisited square is a knight's jump away.") : QString();
 }
 
 QString KnightTourRiddleBehaviour::Describe(RiddleEvent event) {

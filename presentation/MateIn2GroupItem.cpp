@@ -3,10 +3,23 @@
 #include "core/Global.h"
 #include "presentation/GlobalScript.h"
 #include "presentation/Miniature.h"
+#include "presentation/Translation.h"
+
+#include <QCoreApplication>
 
 namespace zodi {
 
-MateIn2GroupItem::MateIn2GroupItem(QQuickItem* parent) : QQuickItem(parent) {}
+MateIn2GroupItem::MateIn2GroupItem(QQuickItem* parent) : QQuickItem(parent) {
+    // The packs screen stays for the whole run: its rows follow a change of language.
+    connect(&Translation::Instance(), &Translation::languageChanged, this, [this] {
+        if (!_model)
+            return;
+        WriteTexts();
+        WriteCounts();
+        emit wired();
+        emit solvedChanged();
+    });
+}
 
 MateIn2GroupItem::~MateIn2GroupItem() {
     // The rows belong to the globals, which may already be gone at the end of the run.
@@ -26,9 +39,7 @@ void MateIn2GroupItem::WireModel(PackRow* model) {
     _model = model;
     if (!model)
         return;
-    _title = QString::fromStdString(model->SelectTitle);
-    _pieces = QString::fromStdString(model->Description);
-    _noOfProblems = QString::number(model->GroupRecord.ProblemsCount) + " problems";
+    WriteTexts();
 
     _previewPieces.clear();
     _previewShown = false;
@@ -43,18 +54,25 @@ void MateIn2GroupItem::WireModel(PackRow* model) {
     }
     emit wired();
 
-    model->SolvedProblemsCount.Subscribe(this, [this](const int& solved) {
-        _solved = QString::number(solved) + " solved";
+    const auto counted = [this](const int&) {
+        WriteCounts();
         emit solvedChanged();
-    });
-    model->SolvedUnaidedCount.Subscribe(this, [this](const int& unaided) {
-        _unaided = QString::number(unaided) + " unaided";
-        emit solvedChanged();
-    });
-    model->SolvedFirstTryCount.Subscribe(this, [this](const int& firstTry) {
-        _firstTry = QString::number(firstTry) + " at the first try";
-        emit solvedChanged();
-    });
+    };
+    model->SolvedProblemsCount.Subscribe(this, counted);
+    model->SolvedUnaidedCount.Subscribe(this, counted);
+    model->SolvedFirstTryCount.Subscribe(this, counted);
+}
+
+void MateIn2GroupItem::WriteTexts() {
+    _title = QCoreApplication::translate("Pack", _model->SelectTitle.c_str());
+    _pieces = QCoreApplication::translate("Pack", _model->Description.c_str());
+    _noOfProblems = tr("%n problem(s)", "", _model->GroupRecord.ProblemsCount);
+}
+
+void MateIn2GroupItem::WriteCounts() {
+    _solved = tr("%1 solved").arg(_model->SolvedProblemsCount.Value());
+    _unaided = tr("%1 unaided").arg(_model->SolvedUnaidedCount.Value());
+    _firstTry = tr("%1 at the first try").arg(_model->SolvedFirstTryCount.Value());
 }
 
 void MateIn2GroupItem::Clicked() {

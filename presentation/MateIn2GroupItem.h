@@ -48,6 +48,9 @@ signals:
     void solvedChanged();
 
 private:
+    // The pack's texts and its counts, in the interface's language.
+    void WriteTexts();
+    void WriteCounts();
     PackRow* _model = nullptr;
     QString _title;
     QString _pieces;

@@ -8,6 +8,7 @@
 #include "presentation/GlobalScript.h"
 #include "presentation/Navigation.h"
 #include "presentation/SpokenMove.h"
+#include "presentation/Translation.h"
 #include "puzzles/GroupContentsVM.h"
 
 namespace zodi {
@@ -20,15 +21,20 @@ MateIn2GroupsBehavior::~MateIn2GroupsBehavior() {
 }
 
 QString MateIn2GroupsBehavior::ProgressLine(int solved, int total) {
-    return QString::number(solved) + "  /  " + QString::number(total) + " problems solved";
+    return tr("%1  /  %2 problems solved").arg(solved).arg(total);
 }
 
-QString MateIn2GroupsBehavior::RetryCountLine(int count) {
-    return Counted(count, QStringLiteral("problem"), QStringLiteral("problems"));
-}
+QString MateIn2GroupsBehavior::RetryCountLine(int count) { return tr("%n problem(s)", "", count); }
 
 void MateIn2GroupsBehavior::componentComplete() {
     QQuickItem::componentComplete();
+    connect(&Translation::Instance(), &Translation::languageChanged, this, [this] {
+        _problemsSolvedText = ProgressLine(Global::Instance ? Global::Instance->TotalProblemsSolved.Value() : 0,
+                                           Global::Instance ? Global::Instance->TotalProblems : 0);
+        emit problemsSolvedTextChanged();
+        if (Global::Instance)
+            CountRetries();
+    });
     connect(this, &QQuickItem::visibleChanged, this, [this] {
         if (isVisible() && Global::Instance)
             CountRetries();

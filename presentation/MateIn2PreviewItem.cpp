@@ -14,8 +14,8 @@ void MateIn2PreviewItem::WireModel(std::shared_ptr<PgnModel> model, int groupId)
     _model = std::move(model);
     if (!_model)
         return;
-    _title = "No. " + QString::number(_model->Id);
-    _pieces = QString::number(_model->PiecesCount) + " pieces";
+    _title = tr("No. %1").arg(_model->Id);
+    _pieces = tr("%n piece(s)", "", _model->PiecesCount);
     _previewShown = true;
     _playable = _model->FEN.has_value();
     _miniature = _playable ? MiniaturePieces(_model->FEN->ToString(), _model->Id) : QVariantList();
@@ -26,8 +26,9 @@ void MateIn2PreviewItem::WireModel(std::shared_ptr<PgnModel> model, int groupId)
     if (_playable)
         _clickHandler = [model = _model, groupId] { NavigationService::NavigateToMateIn2(model, groupId).Detach(); };
     else
-        _clickHandler = [title = _title.toStdString()] {
-            NavigationService::DisplayAlert("Zodi vi 2", title + " cannot be played: its position cannot be read.", "OK")
+        _clickHandler = [title = _title] {
+            NavigationService::DisplayAlert(
+                "Zodi vi 2", tr("%1 cannot be played: its position cannot be read.").arg(title).toStdString(), "OK")
                 .Detach();
         };
     emit wired();
@@ -42,13 +43,13 @@ void MateIn2PreviewItem::Clicked() {
 
 QString MateIn2PreviewItem::Description() const {
     if (!_playable)
-        return _pieces + ", cannot be played";
+        return tr("%1, cannot be played").arg(_pieces);
     switch (_standing) {
     case ProblemStanding::Untried: break;
-    case ProblemStanding::Tried: return _pieces + ", tried, not solved";
-    case ProblemStanding::SolvedShown: return _pieces + ", solved with the solution shown";
-    case ProblemStanding::Solved: return _pieces + ", solved";
-    case ProblemStanding::SolvedFirstTry: return _pieces + ", solved at the first try";
+    case ProblemStanding::Tried: return tr("%1, tried, not solved").arg(_pieces);
+    case ProblemStanding::SolvedShown: return tr("%1, solved with the solution shown").arg(_pieces);
+    case ProblemStanding::Solved: return tr("%1, solved").arg(_pieces);
+    case ProblemStanding::SolvedFirstTry: return tr("%1, solved at the first try").arg(_pieces);
     }
     return _pieces;
 }

@@ -15,6 +15,7 @@
 #include "presentation/Notifier.h"
 #include "presentation/ShareRoutine.h"
 #include "presentation/SpokenMove.h"
+#include "presentation/Translation.h"
 #include "puzzles/PgnMateRiddleVM.h"
 
 namespace zodi {
@@ -36,6 +37,14 @@ MateIn2RiddleBehaviour::~MateIn2RiddleBehaviour() { ClearModelSubscriptions(); }
 
 void MateIn2RiddleBehaviour::componentComplete() {
     QQuickItem::componentComplete();
+    // A change of language or of the moves' letters writes the texts again.
+    const auto rewrite = [this] {
+        _status = {};
+        UpdateStatus();
+        emit fullSolutionChanged();
+    };
+    connect(&Translation::Instance(), &Translation::languageChanged, this, rewrite);
+    connect(&Translation::Instance(), &Translation::figurinesChanged, this, rewrite);
     if (GlobalScript::I)
         GlobalScript::I->AddFrameListener(this, [this] { Update(); });
     if (_chessboard)
@@ -133,53 +142,55 @@ MateIn2RiddleBehaviour::Status MateIn2RiddleBehaviour::ComputeStatus(const Statu
     if (in.Line) // the solve stands, whatever the line shows
         return {LineTitle(*in.Line), tr("The problem stays solved.")};
     if (in.Solving)
-        return {"Solution", in.Solved ? "The solution ends in mate." : "Press Solution for the next move."};
+        return {tr("Solution"), in.Solved ? tr("The solution ends in mate.") : tr("Press Solution for the next move.")};
     if (in.Solved)
-        return {"Correct!", "Mate! The problem is solved."};
+        return {tr("Correct!"), tr("Mate! The problem is solved.")};
     if (in.Draw)
-        return {"Stalemate", "Black cannot move: a draw. Undo and try another move."};
+        return {tr("Stalemate"), tr("Black cannot move: a draw. Undo and try another move.")};
     if (in.NoMoves)
-        return {"No mate", "White's second move did not mate. Undo and try again."};
+        return {tr("No mate"), tr("White's second move did not mate. Undo and try again.")};
     if (in.Working)
-        return {"Black is thinking…", ""};
+        return {tr("Black is thinking…"), ""};
     if (!in.BlackReply.isEmpty())
-        return {"Black played " + in.BlackReply,
-                in.Refuted ? "After this defence White has no mate." : "White to move and mate in 1."};
-    return {"White to move", "Mate in 2 moves."};
+        //: %1 Black's move in SAN
+        return {tr("Black played %1").arg(in.BlackReply),
+                in.Refuted ? tr("After this defence White has no mate.") : tr("White to move and mate in 1.")};
+    return {tr("White to move"), tr("Mate in 2 moves.")};
 }
 
 QString MateIn2RiddleBehaviour::ComputeSpoken(const SpokenInput& in) {
     QString situation;
     if (in.Solved)
-        situation = in.Solving ? "The solution ends in mate." : "Correct, the problem is solved.";
+        situation = in.Solving ? tr("The solution ends in mate.") : tr("Correct, the problem is solved.");
     else if (in.Draw)
-        situation = "Stalemate: Black cannot move. Undo with U.";
+        situation = tr("Stalemate: Black cannot move. Undo with U.");
     else if (in.NoMoves)
-        situation = "White's second move did not mate. Undo with U.";
+        situation = tr("White's second move did not mate. Undo with U.");
     else if (in.Solving)
-        situation = "Press S for the next move.";
+        situation = tr("Press S for the next move.");
     else if (in.HistorySize == 0)
-        situation = "White to move, mate in 2.";
+        situation = tr("White to move, mate in 2.");
     else if (in.HistorySize == 2)
-        situation = in.Refuted ? "After this defence White has no mate. Undo with U." : "White to mate in one.";
+        situation = in.Refuted ? tr("After this defence White has no mate. Undo with U.") : tr("White to mate in one.");
 
     if (in.PlayingLine)
         situation.clear();
     else if (in.Solved && in.FullSolutionLines > 0)
-        situation += " Full solution: " + Counted(in.FullSolutionLines, "line", "lines") + " after the Back button.";
+        situation += ' ' + tr("Full solution: %n line(s) after the Back button.", "", in.FullSolutionLines);
 
     QStringList parts;
     if (!in.LineStart.isEmpty())
         parts << in.LineStart + '.';
-    const QString problem = "Problem " + QString::number(in.ProblemId);
-    const QString pack = in.Pack > 0 ? ", Pack " + QString::number(in.Pack) : QString();
+    const QString problem = tr("Problem %1").arg(in.ProblemId);
     switch (in.Event) {
     case SpokenEvent::None: return {};
     case SpokenEvent::Opened:
-    case SpokenEvent::Next: parts << problem + pack + '.'; break;
-    case SpokenEvent::Reset: parts << problem + " from the start."; break;
-    case SpokenEvent::Undo: parts << "Undone."; break;
-    case SpokenEvent::Solution: parts << "Solution:"; break;
+    case SpokenEvent::Next:
+        parts << (in.Pack > 0 ? tr("Problem %1, Pack %2.").arg(in.ProblemId).arg(in.Pack) : problem + '.');
+        break;
+    case SpokenEvent::Reset: parts << tr("Problem %1 from the start.").arg(in.ProblemId); break;
+    case SpokenEvent::Undo: parts << tr("Undone."); break;
+    case SpokenEvent::Solution: parts << tr("Solution:"); break;
     case SpokenEvent::Moves: break;
     }
     if (in.Event == SpokenEvent::Moves || in.Event == SpokenEvent::Solution)
@@ -188,7 +199,7 @@ QString MateIn2RiddleBehaviour::ComputeSpoken(const SpokenInput& in) {
     if (!in.LineStart.isEmpty())
         parts << tr("The problem stays solved.");
     if (!in.Cursor.isEmpty())
-        parts << "Cursor on " + in.Cursor + '.';
+        parts << tr("Cursor on %1.").arg(in.Cursor);
     parts.removeAll(QString());
     return parts.join(' ');
 }
@@ -235,9 +246,9 @@ void MateIn2RiddleBehaviour::UpdateStatus() {
     if (_line && vm.LineShown())
         in.Line = _line;
     if (!vm.Board.History.empty() && vm.Board.History.back()->IsBlack)
-        in.BlackReply = QString::fromStdString(vm.Board.History.back()->PgnCommand);
+        in.BlackReply = Translation::Instance().Moves(QString::fromStdString(vm.Board.History.back()->PgnCommand));
     const Status status = ComputeStatus(in);
-    const QString moves = QString::fromStdString(vm.MovesText.Value());
+    const QString moves = Translation::Instance().Moves(QString::fromStdString(vm.MovesText.Value()));
     Speak();
     SpokenInput summary = SpokenState();
     summary.Event = SpokenEvent::Opened;
@@ -262,8 +273,8 @@ MateIn2RiddleBehaviour::SpokenInput MateIn2RiddleBehaviour::SpokenState() const 
     in.NoMoves = vm.NoMoves.Value();
     in.Refuted = vm.Refuted();
     in.ProblemId = vm.Pgn->Id;
-    in.FullSolutionLines = static_cast<int>(
-        std::count_if(_book.Lines.begin(), _book.Lines.end(), [](const BookLine& line) { return !line.Moves.empty(); }));
+    in.FullSolutionLines = static_cast<int>(std::count_if(_book.Lines.begin(), _book.Lines.end(),
+                                                          [](const BookLine& line) { return !line.Moves.empty(); }));
     in.PlayingLine = vm.LineShown();
     return in;
 }
@@ -397,7 +408,7 @@ void MateIn2RiddleBehaviour::NextProblemCommand() {
     if (_model->Pgn->Id == before) { // the pack's last problem, or a load that failed and said so
         _pendingEvent = SpokenEvent::None;
         if (!GlobalScript::DialogOpen()) // nothing changes; a listener still hears why
-            Notifier::Say("This is the last problem of the pack.");
+            Notifier::Say(tr("This is the last problem of the pack."));
         return;
     }
     if (!_sharing)
@@ -455,7 +466,7 @@ QVariantList MateIn2RiddleBehaviour::FullSolutionLines() const {
         case BookLine::Kind::Try: kind = "try"; break;
         }
         const QString text = QString::fromStdString(line.Text);
-        lines.append(QVariantMap{{"text", text},
+        lines.append(QVariantMap{{"text", ShownBookLine(text, Translation::Instance().Figurines())},
                                  {"spoken", SpokenBookLine(text)},
                                  {"kind", QString::fromLatin1(kind)},
                                  {"playable", !line.Moves.empty()}});
@@ -483,7 +494,7 @@ void MateIn2RiddleBehaviour::BackToMatedPosition() {
     bool back = false;
     GlobalScript::Guard("Full solution", [this, &back] { back = _model->ShowMatedPosition(); });
     if (back)
-        Notifier::Say("Back to the mated position.");
+        Notifier::Say(tr("Back to the mated position."));
     CheckStates();
 }
 

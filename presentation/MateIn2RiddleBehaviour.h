@@ -50,8 +50,8 @@ class MateIn2RiddleBehaviour : public QQuickItem {
     // The problem and where the attempt stands, said when the focus enters the board.
     Q_PROPERTY(QString summary READ Summary NOTIFY statusChanged)
     // Once the problem is solved: its whole content in book form, as one text and as lines
-    // ({text, spoken: the text in words, kind: "key", "variation", "heading" or "try", playable}); a playable line is shown on
-    // the board by PlayLine.
+    // ({text, spoken: the text in words, kind: "key", "variation", "heading" or "try", playable}); a playable line is
+    // shown on the board by PlayLine.
     Q_PROPERTY(bool fullSolutionShown READ FullSolutionShown NOTIFY fullSolutionChanged)
     Q_PROPERTY(QString fullSolution READ FullSolution NOTIFY fullSolutionChanged)
     Q_PROPERTY(QVariantList fullSolutionLines READ FullSolutionLines NOTIFY fullSolutionChanged)

@@ -1,19 +1,26 @@
 #include "presentation/RiddlePageBehaviour.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 #include "presentation/GlobalScript.h"
 #include "presentation/Keyboard.h"
 #include "presentation/Navigation.h"
 #include "presentation/Notifier.h"
+#include "presentation/Translation.h"
 
 namespace zodi {
 
-RiddlePageBehaviour::RiddlePageBehaviour(QQuickItem* parent, Operations operations, QString solvedText)
-    : QQuickItem(parent), _operations(std::move(operations)), _solvedText(std::move(solvedText)) {}
+RiddlePageBehaviour::RiddlePageBehaviour(QQuickItem* parent, Operations operations, const char* solvedText)
+    : QQuickItem(parent), _operations(std::move(operations)), _solvedText(solvedText) {}
+
+QString RiddlePageBehaviour::Translated(const char* text) { return QCoreApplication::translate("RiddlePage", text); }
+
+QString RiddlePageBehaviour::SolvedText() const { return Translated(_solvedText); }
 
 QString RiddlePageBehaviour::Announcement() const {
-    return _solved ? _counterText + ". Correct! " + _solvedText : _counterText;
+    //: %1 the counter ("Remaining Queens: 0"), %2 what the solution is
+    return _solved ? tr("%1. Correct! %2").arg(_counterText, SolvedText()) : _counterText;
 }
 
 // A pending promotion: only the chooser acts until a piece is chosen.
@@ -23,6 +30,12 @@ void RiddlePageBehaviour::componentComplete() {
     QQuickItem::componentComplete();
     if (GlobalScript::I)
         GlobalScript::I->AddFrameListener(this, [this] { Update(); });
+    connect(&Translation::Instance(), &Translation::languageChanged, this, [this] {
+        if (_counterSource)
+            _counterText = Translated(_counterSource).arg(_counterValue);
+        emit counterTextChanged();
+        emit announcementChanged();
+    });
     if (_chessboard) {
         connect(_chessboard, &ChessBoardView::promotionChanged, this, &RiddlePageBehaviour::statesChanged);
         connect(_chessboard, &ChessBoardView::tapped, this, &RiddlePageBehaviour::ScheduleSpeech);
@@ -53,8 +66,10 @@ void RiddlePageBehaviour::WireBoard(BoardVM& board, std::shared_ptr<void> owner,
         _chessboard->WireModel(&board, std::move(owner), use);
 }
 
-void RiddlePageBehaviour::SetCounter(const char* prefix, int value) {
-    const QString text = QString::fromUtf8(prefix) + QString::number(value);
+void RiddlePageBehaviour::SetCounter(const char* source, int value) {
+    _counterSource = source;
+    _counterValue = value;
+    const QString text = Translated(source).arg(value);
     if (text == _counterText)
         return;
     _counterText = text;
@@ -108,7 +123,6 @@ void RiddlePageBehaviour::HintCommand() {
     if (_operations.Hint)
         GlobalScript::Guard("Hint", _operations.Hint);
 }
-
 
 void RiddlePageBehaviour::SolutionCommand() {
     if (ChooserOpen())

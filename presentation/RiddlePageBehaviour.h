@@ -27,7 +27,7 @@ class RiddlePageBehaviour : public QQuickItem {
     Q_PROPERTY(bool solutionAndHintUsable READ SolutionAndHintUsable NOTIFY statesChanged)
     Q_PROPERTY(bool correctPanelShown READ CorrectPanelShown NOTIFY statesChanged)
     // The correct panel's sentence, and what the status panel says for assistive technology.
-    Q_PROPERTY(QString solvedText READ SolvedText CONSTANT)
+    Q_PROPERTY(QString solvedText READ SolvedText NOTIFY announcementChanged)
     Q_PROPERTY(QString announcement READ Announcement NOTIFY announcementChanged)
     // Whether the page has an undo button.
     Q_PROPERTY(bool hasUndo READ HasUndo CONSTANT)
@@ -52,13 +52,16 @@ public:
     [[nodiscard]] bool SolutionAndHintShown() const { return !_solved; }
     [[nodiscard]] bool SolutionAndHintUsable() const { return !ChooserOpen(); }
     [[nodiscard]] bool CorrectPanelShown() const { return _solved; }
-    [[nodiscard]] QString SolvedText() const { return _solvedText; }
+    [[nodiscard]] QString SolvedText() const;
     // The counter, and once solved "Correct!" with the solved text.
     [[nodiscard]] QString Announcement() const;
     [[nodiscard]] QString Spoken() const { return _spoken; }
     [[nodiscard]] virtual QString CounterSentence() const { return {}; }
     [[nodiscard]] virtual QString NoteText() const { return {}; }
     [[nodiscard]] bool HasUndo() const { return static_cast<bool>(_operations.Undo); }
+    // Texts that a page gives in English, marked QT_TRANSLATE_NOOP("RiddlePage", ...), in the
+    // interface's language.
+    [[nodiscard]] static QString Translated(const char* text);
 
 signals:
     void chessboardChanged();
@@ -76,7 +79,7 @@ protected:
         std::function<void()> Solution;
     };
 
-    RiddlePageBehaviour(QQuickItem* parent, Operations operations, QString solvedText);
+    RiddlePageBehaviour(QQuickItem* parent, Operations operations, const char* solvedText);
 
     void componentComplete() override;
     // Binds the board view; owner keeps the board alive as long as the view.
@@ -84,8 +87,8 @@ protected:
     [[nodiscard]] ChessBoardView* Chessboard() const { return _chessboard; }
     void RunUndo();
 
-    // Setters for the subscriptions of the pages.
-    void SetCounter(const char* prefix, int value);
+    // Setters for the subscriptions of the pages. text: "Remaining Queens: %1", marked for RiddlePage.
+    void SetCounter(const char* text, int value);
     void SetResetAndUndoUsable(bool usable);
     void SetSolved(bool solved);
     // Says what changed once the current event is over; Describe tells it in words and takes the
@@ -99,8 +102,10 @@ private:
     [[nodiscard]] bool ChooserOpen() const;
 
     Operations _operations;
-    QString _solvedText;
+    const char* _solvedText;
     ChessBoardView* _chessboard = nullptr;
+    const char* _counterSource = nullptr;
+    int _counterValue = 0;
     QString _counterText;
     bool _resetUsable = true;
     bool _undoUsable = true;

@@ -62,7 +62,7 @@ QRect ScreenshotScript::CaptureRect(QPointF position, QSizeF size, int windowHei
 void ScreenshotScript::TakeScreenShot() {
     QQuickWindow* window = _target ? _target->window() : nullptr;
     if (!window) {
-        Fail(QStringLiteral("no target on a window"));
+        Fail(tr("no target on a window"));
         return;
     }
     // Capture once the frame being prepared has been drawn and shown.
@@ -74,7 +74,7 @@ void ScreenshotScript::TakeScreenShot() {
 void ScreenshotScript::Capture() {
     QQuickWindow* window = _target ? _target->window() : nullptr;
     if (!window) {
-        Fail(QStringLiteral("the target is gone"));
+        Fail(tr("the target is gone"));
         return;
     }
     // In window pixels: the target's rectangle as drawn, its centre as its position, y turned up.
@@ -90,7 +90,7 @@ void ScreenshotScript::Capture() {
         const QImage image = ScreenCapture::Grab(window).copy(area).convertToFormat(QImage::Format_RGB888);
         QBuffer buffer(&png);
         if (image.isNull() || !buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) {
-            Fail(QStringLiteral("the window could not be captured"));
+            Fail(tr("the window could not be captured"));
             return;
         }
     }
@@ -98,7 +98,7 @@ void ScreenshotScript::Capture() {
     const QString path = FilePath();
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size() || !file.commit()) {
-        Fail(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+        Fail(tr("cannot write %1: %2").arg(path, file.errorString()));
         return;
     }
     emit saved(path);

@@ -1,6 +1,7 @@
 #include "presentation/ShareRoutine.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
@@ -42,10 +43,14 @@ public:
 
 } // namespace
 
-QString ShareRoutine::Subject(int id) { return QStringLiteral("Can you solve this Zodi vi 2 puzzle (%1)?").arg(id); }
+QString ShareRoutine::Subject(int id) {
+    return QCoreApplication::translate("ShareRoutine", "Can you solve this Zodi vi 2 puzzle (%1)?").arg(id);
+}
 
 QString ShareRoutine::Message() {
-    return QStringLiteral("I found it really challenging. \nGet the Tessaline and try to find the solution.\n\n ") +
+    return QCoreApplication::translate(
+               "ShareRoutine",
+               "I found it really challenging. \nGet the Tessaline and try to find the solution.\n\n ") +
            QString::fromStdString(AppLinks::SharedLink);
 }
 
@@ -80,9 +85,10 @@ Task<> ShareRoutine::Run(QPointer<MateIn2RiddleBehaviour> page, int id) {
         QDir().mkpath(QFileInfo(path).absolutePath());
         if (!shot.isNull() && shot.save(path, "JPEG", 92)) {
             QGuiApplication::clipboard()->setImage(shot);
-            notice = QStringLiteral("Screenshot saved to %1 and copied to the clipboard.").arg(path);
+            notice = QCoreApplication::translate("ShareRoutine", "Screenshot saved to %1 and copied to the clipboard.")
+                         .arg(path);
         } else {
-            notice = QStringLiteral("The screenshot could not be saved to %1.").arg(path);
+            notice = QCoreApplication::translate("ShareRoutine", "The screenshot could not be saved to %1.").arg(path);
         }
     }
     co_await EndOfFrame();

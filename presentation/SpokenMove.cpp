@@ -2,7 +2,9 @@
 
 #include "board/MovementHistoryModel.h"
 #include "notation/enums/PgnChessPiece.h"
+#include "presentation/Translation.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -11,48 +13,97 @@ namespace zodi {
 
 namespace {
 
-// The kind a SAN letter names, in words; a move without one is a pawn's.
-QString KindOf(QChar letter) {
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(SpokenMove)
+};
+
+PgnChessPiece KindOfLetter(QChar letter) {
     const int value = letter.unicode();
-    if (!IsPieceKind(value))
-        return QStringLiteral("pawn");
-    return QString::fromLatin1(EnumName(static_cast<PgnChessPiece>(value))).toLower();
+    return IsPieceKind(value) ? static_cast<PgnChessPiece>(value) : PgnChessPiece::Pawn;
 }
 
-QString Article(const QString& kind) { return QStringLiteral("a ") + kind; }
+// ", promotes to a queen": each kind whole, as each language inflects it.
+QString Promotion(QChar letter) {
+    switch (KindOfLetter(letter)) {
+    case PgnChessPiece::Queen: return Words::tr(", promotes to a queen");
+    case PgnChessPiece::Rook: return Words::tr(", promotes to a rook");
+    case PgnChessPiece::Bishop: return Words::tr(", promotes to a bishop");
+    case PgnChessPiece::Knight: return Words::tr(", promotes to a knight");
+    default: return {};
+    }
+}
 
 // Takes the marks off the end of a move ("+", "#", "!", "?") and says the check or mate they give.
 QString TakeEnding(QString& move) {
     QString ending;
     while (!move.isEmpty() && (move.back() == '+' || move.back() == '#' || move.back() == '!' || move.back() == '?')) {
         if (move.back() == '#')
-            ending = QStringLiteral(", checkmate");
+            ending = Words::tr(", checkmate");
         else if (move.back() == '+' && ending.isEmpty())
-            ending = QStringLiteral(", check");
+            ending = Words::tr(", check");
         move.chop(1);
     }
     return ending;
 }
 
+bool QueenSide(const QString& move) { return move == QLatin1String("O-O-O") || move == QLatin1String("0-0-0"); }
+bool KingSide(const QString& move) { return move == QLatin1String("O-O") || move == QLatin1String("0-0"); }
+
 } // namespace
+
+QString KindName(PgnChessPiece kind) {
+    switch (kind) {
+    case PgnChessPiece::King: return Words::tr("king");
+    case PgnChessPiece::Queen: return Words::tr("queen");
+    case PgnChessPiece::Rook: return Words::tr("rook");
+    case PgnChessPiece::Bishop: return Words::tr("bishop");
+    case PgnChessPiece::Knight: return Words::tr("knight");
+    case PgnChessPiece::Pawn: break;
+    }
+    return Words::tr("pawn");
+}
+
+QString PieceName(bool black, PgnChessPiece kind, bool capital) {
+    // Each language puts colour and kind in its own order and agreement: "Weiße Dame", "cavalier blanc".
+    switch (kind) {
+    case PgnChessPiece::King:
+        return capital ? (black ? Words::tr("Black king") : Words::tr("White king"))
+                       : (black ? Words::tr("black king") : Words::tr("white king"));
+    case PgnChessPiece::Queen:
+        return capital ? (black ? Words::tr("Black queen") : Words::tr("White queen"))
+                       : (black ? Words::tr("black queen") : Words::tr("white queen"));
+    case PgnChessPiece::Rook:
+        return capital ? (black ? Words::tr("Black rook") : Words::tr("White rook"))
+                       : (black ? Words::tr("black rook") : Words::tr("white rook"));
+    case PgnChessPiece::Bishop:
+        return capital ? (black ? Words::tr("Black bishop") : Words::tr("White bishop"))
+                       : (black ? Words::tr("black bishop") : Words::tr("white bishop"));
+    case PgnChessPiece::Knight:
+        return capital ? (black ? Words::tr("Black knight") : Words::tr("White knight"))
+                       : (black ? Words::tr("black knight") : Words::tr("white knight"));
+    case PgnChessPiece::Pawn: break;
+    }
+    return capital ? (black ? Words::tr("Black pawn") : Words::tr("White pawn"))
+                   : (black ? Words::tr("black pawn") : Words::tr("white pawn"));
+}
 
 QString SpokenMove(bool isBlack, const QString& san, const QString& from, const QString& to, bool enPassant) {
     QString move = san;
     const QString ending = TakeEnding(move);
-    const QString side = isBlack ? QStringLiteral("Black") : QStringLiteral("White");
-    if (move == QLatin1String("O-O-O") || move == QLatin1String("0-0-0"))
-        return side + QStringLiteral(" castles queen side") + ending + '.';
-    if (move == QLatin1String("O-O") || move == QLatin1String("0-0"))
-        return side + QStringLiteral(" castles king side") + ending + '.';
+    if (QueenSide(move))
+        return (isBlack ? Words::tr("Black castles queen side") : Words::tr("White castles queen side")) + ending + '.';
+    if (KingSide(move))
+        return (isBlack ? Words::tr("Black castles king side") : Words::tr("White castles king side")) + ending + '.';
 
     QString promotion;
     if (const int eq = move.indexOf('='); eq >= 0 && eq + 1 < move.size())
-        promotion = QStringLiteral(", promotes to ") + Article(KindOf(move.at(eq + 1)));
-    const QString kind = move.isEmpty() ? QStringLiteral("pawn") : KindOf(move.front());
+        promotion = Promotion(move.at(eq + 1));
+    const QString piece = PieceName(isBlack, move.isEmpty() ? PgnChessPiece::Pawn : KindOfLetter(move.front()), true);
     const bool capture = move.contains('x');
-    QString text = side + ' ' + kind + ' ' + from + (capture ? QStringLiteral(" takes ") : QStringLiteral(" to ")) + to;
+    //: %1 the piece ("White knight"), %2 the square it leaves, %3 the square it reaches
+    QString text = (capture ? Words::tr("%1 %2 takes %3") : Words::tr("%1 %2 to %3")).arg(piece, from, to);
     if (enPassant && capture)
-        text += QStringLiteral(" en passant");
+        text += Words::tr(" en passant");
     return text + promotion + ending + '.';
 }
 
@@ -74,14 +125,14 @@ QString SpokenMove(const MovementHistoryModel& entry) {
 QString SpokenSan(const QString& san) {
     QString move = san;
     const QString ending = TakeEnding(move);
-    if (move == QLatin1String("O-O-O") || move == QLatin1String("0-0-0"))
-        return QStringLiteral("castles queen side") + ending;
-    if (move == QLatin1String("O-O") || move == QLatin1String("0-0"))
-        return QStringLiteral("castles king side") + ending;
+    if (QueenSide(move))
+        return Words::tr("castles queen side") + ending;
+    if (KingSide(move))
+        return Words::tr("castles king side") + ending;
     QString promotion;
     if (const int eq = move.indexOf('='); eq >= 0) {
         if (eq + 1 < move.size())
-            promotion = QStringLiteral(", promotes to ") + Article(KindOf(move.at(eq + 1)));
+            promotion = Promotion(move.at(eq + 1));
         move.truncate(eq);
     }
     const bool pawn = move.isEmpty() || !move.front().isUpper();
@@ -92,10 +143,15 @@ QString SpokenSan(const QString& san) {
     const QString to = move.right(2);
     // What tells two pieces of a kind apart ("Nbd7"); a pawn's file is said by its capture.
     const QString from = pawn ? QString() : move.chopped(std::min<qsizetype>(2, move.size()));
-    QString text = (pawn ? QStringLiteral("pawn") : KindOf(san.front()));
-    if (!from.isEmpty())
-        text += QStringLiteral(" from ") + from;
-    return text + (capture ? QStringLiteral(" takes ") : QStringLiteral(" to ")) + to + promotion + ending;
+    const QString kind = KindName(pawn ? PgnChessPiece::Pawn : KindOfLetter(san.front()));
+    QString text;
+    if (from.isEmpty())
+        //: %1 the kind ("knight"), %2 the square it reaches
+        text = (capture ? Words::tr("%1 takes %2") : Words::tr("%1 to %2")).arg(kind, to);
+    else
+        //: %1 the kind ("rook"), %2 the file, rank or square it leaves ("f"), %3 the square it reaches
+        text = (capture ? Words::tr("%1 from %2 takes %3") : Words::tr("%1 from %2 to %3")).arg(kind, from, to);
+    return text + promotion + ending;
 }
 
 QString SpokenBookLine(const QString& line) {
@@ -104,7 +160,7 @@ QString SpokenBookLine(const QString& line) {
         QStringList words;
         for (const QString& mate : text.split(QStringLiteral(" / "), Qt::SkipEmptyParts))
             words << SpokenSan(mate.trimmed());
-        return words.join(QStringLiteral(", or "));
+        return words.join(Words::tr(", or "));
     };
     const QString text = line.trimmed();
     if (text.startsWith(QLatin1String("1... "))) { // a defence and White's mates
@@ -114,22 +170,34 @@ QString SpokenBookLine(const QString& line) {
         QStringList replies;
         for (const QString& reply : text.mid(5, second - 5).split(QStringLiteral(", "), Qt::SkipEmptyParts))
             replies << SpokenSan(reply);
-        return "After " + replies.join(QStringLiteral(" or ")) + ": " + mates(text.mid(second + 4)) + '.';
+        //: %1 Black's defences, %2 White's mates
+        return Words::tr("After %1: %2.").arg(replies.join(Words::tr(" or ")), mates(text.mid(second + 4)));
     }
     if (!text.startsWith(QLatin1String("1. ")))
-        return text; // the tries' heading
+        return ShownBookLine(text, false); // the tries' heading
     const QString rest = text.mid(3);
     const int space = rest.indexOf(' ');
     const QString first = space < 0 ? rest : rest.left(space);
     const QString after = space < 0 ? QString() : rest.mid(space + 1);
     if (first.endsWith('?')) // a try and the defence that refutes it
-        return "Try: " + SpokenSan(first) + ", refuted by " + SpokenSan(after) + '.';
-    QString spoken = "Key: " + SpokenSan(first) + '.';
+        return Words::tr("Try: %1, refuted by %2.").arg(SpokenSan(first), SpokenSan(after));
+    QString spoken = Words::tr("Key: %1.").arg(SpokenSan(first));
     if (after.startsWith(QLatin1String("(threat: 2. ")))
-        spoken += " Threat: " + mates(after.mid(12).chopped(after.endsWith(')') ? 1 : 0)) + '.';
+        spoken += ' ' + Words::tr("Threat: %1.").arg(mates(after.mid(12).chopped(after.endsWith(')') ? 1 : 0)));
     else if (after == QLatin1String("(zugzwang)"))
-        spoken += QStringLiteral(" Zugzwang.");
+        spoken += ' ' + Words::tr("Zugzwang.");
     return spoken;
+}
+
+QString ShownBookLine(const QString& line, bool figurines) {
+    QString shown = figurines ? Translation::WithFigurines(line) : line;
+    if (shown == QLatin1String("Tries:"))
+        return Words::tr("Tries:");
+    //: the threat of a key, in a full solution: "1. Rb2! (threat: 2. Rd1#)"
+    shown.replace(QLatin1String("(threat: "), '(' + Words::tr("threat") + QStringLiteral(": "));
+    //: a key that threatens nothing, in a full solution: "1. Qg4! (zugzwang)"
+    shown.replace(QLatin1String("(zugzwang)"), '(' + Words::tr("zugzwang") + ')');
+    return shown;
 }
 
 QString Counted(int count, const QString& one, const QString& many) {

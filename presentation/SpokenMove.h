@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include "notation/enums/PgnChessPiece.h"
+
 namespace zodi {
 
 class MovementHistoryModel;
@@ -24,7 +26,16 @@ class MovementHistoryModel;
 // knight to c6, checkmate."; "1. Nd6? Nb5!" -> "Try: knight to d6, refuted by knight to b5."
 [[nodiscard]] QString SpokenBookLine(const QString& line);
 
-// "1 queen", "7 queens".
+// A line of a full solution as the page shows it: the book's words ("threat", "zugzwang", "Tries:") in
+// the interface's language, the moves in SAN, with figurines when asked for.
+[[nodiscard]] QString ShownBookLine(const QString& line, bool figurines);
+
+// A kind in words, in the interface's language: "knight".
+[[nodiscard]] QString KindName(PgnChessPiece kind);
+// A piece in words: "White knight" (capital), "white knight".
+[[nodiscard]] QString PieceName(bool black, PgnChessPiece kind, bool capital);
+
+// "1 queen", "7 queens" (English only: a translated count goes through tr's %n).
 [[nodiscard]] QString Counted(int count, const QString& one, const QString& many);
 
 } // namespace zodi

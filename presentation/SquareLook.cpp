@@ -1,10 +1,15 @@
 #include "presentation/SquareLook.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace zodi {
 
 namespace {
+
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(SquareLook)
+};
 
 QColor Colour(Argb c) { return QColor(c.R, c.G, c.B, c.A); }
 
@@ -46,18 +51,19 @@ void GameLook(const TileVM& tile, const SquareContext& context, SquareLook& look
         look.LastTo = context.LastMove == LastMoveMark::To;
     }
     look.ThinOutline = context.PromotionSquare || solution;
-    const QString whose = context.LastMoveByBlack ? QStringLiteral("Black's") : QStringLiteral("White's");
     look.Description = Join({
-        {look.Selected, QStringLiteral("selected")},
-        {tile.CanMoveTo && piece, QStringLiteral("can be captured")},
-        {tile.CanMoveTo && !piece, QStringLiteral("can move here")},
-        {look.LastFrom && !solution, whose + QStringLiteral(" last move, from")},
-        {look.LastTo && !solution, whose + QStringLiteral(" last move, to")},
-        {solution, QStringLiteral("part of the solution")},
-        {context.PromotionSquare, QStringLiteral("promotion square")},
-        {tile.EnPassant, QStringLiteral("en passant square")},
-        {context.Check == CheckMark::Check, QStringLiteral("in check")},
-        {context.Check == CheckMark::Mate, QStringLiteral("checkmated")},
+        {look.Selected, Words::tr("selected")},
+        {tile.CanMoveTo && piece, Words::tr("can be captured")},
+        {tile.CanMoveTo && !piece, Words::tr("can move here")},
+        {look.LastFrom && !solution,
+         context.LastMoveByBlack ? Words::tr("Black's last move, from") : Words::tr("White's last move, from")},
+        {look.LastTo && !solution,
+         context.LastMoveByBlack ? Words::tr("Black's last move, to") : Words::tr("White's last move, to")},
+        {solution, Words::tr("part of the solution")},
+        {context.PromotionSquare, Words::tr("promotion square")},
+        {tile.EnPassant, Words::tr("en passant square")},
+        {context.Check == CheckMark::Check, Words::tr("in check")},
+        {context.Check == CheckMark::Mate, Words::tr("checkmated")},
     });
 }
 
@@ -66,16 +72,16 @@ void QueensLook(const TileVM& tile, SquareLook& look) {
     const bool piece = look.Piece.has_value();
     look.CaptureMark = piece && tile.IsUnderAttack;
     look.Description =
-        Join({{(piece && tile.IsUnderAttack) || (!piece && tile.IsHilighted), QStringLiteral("attacked")}});
+        Join({{(piece && tile.IsUnderAttack) || (!piece && tile.IsHilighted), Words::tr("attacked")}});
 }
 
 void TourLook(const TileVM& tile, const SquareContext& context, SquareLook& look) {
     look.TargetDot = !look.Piece && tile.CanBeSelected;
     look.Number = context.Number;
     look.Description = Join({
-        {tile.IsHilighted && context.Number > 0, QStringLiteral("visited as number %1").arg(context.Number)},
-        {tile.IsHilighted && context.Number <= 0, QStringLiteral("visited")},
-        {tile.CanBeSelected, QStringLiteral("can move here")},
+        {tile.IsHilighted && context.Number > 0, Words::tr("visited as number %1").arg(context.Number)},
+        {tile.IsHilighted && context.Number <= 0, Words::tr("visited")},
+        {tile.CanBeSelected, Words::tr("can move here")},
     });
 }
 

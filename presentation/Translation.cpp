@@ -93,25 +93,22 @@ void Translation::Start(const QString& option, std::shared_ptr<HostSettings> set
 void Translation::Stop() { _settings.reset(); }
 
 bool Translation::Apply(const QString& code) {
-    bool loaded = true;
     if (_translator) {
         QCoreApplication::removeTranslator(_translator.get());
         _translator.reset();
     }
-    QString language = code;
-    if (code != "en") {
-        auto translator = std::make_unique<QTranslator>();
-        const QString folder = _folder.isEmpty() ? Folder() : _folder;
-        if (translator->load("zodi_" + code, folder)) {
-            QCoreApplication::installTranslator(translator.get());
-            _translator = std::move(translator);
-        } else {
-            qWarning().noquote() << "Cannot read the translation" << QDir(folder).filePath("zodi_" + code + ".qm")
-                                 << "- the interface is in English";
-            language = "en";
-            loaded = false;
-        }
+    // English needs its file only for the plural forms: without it, counts read "2 line(s)".
+    const QString folder = _folder.isEmpty() ? Folder() : _folder;
+    auto translator = std::make_unique<QTranslator>();
+    const bool loaded = translator->load("zodi_" + code, folder);
+    if (loaded) {
+        QCoreApplication::installTranslator(translator.get());
+        _translator = std::move(translator);
+    } else {
+        qWarning().noquote() << "Cannot read the translation" << QDir(folder).filePath("zodi_" + code + ".qm")
+                             << (code == "en" ? "" : "- the interface is in English");
     }
+    const QString language = loaded ? code : QString("en");
     QLocale::setDefault(QLocale(language));
     const bool changed = language != _language;
     _language = language;

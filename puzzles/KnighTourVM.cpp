@@ -8,6 +8,7 @@
 #include "core/NavigationService.h"
 #include "core/Scheduler.h"
 #include "core/Task.h"
+#include "core/Text.h"
 #include "notation/PgnFenModel.h"
 #include "puzzles/RiddleRatingPrompt.h"
 
@@ -23,13 +24,13 @@ constexpr const char* kTour =
     "1-8 3-7 5-8 7-7 8-5 7-3 8-1 6-2 4-1 2-2 4-3 3-1 1-2 2-4 1-6 2-8 4-7 6-8 8-7 7-5 8-3 7-1 5-2 6-4 5-6 3-5 "
     "5-4 6-6 4-5 5-3 6-5 4-6 3-4 5-5 3-6 4-4 6-3";
 
-constexpr const char* kHint =
-    "Warnsdorff\u2019s Rule: \n\n"
-    "Move the knight to the successor square that itself has the least number of successor squares, where a "
-    "successor square is defined as any unvisited square to which the knight can next move.\n\n"
-    "A practical solution could be moving the knight as close to perimeter as it can be, without trapping "
-    "the "
-    "piece.";
+constexpr const char* kHint = ZODI_TR(
+    "Dialog", "Warnsdorff\u2019s Rule: \n\n"
+              "Move the knight to the successor square that itself has the least number of successor squares, where a "
+              "successor square is defined as any unvisited square to which the knight can next move.\n\n"
+              "A practical solution could be moving the knight as close to perimeter as it can be, without trapping "
+              "the "
+              "piece.");
 
 PgnChessPieceModel NewKnight() { return PgnChessPieceModel(PgnChessPiece::Knight, false); }
 
@@ -106,7 +107,7 @@ void KnighTourVM::Reset() {
 
 void KnighTourVM::HintCommand() {
     AnalyticsService::Event("Hint", kAction, "");
-    NavigationService::DisplayAlert("Hint", kHint, "ok").Detach();
+    NavigationService::DisplayAlert(ZODI_TR("Dialog", "Hint"), kHint, ZODI_TR("Dialog", "ok")).Detach();
 }
 
 void KnighTourVM::Solution() {

@@ -14,6 +14,7 @@
 #include "core/Global.h"
 #include "core/NavigationService.h"
 #include "core/Scheduler.h"
+#include "core/Text.h"
 #include "database/DatabaseService.h"
 #include "puzzles/GroupContentsVM.h"
 
@@ -327,7 +328,8 @@ Task<> PgnMateRiddleVM::RatePrompt() {
         co_return;
     co_await Delay(kRatePromptDelayMs);
     const bool accepted = co_await CrossService::RateActionPrompt(
-        "Congratulations!", "It seems that you enjoy this game! Would you like to rate it now?",
+        ZODI_TR("Dialog", "Congratulations!"),
+        ZODI_TR("Dialog", "It seems that you enjoy this game! Would you like to rate it now?"),
         AppLinks::WindowsStoreReviewLink);
     AnalyticsService::Event("RatePrompted", "MateIn2", accepted ? "accepted" : "denied");
     if (accepted) {
@@ -451,7 +453,18 @@ void PgnMateRiddleVM::Hint() {
     if (first.Piece)
         message = std::string("Begin by moving ") + EnumName(first.Piece->Piece) + " (" +
                   Global::ToString(first.Piece->Piece) + ").";
-    NavigationService::DisplayAlert("Hint", message, "ok").Detach();
+    NavigationService::DisplayAlert(ZODI_TR("Dialog", "Hint"), message, ZODI_TR("Dialog", "ok")).Detach();
 }
+
+// Every hint the composition above can give, whole, as the dialog finds its translation.
+const std::array<const char*, 7> PgnMateRiddleVM::HintTexts = {
+    ZODI_TR("Dialog", "Begin by moving King."),
+    ZODI_TR("Dialog", "Begin by moving King (\u265A)."),
+    ZODI_TR("Dialog", "Begin by moving Queen (\u265B)."),
+    ZODI_TR("Dialog", "Begin by moving Rook (\u2656)."),
+    ZODI_TR("Dialog", "Begin by moving Bishop (\u265D)."),
+    ZODI_TR("Dialog", "Begin by moving Knight (\u265E)."),
+    ZODI_TR("Dialog", "Begin by moving Pawn (\u265F)."),
+};
 
 } // namespace zodi

@@ -2,6 +2,7 @@
 // One mate-in-2 problem: the player plays White by taps, the defence chooser answers for Black,
 // and a white move with "#" solves the problem.
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -43,6 +44,8 @@ public:
     std::function<void(PgnMateRiddleVM& vm)> UndoCommand;
     // A new callback that shows the hint for the current problem.
     [[nodiscard]] std::function<void()> HintCommand();
+    // Every text the hint can show, for the translations: "Begin by moving Knight (\u265E)." and the others.
+    static const std::array<const char*, 7> HintTexts;
 
     void LoadModel(std::shared_ptr<PgnModel> model);
     // Plays the next half-move of the stored solution.
@@ -88,6 +91,7 @@ private:
     void UpdateMovesText();
     static Task<> RatePrompt();
     void Hint();
+
     // A step of the attempt that bears on the first try; the problem's first one marks it tried.
     void TakeStep(FirstTry::Step step);
 

@@ -7,6 +7,7 @@
 #include "core/NavigationService.h"
 #include "core/Scheduler.h"
 #include "core/Task.h"
+#include "core/Text.h"
 #include "puzzles/RiddleRatingPrompt.h"
 
 namespace zodi {
@@ -94,10 +95,11 @@ void QueensRiddleVM::Reset() {
 
 void QueensRiddleVM::HintCommand() {
     AnalyticsService::Event("Hint", kAction, "");
-    NavigationService::DisplayAlert("Hint",
-                                    "Place 7 Queens on chessboard and start moving them around until an empty "
-                                    "tile appears. Pay attention to finding the Queen that can reveal that tile.",
-                                    "ok")
+    NavigationService::DisplayAlert(ZODI_TR("Dialog", "Hint"),
+                                    ZODI_TR("Dialog", "Place 7 Queens on chessboard and start moving them around "
+                                                      "until an empty tile appears. Pay attention to finding the "
+                                                      "Queen that can reveal that tile."),
+                                    ZODI_TR("Dialog", "ok"))
         .Detach();
 }
 

@@ -7,6 +7,7 @@
 #include "core/AppLinks.h"
 #include "core/CrossService.h"
 #include "core/Scheduler.h"
+#include "core/Text.h"
 
 namespace zodi {
 
@@ -25,7 +26,8 @@ Task<> OfferRiddleRating(LifetimeWatch alive, std::string action) {
     if (!alive)
         co_return;
     const bool accepted = co_await CrossService::RateActionPrompt(
-        "Congratulations!", "You have solved this puzzle. Would you like to rate this game?",
+        ZODI_TR("Dialog", "Congratulations!"),
+        ZODI_TR("Dialog", "You have solved this puzzle. Would you like to rate this game?"),
         AppLinks::WindowsStoreReviewLink);
     AnalyticsService::Event("RatePrompted", action, accepted ? "accepted" : "denied");
 }

@@ -5,6 +5,7 @@
 #include "core/AnalyticsService.h"
 #include "core/NavigationService.h"
 #include "core/Scheduler.h"
+#include "core/Text.h"
 #include "notation/PgnModel.h"
 #include "puzzles/RiddleRatingPrompt.h"
 
@@ -17,11 +18,20 @@ constexpr const char* kStartFen = "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR
 constexpr const char* kSolutionMovetext = "1... Nf6 f3 2... Nxe4 Qe2 3... Ng3 Qxe7+ 4... Qxe7+ Kf2 5... Nxh1# 0-1";
 constexpr const char* kWinningMove = "Nxh1#";
 
+// "Hint #1" ... "Hint #3", whole, as the dialog finds their translations.
+const char* HintTitle(int index) {
+    switch (index) {
+    case 1: return ZODI_TR("Dialog", "Hint #1");
+    case 2: return ZODI_TR("Dialog", "Hint #2");
+    default: return ZODI_TR("Dialog", "Hint #3");
+    }
+}
+
 const char* HintText(int index) {
     switch (index) {
-    case 1: return "Checkmate is performed by a black knight.";
-    case 2: return "White does not move his Rook.";
-    case 3: return "White Queen actually helps black to perform the checkmate.";
+    case 1: return ZODI_TR("Dialog", "Checkmate is performed by a black knight.");
+    case 2: return ZODI_TR("Dialog", "White does not move his Rook.");
+    case 3: return ZODI_TR("Dialog", "White Queen actually helps black to perform the checkmate.");
     default: return "";
     }
 }
@@ -73,10 +83,9 @@ void WhiteAndKnightMove5RiddleVM::HintCommand() { ShowHints().Detach(); }
 Task<> WhiteAndKnightMove5RiddleVM::ShowHints() {
     const auto alive = _lifetime.Watch();
     for (;;) {
-        const std::string number = std::to_string(_hintIndex);
-        AnalyticsService::Event("Hint#" + number, kAction, "");
-        const bool next =
-            co_await NavigationService::ConfirmAlert("Hint #" + number, HintText(_hintIndex), "next", "close");
+        AnalyticsService::Event("Hint#" + std::to_string(_hintIndex), kAction, "");
+        const bool next = co_await NavigationService::ConfirmAlert(
+            HintTitle(_hintIndex), HintText(_hintIndex), ZODI_TR("Dialog", "next"), ZODI_TR("Dialog", "close"));
         if (!alive || !next)
             co_return;
         _hintIndex = _hintIndex >= 3 ? 1 : _hintIndex + 1;

@@ -2,6 +2,7 @@
 
 #include "core/AppLinks.h"
 #include "core/NavigationService.h"
+#include "core/Text.h"
 
 namespace zodi {
 
@@ -11,7 +12,8 @@ Task<bool> HostCrossService::_rateActionPrompt(std::string title, std::string de
 
 Task<bool> HostCrossService::RatePrompt(std::string title, std::string description, LinkOpener openLink,
                                         PlatformKind platform) {
-    const bool yes = co_await NavigationService::ConfirmAlert(std::move(title), std::move(description), "yes", "no");
+    const bool yes = co_await NavigationService::ConfirmAlert(std::move(title), std::move(description),
+                                                           ZODI_TR("Dialog", "yes"), ZODI_TR("Dialog", "no"));
     if (!yes)
         co_return false;
     if (openLink) {

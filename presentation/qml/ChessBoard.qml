@@ -7,7 +7,7 @@ ChessBoardView {
     id: view
     // A list of its squares (a panel whose first child is a list item is not spoken as their context).
     Accessible.role: Accessible.List
-    Accessible.name: context ? context + " Chess board" : "Chess board"
+    Accessible.name: context ? qsTr("%1 Chess board").arg(context) : qsTr("Chess board")
     // What the page is, said when the focus enters the board: "Problem 1001, Pack 1. White to move,
     // mate in 2."
     property string context
@@ -153,7 +153,7 @@ ChessBoardView {
                 anchors.bottomMargin: view.cellSize * 0.2
                 anchors.horizontalCenter: parent.horizontalCenter
                 Accessible.ignored: true
-                text: "Promote to"
+                text: qsTr("Promote to")
                 color: Theme.text
                 font.family: Theme.fontFamily
                 font.pixelSize: Math.max(12, view.cellSize * 0.35)
@@ -166,10 +166,10 @@ ChessBoardView {
 
                 Repeater {
                     model: [
-                        { name: "Queen", index: 0 },
-                        { name: "Rook", index: 1 },
-                        { name: "Knight", index: 2 },
-                        { name: "Bishop", index: 3 }
+                        { name: qsTr("Queen"), index: 0 },
+                        { name: qsTr("Rook"), index: 1 },
+                        { name: qsTr("Knight"), index: 2 },
+                        { name: qsTr("Bishop"), index: 3 }
                     ]
                     Rectangle {
                         id: choice

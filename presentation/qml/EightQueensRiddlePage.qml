@@ -12,8 +12,8 @@ EightQueensRiddleBehaviour {
     RiddlePageLayout {
         id: layout
         riddle: page
-        title: "Eight Queens"
-        instruction: "Place eight queens on the board so that no two attack each other. Tap a queen to take it away."
+        title: qsTr("Eight Queens")
+        instruction: qsTr("Place eight queens on the board so that no two attack each other. Tap a queen to take it away.")
         counterText: page.remainingQueensText
     }
 }

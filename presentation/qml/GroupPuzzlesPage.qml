@@ -83,7 +83,7 @@ GroupProblemsComponent {
                 Layout.column: 0
                 Layout.fillWidth: pager.narrow
                 Layout.preferredWidth: pager.narrow ? 1 : -1
-                text: "First"
+                text: qsTr("First")
                 enabled: page.previousUsable
                 onClicked: page.FirstPage()
             }
@@ -92,7 +92,7 @@ GroupProblemsComponent {
                 Layout.column: pager.narrow ? 0 : 1
                 Layout.fillWidth: pager.narrow
                 Layout.preferredWidth: pager.narrow ? 1 : -1
-                text: "Previous"
+                text: qsTr("Previous")
                 enabled: page.previousUsable
                 onClicked: page.PreviousPage()
             }
@@ -114,7 +114,7 @@ GroupProblemsComponent {
                 Layout.column: pager.narrow ? 1 : 3
                 Layout.fillWidth: pager.narrow
                 Layout.preferredWidth: pager.narrow ? 1 : -1
-                text: "Next"
+                text: qsTr("Next")
                 enabled: page.nextUsable
                 onClicked: page.NextPage()
             }
@@ -123,7 +123,7 @@ GroupProblemsComponent {
                 Layout.column: pager.narrow ? 1 : 4
                 Layout.fillWidth: pager.narrow
                 Layout.preferredWidth: pager.narrow ? 1 : -1
-                text: "Last"
+                text: qsTr("Last")
                 enabled: page.nextUsable
                 onClicked: page.LastPage()
             }

@@ -12,8 +12,8 @@ KnightCheckmateRiddleBehaviour {
     RiddlePageLayout {
         id: layout
         riddle: page
-        title: "Knight Checkmate"
-        instruction: "After 1. e4, play both sides, Black first, and mate with a black knight on Black's fifth move."
+        title: qsTr("Knight Checkmate")
+        instruction: qsTr("After 1. e4, play both sides, Black first, and mate with a black knight on Black's fifth move.")
         counterText: page.remainingTilesText
     }
 }

@@ -12,8 +12,8 @@ KnightTourRiddleBehaviour {
     RiddlePageLayout {
         id: layout
         riddle: page
-        title: "Knight's Tour"
-        instruction: "Move the knight from a1 so that it visits every square of the board exactly once."
+        title: qsTr("Knight's Tour")
+        instruction: qsTr("Move the knight from a1 so that it visits every square of the board exactly once.")
         counterText: page.remainingTilesText
     }
 }

@@ -65,8 +65,8 @@ Window {
         ScreenshotScript {
             id: screenshotTool
             target: ui
-            onSaved: (path) => screenshotNotice.show("Screenshot saved to " + path)
-            onFailed: (message) => screenshotNotice.show("No screenshot: " + message)
+            onSaved: (path) => screenshotNotice.show(qsTr("Screenshot saved to %1").arg(path))
+            onFailed: (message) => screenshotNotice.show(qsTr("No screenshot: %1").arg(message))
         }
         Shortcut {
             sequence: "F12"

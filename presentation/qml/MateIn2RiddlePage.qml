@@ -71,7 +71,7 @@ MateIn2RiddleBehaviour {
                     Layout.preferredHeight: 40
                     visible: page.working
                     Accessible.role: Accessible.ProgressBar
-                    Accessible.name: "Black is thinking"
+                    Accessible.name: qsTr("Black is thinking")
 
                     BusyIndicator {
                         anchors.fill: parent
@@ -148,19 +148,19 @@ MateIn2RiddleBehaviour {
                 objectName: "correctPanel"
                 visible: page.correctPanelShown
                 Accessible.role: Accessible.StaticText
-                Accessible.name: "Correct!"
+                Accessible.name: qsTr("Correct!")
             },
             Item {
                 objectName: "drawPanel"
                 visible: page.drawPanelShown
                 Accessible.role: Accessible.StaticText
-                Accessible.name: "Stalemate"
+                Accessible.name: qsTr("Stalemate")
             },
             Item {
                 objectName: "noMovesPanel"
                 visible: page.noMovesPanelShown
                 Accessible.role: Accessible.StaticText
-                Accessible.name: "No mate"
+                Accessible.name: qsTr("No mate")
             }
         ]
 
@@ -179,7 +179,7 @@ MateIn2RiddleBehaviour {
                     anchors.verticalCenter: parent.verticalCenter
                     visible: page.sharing
                     opacity: ScreenCapture.active ? 0 : 1 // not in pictures of the window
-                    text: "Taking a screenshot…"
+                    text: qsTr("Taking a screenshot…")
                     Accessible.name: text
                     color: Theme.text
                     font.family: Theme.fontFamily
@@ -197,7 +197,7 @@ MateIn2RiddleBehaviour {
                     rowSpacing: layout.buttonSpacing
 
                     PlacedButton {
-                        text: "Undo"
+                        text: qsTr("Undo")
                         shown: page.undoShown
                         usable: page.undoUsable
                         onClicked: page.UndoCommand()
@@ -206,18 +206,18 @@ MateIn2RiddleBehaviour {
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1 // equal columns, whatever the labels
                 narrow: true
-                        text: "Reset"
+                        text: qsTr("Reset")
                         enabled: page.resetUsable
                         onClicked: page.ResetCommand()
                     }
                     PlacedButton {
-                        text: "Hint"
+                        text: qsTr("Hint")
                         shown: page.solutionAndHintShown
                         usable: page.hintUsable
                         onClicked: page.HintCommand()
                     }
                     PlacedButton {
-                        text: "Solution"
+                        text: qsTr("Solution")
                         shown: page.solutionAndHintShown
                         usable: page.solutionUsable
                         onClicked: page.SolutionCommand()
@@ -226,7 +226,7 @@ MateIn2RiddleBehaviour {
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1 // equal columns, whatever the labels
                 narrow: true
-                        text: "Next"
+                        text: qsTr("Next")
                         primary: page.correctPanelShown
                         enabled: page.nextUsable
                         onClicked: page.NextProblemCommand()
@@ -235,7 +235,7 @@ MateIn2RiddleBehaviour {
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1 // equal columns, whatever the labels
                 narrow: true
-                        text: "Share"
+                        text: qsTr("Share")
                         enabled: page.shareUsable
                         onClicked: page.ShareCommand()
                     }
@@ -243,7 +243,7 @@ MateIn2RiddleBehaviour {
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1 // equal columns, whatever the labels
                 narrow: true
-                        text: "Back"
+                        text: qsTr("Back")
                         onClicked: page.BackCommand()
                     }
                 }
@@ -277,7 +277,7 @@ MateIn2RiddleBehaviour {
                     objectName: "fullSolutionHeading"
                     Layout.fillWidth: true
                     Layout.minimumWidth: implicitWidth // the heading is never cut
-                    text: "Full solution"
+                    text: qsTr("Full solution")
                     Accessible.role: Accessible.Heading
                     Accessible.name: text
                     Accessible.description: page.fullSolution
@@ -291,8 +291,8 @@ MateIn2RiddleBehaviour {
                 ThemedButton {
                     id: backToMate
                     objectName: "backToMatedPosition"
-                    text: "Back to the mate"
-                    Accessible.name: "Back to the mated position"
+                    text: qsTr("Back to the mate")
+                    Accessible.name: qsTr("Back to the mated position")
                     enabled: page.lineShown
                     // no taller than the heading, so the list keeps its room
                     Layout.preferredHeight: 22
@@ -357,8 +357,9 @@ MateIn2RiddleBehaviour {
                                 focusPolicy: Qt.StrongFocus
                                 Accessible.name: text
                                 // The book's notation stays the name; a listener hears the line in words.
-                                Accessible.description: (line.modelData.kind === "key" ? "Full solution. " : "")
-                                                        + line.modelData.spoken + " Plays it on the board."
+                                Accessible.description: (line.modelData.kind === "key" ? qsTr("Full solution. %1 Plays it on the board.")
+                                                                                        : qsTr("%1 Plays it on the board."))
+                                                        .arg(line.modelData.spoken)
                                 Accessible.onPressAction: line.play()
                                 Keys.onReturnPressed: event => { if (!event.isAutoRepeat) line.play() }
                                 Keys.onEnterPressed: event => { if (!event.isAutoRepeat) line.play() }

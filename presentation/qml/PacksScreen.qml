@@ -34,10 +34,10 @@ MateIn2GroupsBehavior {
             Layout.leftMargin: column.inset
             Layout.rightMargin: column.inset
             spacing: 12
-            ThemedButton { text: "Back"; onClicked: screen.BackCommand() }
+            ThemedButton { text: qsTr("Back"); onClicked: screen.BackCommand() }
             Text {
                 Layout.fillWidth: true
-                text: "Mate in 2"
+                text: qsTr("Mate in 2")
                 Accessible.name: text
                 color: Theme.text
                 font.family: Theme.fontFamily
@@ -92,7 +92,7 @@ MateIn2GroupsBehavior {
                     scale: screen.rowScale
                     activeFocusOnTab: true
                     Accessible.role: Accessible.Button
-                    Accessible.name: "Retry"
+                    Accessible.name: qsTr("Retry")
                     Accessible.description: retryLine.text + ", " + retryCount.text
                     Accessible.onPressAction: screen.RetryCommand()
                     Keys.onPressed: event => {
@@ -122,7 +122,7 @@ MateIn2GroupsBehavior {
                             spacing: 2
                             Text {
                                 Layout.fillWidth: true
-                                text: "Retry"
+                                text: qsTr("Retry")
                                 color: Theme.text
                                 font.family: Theme.fontFamily
                                 font.pixelSize: 20
@@ -131,7 +131,7 @@ MateIn2GroupsBehavior {
                             Text {
                                 id: retryLine
                                 Layout.fillWidth: true
-                                text: "Solved but not at the first try, or tried and not solved"
+                                text: qsTr("Solved but not at the first try, or tried and not solved")
                                 color: Theme.muted
                                 font.family: Theme.fontFamily
                                 font.pixelSize: 15

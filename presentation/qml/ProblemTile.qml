@@ -88,7 +88,7 @@ MateIn2PreviewItem {
     Text {
         visible: !tile.playable
         anchors.fill: mini
-        text: "cannot be played"
+        text: qsTr("cannot be played")
         color: Theme.muted
         font.family: Theme.fontFamily
         font.pixelSize: tile.band * 0.62

@@ -97,10 +97,10 @@ PuzzlePageLayout {
                 objectName: "correctPanel"
                 Layout.fillWidth: true
                 visible: layout.riddle.correctPanelShown
-                text: "<b>Correct!</b> " + layout.riddle.solvedText
+                text: "<b>" + qsTr("Correct!") + "</b> " + layout.riddle.solvedText
                 textFormat: Text.StyledText
                 Accessible.role: Accessible.StaticText
-                Accessible.name: "Correct!"
+                Accessible.name: qsTr("Correct!")
                 Accessible.description: layout.riddle.solvedText
                 color: Theme.text
                 font.family: Theme.fontFamily
@@ -123,7 +123,7 @@ PuzzlePageLayout {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1 // equal columns, whatever the labels
                 narrow: true
-                text: "Undo"
+                text: qsTr("Undo")
                 visible: layout.hasUndo
                 enabled: layout.riddle.undoUsable
                 onClicked: layout.riddle.UndoCommand()
@@ -132,18 +132,18 @@ PuzzlePageLayout {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1 // equal columns, whatever the labels
                 narrow: true
-                text: "Reset"
+                text: qsTr("Reset")
                 enabled: layout.riddle.resetUsable
                 onClicked: layout.riddle.ResetCommand()
             }
             PlacedButton {
-                text: "Hint"
+                text: qsTr("Hint")
                 shown: layout.riddle.solutionAndHintShown
                 usable: layout.riddle.solutionAndHintUsable
                 onClicked: layout.riddle.HintCommand()
             }
             PlacedButton {
-                text: "Solution"
+                text: qsTr("Solution")
                 shown: layout.riddle.solutionAndHintShown
                 usable: layout.riddle.solutionAndHintUsable
                 onClicked: layout.riddle.SolutionCommand()
@@ -152,7 +152,7 @@ PuzzlePageLayout {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1 // equal columns, whatever the labels
                 narrow: true
-                text: "Back"
+                text: qsTr("Back")
                 onClicked: layout.riddle.BackCommand()
             }
         }

@@ -23,7 +23,7 @@ Button {
     Keys.onEnterPressed: event => { if (!event.isAutoRepeat) control.clicked() }
     onActiveFocusChanged: if (activeFocus) Keyboard.ShowInFlickable(control)
     // Qt 6.4 does not pass a disabled control's state on to assistive technology.
-    Accessible.description: enabled ? "" : "unavailable"
+    Accessible.description: enabled ? "" : qsTr("unavailable")
 
     contentItem: Text {
         text: control.text

@@ -4,6 +4,34 @@
 <context>
     <name>ChessBoard</name>
     <message>
+        <source>%1 Chess board</source>
+        <translation>%1 Schachbrett</translation>
+    </message>
+    <message>
+        <source>Chess board</source>
+        <translation>Schachbrett</translation>
+    </message>
+    <message>
+        <source>Promote to</source>
+        <translation>Umwandeln in</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>Dame</translation>
+    </message>
+    <message>
+        <source>Rook</source>
+        <translation>Turm</translation>
+    </message>
+    <message>
+        <source>Knight</source>
+        <translation>Springer</translation>
+    </message>
+    <message>
+        <source>Bishop</source>
+        <translation>Läufer</translation>
+    </message>
+    <message>
         <source>Choose the piece the pawn becomes.</source>
         <translation>Wähle die Figur, zu der der Bauer wird.</translation>
     </message>
@@ -80,10 +108,188 @@
     </message>
 </context>
 <context>
+    <name>Dialog</name>
+    <message>
+        <source>Warnsdorff’s Rule: 
+
+Move the knight to the successor square that itself has the least number of successor squares, where a successor square is defined as any unvisited square to which the knight can next move.
+
+A practical solution could be moving the knight as close to perimeter as it can be, without trapping the piece.</source>
+        <translation>Warnsdorff-Regel: 
+
+Ziehe den Springer auf das Folgefeld, das selbst die wenigsten Folgefelder hat; ein Folgefeld ist jedes noch nicht besuchte Feld, das der Springer mit dem nächsten Zug erreichen kann.
+
+Praktisch heißt das: Halte den Springer so nah am Rand wie möglich, ohne ihn einzusperren.</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Glückwunsch!</translation>
+    </message>
+    <message>
+        <source>It seems that you enjoy this game! Would you like to rate it now?</source>
+        <translation>Das Spiel scheint dir zu gefallen! Möchtest du es jetzt bewerten?</translation>
+    </message>
+    <message>
+        <source>Begin by moving King.</source>
+        <translation>Beginne mit dem König.</translation>
+    </message>
+    <message>
+        <source>Begin by moving King (♚).</source>
+        <translation>Beginne mit dem König (♚).</translation>
+    </message>
+    <message>
+        <source>Begin by moving Queen (♛).</source>
+        <translation>Beginne mit der Dame (♛).</translation>
+    </message>
+    <message>
+        <source>Begin by moving Rook (♖).</source>
+        <translation>Beginne mit dem Turm (♖).</translation>
+    </message>
+    <message>
+        <source>Begin by moving Bishop (♝).</source>
+        <translation>Beginne mit dem Läufer (♝).</translation>
+    </message>
+    <message>
+        <source>Begin by moving Knight (♞).</source>
+        <translation>Beginne mit dem Springer (♞).</translation>
+    </message>
+    <message>
+        <source>Begin by moving Pawn (♟).</source>
+        <translation>Beginne mit einem Bauern (♟).</translation>
+    </message>
+    <message>
+        <source>Place 7 Queens on chessboard and start moving them around until an empty tile appears. Pay attention to finding the Queen that can reveal that tile.</source>
+        <translation>Stelle 7 Damen auf das Brett und verschiebe sie, bis ein freies Feld übrig bleibt. Achte darauf, die Dame zu finden, die dieses Feld freigeben kann.</translation>
+    </message>
+    <message>
+        <source>You have solved this puzzle. Would you like to rate this game?</source>
+        <translation>Du hast dieses Rätsel gelöst. Möchtest du das Spiel bewerten?</translation>
+    </message>
+    <message>
+        <source>Hint #1</source>
+        <translation>Tipp Nr. 1</translation>
+    </message>
+    <message>
+        <source>Hint #2</source>
+        <translation>Tipp Nr. 2</translation>
+    </message>
+    <message>
+        <source>Hint #3</source>
+        <translation>Tipp Nr. 3</translation>
+    </message>
+    <message>
+        <source>Checkmate is performed by a black knight.</source>
+        <translation>Das Matt setzt ein schwarzer Springer.</translation>
+    </message>
+    <message>
+        <source>White does not move his Rook.</source>
+        <translation>Weiß zieht seinen Turm nicht.</translation>
+    </message>
+    <message>
+        <source>White Queen actually helps black to perform the checkmate.</source>
+        <translation>Die weiße Dame hilft Schwarz sogar beim Mattsetzen.</translation>
+    </message>
+    <message>
+        <source>next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>EightQueensRiddlePage</name>
+    <message>
+        <source>Eight Queens</source>
+        <translation>Damenproblem</translation>
+    </message>
+    <message>
+        <source>Place eight queens on the board so that no two attack each other. Tap a queen to take it away.</source>
+        <translation>Stelle acht Damen so auf das Brett, dass keine eine andere angreift. Tippe auf eine Dame, um sie wegzunehmen.</translation>
+    </message>
+</context>
+<context>
+    <name>GroupPuzzlesPage</name>
+    <message>
+        <source>First</source>
+        <translation>Erste</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Vorherige</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Letzte</translation>
+    </message>
+</context>
+<context>
     <name>KeyListDialog</name>
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>KnightCheckmateRiddlePage</name>
+    <message>
+        <source>Knight Checkmate</source>
+        <translation>Springermatt</translation>
+    </message>
+    <message>
+        <source>After 1. e4, play both sides, Black first, and mate with a black knight on Black&apos;s fifth move.</source>
+        <translation>Spiele nach 1. e4 beide Seiten, Schwarz zuerst, und setze mit einem schwarzen Springer im fünften Zug von Schwarz matt.</translation>
+    </message>
+</context>
+<context>
+    <name>KnightTourRiddlePage</name>
+    <message>
+        <source>Knight&apos;s Tour</source>
+        <translation>Springerweg</translation>
+    </message>
+    <message>
+        <source>Move the knight from a1 so that it visits every square of the board exactly once.</source>
+        <translation>Ziehe den Springer von a1 so, dass er jedes Feld des Bretts genau einmal betritt.</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Screenshot saved to %1</source>
+        <translation>Bildschirmfoto gespeichert unter %1</translation>
+    </message>
+    <message>
+        <source>No screenshot: %1</source>
+        <translation>Kein Bildschirmfoto: %1</translation>
     </message>
 </context>
 <context>
@@ -112,6 +318,74 @@
 <context>
     <name>MateIn2RiddlePage</name>
     <message>
+        <source>Black is thinking</source>
+        <translation>Schwarz denkt nach</translation>
+    </message>
+    <message>
+        <source>Correct!</source>
+        <translation>Richtig!</translation>
+    </message>
+    <message>
+        <source>Stalemate</source>
+        <translation>Patt</translation>
+    </message>
+    <message>
+        <source>No mate</source>
+        <translation>Kein Matt</translation>
+    </message>
+    <message>
+        <source>Taking a screenshot…</source>
+        <translation>Bildschirmfoto wird aufgenommen …</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Neu beginnen</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation>Lösung</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Teilen</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Full solution</source>
+        <translation>Vollständige Lösung</translation>
+    </message>
+    <message>
+        <source>Back to the mate</source>
+        <translation>Zurück zum Matt</translation>
+    </message>
+    <message>
+        <source>Back to the mated position</source>
+        <translation>Zurück zur Mattstellung</translation>
+    </message>
+    <message>
+        <source>Full solution. %1 Plays it on the board.</source>
+        <translation>Vollständige Lösung. %1 Spielt sie auf dem Brett.</translation>
+    </message>
+    <message>
+        <source>%1 Plays it on the board.</source>
+        <translation>%1 Spielt sie auf dem Brett.</translation>
+    </message>
+    <message>
         <source>Problem %1</source>
         <translation>Aufgabe %1</translation>
     </message>
@@ -132,7 +406,66 @@
     </message>
 </context>
 <context>
+    <name>Pack</name>
+    <message>
+        <source>Pack 1</source>
+        <translation>Paket 1</translation>
+    </message>
+    <message>
+        <source>(4-5 pieces)</source>
+        <translation>(4–5 Steine)</translation>
+    </message>
+    <message>
+        <source>Pack 2</source>
+        <translation>Paket 2</translation>
+    </message>
+    <message>
+        <source>(6-7 pieces)</source>
+        <translation>(6–7 Steine)</translation>
+    </message>
+    <message>
+        <source>Pack 3</source>
+        <translation>Paket 3</translation>
+    </message>
+    <message>
+        <source>(7-8 pieces)</source>
+        <translation>(7–8 Steine)</translation>
+    </message>
+    <message>
+        <source>Pack 4</source>
+        <translation>Paket 4</translation>
+    </message>
+    <message>
+        <source>(9-16 pieces)</source>
+        <translation>(9–16 Steine)</translation>
+    </message>
+    <message>
+        <source>Pack 5</source>
+        <translation>Paket 5</translation>
+    </message>
+    <message>
+        <source>(17 pieces+)</source>
+        <translation>(ab 17 Steinen)</translation>
+    </message>
+</context>
+<context>
     <name>PacksScreen</name>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Mate in 2</source>
+        <translation>Matt in 2</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Solved but not at the first try, or tried and not solved</source>
+        <translation>Gelöst, aber nicht im ersten Versuch, oder versucht und nicht gelöst</translation>
+    </message>
     <message>
         <source>Packs</source>
         <translation>Pakete</translation>
@@ -314,6 +647,13 @@
     </message>
 </context>
 <context>
+    <name>ProblemTile</name>
+    <message>
+        <source>cannot be played</source>
+        <translation>nicht spielbar</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Usage: %1</source>
@@ -329,7 +669,844 @@
     </message>
 </context>
 <context>
+    <name>RiddlePage</name>
+    <message>
+        <source>Eight queens stand and none attacks another.</source>
+        <translation>Acht Damen stehen, und keine greift eine andere an.</translation>
+    </message>
+    <message>
+        <source>Remaining Queens: %1</source>
+        <translation>Verbleibende Damen: %1</translation>
+    </message>
+    <message>
+        <source>Mate by the black knight on Black&apos;s fifth move.</source>
+        <translation>Matt durch den schwarzen Springer im fünften Zug von Schwarz.</translation>
+    </message>
+    <message>
+        <source>Remaining Black&apos;s Moves: %1</source>
+        <translation>Verbleibende Züge von Schwarz: %1</translation>
+    </message>
+    <message>
+        <source>The knight has visited all 64 squares.</source>
+        <translation>Der Springer hat alle 64 Felder besucht.</translation>
+    </message>
+    <message>
+        <source>Remaining Tiles: %1</source>
+        <translation>Verbleibende Felder: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RiddlePageLayout</name>
+    <message>
+        <source>Correct!</source>
+        <translation>Richtig!</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Neu beginnen</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation>Lösung</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+</context>
+<context>
+    <name>ShareRoutine</name>
+    <message>
+        <source>Can you solve this Zodi vi 2 puzzle (%1)?</source>
+        <translation>Kannst du diese Aufgabe aus Zodi vi 2 lösen (%1)?</translation>
+    </message>
+    <message>
+        <source>I found it really challenging. 
+Get the Tessaline and try to find the solution.
+
+ </source>
+        <translation>Ich fand sie wirklich knifflig. 
+Hol dir Tessaline und versuche, die Lösung zu finden.
+
+ </translation>
+    </message>
+    <message>
+        <source>Screenshot saved to %1 and copied to the clipboard.</source>
+        <translation>Bildschirmfoto unter %1 gespeichert und in die Zwischenablage kopiert.</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved to %1.</source>
+        <translation>Das Bildschirmfoto konnte nicht unter %1 gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenMove</name>
+    <message>
+        <source>, promotes to a queen</source>
+        <translation>, Umwandlung in eine Dame</translation>
+    </message>
+    <message>
+        <source>, promotes to a rook</source>
+        <translation>, Umwandlung in einen Turm</translation>
+    </message>
+    <message>
+        <source>, promotes to a bishop</source>
+        <translation>, Umwandlung in einen Läufer</translation>
+    </message>
+    <message>
+        <source>, promotes to a knight</source>
+        <translation>, Umwandlung in einen Springer</translation>
+    </message>
+    <message>
+        <source>, checkmate</source>
+        <translation>, Schachmatt</translation>
+    </message>
+    <message>
+        <source>, check</source>
+        <translation>, Schach</translation>
+    </message>
+    <message>
+        <source>king</source>
+        <translation>König</translation>
+    </message>
+    <message>
+        <source>queen</source>
+        <translation>Dame</translation>
+    </message>
+    <message>
+        <source>rook</source>
+        <translation>Turm</translation>
+    </message>
+    <message>
+        <source>bishop</source>
+        <translation>Läufer</translation>
+    </message>
+    <message>
+        <source>knight</source>
+        <translation>Springer</translation>
+    </message>
+    <message>
+        <source>pawn</source>
+        <translation>Bauer</translation>
+    </message>
+    <message>
+        <source>Black king</source>
+        <translation>Schwarzer König</translation>
+    </message>
+    <message>
+        <source>White king</source>
+        <translation>Weißer König</translation>
+    </message>
+    <message>
+        <source>black king</source>
+        <translation>schwarzer König</translation>
+    </message>
+    <message>
+        <source>white king</source>
+        <translation>weißer König</translation>
+    </message>
+    <message>
+        <source>Black queen</source>
+        <translation>Schwarze Dame</translation>
+    </message>
+    <message>
+        <source>White queen</source>
+        <translation>Weiße Dame</translation>
+    </message>
+    <message>
+        <source>black queen</source>
+        <translation>schwarze Dame</translation>
+    </message>
+    <message>
+        <source>white queen</source>
+        <translation>weiße Dame</translation>
+    </message>
+    <message>
+        <source>Black rook</source>
+        <translation>Schwarzer Turm</translation>
+    </message>
+    <message>
+        <source>White rook</source>
+        <translation>Weißer Turm</translation>
+    </message>
+    <message>
+        <source>black rook</source>
+        <translation>schwarzer Turm</translation>
+    </message>
+    <message>
+        <source>white rook</source>
+        <translation>weißer Turm</translation>
+    </message>
+    <message>
+        <source>Black bishop</source>
+        <translation>Schwarzer Läufer</translation>
+    </message>
+    <message>
+        <source>White bishop</source>
+        <translation>Weißer Läufer</translation>
+    </message>
+    <message>
+        <source>black bishop</source>
+        <translation>schwarzer Läufer</translation>
+    </message>
+    <message>
+        <source>white bishop</source>
+        <translation>weißer Läufer</translation>
+    </message>
+    <message>
+        <source>Black knight</source>
+        <translation>Schwarzer Springer</translation>
+    </message>
+    <message>
+        <source>White knight</source>
+        <translation>Weißer Springer</translation>
+    </message>
+    <message>
+        <source>black knight</source>
+        <translation>schwarzer Springer</translation>
+    </message>
+    <message>
+        <source>white knight</source>
+        <translation>weißer Springer</translation>
+    </message>
+    <message>
+        <source>Black pawn</source>
+        <translation>Schwarzer Bauer</translation>
+    </message>
+    <message>
+        <source>White pawn</source>
+        <translation>Weißer Bauer</translation>
+    </message>
+    <message>
+        <source>black pawn</source>
+        <translation>schwarzer Bauer</translation>
+    </message>
+    <message>
+        <source>white pawn</source>
+        <translation>weißer Bauer</translation>
+    </message>
+    <message>
+        <source>Black castles queen side</source>
+        <translation>Schwarz rochiert lang</translation>
+    </message>
+    <message>
+        <source>White castles queen side</source>
+        <translation>Weiß rochiert lang</translation>
+    </message>
+    <message>
+        <source>Black castles king side</source>
+        <translation>Schwarz rochiert kurz</translation>
+    </message>
+    <message>
+        <source>White castles king side</source>
+        <translation>Weiß rochiert kurz</translation>
+    </message>
+    <message>
+        <source>%1 %2 takes %3</source>
+        <extracomment>%1 the piece (&quot;White knight&quot;), %2 the square it leaves, %3 the square it reaches</extracomment>
+        <translation>%1 %2 schlägt auf %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 to %3</source>
+        <translation>%1 %2 nach %3</translation>
+    </message>
+    <message>
+        <source> en passant</source>
+        <translation> en passant</translation>
+    </message>
+    <message>
+        <source>castles queen side</source>
+        <translation>lange Rochade</translation>
+    </message>
+    <message>
+        <source>castles king side</source>
+        <translation>kurze Rochade</translation>
+    </message>
+    <message>
+        <source>%1 takes %2</source>
+        <extracomment>%1 the kind (&quot;knight&quot;), %2 the square it reaches</extracomment>
+        <translation>%1 schlägt auf %2</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 nach %2</translation>
+    </message>
+    <message>
+        <source>%1 from %2 takes %3</source>
+        <extracomment>%1 the kind (&quot;rook&quot;), %2 the file, rank or square it leaves (&quot;f&quot;), %3 the square it reaches</extracomment>
+        <translation>%1 von %2 schlägt auf %3</translation>
+    </message>
+    <message>
+        <source>%1 from %2 to %3</source>
+        <translation>%1 von %2 nach %3</translation>
+    </message>
+    <message>
+        <source>, or </source>
+        <translation>, oder </translation>
+    </message>
+    <message>
+        <source>After %1: %2.</source>
+        <extracomment>%1 Black&apos;s defences, %2 White&apos;s mates</extracomment>
+        <translation>Nach %1: %2.</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> oder </translation>
+    </message>
+    <message>
+        <source>Try: %1, refuted by %2.</source>
+        <translation>Verführung: %1, widerlegt durch %2.</translation>
+    </message>
+    <message>
+        <source>Key: %1.</source>
+        <translation>Schlüsselzug: %1.</translation>
+    </message>
+    <message>
+        <source>Threat: %1.</source>
+        <translation>Drohung: %1.</translation>
+    </message>
+    <message>
+        <source>Zugzwang.</source>
+        <translation>Zugzwang.</translation>
+    </message>
+    <message>
+        <source>Tries:</source>
+        <translation>Verführungen:</translation>
+    </message>
+    <message>
+        <source>threat</source>
+        <extracomment>the threat of a key, in a full solution: &quot;1. Rb2! (threat: 2. Rd1#)&quot;</extracomment>
+        <translation>Drohung</translation>
+    </message>
+    <message>
+        <source>zugzwang</source>
+        <extracomment>a key that threatens nothing, in a full solution: &quot;1. Qg4! (zugzwang)&quot;</extracomment>
+        <translation>Zugzwang</translation>
+    </message>
+</context>
+<context>
+    <name>SquareLook</name>
+    <message>
+        <source>selected</source>
+        <translation>ausgewählt</translation>
+    </message>
+    <message>
+        <source>can be captured</source>
+        <translation>kann geschlagen werden</translation>
+    </message>
+    <message>
+        <source>can move here</source>
+        <translation>hierhin ziehbar</translation>
+    </message>
+    <message>
+        <source>Black&apos;s last move, from</source>
+        <translation>letzter Zug von Schwarz, von hier</translation>
+    </message>
+    <message>
+        <source>White&apos;s last move, from</source>
+        <translation>letzter Zug von Weiß, von hier</translation>
+    </message>
+    <message>
+        <source>Black&apos;s last move, to</source>
+        <translation>letzter Zug von Schwarz, hierhin</translation>
+    </message>
+    <message>
+        <source>White&apos;s last move, to</source>
+        <translation>letzter Zug von Weiß, hierhin</translation>
+    </message>
+    <message>
+        <source>part of the solution</source>
+        <translation>Teil der Lösung</translation>
+    </message>
+    <message>
+        <source>promotion square</source>
+        <translation>Umwandlungsfeld</translation>
+    </message>
+    <message>
+        <source>en passant square</source>
+        <translation>En-passant-Feld</translation>
+    </message>
+    <message>
+        <source>in check</source>
+        <translation>im Schach</translation>
+    </message>
+    <message>
+        <source>checkmated</source>
+        <translation>schachmatt</translation>
+    </message>
+    <message>
+        <source>attacked</source>
+        <translation>angegriffen</translation>
+    </message>
+    <message>
+        <source>visited as number %1</source>
+        <translation>als Nummer %1 besucht</translation>
+    </message>
+    <message>
+        <source>visited</source>
+        <translation>besucht</translation>
+    </message>
+</context>
+<context>
+    <name>ThemedButton</name>
+    <message>
+        <source>unavailable</source>
+        <translation>nicht verfügbar</translation>
+    </message>
+</context>
+<context>
+    <name>zodi::ChessBoardTileView</name>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>a square and what stands on it: &quot;c8, white knight&quot;</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+</context>
+<context>
+    <name>zodi::ChessBoardView</name>
+    <message>
+        <source>Selection cleared.</source>
+        <translation>Auswahl aufgehoben.</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>the last of several squares: &quot;d6, e7 or f8&quot;</extracomment>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 selected.</source>
+        <extracomment>&quot;c8, white knight selected.&quot;</extracomment>
+        <translation>%1, %2 ausgewählt.</translation>
+    </message>
+    <message>
+        <source>%1 selected.</source>
+        <translation>%1 ausgewählt.</translation>
+    </message>
+    <message>
+        <source>It has no move.</source>
+        <translation>Sie hat keinen Zug.</translation>
+    </message>
+    <message>
+        <source>It can go to %1.</source>
+        <translation>Sie kann nach %1 ziehen.</translation>
+    </message>
+    <message>
+        <source>It can take on %1.</source>
+        <translation>Sie kann auf %1 schlagen.</translation>
+    </message>
+</context>
+<context>
+    <name>zodi::EightQueensRiddleBehaviour</name>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>the last of several squares: &quot;a1, b3 and c5&quot;</extracomment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n queen(s) to place.</source>
+        <translation>
+            <numerusform>Noch %n Dame zu setzen.</numerusform>
+            <numerusform>Noch %n Damen zu setzen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Board cleared.</source>
+        <translation>Brett geleert.</translation>
+    </message>
+    <message>
+        <source>Solution: queens on %1.</source>
+        <translation>Lösung: Damen auf %1.</translation>
+    </message>
+    <message>
+        <source>Queen on %1, attacked.</source>
+        <translation>Dame auf %1, angegriffen.</translation>
+    </message>
+    <message>
+        <source>Queen on %1.</source>
+        <translation>Dame auf %1.</translation>
+    </message>
+    <message>
+        <source>Queen taken from %1.</source>
+        <translation>Dame von %1 genommen.</translation>
+    </message>
+    <message>
+        <source>No queen left to place: take one away first.</source>
+        <translation>Keine Dame mehr zu setzen: Nimm zuerst eine weg.</translation>
+    </message>
+    <message>
+        <source>Correct! Eight queens stand and none attacks another.</source>
+        <translation>Richtig! Acht Damen stehen, und keine greift eine andere an.</translation>
+    </message>
+    <message numerus="yes">
+        <source>All 8 queens stand, %n of them attacked.</source>
+        <translation>
+            <numerusform>Alle 8 Damen stehen, %n davon angegriffen.</numerusform>
+            <numerusform>Alle 8 Damen stehen, %n davon angegriffen.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>zodi::GlobalScript</name>
+    <message>
+        <source>Settings are not saved in this session: %1.</source>
+        <translation>Die Einstellungen werden in dieser Sitzung nicht gespeichert: %1.</translation>
+    </message>
+    <message>
+        <source>Error: The packs cannot be read from %1 (%2). Close Zodi vi 2 and start it again; should this happen again, move that file out of its folder: a fresh copy is then made.</source>
+        <translation>Fehler: Die Pakete können nicht aus %1 gelesen werden (%2). Schließe Zodi vi 2 und starte es neu; passiert das wieder, verschiebe diese Datei aus ihrem Ordner: Dann wird eine neue Kopie angelegt.</translation>
+    </message>
+    <message>
+        <source>The puzzle database %1 is in use by another program. The packs appear as soon as it is free; close that program if they do not.</source>
+        <translation>Die Aufgabendatenbank %1 wird von einem anderen Programm benutzt. Die Pakete erscheinen, sobald sie frei ist; schließe dieses Programm, wenn sie nicht erscheinen.</translation>
+    </message>
+</context>
+<context>
+    <name>zodi::GroupProblemsComponent</name>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>a pack page&apos;s title: &quot;Pack 1 (4-5 pieces)&quot;</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>the page of a pack: &quot;1 of 56&quot;</extracomment>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>Nothing to retry yet: problems solved but not at the first try, and problems tried but not solved, come here.</source>
+        <translation>Noch nichts zu wiederholen: Hierher kommen Aufgaben, die nicht im ersten Versuch gelöst wurden, und versuchte, aber nicht gelöste Aufgaben.</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2.</source>
+        <translation>Seite %1 von %2.</translation>
+    </message>
+    <message>
+        <source>Retry, no problems.</source>
+        <translation>Wiederholen, keine Aufgaben.</translation>
+    </message>
+    <message>
+        <source>Retry. %1</source>
+        <translation>Wiederholen. %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Retry, %n problem(s).</source>
+        <translation>
+            <numerusform>Wiederholen, %n Aufgabe.</numerusform>
+            <numerusform>Wiederholen, %n Aufgaben.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>zodi::KnightCheckmateRiddleBehaviour</name>
+    <message>
+        <source>Back to the start after 1. e4.</source>
+        <translation>Zurück zum Anfang nach 1. e4.</translation>
+    </message>
+    <message>
+        <source>Undone.</source>
+        <translation>Zurückgenommen.</translation>
+    </message>
+    <message>
+        <source>Solution:</source>
+        <translation>Lösung:</translation>
+    </message>
+    <message>
+        <source>Correct! Mate by the black knight on Black&apos;s fifth move.</source>
+        <translation>Richtig! Matt durch den schwarzen Springer im fünften Zug von Schwarz.</translation>
+    </message>
+    <message>
+        <source>Checkmate, but not the one asked for: mate with a black knight on Black&apos;s fifth move. Undo with U.</source>
+        <translation>Matt, aber nicht das gesuchte: Matt mit einem schwarzen Springer im fünften Zug von Schwarz. Zurücknehmen mit U.</translation>
+    </message>
+    <message>
+        <source>No black moves left. Undo with U.</source>
+        <translation>Schwarz hat keine Züge mehr. Zurücknehmen mit U.</translation>
+    </message>
+    <message>
+        <source>Press S for the next move.</source>
+        <translation>Drücke S für den nächsten Zug.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Black to move, %n black move(s) left.</source>
+        <translation>
+            <numerusform>Schwarz am Zug, noch %n Zug von Schwarz.</numerusform>
+            <numerusform>Schwarz am Zug, noch %n Züge von Schwarz.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>White to move, %n black move(s) left.</source>
+        <translation>
+            <numerusform>Weiß am Zug, noch %n Zug von Schwarz.</numerusform>
+            <numerusform>Weiß am Zug, noch %n Züge von Schwarz.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Checkmate, but not the one asked for.</source>
+        <translation>Matt, aber nicht das gesuchte.</translation>
+    </message>
+    <message>
+        <source>No black moves left.</source>
+        <translation>Schwarz hat keine Züge mehr.</translation>
+    </message>
+</context>
+<context>
+    <name>zodi::KnightTourRiddleBehaviour</name>
+    <message numerus="yes">
+        <source>%n square(s) to visit.</source>
+        <translation>
+            <numerusform>Noch %n Feld zu besuchen.</numerusform>
+            <numerusform>Noch %n Felder zu besuchen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Knight to %1.</source>
+        <translation>Springer nach %1.</translation>
+    </message>
+    <message>
+        <source>Solution: knight to %1.</source>
+        <translation>Lösung: Springer nach %1.</translation>
+    </message>
+    <message>
+        <source>Knight back on %1.</source>
+        <translation>Springer zurück auf %1.</translation>
+    </message>
+    <message>
+        <source>Knight back on %1, the tour starts again.</source>
+        <translation>Springer zurück auf %1, der Weg beginnt von vorn.</translation>
+    </message>
+    <message>
+        <source>Correct! The knight has visited all 64 squares.</source>
+        <translation>Richtig! Der Springer hat alle 64 Felder besucht.</translation>
+    </message>
+    <message>
+        <source>No unvisited square is a knight&apos;s jump away: undo with U.</source>
+        <translation>Kein unbesuchtes Feld ist einen Springersprung entfernt: Zurücknehmen mit U.</translation>
+    </message>
+    <message>
+        <source>No unvisited square is a knight&apos;s jump away.</source>
+        <translation>Kein unbesuchtes Feld ist einen Springersprung entfernt.</translation>
+    </message>
+</context>
+<context>
+    <name>zodi::MateIn2GroupItem</name>
+    <message numerus="yes">
+        <source>%n problem(s)</source>
+        <translation>
+            <numerusform>%n Aufgabe</numerusform>
+            <numerusform>%n Aufgaben</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 solved</source>
+        <translation>%1 gelöst</translation>
+    </message>
+    <message>
+        <source>%1 unaided</source>
+        <translation>%1 ohne Hilfe</translation>
+    </message>
+    <message>
+        <source>%1 at the first try</source>
+        <translation>%1 im ersten Versuch</translation>
+    </message>
+</context>
+<context>
+    <name>zodi::MateIn2GroupsBehavior</name>
+    <message>
+        <source>%1  /  %2 problems solved</source>
+        <translation>%1  /  %2 Aufgaben gelöst</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n problem(s)</source>
+        <translation>
+            <numerusform>%n Aufgabe</numerusform>
+            <numerusform>%n Aufgaben</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>zodi::MateIn2PreviewItem</name>
+    <message>
+        <source>No. %1</source>
+        <translation>Nr. %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n piece(s)</source>
+        <translation>
+            <numerusform>%n Stein</numerusform>
+            <numerusform>%n Steine</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 cannot be played: its position cannot be read.</source>
+        <translation>%1 ist nicht spielbar: Die Stellung kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>%1, cannot be played</source>
+        <translation>%1, nicht spielbar</translation>
+    </message>
+    <message>
+        <source>%1, tried, not solved</source>
+        <translation>%1, versucht, nicht gelöst</translation>
+    </message>
+    <message>
+        <source>%1, solved with the solution shown</source>
+        <translation>%1, mit gezeigter Lösung gelöst</translation>
+    </message>
+    <message>
+        <source>%1, solved</source>
+        <translation>%1, gelöst</translation>
+    </message>
+    <message>
+        <source>%1, solved at the first try</source>
+        <translation>%1, im ersten Versuch gelöst</translation>
+    </message>
+</context>
+<context>
     <name>zodi::MateIn2RiddleBehaviour</name>
+    <message>
+        <source>Solution</source>
+        <translation>Lösung</translation>
+    </message>
+    <message>
+        <source>The solution ends in mate.</source>
+        <translation>Die Lösung endet mit Matt.</translation>
+    </message>
+    <message>
+        <source>Press Solution for the next move.</source>
+        <translation>Drücke „Lösung“ für den nächsten Zug.</translation>
+    </message>
+    <message>
+        <source>Correct!</source>
+        <translation>Richtig!</translation>
+    </message>
+    <message>
+        <source>Mate! The problem is solved.</source>
+        <translation>Matt! Die Aufgabe ist gelöst.</translation>
+    </message>
+    <message>
+        <source>Stalemate</source>
+        <translation>Patt</translation>
+    </message>
+    <message>
+        <source>Black cannot move: a draw. Undo and try another move.</source>
+        <translation>Schwarz kann nicht ziehen: remis. Nimm zurück und versuche einen anderen Zug.</translation>
+    </message>
+    <message>
+        <source>No mate</source>
+        <translation>Kein Matt</translation>
+    </message>
+    <message>
+        <source>White&apos;s second move did not mate. Undo and try again.</source>
+        <translation>Der zweite Zug von Weiß war kein Matt. Nimm zurück und versuche es noch einmal.</translation>
+    </message>
+    <message>
+        <source>Black is thinking…</source>
+        <translation>Schwarz denkt nach …</translation>
+    </message>
+    <message>
+        <source>Black played %1</source>
+        <extracomment>%1 Black&apos;s move in SAN</extracomment>
+        <translation>Schwarz spielte %1</translation>
+    </message>
+    <message>
+        <source>After this defence White has no mate.</source>
+        <translation>Nach dieser Verteidigung hat Weiß kein Matt.</translation>
+    </message>
+    <message>
+        <source>White to move and mate in 1.</source>
+        <translation>Weiß zieht und setzt in 1 Zug matt.</translation>
+    </message>
+    <message>
+        <source>White to move</source>
+        <translation>Weiß am Zug</translation>
+    </message>
+    <message>
+        <source>Mate in 2 moves.</source>
+        <translation>Matt in 2 Zügen.</translation>
+    </message>
+    <message>
+        <source>Correct, the problem is solved.</source>
+        <translation>Richtig, die Aufgabe ist gelöst.</translation>
+    </message>
+    <message>
+        <source>Stalemate: Black cannot move. Undo with U.</source>
+        <translation>Patt: Schwarz kann nicht ziehen. Zurücknehmen mit U.</translation>
+    </message>
+    <message>
+        <source>White&apos;s second move did not mate. Undo with U.</source>
+        <translation>Der zweite Zug von Weiß war kein Matt. Zurücknehmen mit U.</translation>
+    </message>
+    <message>
+        <source>Press S for the next move.</source>
+        <translation>Drücke S für den nächsten Zug.</translation>
+    </message>
+    <message>
+        <source>White to move, mate in 2.</source>
+        <translation>Weiß am Zug, Matt in 2.</translation>
+    </message>
+    <message>
+        <source>After this defence White has no mate. Undo with U.</source>
+        <translation>Nach dieser Verteidigung hat Weiß kein Matt. Zurücknehmen mit U.</translation>
+    </message>
+    <message>
+        <source>White to mate in one.</source>
+        <translation>Weiß setzt in einem Zug matt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Full solution: %n line(s) after the Back button.</source>
+        <translation>
+            <numerusform>Vollständige Lösung: %n Zeile nach der Schaltfläche „Zurück“.</numerusform>
+            <numerusform>Vollständige Lösung: %n Zeilen nach der Schaltfläche „Zurück“.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Problem %1</source>
+        <translation>Aufgabe %1</translation>
+    </message>
+    <message>
+        <source>Problem %1, Pack %2.</source>
+        <translation>Aufgabe %1, Paket %2.</translation>
+    </message>
+    <message>
+        <source>Problem %1 from the start.</source>
+        <translation>Aufgabe %1 von vorn.</translation>
+    </message>
+    <message>
+        <source>Undone.</source>
+        <translation>Zurückgenommen.</translation>
+    </message>
+    <message>
+        <source>Solution:</source>
+        <translation>Lösung:</translation>
+    </message>
+    <message>
+        <source>Cursor on %1.</source>
+        <translation>Cursor auf %1.</translation>
+    </message>
+    <message>
+        <source>This is the last problem of the pack.</source>
+        <translation>Das ist die letzte Aufgabe des Pakets.</translation>
+    </message>
+    <message>
+        <source>Back to the mated position.</source>
+        <translation>Zurück zur Mattstellung.</translation>
+    </message>
     <message>
         <source>Full solution: the key</source>
         <translation>Vollständige Lösung: der Schlüsselzug</translation>
@@ -345,6 +1522,33 @@
     <message>
         <source>The problem stays solved.</source>
         <translation>Die Aufgabe bleibt gelöst.</translation>
+    </message>
+</context>
+<context>
+    <name>zodi::RiddlePageBehaviour</name>
+    <message>
+        <source>%1. Correct! %2</source>
+        <extracomment>%1 the counter (&quot;Remaining Queens: 0&quot;), %2 what the solution is</extracomment>
+        <translation>%1. Richtig! %2</translation>
+    </message>
+</context>
+<context>
+    <name>zodi::ScreenshotScript</name>
+    <message>
+        <source>no target on a window</source>
+        <translation>kein Ziel in einem Fenster</translation>
+    </message>
+    <message>
+        <source>the target is gone</source>
+        <translation>das Ziel ist nicht mehr da</translation>
+    </message>
+    <message>
+        <source>the window could not be captured</source>
+        <translation>das Fenster konnte nicht aufgenommen werden</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,34 @@
 <context>
     <name>ChessBoard</name>
     <message>
+        <source>%1 Chess board</source>
+        <translation>%1 Tablero de ajedrez</translation>
+    </message>
+    <message>
+        <source>Chess board</source>
+        <translation>Tablero de ajedrez</translation>
+    </message>
+    <message>
+        <source>Promote to</source>
+        <translation>Promocionar a</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>Dama</translation>
+    </message>
+    <message>
+        <source>Rook</source>
+        <translation>Torre</translation>
+    </message>
+    <message>
+        <source>Knight</source>
+        <translation>Caballo</translation>
+    </message>
+    <message>
+        <source>Bishop</source>
+        <translation>Alfil</translation>
+    </message>
+    <message>
         <source>Choose the piece the pawn becomes.</source>
         <translation>Elige la pieza en la que se convierte el peón.</translation>
     </message>
@@ -80,10 +108,188 @@
     </message>
 </context>
 <context>
+    <name>Dialog</name>
+    <message>
+        <source>Warnsdorff’s Rule: 
+
+Move the knight to the successor square that itself has the least number of successor squares, where a successor square is defined as any unvisited square to which the knight can next move.
+
+A practical solution could be moving the knight as close to perimeter as it can be, without trapping the piece.</source>
+        <translation>Regla de Warnsdorff: 
+
+Mueve el caballo a la casilla siguiente que tenga a su vez el menor número de casillas siguientes; una casilla siguiente es cualquier casilla no visitada a la que el caballo puede saltar en la próxima jugada.
+
+En la práctica: mantén el caballo lo más cerca posible del borde, sin encerrarlo.</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Pista</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>¡Enhorabuena!</translation>
+    </message>
+    <message>
+        <source>It seems that you enjoy this game! Would you like to rate it now?</source>
+        <translation>¡Parece que te gusta este juego! ¿Quieres valorarlo ahora?</translation>
+    </message>
+    <message>
+        <source>Begin by moving King.</source>
+        <translation>Empieza moviendo el rey.</translation>
+    </message>
+    <message>
+        <source>Begin by moving King (♚).</source>
+        <translation>Empieza moviendo el rey (♚).</translation>
+    </message>
+    <message>
+        <source>Begin by moving Queen (♛).</source>
+        <translation>Empieza moviendo la dama (♛).</translation>
+    </message>
+    <message>
+        <source>Begin by moving Rook (♖).</source>
+        <translation>Empieza moviendo la torre (♖).</translation>
+    </message>
+    <message>
+        <source>Begin by moving Bishop (♝).</source>
+        <translation>Empieza moviendo el alfil (♝).</translation>
+    </message>
+    <message>
+        <source>Begin by moving Knight (♞).</source>
+        <translation>Empieza moviendo el caballo (♞).</translation>
+    </message>
+    <message>
+        <source>Begin by moving Pawn (♟).</source>
+        <translation>Empieza moviendo un peón (♟).</translation>
+    </message>
+    <message>
+        <source>Place 7 Queens on chessboard and start moving them around until an empty tile appears. Pay attention to finding the Queen that can reveal that tile.</source>
+        <translation>Coloca 7 damas en el tablero y muévelas hasta que aparezca una casilla libre. Fíjate bien en qué dama puede dejar libre esa casilla.</translation>
+    </message>
+    <message>
+        <source>You have solved this puzzle. Would you like to rate this game?</source>
+        <translation>Has resuelto este desafío. ¿Quieres valorar el juego?</translation>
+    </message>
+    <message>
+        <source>Hint #1</source>
+        <translation>Pista n.º 1</translation>
+    </message>
+    <message>
+        <source>Hint #2</source>
+        <translation>Pista n.º 2</translation>
+    </message>
+    <message>
+        <source>Hint #3</source>
+        <translation>Pista n.º 3</translation>
+    </message>
+    <message>
+        <source>Checkmate is performed by a black knight.</source>
+        <translation>El mate lo da un caballo negro.</translation>
+    </message>
+    <message>
+        <source>White does not move his Rook.</source>
+        <translation>Las blancas no mueven su torre.</translation>
+    </message>
+    <message>
+        <source>White Queen actually helps black to perform the checkmate.</source>
+        <translation>La dama blanca, de hecho, ayuda a las negras a dar mate.</translation>
+    </message>
+    <message>
+        <source>next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>EightQueensRiddlePage</name>
+    <message>
+        <source>Eight Queens</source>
+        <translation>Las ocho damas</translation>
+    </message>
+    <message>
+        <source>Place eight queens on the board so that no two attack each other. Tap a queen to take it away.</source>
+        <translation>Coloca ocho damas en el tablero de modo que ninguna ataque a otra. Toca una dama para quitarla.</translation>
+    </message>
+</context>
+<context>
+    <name>GroupPuzzlesPage</name>
+    <message>
+        <source>First</source>
+        <translation>Primera</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Última</translation>
+    </message>
+</context>
+<context>
     <name>KeyListDialog</name>
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>KnightCheckmateRiddlePage</name>
+    <message>
+        <source>Knight Checkmate</source>
+        <translation>Mate de caballo</translation>
+    </message>
+    <message>
+        <source>After 1. e4, play both sides, Black first, and mate with a black knight on Black&apos;s fifth move.</source>
+        <translation>Tras 1. e4, juega con los dos bandos, primero las negras, y da mate con un caballo negro en la quinta jugada de las negras.</translation>
+    </message>
+</context>
+<context>
+    <name>KnightTourRiddlePage</name>
+    <message>
+        <source>Knight&apos;s Tour</source>
+        <translation>Recorrido del caballo</translation>
+    </message>
+    <message>
+        <source>Move the knight from a1 so that it visits every square of the board exactly once.</source>
+        <translation>Mueve el caballo desde a1 de modo que visite cada casilla del tablero exactamente una vez.</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Screenshot saved to %1</source>
+        <translation>Captura de pantalla guardada en %1</translation>
+    </message>
+    <message>
+        <source>No screenshot: %1</source>
+        <translation>Sin captura de pantalla: %1</translation>
     </message>
 </context>
 <context>
@@ -112,6 +318,74 @@
 <context>
     <name>MateIn2RiddlePage</name>
     <message>
+        <source>Black is thinking</source>
+        <translation>Las negras están pensando</translation>
+    </message>
+    <message>
+        <source>Correct!</source>
+        <translation>¡Correcto!</translation>
+    </message>
+    <message>
+        <source>Stalemate</source>
+        <translation>Ahogado</translation>
+    </message>
+    <message>
+        <source>No mate</source>
+        <translation>Sin mate</translation>
+    </message>
+    <message>
+        <source>Taking a screenshot…</source>
+        <translation>Tomando una captura de pantalla…</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Pista</translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation>Solución</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Compartir</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Volver</translation>
+    </message>
+    <message>
+        <source>Full solution</source>
+        <translation>Solución completa</translation>
+    </message>
+    <message>
+        <source>Back to the mate</source>
+        <translation>Volver al mate</translation>
+    </message>
+    <message>
+        <source>Back to the mated position</source>
+        <translation>Volver a la posición de mate</translation>
+    </message>
+    <message>
+        <source>Full solution. %1 Plays it on the board.</source>
+        <translation>Solución completa. %1 La juega en el tablero.</translation>
+    </message>
+    <message>
+        <source>%1 Plays it on the board.</source>
+        <translation>%1 La juega en el tablero.</translation>
+    </message>
+    <message>
         <source>Problem %1</source>
         <translation>Problema %1</translation>
     </message>
@@ -132,7 +406,66 @@
     </message>
 </context>
 <context>
+    <name>Pack</name>
+    <message>
+        <source>Pack 1</source>
+        <translation>Paquete 1</translation>
+    </message>
+    <message>
+        <source>(4-5 pieces)</source>
+        <translation>(4-5 piezas)</translation>
+    </message>
+    <message>
+        <source>Pack 2</source>
+        <translation>Paquete 2</translation>
+    </message>
+    <message>
+        <source>(6-7 pieces)</source>
+        <translation>(6-7 piezas)</translation>
+    </message>
+    <message>
+        <source>Pack 3</source>
+        <translation>Paquete 3</translation>
+    </message>
+    <message>
+        <source>(7-8 pieces)</source>
+        <translation>(7-8 piezas)</translation>
+    </message>
+    <message>
+        <source>Pack 4</source>
+        <translation>Paquete 4</translation>
+    </message>
+    <message>
+        <source>(9-16 pieces)</source>
+        <translation>(9-16 piezas)</translation>
+    </message>
+    <message>
+        <source>Pack 5</source>
+        <translation>Paquete 5</translation>
+    </message>
+    <message>
+        <source>(17 pieces+)</source>
+        <translation>(17 piezas o más)</translation>
+    </message>
+</context>
+<context>
     <name>PacksScreen</name>
+    <message>
+        <source>Back</source>
+        <translation>Volver</translation>
+    </message>
+    <message>
+        <source>Mate in 2</source>
+        <translation>Mate en 2</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Repetir</translation>
+    </message>
+    <message>
+        <source>Solved but not at the first try, or tried and not solved</source>
+        <translation>Resueltos pero no al primer intento, o intentados y sin resolver</translation>
+    </message>
     <message>
         <source>Packs</source>
         <translation>Paquetes</translation>
@@ -314,6 +647,13 @@
     </message>
 </context>
 <context>
+    <name>ProblemTile</name>
+    <message>
+        <source>cannot be played</source>
+        <translation>no se puede jugar</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Usage: %1</source>
@@ -329,7 +669,844 @@
     </message>
 </context>
 <context>
+    <name>RiddlePage</name>
+    <message>
+        <source>Eight queens stand and none attacks another.</source>
+        <translation>Hay ocho damas y ninguna ataca a otra.</translation>
+    </message>
+    <message>
+        <source>Remaining Queens: %1</source>
+        <translation>Damas restantes: %1</translation>
+    </message>
+    <message>
+        <source>Mate by the black knight on Black&apos;s fifth move.</source>
+        <translation>Mate del caballo negro en la quinta jugada de las negras.</translation>
+    </message>
+    <message>
+        <source>Remaining Black&apos;s Moves: %1</source>
+        <translation>Jugadas negras restantes: %1</translation>
+    </message>
+    <message>
+        <source>The knight has visited all 64 squares.</source>
+        <translation>El caballo ha visitado las 64 casillas.</translation>
+    </message>
+    <message>
+        <source>Remaining Tiles: %1</source>
+        <translation>Casillas restantes: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RiddlePageLayout</name>
+    <message>
+        <source>Correct!</source>
+        <translation>¡Correcto!</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Pista</translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation>Solución</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Volver</translation>
+    </message>
+</context>
+<context>
+    <name>ShareRoutine</name>
+    <message>
+        <source>Can you solve this Zodi vi 2 puzzle (%1)?</source>
+        <translation>¿Puedes resolver este problema de Zodi vi 2 (%1)?</translation>
+    </message>
+    <message>
+        <source>I found it really challenging. 
+Get the Tessaline and try to find the solution.
+
+ </source>
+        <translation>Me pareció todo un reto. 
+Consigue Tessaline e intenta encontrar la solución.
+
+ </translation>
+    </message>
+    <message>
+        <source>Screenshot saved to %1 and copied to the clipboard.</source>
+        <translation>Captura de pantalla guardada en %1 y copiada al portapapeles.</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved to %1.</source>
+        <translation>No se pudo guardar la captura de pantalla en %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenMove</name>
+    <message>
+        <source>, promotes to a queen</source>
+        <translation>, promociona a dama</translation>
+    </message>
+    <message>
+        <source>, promotes to a rook</source>
+        <translation>, promociona a torre</translation>
+    </message>
+    <message>
+        <source>, promotes to a bishop</source>
+        <translation>, promociona a alfil</translation>
+    </message>
+    <message>
+        <source>, promotes to a knight</source>
+        <translation>, promociona a caballo</translation>
+    </message>
+    <message>
+        <source>, checkmate</source>
+        <translation>, jaque mate</translation>
+    </message>
+    <message>
+        <source>, check</source>
+        <translation>, jaque</translation>
+    </message>
+    <message>
+        <source>king</source>
+        <translation>rey</translation>
+    </message>
+    <message>
+        <source>queen</source>
+        <translation>dama</translation>
+    </message>
+    <message>
+        <source>rook</source>
+        <translation>torre</translation>
+    </message>
+    <message>
+        <source>bishop</source>
+        <translation>alfil</translation>
+    </message>
+    <message>
+        <source>knight</source>
+        <translation>caballo</translation>
+    </message>
+    <message>
+        <source>pawn</source>
+        <translation>peón</translation>
+    </message>
+    <message>
+        <source>Black king</source>
+        <translation>Rey negro</translation>
+    </message>
+    <message>
+        <source>White king</source>
+        <translation>Rey blanco</translation>
+    </message>
+    <message>
+        <source>black king</source>
+        <translation>rey negro</translation>
+    </message>
+    <message>
+        <source>white king</source>
+        <translation>rey blanco</translation>
+    </message>
+    <message>
+        <source>Black queen</source>
+        <translation>Dama negra</translation>
+    </message>
+    <message>
+        <source>White queen</source>
+        <translation>Dama blanca</translation>
+    </message>
+    <message>
+        <source>black queen</source>
+        <translation>dama negra</translation>
+    </message>
+    <message>
+        <source>white queen</source>
+        <translation>dama blanca</translation>
+    </message>
+    <message>
+        <source>Black rook</source>
+        <translation>Torre negra</translation>
+    </message>
+    <message>
+        <source>White rook</source>
+        <translation>Torre blanca</translation>
+    </message>
+    <message>
+        <source>black rook</source>
+        <translation>torre negra</translation>
+    </message>
+    <message>
+        <source>white rook</source>
+        <translation>torre blanca</translation>
+    </message>
+    <message>
+        <source>Black bishop</source>
+        <translation>Alfil negro</translation>
+    </message>
+    <message>
+        <source>White bishop</source>
+        <translation>Alfil blanco</translation>
+    </message>
+    <message>
+        <source>black bishop</source>
+        <translation>alfil negro</translation>
+    </message>
+    <message>
+        <source>white bishop</source>
+        <translation>alfil blanco</translation>
+    </message>
+    <message>
+        <source>Black knight</source>
+        <translation>Caballo negro</translation>
+    </message>
+    <message>
+        <source>White knight</source>
+        <translation>Caballo blanco</translation>
+    </message>
+    <message>
+        <source>black knight</source>
+        <translation>caballo negro</translation>
+    </message>
+    <message>
+        <source>white knight</source>
+        <translation>caballo blanco</translation>
+    </message>
+    <message>
+        <source>Black pawn</source>
+        <translation>Peón negro</translation>
+    </message>
+    <message>
+        <source>White pawn</source>
+        <translation>Peón blanco</translation>
+    </message>
+    <message>
+        <source>black pawn</source>
+        <translation>peón negro</translation>
+    </message>
+    <message>
+        <source>white pawn</source>
+        <translation>peón blanco</translation>
+    </message>
+    <message>
+        <source>Black castles queen side</source>
+        <translation>Las negras enrocan largo</translation>
+    </message>
+    <message>
+        <source>White castles queen side</source>
+        <translation>Las blancas enrocan largo</translation>
+    </message>
+    <message>
+        <source>Black castles king side</source>
+        <translation>Las negras enrocan corto</translation>
+    </message>
+    <message>
+        <source>White castles king side</source>
+        <translation>Las blancas enrocan corto</translation>
+    </message>
+    <message>
+        <source>%1 %2 takes %3</source>
+        <extracomment>%1 the piece (&quot;White knight&quot;), %2 the square it leaves, %3 the square it reaches</extracomment>
+        <translation>%1 de %2 captura en %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 to %3</source>
+        <translation>%1 de %2 a %3</translation>
+    </message>
+    <message>
+        <source> en passant</source>
+        <translation> al paso</translation>
+    </message>
+    <message>
+        <source>castles queen side</source>
+        <translation>enroque largo</translation>
+    </message>
+    <message>
+        <source>castles king side</source>
+        <translation>enroque corto</translation>
+    </message>
+    <message>
+        <source>%1 takes %2</source>
+        <extracomment>%1 the kind (&quot;knight&quot;), %2 the square it reaches</extracomment>
+        <translation>%1 captura en %2</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>%1 from %2 takes %3</source>
+        <extracomment>%1 the kind (&quot;rook&quot;), %2 the file, rank or square it leaves (&quot;f&quot;), %3 the square it reaches</extracomment>
+        <translation>%1 de %2 captura en %3</translation>
+    </message>
+    <message>
+        <source>%1 from %2 to %3</source>
+        <translation>%1 de %2 a %3</translation>
+    </message>
+    <message>
+        <source>, or </source>
+        <translation>, o </translation>
+    </message>
+    <message>
+        <source>After %1: %2.</source>
+        <extracomment>%1 Black&apos;s defences, %2 White&apos;s mates</extracomment>
+        <translation>Tras %1: %2.</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> o </translation>
+    </message>
+    <message>
+        <source>Try: %1, refuted by %2.</source>
+        <translation>Tentativa: %1, refutada por %2.</translation>
+    </message>
+    <message>
+        <source>Key: %1.</source>
+        <translation>Clave: %1.</translation>
+    </message>
+    <message>
+        <source>Threat: %1.</source>
+        <translation>Amenaza: %1.</translation>
+    </message>
+    <message>
+        <source>Zugzwang.</source>
+        <translation>Zugzwang.</translation>
+    </message>
+    <message>
+        <source>Tries:</source>
+        <translation>Tentativas:</translation>
+    </message>
+    <message>
+        <source>threat</source>
+        <extracomment>the threat of a key, in a full solution: &quot;1. Rb2! (threat: 2. Rd1#)&quot;</extracomment>
+        <translation>amenaza</translation>
+    </message>
+    <message>
+        <source>zugzwang</source>
+        <extracomment>a key that threatens nothing, in a full solution: &quot;1. Qg4! (zugzwang)&quot;</extracomment>
+        <translation>zugzwang</translation>
+    </message>
+</context>
+<context>
+    <name>SquareLook</name>
+    <message>
+        <source>selected</source>
+        <translation>seleccionada</translation>
+    </message>
+    <message>
+        <source>can be captured</source>
+        <translation>se puede capturar</translation>
+    </message>
+    <message>
+        <source>can move here</source>
+        <translation>se puede mover aquí</translation>
+    </message>
+    <message>
+        <source>Black&apos;s last move, from</source>
+        <translation>última jugada de las negras, origen</translation>
+    </message>
+    <message>
+        <source>White&apos;s last move, from</source>
+        <translation>última jugada de las blancas, origen</translation>
+    </message>
+    <message>
+        <source>Black&apos;s last move, to</source>
+        <translation>última jugada de las negras, destino</translation>
+    </message>
+    <message>
+        <source>White&apos;s last move, to</source>
+        <translation>última jugada de las blancas, destino</translation>
+    </message>
+    <message>
+        <source>part of the solution</source>
+        <translation>parte de la solución</translation>
+    </message>
+    <message>
+        <source>promotion square</source>
+        <translation>casilla de promoción</translation>
+    </message>
+    <message>
+        <source>en passant square</source>
+        <translation>casilla de captura al paso</translation>
+    </message>
+    <message>
+        <source>in check</source>
+        <translation>en jaque</translation>
+    </message>
+    <message>
+        <source>checkmated</source>
+        <translation>en jaque mate</translation>
+    </message>
+    <message>
+        <source>attacked</source>
+        <translation>atacada</translation>
+    </message>
+    <message>
+        <source>visited as number %1</source>
+        <translation>visitada con el número %1</translation>
+    </message>
+    <message>
+        <source>visited</source>
+        <translation>visitada</translation>
+    </message>
+</context>
+<context>
+    <name>ThemedButton</name>
+    <message>
+        <source>unavailable</source>
+        <translation>no disponible</translation>
+    </message>
+</context>
+<context>
+    <name>zodi::ChessBoardTileView</name>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>a square and what stands on it: &quot;c8, white knight&quot;</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vacía</translation>
+    </message>
+</context>
+<context>
+    <name>zodi::ChessBoardView</name>
+    <message>
+        <source>Selection cleared.</source>
+        <translation>Selección anulada.</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>the last of several squares: &quot;d6, e7 or f8&quot;</extracomment>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 selected.</source>
+        <extracomment>&quot;c8, white knight selected.&quot;</extracomment>
+        <translation>%1, %2 seleccionado.</translation>
+    </message>
+    <message>
+        <source>%1 selected.</source>
+        <translation>%1 seleccionada.</translation>
+    </message>
+    <message>
+        <source>It has no move.</source>
+        <translation>No tiene ninguna jugada.</translation>
+    </message>
+    <message>
+        <source>It can go to %1.</source>
+        <translation>Puede ir a %1.</translation>
+    </message>
+    <message>
+        <source>It can take on %1.</source>
+        <translation>Puede capturar en %1.</translation>
+    </message>
+</context>
+<context>
+    <name>zodi::EightQueensRiddleBehaviour</name>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>the last of several squares: &quot;a1, b3 and c5&quot;</extracomment>
+        <translation>%1 y %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n queen(s) to place.</source>
+        <translation>
+            <numerusform>Queda %n dama por colocar.</numerusform>
+            <numerusform>Quedan %n damas por colocar.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Board cleared.</source>
+        <translation>Tablero vacío.</translation>
+    </message>
+    <message>
+        <source>Solution: queens on %1.</source>
+        <translation>Solución: damas en %1.</translation>
+    </message>
+    <message>
+        <source>Queen on %1, attacked.</source>
+        <translation>Dama en %1, atacada.</translation>
+    </message>
+    <message>
+        <source>Queen on %1.</source>
+        <translation>Dama en %1.</translation>
+    </message>
+    <message>
+        <source>Queen taken from %1.</source>
+        <translation>Dama retirada de %1.</translation>
+    </message>
+    <message>
+        <source>No queen left to place: take one away first.</source>
+        <translation>No quedan damas por colocar: quita primero una.</translation>
+    </message>
+    <message>
+        <source>Correct! Eight queens stand and none attacks another.</source>
+        <translation>¡Correcto! Hay ocho damas y ninguna ataca a otra.</translation>
+    </message>
+    <message numerus="yes">
+        <source>All 8 queens stand, %n of them attacked.</source>
+        <translation>
+            <numerusform>Están las 8 damas, %n de ellas atacada.</numerusform>
+            <numerusform>Están las 8 damas, %n de ellas atacadas.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>zodi::GlobalScript</name>
+    <message>
+        <source>Settings are not saved in this session: %1.</source>
+        <translation>Los ajustes no se guardan en esta sesión: %1.</translation>
+    </message>
+    <message>
+        <source>Error: The packs cannot be read from %1 (%2). Close Zodi vi 2 and start it again; should this happen again, move that file out of its folder: a fresh copy is then made.</source>
+        <translation>Error: no se pueden leer los paquetes de %1 (%2). Cierra Zodi vi 2 y vuelve a abrirlo; si vuelve a ocurrir, saca ese archivo de su carpeta: se creará entonces una copia nueva.</translation>
+    </message>
+    <message>
+        <source>The puzzle database %1 is in use by another program. The packs appear as soon as it is free; close that program if they do not.</source>
+        <translation>La base de datos de problemas %1 está en uso por otro programa. Los paquetes aparecerán en cuanto quede libre; cierra ese programa si no aparecen.</translation>
+    </message>
+</context>
+<context>
+    <name>zodi::GroupProblemsComponent</name>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>a pack page&apos;s title: &quot;Pack 1 (4-5 pieces)&quot;</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Repetir</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>the page of a pack: &quot;1 of 56&quot;</extracomment>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Nothing to retry yet: problems solved but not at the first try, and problems tried but not solved, come here.</source>
+        <translation>Todavía no hay nada que repetir: aquí llegan los problemas resueltos pero no al primer intento y los intentados sin resolver.</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2.</source>
+        <translation>Página %1 de %2.</translation>
+    </message>
+    <message>
+        <source>Retry, no problems.</source>
+        <translation>Repetir, ningún problema.</translation>
+    </message>
+    <message>
+        <source>Retry. %1</source>
+        <translation>Repetir. %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Retry, %n problem(s).</source>
+        <translation>
+            <numerusform>Repetir, %n problema.</numerusform>
+            <numerusform>Repetir, %n problemas.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>zodi::KnightCheckmateRiddleBehaviour</name>
+    <message>
+        <source>Back to the start after 1. e4.</source>
+        <translation>Vuelta al inicio tras 1. e4.</translation>
+    </message>
+    <message>
+        <source>Undone.</source>
+        <translation>Deshecho.</translation>
+    </message>
+    <message>
+        <source>Solution:</source>
+        <translation>Solución:</translation>
+    </message>
+    <message>
+        <source>Correct! Mate by the black knight on Black&apos;s fifth move.</source>
+        <translation>¡Correcto! Mate del caballo negro en la quinta jugada de las negras.</translation>
+    </message>
+    <message>
+        <source>Checkmate, but not the one asked for: mate with a black knight on Black&apos;s fifth move. Undo with U.</source>
+        <translation>Mate, pero no el que se pide: mate con un caballo negro en la quinta jugada de las negras. Deshaz con U.</translation>
+    </message>
+    <message>
+        <source>No black moves left. Undo with U.</source>
+        <translation>No quedan jugadas negras. Deshaz con U.</translation>
+    </message>
+    <message>
+        <source>Press S for the next move.</source>
+        <translation>Pulsa S para la siguiente jugada.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Black to move, %n black move(s) left.</source>
+        <translation>
+            <numerusform>Juegan las negras, queda %n jugada negra.</numerusform>
+            <numerusform>Juegan las negras, quedan %n jugadas negras.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>White to move, %n black move(s) left.</source>
+        <translation>
+            <numerusform>Juegan las blancas, queda %n jugada negra.</numerusform>
+            <numerusform>Juegan las blancas, quedan %n jugadas negras.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Checkmate, but not the one asked for.</source>
+        <translation>Mate, pero no el que se pide.</translation>
+    </message>
+    <message>
+        <source>No black moves left.</source>
+        <translation>No quedan jugadas negras.</translation>
+    </message>
+</context>
+<context>
+    <name>zodi::KnightTourRiddleBehaviour</name>
+    <message numerus="yes">
+        <source>%n square(s) to visit.</source>
+        <translation>
+            <numerusform>Queda %n casilla por visitar.</numerusform>
+            <numerusform>Quedan %n casillas por visitar.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Knight to %1.</source>
+        <translation>Caballo a %1.</translation>
+    </message>
+    <message>
+        <source>Solution: knight to %1.</source>
+        <translation>Solución: caballo a %1.</translation>
+    </message>
+    <message>
+        <source>Knight back on %1.</source>
+        <translation>Caballo de vuelta en %1.</translation>
+    </message>
+    <message>
+        <source>Knight back on %1, the tour starts again.</source>
+        <translation>Caballo de vuelta en %1, el recorrido empieza de nuevo.</translation>
+    </message>
+    <message>
+        <source>Correct! The knight has visited all 64 squares.</source>
+        <translation>¡Correcto! El caballo ha visitado las 64 casillas.</translation>
+    </message>
+    <message>
+        <source>No unvisited square is a knight&apos;s jump away: undo with U.</source>
+        <translation>Ninguna casilla sin visitar está a un salto de caballo: deshaz con U.</translation>
+    </message>
+    <message>
+        <source>No unvisited square is a knight&apos;s jump away.</source>
+        <translation>Ninguna casilla sin visitar está a un salto de caballo.</translation>
+    </message>
+</context>
+<context>
+    <name>zodi::MateIn2GroupItem</name>
+    <message numerus="yes">
+        <source>%n problem(s)</source>
+        <translation>
+            <numerusform>%n problema</numerusform>
+            <numerusform>%n problemas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 solved</source>
+        <translation>%1 resueltos</translation>
+    </message>
+    <message>
+        <source>%1 unaided</source>
+        <translation>%1 sin ayuda</translation>
+    </message>
+    <message>
+        <source>%1 at the first try</source>
+        <translation>%1 al primer intento</translation>
+    </message>
+</context>
+<context>
+    <name>zodi::MateIn2GroupsBehavior</name>
+    <message>
+        <source>%1  /  %2 problems solved</source>
+        <translation>%1  /  %2 problemas resueltos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n problem(s)</source>
+        <translation>
+            <numerusform>%n problema</numerusform>
+            <numerusform>%n problemas</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>zodi::MateIn2PreviewItem</name>
+    <message>
+        <source>No. %1</source>
+        <translation>N.º %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n piece(s)</source>
+        <translation>
+            <numerusform>%n pieza</numerusform>
+            <numerusform>%n piezas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 cannot be played: its position cannot be read.</source>
+        <translation>%1 no se puede jugar: no se puede leer su posición.</translation>
+    </message>
+    <message>
+        <source>%1, cannot be played</source>
+        <translation>%1, no se puede jugar</translation>
+    </message>
+    <message>
+        <source>%1, tried, not solved</source>
+        <translation>%1, intentado, sin resolver</translation>
+    </message>
+    <message>
+        <source>%1, solved with the solution shown</source>
+        <translation>%1, resuelto con la solución mostrada</translation>
+    </message>
+    <message>
+        <source>%1, solved</source>
+        <translation>%1, resuelto</translation>
+    </message>
+    <message>
+        <source>%1, solved at the first try</source>
+        <translation>%1, resuelto al primer intento</translation>
+    </message>
+</context>
+<context>
     <name>zodi::MateIn2RiddleBehaviour</name>
+    <message>
+        <source>Solution</source>
+        <translation>Solución</translation>
+    </message>
+    <message>
+        <source>The solution ends in mate.</source>
+        <translation>La solución termina en mate.</translation>
+    </message>
+    <message>
+        <source>Press Solution for the next move.</source>
+        <translation>Pulsa «Solución» para la siguiente jugada.</translation>
+    </message>
+    <message>
+        <source>Correct!</source>
+        <translation>¡Correcto!</translation>
+    </message>
+    <message>
+        <source>Mate! The problem is solved.</source>
+        <translation>¡Mate! El problema está resuelto.</translation>
+    </message>
+    <message>
+        <source>Stalemate</source>
+        <translation>Ahogado</translation>
+    </message>
+    <message>
+        <source>Black cannot move: a draw. Undo and try another move.</source>
+        <translation>Las negras no pueden mover: tablas. Deshaz y prueba otra jugada.</translation>
+    </message>
+    <message>
+        <source>No mate</source>
+        <translation>Sin mate</translation>
+    </message>
+    <message>
+        <source>White&apos;s second move did not mate. Undo and try again.</source>
+        <translation>La segunda jugada de las blancas no dio mate. Deshaz y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Black is thinking…</source>
+        <translation>Las negras están pensando…</translation>
+    </message>
+    <message>
+        <source>Black played %1</source>
+        <extracomment>%1 Black&apos;s move in SAN</extracomment>
+        <translation>Las negras jugaron %1</translation>
+    </message>
+    <message>
+        <source>After this defence White has no mate.</source>
+        <translation>Tras esta defensa, las blancas no tienen mate.</translation>
+    </message>
+    <message>
+        <source>White to move and mate in 1.</source>
+        <translation>Juegan las blancas y dan mate en 1.</translation>
+    </message>
+    <message>
+        <source>White to move</source>
+        <translation>Juegan las blancas</translation>
+    </message>
+    <message>
+        <source>Mate in 2 moves.</source>
+        <translation>Mate en 2 jugadas.</translation>
+    </message>
+    <message>
+        <source>Correct, the problem is solved.</source>
+        <translation>Correcto, el problema está resuelto.</translation>
+    </message>
+    <message>
+        <source>Stalemate: Black cannot move. Undo with U.</source>
+        <translation>Ahogado: las negras no pueden mover. Deshaz con U.</translation>
+    </message>
+    <message>
+        <source>White&apos;s second move did not mate. Undo with U.</source>
+        <translation>La segunda jugada de las blancas no dio mate. Deshaz con U.</translation>
+    </message>
+    <message>
+        <source>Press S for the next move.</source>
+        <translation>Pulsa S para la siguiente jugada.</translation>
+    </message>
+    <message>
+        <source>White to move, mate in 2.</source>
+        <translation>Juegan las blancas, mate en 2.</translation>
+    </message>
+    <message>
+        <source>After this defence White has no mate. Undo with U.</source>
+        <translation>Tras esta defensa, las blancas no tienen mate. Deshaz con U.</translation>
+    </message>
+    <message>
+        <source>White to mate in one.</source>
+        <translation>Las blancas dan mate en una.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Full solution: %n line(s) after the Back button.</source>
+        <translation>
+            <numerusform>Solución completa: %n línea después del botón Volver.</numerusform>
+            <numerusform>Solución completa: %n líneas después del botón Volver.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Problem %1</source>
+        <translation>Problema %1</translation>
+    </message>
+    <message>
+        <source>Problem %1, Pack %2.</source>
+        <translation>Problema %1, paquete %2.</translation>
+    </message>
+    <message>
+        <source>Problem %1 from the start.</source>
+        <translation>Problema %1 desde el principio.</translation>
+    </message>
+    <message>
+        <source>Undone.</source>
+        <translation>Deshecho.</translation>
+    </message>
+    <message>
+        <source>Solution:</source>
+        <translation>Solución:</translation>
+    </message>
+    <message>
+        <source>Cursor on %1.</source>
+        <translation>Cursor en %1.</translation>
+    </message>
+    <message>
+        <source>This is the last problem of the pack.</source>
+        <translation>Este es el último problema del paquete.</translation>
+    </message>
+    <message>
+        <source>Back to the mated position.</source>
+        <translation>De vuelta a la posición de mate.</translation>
+    </message>
     <message>
         <source>Full solution: the key</source>
         <translation>Solución completa: la clave</translation>
@@ -345,6 +1522,33 @@
     <message>
         <source>The problem stays solved.</source>
         <translation>El problema sigue resuelto.</translation>
+    </message>
+</context>
+<context>
+    <name>zodi::RiddlePageBehaviour</name>
+    <message>
+        <source>%1. Correct! %2</source>
+        <extracomment>%1 the counter (&quot;Remaining Queens: 0&quot;), %2 what the solution is</extracomment>
+        <translation>%1. ¡Correcto! %2</translation>
+    </message>
+</context>
+<context>
+    <name>zodi::ScreenshotScript</name>
+    <message>
+        <source>no target on a window</source>
+        <translation>ningún objetivo en una ventana</translation>
+    </message>
+    <message>
+        <source>the target is gone</source>
+        <translation>el objetivo ya no existe</translation>
+    </message>
+    <message>
+        <source>the window could not be captured</source>
+        <translation>no se pudo capturar la ventana</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>no se puede escribir %1: %2</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,34 @@
 <context>
     <name>ChessBoard</name>
     <message>
+        <source>%1 Chess board</source>
+        <translation>%1 Échiquier</translation>
+    </message>
+    <message>
+        <source>Chess board</source>
+        <translation>Échiquier</translation>
+    </message>
+    <message>
+        <source>Promote to</source>
+        <translation>Promouvoir en</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>Dame</translation>
+    </message>
+    <message>
+        <source>Rook</source>
+        <translation>Tour</translation>
+    </message>
+    <message>
+        <source>Knight</source>
+        <translation>Cavalier</translation>
+    </message>
+    <message>
+        <source>Bishop</source>
+        <translation>Fou</translation>
+    </message>
+    <message>
         <source>Choose the piece the pawn becomes.</source>
         <translation>Choisissez la pièce que devient le pion.</translation>
     </message>
@@ -12,47 +40,47 @@
     <name>CommandLine</name>
     <message>
         <source>Qt: the platform plugin (xcb, wayland, offscreen, ...)</source>
-        <translation>Qt : le greffon de plateforme (xcb, wayland, offscreen, ...)</translation>
+        <translation>Qt&#xa0;: le greffon de plateforme (xcb, wayland, offscreen, ...)</translation>
     </message>
     <message>
         <source>Qt: where to look for platform plugins</source>
-        <translation>Qt : où chercher les greffons de plateforme</translation>
+        <translation>Qt&#xa0;: où chercher les greffons de plateforme</translation>
     </message>
     <message>
         <source>Qt: the platform theme</source>
-        <translation>Qt : le thème de la plateforme</translation>
+        <translation>Qt&#xa0;: le thème de la plateforme</translation>
     </message>
     <message>
         <source>Qt: load an extra plugin</source>
-        <translation>Qt : charger un greffon supplémentaire</translation>
+        <translation>Qt&#xa0;: charger un greffon supplémentaire</translation>
     </message>
     <message>
         <source>Qt: the first window&apos;s geometry (WxH+X+Y)</source>
-        <translation>Qt : la géométrie de la première fenêtre (LxH+X+Y)</translation>
+        <translation>Qt&#xa0;: la géométrie de la première fenêtre (LxH+X+Y)</translation>
     </message>
     <message>
         <source>Qt: the first window&apos;s title</source>
-        <translation>Qt : le titre de la première fenêtre</translation>
+        <translation>Qt&#xa0;: le titre de la première fenêtre</translation>
     </message>
     <message>
         <source>Qt: the first window&apos;s icon</source>
-        <translation>Qt : l’icône de la première fenêtre</translation>
+        <translation>Qt&#xa0;: l’icône de la première fenêtre</translation>
     </message>
     <message>
         <source>Qt: the X display to use</source>
-        <translation>Qt : l’affichage X à utiliser</translation>
+        <translation>Qt&#xa0;: l’affichage X à utiliser</translation>
     </message>
     <message>
         <source>Qt: lay the interface out right to left</source>
-        <translation>Qt : disposer l’interface de droite à gauche</translation>
+        <translation>Qt&#xa0;: disposer l’interface de droite à gauche</translation>
     </message>
     <message>
         <source>Zodi vi 2: mate-in-2 problems, the eight queens, the knight&apos;s tour and a knight checkmate.</source>
-        <translation>Zodi vi 2 : problèmes de mat en deux coups, les huit dames, le parcours du cavalier et un mat du cavalier.</translation>
+        <translation>Zodi vi 2&#xa0;: problèmes de mat en deux coups, les huit dames, le parcours du cavalier et un mat du cavalier.</translation>
     </message>
     <message>
         <source>keep the working database, settings and analytics in DIR (default: the user&apos;s application data folder)</source>
-        <translation>garder la base de travail, les réglages et les statistiques dans DIR (par défaut : le dossier de données d’application de l’utilisateur)</translation>
+        <translation>garder la base de travail, les réglages et les statistiques dans DIR (par défaut&#xa0;: le dossier de données d’application de l’utilisateur)</translation>
     </message>
     <message>
         <source>draw the first screen, save it to FILE as PNG and quit</source>
@@ -60,7 +88,7 @@
     </message>
     <message>
         <source>start on PAGE: menu, packs, pack:N (%1), retry, problem:ID, %2 or %3</source>
-        <translation>commencer sur PAGE : menu, packs, pack:N (%1), retry, problem:ID, %2 ou %3</translation>
+        <translation>commencer sur PAGE&#xa0;: menu, packs, pack:N (%1), retry, problem:ID, %2 ou %3</translation>
     </message>
     <message>
         <source>the window&apos;s size in pixels</source>
@@ -68,7 +96,7 @@
     </message>
     <message>
         <source>the interface&apos;s language: %1 (default: the Language setting, else the system&apos;s)</source>
-        <translation>la langue de l’interface : %1 (par défaut : le réglage Language, sinon celle du système)</translation>
+        <translation>la langue de l’interface&#xa0;: %1 (par défaut&#xa0;: le réglage Language, sinon celle du système)</translation>
     </message>
     <message>
         <source>show this text</source>
@@ -80,10 +108,188 @@
     </message>
 </context>
 <context>
+    <name>Dialog</name>
+    <message>
+        <source>Warnsdorff’s Rule: 
+
+Move the knight to the successor square that itself has the least number of successor squares, where a successor square is defined as any unvisited square to which the knight can next move.
+
+A practical solution could be moving the knight as close to perimeter as it can be, without trapping the piece.</source>
+        <translation>Règle de Warnsdorff&#xa0;: 
+
+Déplacez le cavalier vers la case suivante qui a elle-même le moins de cases suivantes, une case suivante étant toute case non visitée que le cavalier peut atteindre au coup suivant.
+
+En pratique, gardez le cavalier aussi près du bord que possible, sans l’enfermer.</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Félicitations&#xa0;!</translation>
+    </message>
+    <message>
+        <source>It seems that you enjoy this game! Would you like to rate it now?</source>
+        <translation>Ce jeu a l’air de vous plaire&#xa0;! Voulez-vous le noter maintenant&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Begin by moving King.</source>
+        <translation>Commencez par le roi.</translation>
+    </message>
+    <message>
+        <source>Begin by moving King (♚).</source>
+        <translation>Commencez par le roi (♚).</translation>
+    </message>
+    <message>
+        <source>Begin by moving Queen (♛).</source>
+        <translation>Commencez par la dame (♛).</translation>
+    </message>
+    <message>
+        <source>Begin by moving Rook (♖).</source>
+        <translation>Commencez par la tour (♖).</translation>
+    </message>
+    <message>
+        <source>Begin by moving Bishop (♝).</source>
+        <translation>Commencez par le fou (♝).</translation>
+    </message>
+    <message>
+        <source>Begin by moving Knight (♞).</source>
+        <translation>Commencez par le cavalier (♞).</translation>
+    </message>
+    <message>
+        <source>Begin by moving Pawn (♟).</source>
+        <translation>Commencez par un pion (♟).</translation>
+    </message>
+    <message>
+        <source>Place 7 Queens on chessboard and start moving them around until an empty tile appears. Pay attention to finding the Queen that can reveal that tile.</source>
+        <translation>Placez 7 dames sur l’échiquier et déplacez-les jusqu’à ce qu’une case libre apparaisse. Cherchez bien la dame qui peut libérer cette case.</translation>
+    </message>
+    <message>
+        <source>You have solved this puzzle. Would you like to rate this game?</source>
+        <translation>Vous avez résolu ce casse-tête. Voulez-vous noter ce jeu&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Hint #1</source>
+        <translation>Indice nº 1</translation>
+    </message>
+    <message>
+        <source>Hint #2</source>
+        <translation>Indice nº 2</translation>
+    </message>
+    <message>
+        <source>Hint #3</source>
+        <translation>Indice nº 3</translation>
+    </message>
+    <message>
+        <source>Checkmate is performed by a black knight.</source>
+        <translation>Le mat est donné par un cavalier noir.</translation>
+    </message>
+    <message>
+        <source>White does not move his Rook.</source>
+        <translation>Les Blancs ne bougent pas leur tour.</translation>
+    </message>
+    <message>
+        <source>White Queen actually helps black to perform the checkmate.</source>
+        <translation>La dame blanche aide en fait les Noirs à donner le mat.</translation>
+    </message>
+    <message>
+        <source>next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>Non</translation>
+    </message>
+</context>
+<context>
+    <name>EightQueensRiddlePage</name>
+    <message>
+        <source>Eight Queens</source>
+        <translation>Les huit dames</translation>
+    </message>
+    <message>
+        <source>Place eight queens on the board so that no two attack each other. Tap a queen to take it away.</source>
+        <translation>Placez huit dames sur l’échiquier sans qu’aucune n’en attaque une autre. Touchez une dame pour la retirer.</translation>
+    </message>
+</context>
+<context>
+    <name>GroupPuzzlesPage</name>
+    <message>
+        <source>First</source>
+        <translation>Première</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Précédente</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Dernière</translation>
+    </message>
+</context>
+<context>
     <name>KeyListDialog</name>
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>KnightCheckmateRiddlePage</name>
+    <message>
+        <source>Knight Checkmate</source>
+        <translation>Mat du cavalier</translation>
+    </message>
+    <message>
+        <source>After 1. e4, play both sides, Black first, and mate with a black knight on Black&apos;s fifth move.</source>
+        <translation>Après 1. e4, jouez les deux camps, les Noirs d’abord, et faites mat avec un cavalier noir au cinquième coup des Noirs.</translation>
+    </message>
+</context>
+<context>
+    <name>KnightTourRiddlePage</name>
+    <message>
+        <source>Knight&apos;s Tour</source>
+        <translation>Parcours du cavalier</translation>
+    </message>
+    <message>
+        <source>Move the knight from a1 so that it visits every square of the board exactly once.</source>
+        <translation>Déplacez le cavalier depuis a1 de sorte qu’il visite chaque case de l’échiquier une seule fois.</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Screenshot saved to %1</source>
+        <translation>Capture d’écran enregistrée dans %1</translation>
+    </message>
+    <message>
+        <source>No screenshot: %1</source>
+        <translation>Pas de capture d’écran&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -112,6 +318,74 @@
 <context>
     <name>MateIn2RiddlePage</name>
     <message>
+        <source>Black is thinking</source>
+        <translation>Les Noirs réfléchissent</translation>
+    </message>
+    <message>
+        <source>Correct!</source>
+        <translation>Bravo&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Stalemate</source>
+        <translation>Pat</translation>
+    </message>
+    <message>
+        <source>No mate</source>
+        <translation>Pas de mat</translation>
+    </message>
+    <message>
+        <source>Taking a screenshot…</source>
+        <translation>Capture d’écran en cours…</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Recommencer</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation>Solution</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Partager</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Full solution</source>
+        <translation>Solution complète</translation>
+    </message>
+    <message>
+        <source>Back to the mate</source>
+        <translation>Retour au mat</translation>
+    </message>
+    <message>
+        <source>Back to the mated position</source>
+        <translation>Retour à la position de mat</translation>
+    </message>
+    <message>
+        <source>Full solution. %1 Plays it on the board.</source>
+        <translation>Solution complète. %1 La joue sur l’échiquier.</translation>
+    </message>
+    <message>
+        <source>%1 Plays it on the board.</source>
+        <translation>%1 La joue sur l’échiquier.</translation>
+    </message>
+    <message>
         <source>Problem %1</source>
         <translation>Problème %1</translation>
     </message>
@@ -132,7 +406,66 @@
     </message>
 </context>
 <context>
+    <name>Pack</name>
+    <message>
+        <source>Pack 1</source>
+        <translation>Série 1</translation>
+    </message>
+    <message>
+        <source>(4-5 pieces)</source>
+        <translation>(4 à 5 pièces)</translation>
+    </message>
+    <message>
+        <source>Pack 2</source>
+        <translation>Série 2</translation>
+    </message>
+    <message>
+        <source>(6-7 pieces)</source>
+        <translation>(6 à 7 pièces)</translation>
+    </message>
+    <message>
+        <source>Pack 3</source>
+        <translation>Série 3</translation>
+    </message>
+    <message>
+        <source>(7-8 pieces)</source>
+        <translation>(7 à 8 pièces)</translation>
+    </message>
+    <message>
+        <source>Pack 4</source>
+        <translation>Série 4</translation>
+    </message>
+    <message>
+        <source>(9-16 pieces)</source>
+        <translation>(9 à 16 pièces)</translation>
+    </message>
+    <message>
+        <source>Pack 5</source>
+        <translation>Série 5</translation>
+    </message>
+    <message>
+        <source>(17 pieces+)</source>
+        <translation>(17 pièces et plus)</translation>
+    </message>
+</context>
+<context>
     <name>PacksScreen</name>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Mate in 2</source>
+        <translation>Mat en 2</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>À refaire</translation>
+    </message>
+    <message>
+        <source>Solved but not at the first try, or tried and not solved</source>
+        <translation>Résolus mais pas du premier coup, ou tentés sans être résolus</translation>
+    </message>
     <message>
         <source>Packs</source>
         <translation>Packs</translation>
@@ -314,14 +647,21 @@
     </message>
 </context>
 <context>
+    <name>ProblemTile</name>
+    <message>
+        <source>cannot be played</source>
+        <translation>injouable</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Usage: %1</source>
-        <translation>Utilisation : %1</translation>
+        <translation>Utilisation&#xa0;: %1</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation>Options :</translation>
+        <translation>Options&#xa0;:</translation>
     </message>
     <message>
         <source>[options]</source>
@@ -329,7 +669,844 @@
     </message>
 </context>
 <context>
+    <name>RiddlePage</name>
+    <message>
+        <source>Eight queens stand and none attacks another.</source>
+        <translation>Huit dames sont placées et aucune n’en attaque une autre.</translation>
+    </message>
+    <message>
+        <source>Remaining Queens: %1</source>
+        <translation>Dames restantes&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Mate by the black knight on Black&apos;s fifth move.</source>
+        <translation>Mat par le cavalier noir au cinquième coup des Noirs.</translation>
+    </message>
+    <message>
+        <source>Remaining Black&apos;s Moves: %1</source>
+        <translation>Coups noirs restants&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The knight has visited all 64 squares.</source>
+        <translation>Le cavalier a visité les 64 cases.</translation>
+    </message>
+    <message>
+        <source>Remaining Tiles: %1</source>
+        <translation>Cases restantes&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RiddlePageLayout</name>
+    <message>
+        <source>Correct!</source>
+        <translation>Bravo&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Recommencer</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation>Solution</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+</context>
+<context>
+    <name>ShareRoutine</name>
+    <message>
+        <source>Can you solve this Zodi vi 2 puzzle (%1)?</source>
+        <translation>Saurez-vous résoudre ce problème de Zodi vi 2 (%1)&#xa0;?</translation>
+    </message>
+    <message>
+        <source>I found it really challenging. 
+Get the Tessaline and try to find the solution.
+
+ </source>
+        <translation>Je l’ai trouvé vraiment difficile. 
+Procurez-vous Tessaline et essayez de trouver la solution.
+
+ </translation>
+    </message>
+    <message>
+        <source>Screenshot saved to %1 and copied to the clipboard.</source>
+        <translation>Capture d’écran enregistrée dans %1 et copiée dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved to %1.</source>
+        <translation>La capture d’écran n’a pas pu être enregistrée dans %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenMove</name>
+    <message>
+        <source>, promotes to a queen</source>
+        <translation>, promotion en dame</translation>
+    </message>
+    <message>
+        <source>, promotes to a rook</source>
+        <translation>, promotion en tour</translation>
+    </message>
+    <message>
+        <source>, promotes to a bishop</source>
+        <translation>, promotion en fou</translation>
+    </message>
+    <message>
+        <source>, promotes to a knight</source>
+        <translation>, promotion en cavalier</translation>
+    </message>
+    <message>
+        <source>, checkmate</source>
+        <translation>, échec et mat</translation>
+    </message>
+    <message>
+        <source>, check</source>
+        <translation>, échec</translation>
+    </message>
+    <message>
+        <source>king</source>
+        <translation>roi</translation>
+    </message>
+    <message>
+        <source>queen</source>
+        <translation>dame</translation>
+    </message>
+    <message>
+        <source>rook</source>
+        <translation>tour</translation>
+    </message>
+    <message>
+        <source>bishop</source>
+        <translation>fou</translation>
+    </message>
+    <message>
+        <source>knight</source>
+        <translation>cavalier</translation>
+    </message>
+    <message>
+        <source>pawn</source>
+        <translation>pion</translation>
+    </message>
+    <message>
+        <source>Black king</source>
+        <translation>Roi noir</translation>
+    </message>
+    <message>
+        <source>White king</source>
+        <translation>Roi blanc</translation>
+    </message>
+    <message>
+        <source>black king</source>
+        <translation>roi noir</translation>
+    </message>
+    <message>
+        <source>white king</source>
+        <translation>roi blanc</translation>
+    </message>
+    <message>
+        <source>Black queen</source>
+        <translation>Dame noire</translation>
+    </message>
+    <message>
+        <source>White queen</source>
+        <translation>Dame blanche</translation>
+    </message>
+    <message>
+        <source>black queen</source>
+        <translation>dame noire</translation>
+    </message>
+    <message>
+        <source>white queen</source>
+        <translation>dame blanche</translation>
+    </message>
+    <message>
+        <source>Black rook</source>
+        <translation>Tour noire</translation>
+    </message>
+    <message>
+        <source>White rook</source>
+        <translation>Tour blanche</translation>
+    </message>
+    <message>
+        <source>black rook</source>
+        <translation>tour noire</translation>
+    </message>
+    <message>
+        <source>white rook</source>
+        <translation>tour blanche</translation>
+    </message>
+    <message>
+        <source>Black bishop</source>
+        <translation>Fou noir</translation>
+    </message>
+    <message>
+        <source>White bishop</source>
+        <translation>Fou blanc</translation>
+    </message>
+    <message>
+        <source>black bishop</source>
+        <translation>fou noir</translation>
+    </message>
+    <message>
+        <source>white bishop</source>
+        <translation>fou blanc</translation>
+    </message>
+    <message>
+        <source>Black knight</source>
+        <translation>Cavalier noir</translation>
+    </message>
+    <message>
+        <source>White knight</source>
+        <translation>Cavalier blanc</translation>
+    </message>
+    <message>
+        <source>black knight</source>
+        <translation>cavalier noir</translation>
+    </message>
+    <message>
+        <source>white knight</source>
+        <translation>cavalier blanc</translation>
+    </message>
+    <message>
+        <source>Black pawn</source>
+        <translation>Pion noir</translation>
+    </message>
+    <message>
+        <source>White pawn</source>
+        <translation>Pion blanc</translation>
+    </message>
+    <message>
+        <source>black pawn</source>
+        <translation>pion noir</translation>
+    </message>
+    <message>
+        <source>white pawn</source>
+        <translation>pion blanc</translation>
+    </message>
+    <message>
+        <source>Black castles queen side</source>
+        <translation>Les Noirs font le grand roque</translation>
+    </message>
+    <message>
+        <source>White castles queen side</source>
+        <translation>Les Blancs font le grand roque</translation>
+    </message>
+    <message>
+        <source>Black castles king side</source>
+        <translation>Les Noirs font le petit roque</translation>
+    </message>
+    <message>
+        <source>White castles king side</source>
+        <translation>Les Blancs font le petit roque</translation>
+    </message>
+    <message>
+        <source>%1 %2 takes %3</source>
+        <extracomment>%1 the piece (&quot;White knight&quot;), %2 the square it leaves, %3 the square it reaches</extracomment>
+        <translation>%1 %2 prend en %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 to %3</source>
+        <translation>%1 %2 en %3</translation>
+    </message>
+    <message>
+        <source> en passant</source>
+        <translation> en passant</translation>
+    </message>
+    <message>
+        <source>castles queen side</source>
+        <translation>grand roque</translation>
+    </message>
+    <message>
+        <source>castles king side</source>
+        <translation>petit roque</translation>
+    </message>
+    <message>
+        <source>%1 takes %2</source>
+        <extracomment>%1 the kind (&quot;knight&quot;), %2 the square it reaches</extracomment>
+        <translation>%1 prend en %2</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>%1 from %2 takes %3</source>
+        <extracomment>%1 the kind (&quot;rook&quot;), %2 the file, rank or square it leaves (&quot;f&quot;), %3 the square it reaches</extracomment>
+        <translation>%1 de %2 prend en %3</translation>
+    </message>
+    <message>
+        <source>%1 from %2 to %3</source>
+        <translation>%1 de %2 en %3</translation>
+    </message>
+    <message>
+        <source>, or </source>
+        <translation>, ou </translation>
+    </message>
+    <message>
+        <source>After %1: %2.</source>
+        <extracomment>%1 Black&apos;s defences, %2 White&apos;s mates</extracomment>
+        <translation>Après %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> ou </translation>
+    </message>
+    <message>
+        <source>Try: %1, refuted by %2.</source>
+        <translation>Essai&#xa0;: %1, réfuté par %2.</translation>
+    </message>
+    <message>
+        <source>Key: %1.</source>
+        <translation>Clé&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Threat: %1.</source>
+        <translation>Menace&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Zugzwang.</source>
+        <translation>Zugzwang.</translation>
+    </message>
+    <message>
+        <source>Tries:</source>
+        <translation>Essais&#xa0;:</translation>
+    </message>
+    <message>
+        <source>threat</source>
+        <extracomment>the threat of a key, in a full solution: &quot;1. Rb2! (threat: 2. Rd1#)&quot;</extracomment>
+        <translation>menace</translation>
+    </message>
+    <message>
+        <source>zugzwang</source>
+        <extracomment>a key that threatens nothing, in a full solution: &quot;1. Qg4! (zugzwang)&quot;</extracomment>
+        <translation>zugzwang</translation>
+    </message>
+</context>
+<context>
+    <name>SquareLook</name>
+    <message>
+        <source>selected</source>
+        <translation>sélectionnée</translation>
+    </message>
+    <message>
+        <source>can be captured</source>
+        <translation>peut être prise</translation>
+    </message>
+    <message>
+        <source>can move here</source>
+        <translation>coup possible ici</translation>
+    </message>
+    <message>
+        <source>Black&apos;s last move, from</source>
+        <translation>dernier coup des Noirs, départ</translation>
+    </message>
+    <message>
+        <source>White&apos;s last move, from</source>
+        <translation>dernier coup des Blancs, départ</translation>
+    </message>
+    <message>
+        <source>Black&apos;s last move, to</source>
+        <translation>dernier coup des Noirs, arrivée</translation>
+    </message>
+    <message>
+        <source>White&apos;s last move, to</source>
+        <translation>dernier coup des Blancs, arrivée</translation>
+    </message>
+    <message>
+        <source>part of the solution</source>
+        <translation>partie de la solution</translation>
+    </message>
+    <message>
+        <source>promotion square</source>
+        <translation>case de promotion</translation>
+    </message>
+    <message>
+        <source>en passant square</source>
+        <translation>case de prise en passant</translation>
+    </message>
+    <message>
+        <source>in check</source>
+        <translation>en échec</translation>
+    </message>
+    <message>
+        <source>checkmated</source>
+        <translation>mat</translation>
+    </message>
+    <message>
+        <source>attacked</source>
+        <translation>attaquée</translation>
+    </message>
+    <message>
+        <source>visited as number %1</source>
+        <translation>visitée en numéro %1</translation>
+    </message>
+    <message>
+        <source>visited</source>
+        <translation>visitée</translation>
+    </message>
+</context>
+<context>
+    <name>ThemedButton</name>
+    <message>
+        <source>unavailable</source>
+        <translation>indisponible</translation>
+    </message>
+</context>
+<context>
+    <name>zodi::ChessBoardTileView</name>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>a square and what stands on it: &quot;c8, white knight&quot;</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+</context>
+<context>
+    <name>zodi::ChessBoardView</name>
+    <message>
+        <source>Selection cleared.</source>
+        <translation>Sélection annulée.</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>the last of several squares: &quot;d6, e7 or f8&quot;</extracomment>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 selected.</source>
+        <extracomment>&quot;c8, white knight selected.&quot;</extracomment>
+        <translation>%1, %2 sélectionné.</translation>
+    </message>
+    <message>
+        <source>%1 selected.</source>
+        <translation>%1 sélectionnée.</translation>
+    </message>
+    <message>
+        <source>It has no move.</source>
+        <translation>Elle n’a aucun coup.</translation>
+    </message>
+    <message>
+        <source>It can go to %1.</source>
+        <translation>Elle peut aller en %1.</translation>
+    </message>
+    <message>
+        <source>It can take on %1.</source>
+        <translation>Elle peut prendre en %1.</translation>
+    </message>
+</context>
+<context>
+    <name>zodi::EightQueensRiddleBehaviour</name>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>the last of several squares: &quot;a1, b3 and c5&quot;</extracomment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n queen(s) to place.</source>
+        <translation>
+            <numerusform>%n dame à placer.</numerusform>
+            <numerusform>%n dames à placer.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Board cleared.</source>
+        <translation>Échiquier vidé.</translation>
+    </message>
+    <message>
+        <source>Solution: queens on %1.</source>
+        <translation>Solution&#xa0;: dames en %1.</translation>
+    </message>
+    <message>
+        <source>Queen on %1, attacked.</source>
+        <translation>Dame en %1, attaquée.</translation>
+    </message>
+    <message>
+        <source>Queen on %1.</source>
+        <translation>Dame en %1.</translation>
+    </message>
+    <message>
+        <source>Queen taken from %1.</source>
+        <translation>Dame retirée de %1.</translation>
+    </message>
+    <message>
+        <source>No queen left to place: take one away first.</source>
+        <translation>Plus aucune dame à placer&#xa0;: retirez-en d’abord une.</translation>
+    </message>
+    <message>
+        <source>Correct! Eight queens stand and none attacks another.</source>
+        <translation>Bravo&#xa0;! Huit dames sont placées et aucune n’en attaque une autre.</translation>
+    </message>
+    <message numerus="yes">
+        <source>All 8 queens stand, %n of them attacked.</source>
+        <translation>
+            <numerusform>Les 8 dames sont placées, dont %n attaquée.</numerusform>
+            <numerusform>Les 8 dames sont placées, dont %n attaquées.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>zodi::GlobalScript</name>
+    <message>
+        <source>Settings are not saved in this session: %1.</source>
+        <translation>Les réglages ne sont pas enregistrés pendant cette session&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Error: The packs cannot be read from %1 (%2). Close Zodi vi 2 and start it again; should this happen again, move that file out of its folder: a fresh copy is then made.</source>
+        <translation>Erreur&#xa0;: les séries ne peuvent pas être lues dans %1 (%2). Fermez Zodi vi 2 et relancez-le&#xa0;; si cela se reproduit, sortez ce fichier de son dossier&#xa0;: une copie neuve sera alors créée.</translation>
+    </message>
+    <message>
+        <source>The puzzle database %1 is in use by another program. The packs appear as soon as it is free; close that program if they do not.</source>
+        <translation>La base de problèmes %1 est utilisée par un autre programme. Les séries apparaîtront dès qu’elle sera libre&#xa0;; fermez ce programme si elles n’apparaissent pas.</translation>
+    </message>
+</context>
+<context>
+    <name>zodi::GroupProblemsComponent</name>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>a pack page&apos;s title: &quot;Pack 1 (4-5 pieces)&quot;</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>À refaire</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>the page of a pack: &quot;1 of 56&quot;</extracomment>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>Nothing to retry yet: problems solved but not at the first try, and problems tried but not solved, come here.</source>
+        <translation>Rien à refaire pour l’instant&#xa0;: ici viennent les problèmes résolus mais pas du premier coup, et ceux tentés sans être résolus.</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2.</source>
+        <translation>Page %1 sur %2.</translation>
+    </message>
+    <message>
+        <source>Retry, no problems.</source>
+        <translation>À refaire, aucun problème.</translation>
+    </message>
+    <message>
+        <source>Retry. %1</source>
+        <translation>À refaire. %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Retry, %n problem(s).</source>
+        <translation>
+            <numerusform>À refaire, %n problème.</numerusform>
+            <numerusform>À refaire, %n problèmes.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>zodi::KnightCheckmateRiddleBehaviour</name>
+    <message>
+        <source>Back to the start after 1. e4.</source>
+        <translation>Retour au départ après 1. e4.</translation>
+    </message>
+    <message>
+        <source>Undone.</source>
+        <translation>Annulé.</translation>
+    </message>
+    <message>
+        <source>Solution:</source>
+        <translation>Solution&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Correct! Mate by the black knight on Black&apos;s fifth move.</source>
+        <translation>Bravo&#xa0;! Mat par le cavalier noir au cinquième coup des Noirs.</translation>
+    </message>
+    <message>
+        <source>Checkmate, but not the one asked for: mate with a black knight on Black&apos;s fifth move. Undo with U.</source>
+        <translation>Mat, mais pas celui demandé&#xa0;: mat avec un cavalier noir au cinquième coup des Noirs. Annulez avec U.</translation>
+    </message>
+    <message>
+        <source>No black moves left. Undo with U.</source>
+        <translation>Plus aucun coup noir. Annulez avec U.</translation>
+    </message>
+    <message>
+        <source>Press S for the next move.</source>
+        <translation>Appuyez sur S pour le coup suivant.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Black to move, %n black move(s) left.</source>
+        <translation>
+            <numerusform>Aux Noirs de jouer, %n coup noir restant.</numerusform>
+            <numerusform>Aux Noirs de jouer, %n coups noirs restants.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>White to move, %n black move(s) left.</source>
+        <translation>
+            <numerusform>Aux Blancs de jouer, %n coup noir restant.</numerusform>
+            <numerusform>Aux Blancs de jouer, %n coups noirs restants.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Checkmate, but not the one asked for.</source>
+        <translation>Mat, mais pas celui demandé.</translation>
+    </message>
+    <message>
+        <source>No black moves left.</source>
+        <translation>Plus aucun coup noir.</translation>
+    </message>
+</context>
+<context>
+    <name>zodi::KnightTourRiddleBehaviour</name>
+    <message numerus="yes">
+        <source>%n square(s) to visit.</source>
+        <translation>
+            <numerusform>%n case à visiter.</numerusform>
+            <numerusform>%n cases à visiter.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Knight to %1.</source>
+        <translation>Cavalier en %1.</translation>
+    </message>
+    <message>
+        <source>Solution: knight to %1.</source>
+        <translation>Solution&#xa0;: cavalier en %1.</translation>
+    </message>
+    <message>
+        <source>Knight back on %1.</source>
+        <translation>Cavalier de retour en %1.</translation>
+    </message>
+    <message>
+        <source>Knight back on %1, the tour starts again.</source>
+        <translation>Cavalier de retour en %1, le parcours recommence.</translation>
+    </message>
+    <message>
+        <source>Correct! The knight has visited all 64 squares.</source>
+        <translation>Bravo&#xa0;! Le cavalier a visité les 64 cases.</translation>
+    </message>
+    <message>
+        <source>No unvisited square is a knight&apos;s jump away: undo with U.</source>
+        <translation>Aucune case non visitée n’est à un saut de cavalier&#xa0;: annulez avec U.</translation>
+    </message>
+    <message>
+        <source>No unvisited square is a knight&apos;s jump away.</source>
+        <translation>Aucune case non visitée n’est à un saut de cavalier.</translation>
+    </message>
+</context>
+<context>
+    <name>zodi::MateIn2GroupItem</name>
+    <message numerus="yes">
+        <source>%n problem(s)</source>
+        <translation>
+            <numerusform>%n problème</numerusform>
+            <numerusform>%n problèmes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 solved</source>
+        <translation>%1 résolus</translation>
+    </message>
+    <message>
+        <source>%1 unaided</source>
+        <translation>%1 sans aide</translation>
+    </message>
+    <message>
+        <source>%1 at the first try</source>
+        <translation>%1 du premier coup</translation>
+    </message>
+</context>
+<context>
+    <name>zodi::MateIn2GroupsBehavior</name>
+    <message>
+        <source>%1  /  %2 problems solved</source>
+        <translation>%1  /  %2 problèmes résolus</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n problem(s)</source>
+        <translation>
+            <numerusform>%n problème</numerusform>
+            <numerusform>%n problèmes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>zodi::MateIn2PreviewItem</name>
+    <message>
+        <source>No. %1</source>
+        <translation>Nº %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n piece(s)</source>
+        <translation>
+            <numerusform>%n pièce</numerusform>
+            <numerusform>%n pièces</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 cannot be played: its position cannot be read.</source>
+        <translation>%1 est injouable&#xa0;: sa position est illisible.</translation>
+    </message>
+    <message>
+        <source>%1, cannot be played</source>
+        <translation>%1, injouable</translation>
+    </message>
+    <message>
+        <source>%1, tried, not solved</source>
+        <translation>%1, tenté, non résolu</translation>
+    </message>
+    <message>
+        <source>%1, solved with the solution shown</source>
+        <translation>%1, résolu avec la solution affichée</translation>
+    </message>
+    <message>
+        <source>%1, solved</source>
+        <translation>%1, résolu</translation>
+    </message>
+    <message>
+        <source>%1, solved at the first try</source>
+        <translation>%1, résolu du premier coup</translation>
+    </message>
+</context>
+<context>
     <name>zodi::MateIn2RiddleBehaviour</name>
+    <message>
+        <source>Solution</source>
+        <translation>Solution</translation>
+    </message>
+    <message>
+        <source>The solution ends in mate.</source>
+        <translation>La solution se termine par un mat.</translation>
+    </message>
+    <message>
+        <source>Press Solution for the next move.</source>
+        <translation>Appuyez sur «&#xa0;Solution&#xa0;» pour le coup suivant.</translation>
+    </message>
+    <message>
+        <source>Correct!</source>
+        <translation>Bravo&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Mate! The problem is solved.</source>
+        <translation>Mat&#xa0;! Le problème est résolu.</translation>
+    </message>
+    <message>
+        <source>Stalemate</source>
+        <translation>Pat</translation>
+    </message>
+    <message>
+        <source>Black cannot move: a draw. Undo and try another move.</source>
+        <translation>Les Noirs ne peuvent pas jouer&#xa0;: partie nulle. Annulez et essayez un autre coup.</translation>
+    </message>
+    <message>
+        <source>No mate</source>
+        <translation>Pas de mat</translation>
+    </message>
+    <message>
+        <source>White&apos;s second move did not mate. Undo and try again.</source>
+        <translation>Le second coup des Blancs n’a pas fait mat. Annulez et réessayez.</translation>
+    </message>
+    <message>
+        <source>Black is thinking…</source>
+        <translation>Les Noirs réfléchissent…</translation>
+    </message>
+    <message>
+        <source>Black played %1</source>
+        <extracomment>%1 Black&apos;s move in SAN</extracomment>
+        <translation>Les Noirs ont joué %1</translation>
+    </message>
+    <message>
+        <source>After this defence White has no mate.</source>
+        <translation>Après cette défense, les Blancs n’ont pas de mat.</translation>
+    </message>
+    <message>
+        <source>White to move and mate in 1.</source>
+        <translation>Les Blancs jouent et font mat en 1 coup.</translation>
+    </message>
+    <message>
+        <source>White to move</source>
+        <translation>Aux Blancs de jouer</translation>
+    </message>
+    <message>
+        <source>Mate in 2 moves.</source>
+        <translation>Mat en 2 coups.</translation>
+    </message>
+    <message>
+        <source>Correct, the problem is solved.</source>
+        <translation>Bravo, le problème est résolu.</translation>
+    </message>
+    <message>
+        <source>Stalemate: Black cannot move. Undo with U.</source>
+        <translation>Pat&#xa0;: les Noirs ne peuvent pas jouer. Annulez avec U.</translation>
+    </message>
+    <message>
+        <source>White&apos;s second move did not mate. Undo with U.</source>
+        <translation>Le second coup des Blancs n’a pas fait mat. Annulez avec U.</translation>
+    </message>
+    <message>
+        <source>Press S for the next move.</source>
+        <translation>Appuyez sur S pour le coup suivant.</translation>
+    </message>
+    <message>
+        <source>White to move, mate in 2.</source>
+        <translation>Les Blancs jouent, mat en 2.</translation>
+    </message>
+    <message>
+        <source>After this defence White has no mate. Undo with U.</source>
+        <translation>Après cette défense, les Blancs n’ont pas de mat. Annulez avec U.</translation>
+    </message>
+    <message>
+        <source>White to mate in one.</source>
+        <translation>Les Blancs font mat en un coup.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Full solution: %n line(s) after the Back button.</source>
+        <translation>
+            <numerusform>Solution complète&#xa0;: %n ligne après le bouton Retour.</numerusform>
+            <numerusform>Solution complète&#xa0;: %n lignes après le bouton Retour.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Problem %1</source>
+        <translation>Problème %1</translation>
+    </message>
+    <message>
+        <source>Problem %1, Pack %2.</source>
+        <translation>Problème %1, série %2.</translation>
+    </message>
+    <message>
+        <source>Problem %1 from the start.</source>
+        <translation>Problème %1 depuis le début.</translation>
+    </message>
+    <message>
+        <source>Undone.</source>
+        <translation>Annulé.</translation>
+    </message>
+    <message>
+        <source>Solution:</source>
+        <translation>Solution&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Cursor on %1.</source>
+        <translation>Curseur en %1.</translation>
+    </message>
+    <message>
+        <source>This is the last problem of the pack.</source>
+        <translation>C’est le dernier problème de la série.</translation>
+    </message>
+    <message>
+        <source>Back to the mated position.</source>
+        <translation>Retour à la position de mat.</translation>
+    </message>
     <message>
         <source>Full solution: the key</source>
         <translation>Solution complète : la clé</translation>
@@ -345,6 +1522,33 @@
     <message>
         <source>The problem stays solved.</source>
         <translation>Le problème reste résolu.</translation>
+    </message>
+</context>
+<context>
+    <name>zodi::RiddlePageBehaviour</name>
+    <message>
+        <source>%1. Correct! %2</source>
+        <extracomment>%1 the counter (&quot;Remaining Queens: 0&quot;), %2 what the solution is</extracomment>
+        <translation>%1. Bravo&#xa0;! %2</translation>
+    </message>
+</context>
+<context>
+    <name>zodi::ScreenshotScript</name>
+    <message>
+        <source>no target on a window</source>
+        <translation>aucune cible dans une fenêtre</translation>
+    </message>
+    <message>
+        <source>the target is gone</source>
+        <translation>la cible a disparu</translation>
+    </message>
+    <message>
+        <source>the window could not be captured</source>
+        <translation>la fenêtre n’a pas pu être capturée</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d’écrire %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>

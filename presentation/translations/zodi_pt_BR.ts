@@ -4,6 +4,34 @@
 <context>
     <name>ChessBoard</name>
     <message>
+        <source>%1 Chess board</source>
+        <translation>%1 Tabuleiro de xadrez</translation>
+    </message>
+    <message>
+        <source>Chess board</source>
+        <translation>Tabuleiro de xadrez</translation>
+    </message>
+    <message>
+        <source>Promote to</source>
+        <translation>Promover a</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>Dama</translation>
+    </message>
+    <message>
+        <source>Rook</source>
+        <translation>Torre</translation>
+    </message>
+    <message>
+        <source>Knight</source>
+        <translation>Cavalo</translation>
+    </message>
+    <message>
+        <source>Bishop</source>
+        <translation>Bispo</translation>
+    </message>
+    <message>
         <source>Choose the piece the pawn becomes.</source>
         <translation>Escolha a peça em que o peão se transforma.</translation>
     </message>
@@ -80,10 +108,188 @@
     </message>
 </context>
 <context>
+    <name>Dialog</name>
+    <message>
+        <source>Warnsdorff’s Rule: 
+
+Move the knight to the successor square that itself has the least number of successor squares, where a successor square is defined as any unvisited square to which the knight can next move.
+
+A practical solution could be moving the knight as close to perimeter as it can be, without trapping the piece.</source>
+        <translation>Regra de Warnsdorff: 
+
+Mova o cavalo para a casa seguinte que tenha, ela mesma, o menor número de casas seguintes; casa seguinte é qualquer casa não visitada que o cavalo pode alcançar no próximo lance.
+
+Na prática: mantenha o cavalo o mais perto possível da borda, sem prendê-lo.</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Dica</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Parabéns!</translation>
+    </message>
+    <message>
+        <source>It seems that you enjoy this game! Would you like to rate it now?</source>
+        <translation>Parece que você está gostando do jogo! Quer avaliá-lo agora?</translation>
+    </message>
+    <message>
+        <source>Begin by moving King.</source>
+        <translation>Comece movendo o rei.</translation>
+    </message>
+    <message>
+        <source>Begin by moving King (♚).</source>
+        <translation>Comece movendo o rei (♚).</translation>
+    </message>
+    <message>
+        <source>Begin by moving Queen (♛).</source>
+        <translation>Comece movendo a dama (♛).</translation>
+    </message>
+    <message>
+        <source>Begin by moving Rook (♖).</source>
+        <translation>Comece movendo a torre (♖).</translation>
+    </message>
+    <message>
+        <source>Begin by moving Bishop (♝).</source>
+        <translation>Comece movendo o bispo (♝).</translation>
+    </message>
+    <message>
+        <source>Begin by moving Knight (♞).</source>
+        <translation>Comece movendo o cavalo (♞).</translation>
+    </message>
+    <message>
+        <source>Begin by moving Pawn (♟).</source>
+        <translation>Comece movendo um peão (♟).</translation>
+    </message>
+    <message>
+        <source>Place 7 Queens on chessboard and start moving them around until an empty tile appears. Pay attention to finding the Queen that can reveal that tile.</source>
+        <translation>Coloque 7 damas no tabuleiro e vá movendo-as até surgir uma casa livre. Procure a dama que pode liberar essa casa.</translation>
+    </message>
+    <message>
+        <source>You have solved this puzzle. Would you like to rate this game?</source>
+        <translation>Você resolveu este desafio. Quer avaliar o jogo?</translation>
+    </message>
+    <message>
+        <source>Hint #1</source>
+        <translation>Dica nº 1</translation>
+    </message>
+    <message>
+        <source>Hint #2</source>
+        <translation>Dica nº 2</translation>
+    </message>
+    <message>
+        <source>Hint #3</source>
+        <translation>Dica nº 3</translation>
+    </message>
+    <message>
+        <source>Checkmate is performed by a black knight.</source>
+        <translation>O mate é dado por um cavalo preto.</translation>
+    </message>
+    <message>
+        <source>White does not move his Rook.</source>
+        <translation>As brancas não movem a torre.</translation>
+    </message>
+    <message>
+        <source>White Queen actually helps black to perform the checkmate.</source>
+        <translation>A dama branca, na verdade, ajuda as pretas a dar o mate.</translation>
+    </message>
+    <message>
+        <source>next</source>
+        <translation>Próxima</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>Não</translation>
+    </message>
+</context>
+<context>
+    <name>EightQueensRiddlePage</name>
+    <message>
+        <source>Eight Queens</source>
+        <translation>As oito damas</translation>
+    </message>
+    <message>
+        <source>Place eight queens on the board so that no two attack each other. Tap a queen to take it away.</source>
+        <translation>Coloque oito damas no tabuleiro de modo que nenhuma ataque outra. Toque numa dama para retirá-la.</translation>
+    </message>
+</context>
+<context>
+    <name>GroupPuzzlesPage</name>
+    <message>
+        <source>First</source>
+        <translation>Primeira</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Próximo</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Última</translation>
+    </message>
+</context>
+<context>
     <name>KeyListDialog</name>
     <message>
         <source>Close</source>
         <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>KnightCheckmateRiddlePage</name>
+    <message>
+        <source>Knight Checkmate</source>
+        <translation>Mate de cavalo</translation>
+    </message>
+    <message>
+        <source>After 1. e4, play both sides, Black first, and mate with a black knight on Black&apos;s fifth move.</source>
+        <translation>Após 1. e4, jogue pelos dois lados, as pretas primeiro, e dê mate com um cavalo preto no quinto lance das pretas.</translation>
+    </message>
+</context>
+<context>
+    <name>KnightTourRiddlePage</name>
+    <message>
+        <source>Knight&apos;s Tour</source>
+        <translation>Passeio do cavalo</translation>
+    </message>
+    <message>
+        <source>Move the knight from a1 so that it visits every square of the board exactly once.</source>
+        <translation>Mova o cavalo a partir de a1 de modo que ele visite cada casa do tabuleiro exatamente uma vez.</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Screenshot saved to %1</source>
+        <translation>Captura de tela salva em %1</translation>
+    </message>
+    <message>
+        <source>No screenshot: %1</source>
+        <translation>Sem captura de tela: %1</translation>
     </message>
 </context>
 <context>
@@ -112,6 +318,74 @@
 <context>
     <name>MateIn2RiddlePage</name>
     <message>
+        <source>Black is thinking</source>
+        <translation>As pretas estão pensando</translation>
+    </message>
+    <message>
+        <source>Correct!</source>
+        <translation>Correto!</translation>
+    </message>
+    <message>
+        <source>Stalemate</source>
+        <translation>Afogamento</translation>
+    </message>
+    <message>
+        <source>No mate</source>
+        <translation>Sem mate</translation>
+    </message>
+    <message>
+        <source>Taking a screenshot…</source>
+        <translation>Fazendo uma captura de tela…</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Desfazer</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Dica</translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation>Solução</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Próximo</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Compartilhar</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Full solution</source>
+        <translation>Solução completa</translation>
+    </message>
+    <message>
+        <source>Back to the mate</source>
+        <translation>Voltar ao mate</translation>
+    </message>
+    <message>
+        <source>Back to the mated position</source>
+        <translation>Voltar à posição de mate</translation>
+    </message>
+    <message>
+        <source>Full solution. %1 Plays it on the board.</source>
+        <translation>Solução completa. %1 Joga-a no tabuleiro.</translation>
+    </message>
+    <message>
+        <source>%1 Plays it on the board.</source>
+        <translation>%1 Joga-a no tabuleiro.</translation>
+    </message>
+    <message>
         <source>Problem %1</source>
         <translation>Problema %1</translation>
     </message>
@@ -132,7 +406,66 @@
     </message>
 </context>
 <context>
+    <name>Pack</name>
+    <message>
+        <source>Pack 1</source>
+        <translation>Pacote 1</translation>
+    </message>
+    <message>
+        <source>(4-5 pieces)</source>
+        <translation>(4-5 peças)</translation>
+    </message>
+    <message>
+        <source>Pack 2</source>
+        <translation>Pacote 2</translation>
+    </message>
+    <message>
+        <source>(6-7 pieces)</source>
+        <translation>(6-7 peças)</translation>
+    </message>
+    <message>
+        <source>Pack 3</source>
+        <translation>Pacote 3</translation>
+    </message>
+    <message>
+        <source>(7-8 pieces)</source>
+        <translation>(7-8 peças)</translation>
+    </message>
+    <message>
+        <source>Pack 4</source>
+        <translation>Pacote 4</translation>
+    </message>
+    <message>
+        <source>(9-16 pieces)</source>
+        <translation>(9-16 peças)</translation>
+    </message>
+    <message>
+        <source>Pack 5</source>
+        <translation>Pacote 5</translation>
+    </message>
+    <message>
+        <source>(17 pieces+)</source>
+        <translation>(17 peças ou mais)</translation>
+    </message>
+</context>
+<context>
     <name>PacksScreen</name>
+    <message>
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Mate in 2</source>
+        <translation>Mate em 2</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Repetir</translation>
+    </message>
+    <message>
+        <source>Solved but not at the first try, or tried and not solved</source>
+        <translation>Resolvidos, mas não na primeira tentativa, ou tentados e não resolvidos</translation>
+    </message>
     <message>
         <source>Packs</source>
         <translation>Pacotes</translation>
@@ -314,6 +647,13 @@
     </message>
 </context>
 <context>
+    <name>ProblemTile</name>
+    <message>
+        <source>cannot be played</source>
+        <translation>não pode ser jogado</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Usage: %1</source>
@@ -329,7 +669,844 @@
     </message>
 </context>
 <context>
+    <name>RiddlePage</name>
+    <message>
+        <source>Eight queens stand and none attacks another.</source>
+        <translation>Há oito damas e nenhuma ataca outra.</translation>
+    </message>
+    <message>
+        <source>Remaining Queens: %1</source>
+        <translation>Damas restantes: %1</translation>
+    </message>
+    <message>
+        <source>Mate by the black knight on Black&apos;s fifth move.</source>
+        <translation>Mate do cavalo preto no quinto lance das pretas.</translation>
+    </message>
+    <message>
+        <source>Remaining Black&apos;s Moves: %1</source>
+        <translation>Lances das pretas restantes: %1</translation>
+    </message>
+    <message>
+        <source>The knight has visited all 64 squares.</source>
+        <translation>O cavalo visitou todas as 64 casas.</translation>
+    </message>
+    <message>
+        <source>Remaining Tiles: %1</source>
+        <translation>Casas restantes: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RiddlePageLayout</name>
+    <message>
+        <source>Correct!</source>
+        <translation>Correto!</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Desfazer</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Dica</translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation>Solução</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+</context>
+<context>
+    <name>ShareRoutine</name>
+    <message>
+        <source>Can you solve this Zodi vi 2 puzzle (%1)?</source>
+        <translation>Você consegue resolver este problema do Zodi vi 2 (%1)?</translation>
+    </message>
+    <message>
+        <source>I found it really challenging. 
+Get the Tessaline and try to find the solution.
+
+ </source>
+        <translation>Achei bem desafiador. 
+Baixe o Tessaline e tente encontrar a solução.
+
+ </translation>
+    </message>
+    <message>
+        <source>Screenshot saved to %1 and copied to the clipboard.</source>
+        <translation>Captura de tela salva em %1 e copiada para a área de transferência.</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved to %1.</source>
+        <translation>Não foi possível salvar a captura de tela em %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenMove</name>
+    <message>
+        <source>, promotes to a queen</source>
+        <translation>, promove a dama</translation>
+    </message>
+    <message>
+        <source>, promotes to a rook</source>
+        <translation>, promove a torre</translation>
+    </message>
+    <message>
+        <source>, promotes to a bishop</source>
+        <translation>, promove a bispo</translation>
+    </message>
+    <message>
+        <source>, promotes to a knight</source>
+        <translation>, promove a cavalo</translation>
+    </message>
+    <message>
+        <source>, checkmate</source>
+        <translation>, xeque-mate</translation>
+    </message>
+    <message>
+        <source>, check</source>
+        <translation>, xeque</translation>
+    </message>
+    <message>
+        <source>king</source>
+        <translation>rei</translation>
+    </message>
+    <message>
+        <source>queen</source>
+        <translation>dama</translation>
+    </message>
+    <message>
+        <source>rook</source>
+        <translation>torre</translation>
+    </message>
+    <message>
+        <source>bishop</source>
+        <translation>bispo</translation>
+    </message>
+    <message>
+        <source>knight</source>
+        <translation>cavalo</translation>
+    </message>
+    <message>
+        <source>pawn</source>
+        <translation>peão</translation>
+    </message>
+    <message>
+        <source>Black king</source>
+        <translation>Rei preto</translation>
+    </message>
+    <message>
+        <source>White king</source>
+        <translation>Rei branco</translation>
+    </message>
+    <message>
+        <source>black king</source>
+        <translation>rei preto</translation>
+    </message>
+    <message>
+        <source>white king</source>
+        <translation>rei branco</translation>
+    </message>
+    <message>
+        <source>Black queen</source>
+        <translation>Dama preta</translation>
+    </message>
+    <message>
+        <source>White queen</source>
+        <translation>Dama branca</translation>
+    </message>
+    <message>
+        <source>black queen</source>
+        <translation>dama preta</translation>
+    </message>
+    <message>
+        <source>white queen</source>
+        <translation>dama branca</translation>
+    </message>
+    <message>
+        <source>Black rook</source>
+        <translation>Torre preta</translation>
+    </message>
+    <message>
+        <source>White rook</source>
+        <translation>Torre branca</translation>
+    </message>
+    <message>
+        <source>black rook</source>
+        <translation>torre preta</translation>
+    </message>
+    <message>
+        <source>white rook</source>
+        <translation>torre branca</translation>
+    </message>
+    <message>
+        <source>Black bishop</source>
+        <translation>Bispo preto</translation>
+    </message>
+    <message>
+        <source>White bishop</source>
+        <translation>Bispo branco</translation>
+    </message>
+    <message>
+        <source>black bishop</source>
+        <translation>bispo preto</translation>
+    </message>
+    <message>
+        <source>white bishop</source>
+        <translation>bispo branco</translation>
+    </message>
+    <message>
+        <source>Black knight</source>
+        <translation>Cavalo preto</translation>
+    </message>
+    <message>
+        <source>White knight</source>
+        <translation>Cavalo branco</translation>
+    </message>
+    <message>
+        <source>black knight</source>
+        <translation>cavalo preto</translation>
+    </message>
+    <message>
+        <source>white knight</source>
+        <translation>cavalo branco</translation>
+    </message>
+    <message>
+        <source>Black pawn</source>
+        <translation>Peão preto</translation>
+    </message>
+    <message>
+        <source>White pawn</source>
+        <translation>Peão branco</translation>
+    </message>
+    <message>
+        <source>black pawn</source>
+        <translation>peão preto</translation>
+    </message>
+    <message>
+        <source>white pawn</source>
+        <translation>peão branco</translation>
+    </message>
+    <message>
+        <source>Black castles queen side</source>
+        <translation>As pretas fazem o roque grande</translation>
+    </message>
+    <message>
+        <source>White castles queen side</source>
+        <translation>As brancas fazem o roque grande</translation>
+    </message>
+    <message>
+        <source>Black castles king side</source>
+        <translation>As pretas fazem o roque pequeno</translation>
+    </message>
+    <message>
+        <source>White castles king side</source>
+        <translation>As brancas fazem o roque pequeno</translation>
+    </message>
+    <message>
+        <source>%1 %2 takes %3</source>
+        <extracomment>%1 the piece (&quot;White knight&quot;), %2 the square it leaves, %3 the square it reaches</extracomment>
+        <translation>%1 de %2 captura em %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 to %3</source>
+        <translation>%1 de %2 para %3</translation>
+    </message>
+    <message>
+        <source> en passant</source>
+        <translation> en passant</translation>
+    </message>
+    <message>
+        <source>castles queen side</source>
+        <translation>roque grande</translation>
+    </message>
+    <message>
+        <source>castles king side</source>
+        <translation>roque pequeno</translation>
+    </message>
+    <message>
+        <source>%1 takes %2</source>
+        <extracomment>%1 the kind (&quot;knight&quot;), %2 the square it reaches</extracomment>
+        <translation>%1 captura em %2</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 para %2</translation>
+    </message>
+    <message>
+        <source>%1 from %2 takes %3</source>
+        <extracomment>%1 the kind (&quot;rook&quot;), %2 the file, rank or square it leaves (&quot;f&quot;), %3 the square it reaches</extracomment>
+        <translation>%1 de %2 captura em %3</translation>
+    </message>
+    <message>
+        <source>%1 from %2 to %3</source>
+        <translation>%1 de %2 para %3</translation>
+    </message>
+    <message>
+        <source>, or </source>
+        <translation>, ou </translation>
+    </message>
+    <message>
+        <source>After %1: %2.</source>
+        <extracomment>%1 Black&apos;s defences, %2 White&apos;s mates</extracomment>
+        <translation>Após %1: %2.</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> ou </translation>
+    </message>
+    <message>
+        <source>Try: %1, refuted by %2.</source>
+        <translation>Tentativa: %1, refutada por %2.</translation>
+    </message>
+    <message>
+        <source>Key: %1.</source>
+        <translation>Lance-chave: %1.</translation>
+    </message>
+    <message>
+        <source>Threat: %1.</source>
+        <translation>Ameaça: %1.</translation>
+    </message>
+    <message>
+        <source>Zugzwang.</source>
+        <translation>Zugzwang.</translation>
+    </message>
+    <message>
+        <source>Tries:</source>
+        <translation>Tentativas:</translation>
+    </message>
+    <message>
+        <source>threat</source>
+        <extracomment>the threat of a key, in a full solution: &quot;1. Rb2! (threat: 2. Rd1#)&quot;</extracomment>
+        <translation>ameaça</translation>
+    </message>
+    <message>
+        <source>zugzwang</source>
+        <extracomment>a key that threatens nothing, in a full solution: &quot;1. Qg4! (zugzwang)&quot;</extracomment>
+        <translation>zugzwang</translation>
+    </message>
+</context>
+<context>
+    <name>SquareLook</name>
+    <message>
+        <source>selected</source>
+        <translation>selecionada</translation>
+    </message>
+    <message>
+        <source>can be captured</source>
+        <translation>pode ser capturada</translation>
+    </message>
+    <message>
+        <source>can move here</source>
+        <translation>pode mover para cá</translation>
+    </message>
+    <message>
+        <source>Black&apos;s last move, from</source>
+        <translation>último lance das pretas, origem</translation>
+    </message>
+    <message>
+        <source>White&apos;s last move, from</source>
+        <translation>último lance das brancas, origem</translation>
+    </message>
+    <message>
+        <source>Black&apos;s last move, to</source>
+        <translation>último lance das pretas, destino</translation>
+    </message>
+    <message>
+        <source>White&apos;s last move, to</source>
+        <translation>último lance das brancas, destino</translation>
+    </message>
+    <message>
+        <source>part of the solution</source>
+        <translation>parte da solução</translation>
+    </message>
+    <message>
+        <source>promotion square</source>
+        <translation>casa de promoção</translation>
+    </message>
+    <message>
+        <source>en passant square</source>
+        <translation>casa de en passant</translation>
+    </message>
+    <message>
+        <source>in check</source>
+        <translation>em xeque</translation>
+    </message>
+    <message>
+        <source>checkmated</source>
+        <translation>em xeque-mate</translation>
+    </message>
+    <message>
+        <source>attacked</source>
+        <translation>atacada</translation>
+    </message>
+    <message>
+        <source>visited as number %1</source>
+        <translation>visitada como número %1</translation>
+    </message>
+    <message>
+        <source>visited</source>
+        <translation>visitada</translation>
+    </message>
+</context>
+<context>
+    <name>ThemedButton</name>
+    <message>
+        <source>unavailable</source>
+        <translation>indisponível</translation>
+    </message>
+</context>
+<context>
+    <name>zodi::ChessBoardTileView</name>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>a square and what stands on it: &quot;c8, white knight&quot;</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vazia</translation>
+    </message>
+</context>
+<context>
+    <name>zodi::ChessBoardView</name>
+    <message>
+        <source>Selection cleared.</source>
+        <translation>Seleção desfeita.</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>the last of several squares: &quot;d6, e7 or f8&quot;</extracomment>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 selected.</source>
+        <extracomment>&quot;c8, white knight selected.&quot;</extracomment>
+        <translation>%1, %2 selecionado.</translation>
+    </message>
+    <message>
+        <source>%1 selected.</source>
+        <translation>%1 selecionada.</translation>
+    </message>
+    <message>
+        <source>It has no move.</source>
+        <translation>Não tem nenhum lance.</translation>
+    </message>
+    <message>
+        <source>It can go to %1.</source>
+        <translation>Pode ir para %1.</translation>
+    </message>
+    <message>
+        <source>It can take on %1.</source>
+        <translation>Pode capturar em %1.</translation>
+    </message>
+</context>
+<context>
+    <name>zodi::EightQueensRiddleBehaviour</name>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>the last of several squares: &quot;a1, b3 and c5&quot;</extracomment>
+        <translation>%1 e %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n queen(s) to place.</source>
+        <translation>
+            <numerusform>Falta colocar %n dama.</numerusform>
+            <numerusform>Faltam colocar %n damas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Board cleared.</source>
+        <translation>Tabuleiro limpo.</translation>
+    </message>
+    <message>
+        <source>Solution: queens on %1.</source>
+        <translation>Solução: damas em %1.</translation>
+    </message>
+    <message>
+        <source>Queen on %1, attacked.</source>
+        <translation>Dama em %1, atacada.</translation>
+    </message>
+    <message>
+        <source>Queen on %1.</source>
+        <translation>Dama em %1.</translation>
+    </message>
+    <message>
+        <source>Queen taken from %1.</source>
+        <translation>Dama retirada de %1.</translation>
+    </message>
+    <message>
+        <source>No queen left to place: take one away first.</source>
+        <translation>Não há mais damas para colocar: retire uma primeiro.</translation>
+    </message>
+    <message>
+        <source>Correct! Eight queens stand and none attacks another.</source>
+        <translation>Correto! Há oito damas e nenhuma ataca outra.</translation>
+    </message>
+    <message numerus="yes">
+        <source>All 8 queens stand, %n of them attacked.</source>
+        <translation>
+            <numerusform>As 8 damas estão no tabuleiro, %n delas atacada.</numerusform>
+            <numerusform>As 8 damas estão no tabuleiro, %n delas atacadas.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>zodi::GlobalScript</name>
+    <message>
+        <source>Settings are not saved in this session: %1.</source>
+        <translation>As configurações não são salvas nesta sessão: %1.</translation>
+    </message>
+    <message>
+        <source>Error: The packs cannot be read from %1 (%2). Close Zodi vi 2 and start it again; should this happen again, move that file out of its folder: a fresh copy is then made.</source>
+        <translation>Erro: não é possível ler os pacotes de %1 (%2). Feche o Zodi vi 2 e abra-o de novo; se isso voltar a acontecer, tire esse arquivo da pasta: uma cópia nova será criada.</translation>
+    </message>
+    <message>
+        <source>The puzzle database %1 is in use by another program. The packs appear as soon as it is free; close that program if they do not.</source>
+        <translation>O banco de problemas %1 está em uso por outro programa. Os pacotes aparecem assim que ele ficar livre; feche esse programa se não aparecerem.</translation>
+    </message>
+</context>
+<context>
+    <name>zodi::GroupProblemsComponent</name>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>a pack page&apos;s title: &quot;Pack 1 (4-5 pieces)&quot;</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Repetir</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>the page of a pack: &quot;1 of 56&quot;</extracomment>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Nothing to retry yet: problems solved but not at the first try, and problems tried but not solved, come here.</source>
+        <translation>Ainda não há nada para repetir: aqui ficam os problemas resolvidos, mas não na primeira tentativa, e os tentados e não resolvidos.</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2.</source>
+        <translation>Página %1 de %2.</translation>
+    </message>
+    <message>
+        <source>Retry, no problems.</source>
+        <translation>Repetir, nenhum problema.</translation>
+    </message>
+    <message>
+        <source>Retry. %1</source>
+        <translation>Repetir. %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Retry, %n problem(s).</source>
+        <translation>
+            <numerusform>Repetir, %n problema.</numerusform>
+            <numerusform>Repetir, %n problemas.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>zodi::KnightCheckmateRiddleBehaviour</name>
+    <message>
+        <source>Back to the start after 1. e4.</source>
+        <translation>De volta ao início após 1. e4.</translation>
+    </message>
+    <message>
+        <source>Undone.</source>
+        <translation>Desfeito.</translation>
+    </message>
+    <message>
+        <source>Solution:</source>
+        <translation>Solução:</translation>
+    </message>
+    <message>
+        <source>Correct! Mate by the black knight on Black&apos;s fifth move.</source>
+        <translation>Correto! Mate do cavalo preto no quinto lance das pretas.</translation>
+    </message>
+    <message>
+        <source>Checkmate, but not the one asked for: mate with a black knight on Black&apos;s fifth move. Undo with U.</source>
+        <translation>Mate, mas não o pedido: mate com um cavalo preto no quinto lance das pretas. Desfaça com U.</translation>
+    </message>
+    <message>
+        <source>No black moves left. Undo with U.</source>
+        <translation>Não restam lances das pretas. Desfaça com U.</translation>
+    </message>
+    <message>
+        <source>Press S for the next move.</source>
+        <translation>Pressione S para o próximo lance.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Black to move, %n black move(s) left.</source>
+        <translation>
+            <numerusform>Vez das pretas, resta %n lance das pretas.</numerusform>
+            <numerusform>Vez das pretas, restam %n lances das pretas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>White to move, %n black move(s) left.</source>
+        <translation>
+            <numerusform>Vez das brancas, resta %n lance das pretas.</numerusform>
+            <numerusform>Vez das brancas, restam %n lances das pretas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Checkmate, but not the one asked for.</source>
+        <translation>Mate, mas não o pedido.</translation>
+    </message>
+    <message>
+        <source>No black moves left.</source>
+        <translation>Não restam lances das pretas.</translation>
+    </message>
+</context>
+<context>
+    <name>zodi::KnightTourRiddleBehaviour</name>
+    <message numerus="yes">
+        <source>%n square(s) to visit.</source>
+        <translation>
+            <numerusform>Falta visitar %n casa.</numerusform>
+            <numerusform>Faltam visitar %n casas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Knight to %1.</source>
+        <translation>Cavalo para %1.</translation>
+    </message>
+    <message>
+        <source>Solution: knight to %1.</source>
+        <translation>Solução: cavalo para %1.</translation>
+    </message>
+    <message>
+        <source>Knight back on %1.</source>
+        <translation>Cavalo de volta em %1.</translation>
+    </message>
+    <message>
+        <source>Knight back on %1, the tour starts again.</source>
+        <translation>Cavalo de volta em %1, o passeio recomeça.</translation>
+    </message>
+    <message>
+        <source>Correct! The knight has visited all 64 squares.</source>
+        <translation>Correto! O cavalo visitou todas as 64 casas.</translation>
+    </message>
+    <message>
+        <source>No unvisited square is a knight&apos;s jump away: undo with U.</source>
+        <translation>Nenhuma casa não visitada está a um salto de cavalo: desfaça com U.</translation>
+    </message>
+    <message>
+        <source>No unvisited square is a knight&apos;s jump away.</source>
+        <translation>Nenhuma casa não visitada está a um salto de cavalo.</translation>
+    </message>
+</context>
+<context>
+    <name>zodi::MateIn2GroupItem</name>
+    <message numerus="yes">
+        <source>%n problem(s)</source>
+        <translation>
+            <numerusform>%n problema</numerusform>
+            <numerusform>%n problemas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 solved</source>
+        <translation>%1 resolvidos</translation>
+    </message>
+    <message>
+        <source>%1 unaided</source>
+        <translation>%1 sem ajuda</translation>
+    </message>
+    <message>
+        <source>%1 at the first try</source>
+        <translation>%1 na primeira tentativa</translation>
+    </message>
+</context>
+<context>
+    <name>zodi::MateIn2GroupsBehavior</name>
+    <message>
+        <source>%1  /  %2 problems solved</source>
+        <translation>%1  /  %2 problemas resolvidos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n problem(s)</source>
+        <translation>
+            <numerusform>%n problema</numerusform>
+            <numerusform>%n problemas</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>zodi::MateIn2PreviewItem</name>
+    <message>
+        <source>No. %1</source>
+        <translation>Nº %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n piece(s)</source>
+        <translation>
+            <numerusform>%n peça</numerusform>
+            <numerusform>%n peças</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 cannot be played: its position cannot be read.</source>
+        <translation>%1 não pode ser jogado: não é possível ler a posição.</translation>
+    </message>
+    <message>
+        <source>%1, cannot be played</source>
+        <translation>%1, não pode ser jogado</translation>
+    </message>
+    <message>
+        <source>%1, tried, not solved</source>
+        <translation>%1, tentado, não resolvido</translation>
+    </message>
+    <message>
+        <source>%1, solved with the solution shown</source>
+        <translation>%1, resolvido com a solução mostrada</translation>
+    </message>
+    <message>
+        <source>%1, solved</source>
+        <translation>%1, resolvido</translation>
+    </message>
+    <message>
+        <source>%1, solved at the first try</source>
+        <translation>%1, resolvido na primeira tentativa</translation>
+    </message>
+</context>
+<context>
     <name>zodi::MateIn2RiddleBehaviour</name>
+    <message>
+        <source>Solution</source>
+        <translation>Solução</translation>
+    </message>
+    <message>
+        <source>The solution ends in mate.</source>
+        <translation>A solução termina em mate.</translation>
+    </message>
+    <message>
+        <source>Press Solution for the next move.</source>
+        <translation>Pressione “Solução” para o próximo lance.</translation>
+    </message>
+    <message>
+        <source>Correct!</source>
+        <translation>Correto!</translation>
+    </message>
+    <message>
+        <source>Mate! The problem is solved.</source>
+        <translation>Mate! O problema está resolvido.</translation>
+    </message>
+    <message>
+        <source>Stalemate</source>
+        <translation>Afogamento</translation>
+    </message>
+    <message>
+        <source>Black cannot move: a draw. Undo and try another move.</source>
+        <translation>As pretas não podem mover: empate. Desfaça e tente outro lance.</translation>
+    </message>
+    <message>
+        <source>No mate</source>
+        <translation>Sem mate</translation>
+    </message>
+    <message>
+        <source>White&apos;s second move did not mate. Undo and try again.</source>
+        <translation>O segundo lance das brancas não deu mate. Desfaça e tente de novo.</translation>
+    </message>
+    <message>
+        <source>Black is thinking…</source>
+        <translation>As pretas estão pensando…</translation>
+    </message>
+    <message>
+        <source>Black played %1</source>
+        <extracomment>%1 Black&apos;s move in SAN</extracomment>
+        <translation>As pretas jogaram %1</translation>
+    </message>
+    <message>
+        <source>After this defence White has no mate.</source>
+        <translation>Depois desta defesa, as brancas não têm mate.</translation>
+    </message>
+    <message>
+        <source>White to move and mate in 1.</source>
+        <translation>Jogam as brancas e dão mate em 1.</translation>
+    </message>
+    <message>
+        <source>White to move</source>
+        <translation>Jogam as brancas</translation>
+    </message>
+    <message>
+        <source>Mate in 2 moves.</source>
+        <translation>Mate em 2 lances.</translation>
+    </message>
+    <message>
+        <source>Correct, the problem is solved.</source>
+        <translation>Correto, o problema está resolvido.</translation>
+    </message>
+    <message>
+        <source>Stalemate: Black cannot move. Undo with U.</source>
+        <translation>Afogamento: as pretas não podem mover. Desfaça com U.</translation>
+    </message>
+    <message>
+        <source>White&apos;s second move did not mate. Undo with U.</source>
+        <translation>O segundo lance das brancas não deu mate. Desfaça com U.</translation>
+    </message>
+    <message>
+        <source>Press S for the next move.</source>
+        <translation>Pressione S para o próximo lance.</translation>
+    </message>
+    <message>
+        <source>White to move, mate in 2.</source>
+        <translation>Jogam as brancas, mate em 2.</translation>
+    </message>
+    <message>
+        <source>After this defence White has no mate. Undo with U.</source>
+        <translation>Depois desta defesa, as brancas não têm mate. Desfaça com U.</translation>
+    </message>
+    <message>
+        <source>White to mate in one.</source>
+        <translation>As brancas dão mate em um lance.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Full solution: %n line(s) after the Back button.</source>
+        <translation>
+            <numerusform>Solução completa: %n linha depois do botão Voltar.</numerusform>
+            <numerusform>Solução completa: %n linhas depois do botão Voltar.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Problem %1</source>
+        <translation>Problema %1</translation>
+    </message>
+    <message>
+        <source>Problem %1, Pack %2.</source>
+        <translation>Problema %1, pacote %2.</translation>
+    </message>
+    <message>
+        <source>Problem %1 from the start.</source>
+        <translation>Problema %1 desde o início.</translation>
+    </message>
+    <message>
+        <source>Undone.</source>
+        <translation>Desfeito.</translation>
+    </message>
+    <message>
+        <source>Solution:</source>
+        <translation>Solução:</translation>
+    </message>
+    <message>
+        <source>Cursor on %1.</source>
+        <translation>Cursor em %1.</translation>
+    </message>
+    <message>
+        <source>This is the last problem of the pack.</source>
+        <translation>Este é o último problema do pacote.</translation>
+    </message>
+    <message>
+        <source>Back to the mated position.</source>
+        <translation>De volta à posição de mate.</translation>
+    </message>
     <message>
         <source>Full solution: the key</source>
         <translation>Solução completa: o lance-chave</translation>
@@ -345,6 +1522,33 @@
     <message>
         <source>The problem stays solved.</source>
         <translation>O problema continua resolvido.</translation>
+    </message>
+</context>
+<context>
+    <name>zodi::RiddlePageBehaviour</name>
+    <message>
+        <source>%1. Correct! %2</source>
+        <extracomment>%1 the counter (&quot;Remaining Queens: 0&quot;), %2 what the solution is</extracomment>
+        <translation>%1. Correto! %2</translation>
+    </message>
+</context>
+<context>
+    <name>zodi::ScreenshotScript</name>
+    <message>
+        <source>no target on a window</source>
+        <translation>nenhum alvo numa janela</translation>
+    </message>
+    <message>
+        <source>the target is gone</source>
+        <translation>o alvo não existe mais</translation>
+    </message>
+    <message>
+        <source>the window could not be captured</source>
+        <translation>não foi possível capturar a janela</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>não é possível gravar %1: %2</translation>
     </message>
 </context>
 <context>

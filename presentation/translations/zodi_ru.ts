@@ -4,6 +4,34 @@
 <context>
     <name>ChessBoard</name>
     <message>
+        <source>%1 Chess board</source>
+        <translation>%1 Шахматная доска</translation>
+    </message>
+    <message>
+        <source>Chess board</source>
+        <translation>Шахматная доска</translation>
+    </message>
+    <message>
+        <source>Promote to</source>
+        <translation>Превратить в</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>Ферзь</translation>
+    </message>
+    <message>
+        <source>Rook</source>
+        <translation>Ладья</translation>
+    </message>
+    <message>
+        <source>Knight</source>
+        <translation>Конь</translation>
+    </message>
+    <message>
+        <source>Bishop</source>
+        <translation>Слон</translation>
+    </message>
+    <message>
         <source>Choose the piece the pawn becomes.</source>
         <translation>Выберите фигуру, в которую превращается пешка.</translation>
     </message>
@@ -80,10 +108,188 @@
     </message>
 </context>
 <context>
+    <name>Dialog</name>
+    <message>
+        <source>Warnsdorff’s Rule: 
+
+Move the knight to the successor square that itself has the least number of successor squares, where a successor square is defined as any unvisited square to which the knight can next move.
+
+A practical solution could be moving the knight as close to perimeter as it can be, without trapping the piece.</source>
+        <translation>Правило Варнсдорфа: 
+
+Ходите конём на то следующее поле, у которого самих следующих полей меньше всего; следующее поле — это любое непосещённое поле, куда конь может пойти следующим ходом.
+
+На практике: держите коня как можно ближе к краю доски, не запирая его.</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Поздравляем!</translation>
+    </message>
+    <message>
+        <source>It seems that you enjoy this game! Would you like to rate it now?</source>
+        <translation>Похоже, вам нравится эта игра! Хотите оценить её сейчас?</translation>
+    </message>
+    <message>
+        <source>Begin by moving King.</source>
+        <translation>Начните с хода королём.</translation>
+    </message>
+    <message>
+        <source>Begin by moving King (♚).</source>
+        <translation>Начните с хода королём (♚).</translation>
+    </message>
+    <message>
+        <source>Begin by moving Queen (♛).</source>
+        <translation>Начните с хода ферзём (♛).</translation>
+    </message>
+    <message>
+        <source>Begin by moving Rook (♖).</source>
+        <translation>Начните с хода ладьёй (♖).</translation>
+    </message>
+    <message>
+        <source>Begin by moving Bishop (♝).</source>
+        <translation>Начните с хода слоном (♝).</translation>
+    </message>
+    <message>
+        <source>Begin by moving Knight (♞).</source>
+        <translation>Начните с хода конём (♞).</translation>
+    </message>
+    <message>
+        <source>Begin by moving Pawn (♟).</source>
+        <translation>Начните с хода пешкой (♟).</translation>
+    </message>
+    <message>
+        <source>Place 7 Queens on chessboard and start moving them around until an empty tile appears. Pay attention to finding the Queen that can reveal that tile.</source>
+        <translation>Поставьте на доску 7 ферзей и передвигайте их, пока не появится свободное поле. Найдите ферзя, который может открыть это поле.</translation>
+    </message>
+    <message>
+        <source>You have solved this puzzle. Would you like to rate this game?</source>
+        <translation>Вы решили эту головоломку. Хотите оценить игру?</translation>
+    </message>
+    <message>
+        <source>Hint #1</source>
+        <translation>Подсказка № 1</translation>
+    </message>
+    <message>
+        <source>Hint #2</source>
+        <translation>Подсказка № 2</translation>
+    </message>
+    <message>
+        <source>Hint #3</source>
+        <translation>Подсказка № 3</translation>
+    </message>
+    <message>
+        <source>Checkmate is performed by a black knight.</source>
+        <translation>Мат ставит чёрный конь.</translation>
+    </message>
+    <message>
+        <source>White does not move his Rook.</source>
+        <translation>Белые не ходят ладьёй.</translation>
+    </message>
+    <message>
+        <source>White Queen actually helps black to perform the checkmate.</source>
+        <translation>Белый ферзь на самом деле помогает чёрным поставить мат.</translation>
+    </message>
+    <message>
+        <source>next</source>
+        <translation>Далее</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>Нет</translation>
+    </message>
+</context>
+<context>
+    <name>EightQueensRiddlePage</name>
+    <message>
+        <source>Eight Queens</source>
+        <translation>Восемь ферзей</translation>
+    </message>
+    <message>
+        <source>Place eight queens on the board so that no two attack each other. Tap a queen to take it away.</source>
+        <translation>Расставьте на доске восемь ферзей так, чтобы ни один не бил другого. Коснитесь ферзя, чтобы убрать его.</translation>
+    </message>
+</context>
+<context>
+    <name>GroupPuzzlesPage</name>
+    <message>
+        <source>First</source>
+        <translation>Первая</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Предыдущая</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Далее</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Последняя</translation>
+    </message>
+</context>
+<context>
     <name>KeyListDialog</name>
     <message>
         <source>Close</source>
         <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>KnightCheckmateRiddlePage</name>
+    <message>
+        <source>Knight Checkmate</source>
+        <translation>Мат конём</translation>
+    </message>
+    <message>
+        <source>After 1. e4, play both sides, Black first, and mate with a black knight on Black&apos;s fifth move.</source>
+        <translation>После 1. e4 играйте за обе стороны, начиная с чёрных, и поставьте мат чёрным конём пятым ходом чёрных.</translation>
+    </message>
+</context>
+<context>
+    <name>KnightTourRiddlePage</name>
+    <message>
+        <source>Knight&apos;s Tour</source>
+        <translation>Обход конём</translation>
+    </message>
+    <message>
+        <source>Move the knight from a1 so that it visits every square of the board exactly once.</source>
+        <translation>Ведите коня с a1 так, чтобы он побывал на каждом поле доски ровно один раз.</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Screenshot saved to %1</source>
+        <translation>Снимок экрана сохранён в %1</translation>
+    </message>
+    <message>
+        <source>No screenshot: %1</source>
+        <translation>Снимок экрана не сделан: %1</translation>
     </message>
 </context>
 <context>
@@ -112,6 +318,74 @@
 <context>
     <name>MateIn2RiddlePage</name>
     <message>
+        <source>Black is thinking</source>
+        <translation>Чёрные думают</translation>
+    </message>
+    <message>
+        <source>Correct!</source>
+        <translation>Верно!</translation>
+    </message>
+    <message>
+        <source>Stalemate</source>
+        <translation>Пат</translation>
+    </message>
+    <message>
+        <source>No mate</source>
+        <translation>Мата нет</translation>
+    </message>
+    <message>
+        <source>Taking a screenshot…</source>
+        <translation>Делается снимок экрана…</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сначала</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation>Решение</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Далее</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Поделиться</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Full solution</source>
+        <translation>Полное решение</translation>
+    </message>
+    <message>
+        <source>Back to the mate</source>
+        <translation>Назад к мату</translation>
+    </message>
+    <message>
+        <source>Back to the mated position</source>
+        <translation>Назад к матовой позиции</translation>
+    </message>
+    <message>
+        <source>Full solution. %1 Plays it on the board.</source>
+        <translation>Полное решение. %1 Разыгрывает её на доске.</translation>
+    </message>
+    <message>
+        <source>%1 Plays it on the board.</source>
+        <translation>%1 Разыгрывает её на доске.</translation>
+    </message>
+    <message>
         <source>Problem %1</source>
         <translation>Задача %1</translation>
     </message>
@@ -132,7 +406,66 @@
     </message>
 </context>
 <context>
+    <name>Pack</name>
+    <message>
+        <source>Pack 1</source>
+        <translation>Набор 1</translation>
+    </message>
+    <message>
+        <source>(4-5 pieces)</source>
+        <translation>(4–5 фигур)</translation>
+    </message>
+    <message>
+        <source>Pack 2</source>
+        <translation>Набор 2</translation>
+    </message>
+    <message>
+        <source>(6-7 pieces)</source>
+        <translation>(6–7 фигур)</translation>
+    </message>
+    <message>
+        <source>Pack 3</source>
+        <translation>Набор 3</translation>
+    </message>
+    <message>
+        <source>(7-8 pieces)</source>
+        <translation>(7–8 фигур)</translation>
+    </message>
+    <message>
+        <source>Pack 4</source>
+        <translation>Набор 4</translation>
+    </message>
+    <message>
+        <source>(9-16 pieces)</source>
+        <translation>(9–16 фигур)</translation>
+    </message>
+    <message>
+        <source>Pack 5</source>
+        <translation>Набор 5</translation>
+    </message>
+    <message>
+        <source>(17 pieces+)</source>
+        <translation>(от 17 фигур)</translation>
+    </message>
+</context>
+<context>
     <name>PacksScreen</name>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Mate in 2</source>
+        <translation>Мат в 2 хода</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Solved but not at the first try, or tried and not solved</source>
+        <translation>Решённые не с первой попытки или начатые, но не решённые</translation>
+    </message>
     <message>
         <source>Packs</source>
         <translation>Наборы</translation>
@@ -314,6 +647,13 @@
     </message>
 </context>
 <context>
+    <name>ProblemTile</name>
+    <message>
+        <source>cannot be played</source>
+        <translation>нельзя сыграть</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Usage: %1</source>
@@ -329,7 +669,854 @@
     </message>
 </context>
 <context>
+    <name>RiddlePage</name>
+    <message>
+        <source>Eight queens stand and none attacks another.</source>
+        <translation>Стоят восемь ферзей, и ни один не бьёт другого.</translation>
+    </message>
+    <message>
+        <source>Remaining Queens: %1</source>
+        <translation>Осталось ферзей: %1</translation>
+    </message>
+    <message>
+        <source>Mate by the black knight on Black&apos;s fifth move.</source>
+        <translation>Мат чёрным конём пятым ходом чёрных.</translation>
+    </message>
+    <message>
+        <source>Remaining Black&apos;s Moves: %1</source>
+        <translation>Осталось ходов чёрных: %1</translation>
+    </message>
+    <message>
+        <source>The knight has visited all 64 squares.</source>
+        <translation>Конь побывал на всех 64 полях.</translation>
+    </message>
+    <message>
+        <source>Remaining Tiles: %1</source>
+        <translation>Осталось полей: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RiddlePageLayout</name>
+    <message>
+        <source>Correct!</source>
+        <translation>Верно!</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сначала</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation>Решение</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+</context>
+<context>
+    <name>ShareRoutine</name>
+    <message>
+        <source>Can you solve this Zodi vi 2 puzzle (%1)?</source>
+        <translation>Сможете решить эту задачу из Zodi vi 2 (%1)?</translation>
+    </message>
+    <message>
+        <source>I found it really challenging. 
+Get the Tessaline and try to find the solution.
+
+ </source>
+        <translation>По-моему, она очень непростая. 
+Установите Tessaline и попробуйте найти решение.
+
+ </translation>
+    </message>
+    <message>
+        <source>Screenshot saved to %1 and copied to the clipboard.</source>
+        <translation>Снимок экрана сохранён в %1 и скопирован в буфер обмена.</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved to %1.</source>
+        <translation>Не удалось сохранить снимок экрана в %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenMove</name>
+    <message>
+        <source>, promotes to a queen</source>
+        <translation>, превращение в ферзя</translation>
+    </message>
+    <message>
+        <source>, promotes to a rook</source>
+        <translation>, превращение в ладью</translation>
+    </message>
+    <message>
+        <source>, promotes to a bishop</source>
+        <translation>, превращение в слона</translation>
+    </message>
+    <message>
+        <source>, promotes to a knight</source>
+        <translation>, превращение в коня</translation>
+    </message>
+    <message>
+        <source>, checkmate</source>
+        <translation>, мат</translation>
+    </message>
+    <message>
+        <source>, check</source>
+        <translation>, шах</translation>
+    </message>
+    <message>
+        <source>king</source>
+        <translation>король</translation>
+    </message>
+    <message>
+        <source>queen</source>
+        <translation>ферзь</translation>
+    </message>
+    <message>
+        <source>rook</source>
+        <translation>ладья</translation>
+    </message>
+    <message>
+        <source>bishop</source>
+        <translation>слон</translation>
+    </message>
+    <message>
+        <source>knight</source>
+        <translation>конь</translation>
+    </message>
+    <message>
+        <source>pawn</source>
+        <translation>пешка</translation>
+    </message>
+    <message>
+        <source>Black king</source>
+        <translation>Чёрный король</translation>
+    </message>
+    <message>
+        <source>White king</source>
+        <translation>Белый король</translation>
+    </message>
+    <message>
+        <source>black king</source>
+        <translation>чёрный король</translation>
+    </message>
+    <message>
+        <source>white king</source>
+        <translation>белый король</translation>
+    </message>
+    <message>
+        <source>Black queen</source>
+        <translation>Чёрный ферзь</translation>
+    </message>
+    <message>
+        <source>White queen</source>
+        <translation>Белый ферзь</translation>
+    </message>
+    <message>
+        <source>black queen</source>
+        <translation>чёрный ферзь</translation>
+    </message>
+    <message>
+        <source>white queen</source>
+        <translation>белый ферзь</translation>
+    </message>
+    <message>
+        <source>Black rook</source>
+        <translation>Чёрная ладья</translation>
+    </message>
+    <message>
+        <source>White rook</source>
+        <translation>Белая ладья</translation>
+    </message>
+    <message>
+        <source>black rook</source>
+        <translation>чёрная ладья</translation>
+    </message>
+    <message>
+        <source>white rook</source>
+        <translation>белая ладья</translation>
+    </message>
+    <message>
+        <source>Black bishop</source>
+        <translation>Чёрный слон</translation>
+    </message>
+    <message>
+        <source>White bishop</source>
+        <translation>Белый слон</translation>
+    </message>
+    <message>
+        <source>black bishop</source>
+        <translation>чёрный слон</translation>
+    </message>
+    <message>
+        <source>white bishop</source>
+        <translation>белый слон</translation>
+    </message>
+    <message>
+        <source>Black knight</source>
+        <translation>Чёрный конь</translation>
+    </message>
+    <message>
+        <source>White knight</source>
+        <translation>Белый конь</translation>
+    </message>
+    <message>
+        <source>black knight</source>
+        <translation>чёрный конь</translation>
+    </message>
+    <message>
+        <source>white knight</source>
+        <translation>белый конь</translation>
+    </message>
+    <message>
+        <source>Black pawn</source>
+        <translation>Чёрная пешка</translation>
+    </message>
+    <message>
+        <source>White pawn</source>
+        <translation>Белая пешка</translation>
+    </message>
+    <message>
+        <source>black pawn</source>
+        <translation>чёрная пешка</translation>
+    </message>
+    <message>
+        <source>white pawn</source>
+        <translation>белая пешка</translation>
+    </message>
+    <message>
+        <source>Black castles queen side</source>
+        <translation>Чёрные делают длинную рокировку</translation>
+    </message>
+    <message>
+        <source>White castles queen side</source>
+        <translation>Белые делают длинную рокировку</translation>
+    </message>
+    <message>
+        <source>Black castles king side</source>
+        <translation>Чёрные делают короткую рокировку</translation>
+    </message>
+    <message>
+        <source>White castles king side</source>
+        <translation>Белые делают короткую рокировку</translation>
+    </message>
+    <message>
+        <source>%1 %2 takes %3</source>
+        <extracomment>%1 the piece (&quot;White knight&quot;), %2 the square it leaves, %3 the square it reaches</extracomment>
+        <translation>%1 %2 бьёт на %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 to %3</source>
+        <translation>%1 %2 на %3</translation>
+    </message>
+    <message>
+        <source> en passant</source>
+        <translation> на проходе</translation>
+    </message>
+    <message>
+        <source>castles queen side</source>
+        <translation>длинная рокировка</translation>
+    </message>
+    <message>
+        <source>castles king side</source>
+        <translation>короткая рокировка</translation>
+    </message>
+    <message>
+        <source>%1 takes %2</source>
+        <extracomment>%1 the kind (&quot;knight&quot;), %2 the square it reaches</extracomment>
+        <translation>%1 бьёт на %2</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 на %2</translation>
+    </message>
+    <message>
+        <source>%1 from %2 takes %3</source>
+        <extracomment>%1 the kind (&quot;rook&quot;), %2 the file, rank or square it leaves (&quot;f&quot;), %3 the square it reaches</extracomment>
+        <translation>%1 с %2 бьёт на %3</translation>
+    </message>
+    <message>
+        <source>%1 from %2 to %3</source>
+        <translation>%1 с %2 на %3</translation>
+    </message>
+    <message>
+        <source>, or </source>
+        <translation>, или </translation>
+    </message>
+    <message>
+        <source>After %1: %2.</source>
+        <extracomment>%1 Black&apos;s defences, %2 White&apos;s mates</extracomment>
+        <translation>После хода %1: %2.</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> или </translation>
+    </message>
+    <message>
+        <source>Try: %1, refuted by %2.</source>
+        <translation>Ложный след: %1, опровержение: %2.</translation>
+    </message>
+    <message>
+        <source>Key: %1.</source>
+        <translation>Ключ: %1.</translation>
+    </message>
+    <message>
+        <source>Threat: %1.</source>
+        <translation>Угроза: %1.</translation>
+    </message>
+    <message>
+        <source>Zugzwang.</source>
+        <translation>Цугцванг.</translation>
+    </message>
+    <message>
+        <source>Tries:</source>
+        <translation>Ложные следы:</translation>
+    </message>
+    <message>
+        <source>threat</source>
+        <extracomment>the threat of a key, in a full solution: &quot;1. Rb2! (threat: 2. Rd1#)&quot;</extracomment>
+        <translation>угроза</translation>
+    </message>
+    <message>
+        <source>zugzwang</source>
+        <extracomment>a key that threatens nothing, in a full solution: &quot;1. Qg4! (zugzwang)&quot;</extracomment>
+        <translation>цугцванг</translation>
+    </message>
+</context>
+<context>
+    <name>SquareLook</name>
+    <message>
+        <source>selected</source>
+        <translation>выбрано</translation>
+    </message>
+    <message>
+        <source>can be captured</source>
+        <translation>можно взять</translation>
+    </message>
+    <message>
+        <source>can move here</source>
+        <translation>сюда можно пойти</translation>
+    </message>
+    <message>
+        <source>Black&apos;s last move, from</source>
+        <translation>последний ход чёрных, откуда</translation>
+    </message>
+    <message>
+        <source>White&apos;s last move, from</source>
+        <translation>последний ход белых, откуда</translation>
+    </message>
+    <message>
+        <source>Black&apos;s last move, to</source>
+        <translation>последний ход чёрных, куда</translation>
+    </message>
+    <message>
+        <source>White&apos;s last move, to</source>
+        <translation>последний ход белых, куда</translation>
+    </message>
+    <message>
+        <source>part of the solution</source>
+        <translation>часть решения</translation>
+    </message>
+    <message>
+        <source>promotion square</source>
+        <translation>поле превращения</translation>
+    </message>
+    <message>
+        <source>en passant square</source>
+        <translation>поле взятия на проходе</translation>
+    </message>
+    <message>
+        <source>in check</source>
+        <translation>под шахом</translation>
+    </message>
+    <message>
+        <source>checkmated</source>
+        <translation>заматован</translation>
+    </message>
+    <message>
+        <source>attacked</source>
+        <translation>под боем</translation>
+    </message>
+    <message>
+        <source>visited as number %1</source>
+        <translation>посещено под номером %1</translation>
+    </message>
+    <message>
+        <source>visited</source>
+        <translation>посещено</translation>
+    </message>
+</context>
+<context>
+    <name>ThemedButton</name>
+    <message>
+        <source>unavailable</source>
+        <translation>недоступно</translation>
+    </message>
+</context>
+<context>
+    <name>zodi::ChessBoardTileView</name>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>a square and what stands on it: &quot;c8, white knight&quot;</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>пусто</translation>
+    </message>
+</context>
+<context>
+    <name>zodi::ChessBoardView</name>
+    <message>
+        <source>Selection cleared.</source>
+        <translation>Выбор снят.</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>the last of several squares: &quot;d6, e7 or f8&quot;</extracomment>
+        <translation>%1 или %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 selected.</source>
+        <extracomment>&quot;c8, white knight selected.&quot;</extracomment>
+        <translation>%1, %2: выбрано.</translation>
+    </message>
+    <message>
+        <source>%1 selected.</source>
+        <translation>%1: выбрано.</translation>
+    </message>
+    <message>
+        <source>It has no move.</source>
+        <translation>Ходов нет.</translation>
+    </message>
+    <message>
+        <source>It can go to %1.</source>
+        <translation>Может пойти на %1.</translation>
+    </message>
+    <message>
+        <source>It can take on %1.</source>
+        <translation>Может взять на %1.</translation>
+    </message>
+</context>
+<context>
+    <name>zodi::EightQueensRiddleBehaviour</name>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>the last of several squares: &quot;a1, b3 and c5&quot;</extracomment>
+        <translation>%1 и %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n queen(s) to place.</source>
+        <translation>
+            <numerusform>Осталось поставить %n ферзя.</numerusform>
+            <numerusform>Осталось поставить %n ферзей.</numerusform>
+            <numerusform>Осталось поставить %n ферзей.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Board cleared.</source>
+        <translation>Доска очищена.</translation>
+    </message>
+    <message>
+        <source>Solution: queens on %1.</source>
+        <translation>Решение: ферзи на %1.</translation>
+    </message>
+    <message>
+        <source>Queen on %1, attacked.</source>
+        <translation>Ферзь на %1, под боем.</translation>
+    </message>
+    <message>
+        <source>Queen on %1.</source>
+        <translation>Ферзь на %1.</translation>
+    </message>
+    <message>
+        <source>Queen taken from %1.</source>
+        <translation>Ферзь снят с %1.</translation>
+    </message>
+    <message>
+        <source>No queen left to place: take one away first.</source>
+        <translation>Ферзей больше не осталось: сначала уберите одного.</translation>
+    </message>
+    <message>
+        <source>Correct! Eight queens stand and none attacks another.</source>
+        <translation>Верно! Стоят восемь ферзей, и ни один не бьёт другого.</translation>
+    </message>
+    <message numerus="yes">
+        <source>All 8 queens stand, %n of them attacked.</source>
+        <translation>
+            <numerusform>Все 8 ферзей стоят, %n из них под боем.</numerusform>
+            <numerusform>Все 8 ферзей стоят, %n из них под боем.</numerusform>
+            <numerusform>Все 8 ферзей стоят, %n из них под боем.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>zodi::GlobalScript</name>
+    <message>
+        <source>Settings are not saved in this session: %1.</source>
+        <translation>Настройки в этом сеансе не сохраняются: %1.</translation>
+    </message>
+    <message>
+        <source>Error: The packs cannot be read from %1 (%2). Close Zodi vi 2 and start it again; should this happen again, move that file out of its folder: a fresh copy is then made.</source>
+        <translation>Ошибка: не удаётся прочитать наборы из %1 (%2). Закройте Zodi vi 2 и запустите снова; если это повторится, уберите этот файл из его папки: тогда будет создана новая копия.</translation>
+    </message>
+    <message>
+        <source>The puzzle database %1 is in use by another program. The packs appear as soon as it is free; close that program if they do not.</source>
+        <translation>База задач %1 занята другой программой. Наборы появятся, как только она освободится; если они не появляются, закройте ту программу.</translation>
+    </message>
+</context>
+<context>
+    <name>zodi::GroupProblemsComponent</name>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>a pack page&apos;s title: &quot;Pack 1 (4-5 pieces)&quot;</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>the page of a pack: &quot;1 of 56&quot;</extracomment>
+        <translation>%1 из %2</translation>
+    </message>
+    <message>
+        <source>Nothing to retry yet: problems solved but not at the first try, and problems tried but not solved, come here.</source>
+        <translation>Повторять пока нечего: сюда попадают задачи, решённые не с первой попытки, и начатые, но не решённые.</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2.</source>
+        <translation>Страница %1 из %2.</translation>
+    </message>
+    <message>
+        <source>Retry, no problems.</source>
+        <translation>Повторить, задач нет.</translation>
+    </message>
+    <message>
+        <source>Retry. %1</source>
+        <translation>Повторить. %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Retry, %n problem(s).</source>
+        <translation>
+            <numerusform>Повторить, %n задача.</numerusform>
+            <numerusform>Повторить, %n задачи.</numerusform>
+            <numerusform>Повторить, %n задач.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>zodi::KnightCheckmateRiddleBehaviour</name>
+    <message>
+        <source>Back to the start after 1. e4.</source>
+        <translation>Снова начальная позиция после 1. e4.</translation>
+    </message>
+    <message>
+        <source>Undone.</source>
+        <translation>Отменено.</translation>
+    </message>
+    <message>
+        <source>Solution:</source>
+        <translation>Решение:</translation>
+    </message>
+    <message>
+        <source>Correct! Mate by the black knight on Black&apos;s fifth move.</source>
+        <translation>Верно! Мат чёрным конём пятым ходом чёрных.</translation>
+    </message>
+    <message>
+        <source>Checkmate, but not the one asked for: mate with a black knight on Black&apos;s fifth move. Undo with U.</source>
+        <translation>Мат, но не тот: нужен мат чёрным конём пятым ходом чёрных. Отмена — клавиша U.</translation>
+    </message>
+    <message>
+        <source>No black moves left. Undo with U.</source>
+        <translation>Ходов чёрных не осталось. Отмена — клавиша U.</translation>
+    </message>
+    <message>
+        <source>Press S for the next move.</source>
+        <translation>Нажмите S, чтобы увидеть следующий ход.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Black to move, %n black move(s) left.</source>
+        <translation>
+            <numerusform>Ход чёрных, остался %n ход чёрных.</numerusform>
+            <numerusform>Ход чёрных, осталось %n хода чёрных.</numerusform>
+            <numerusform>Ход чёрных, осталось %n ходов чёрных.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>White to move, %n black move(s) left.</source>
+        <translation>
+            <numerusform>Ход белых, остался %n ход чёрных.</numerusform>
+            <numerusform>Ход белых, осталось %n хода чёрных.</numerusform>
+            <numerusform>Ход белых, осталось %n ходов чёрных.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Checkmate, but not the one asked for.</source>
+        <translation>Мат, но не тот, что нужен.</translation>
+    </message>
+    <message>
+        <source>No black moves left.</source>
+        <translation>Ходов чёрных не осталось.</translation>
+    </message>
+</context>
+<context>
+    <name>zodi::KnightTourRiddleBehaviour</name>
+    <message numerus="yes">
+        <source>%n square(s) to visit.</source>
+        <translation>
+            <numerusform>Осталось посетить %n поле.</numerusform>
+            <numerusform>Осталось посетить %n поля.</numerusform>
+            <numerusform>Осталось посетить %n полей.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Knight to %1.</source>
+        <translation>Конь на %1.</translation>
+    </message>
+    <message>
+        <source>Solution: knight to %1.</source>
+        <translation>Решение: конь на %1.</translation>
+    </message>
+    <message>
+        <source>Knight back on %1.</source>
+        <translation>Конь снова на %1.</translation>
+    </message>
+    <message>
+        <source>Knight back on %1, the tour starts again.</source>
+        <translation>Конь снова на %1, обход начинается заново.</translation>
+    </message>
+    <message>
+        <source>Correct! The knight has visited all 64 squares.</source>
+        <translation>Верно! Конь побывал на всех 64 полях.</translation>
+    </message>
+    <message>
+        <source>No unvisited square is a knight&apos;s jump away: undo with U.</source>
+        <translation>Ни одно непосещённое поле не достижимо ходом коня: отмена — клавиша U.</translation>
+    </message>
+    <message>
+        <source>No unvisited square is a knight&apos;s jump away.</source>
+        <translation>Ни одно непосещённое поле не достижимо ходом коня.</translation>
+    </message>
+</context>
+<context>
+    <name>zodi::MateIn2GroupItem</name>
+    <message numerus="yes">
+        <source>%n problem(s)</source>
+        <translation>
+            <numerusform>%n задача</numerusform>
+            <numerusform>%n задачи</numerusform>
+            <numerusform>%n задач</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 solved</source>
+        <translation>решено: %1</translation>
+    </message>
+    <message>
+        <source>%1 unaided</source>
+        <translation>без помощи: %1</translation>
+    </message>
+    <message>
+        <source>%1 at the first try</source>
+        <translation>с первой попытки: %1</translation>
+    </message>
+</context>
+<context>
+    <name>zodi::MateIn2GroupsBehavior</name>
+    <message>
+        <source>%1  /  %2 problems solved</source>
+        <translation>Решено задач: %1  /  %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n problem(s)</source>
+        <translation>
+            <numerusform>%n задача</numerusform>
+            <numerusform>%n задачи</numerusform>
+            <numerusform>%n задач</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>zodi::MateIn2PreviewItem</name>
+    <message>
+        <source>No. %1</source>
+        <translation>№ %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n piece(s)</source>
+        <translation>
+            <numerusform>%n фигура</numerusform>
+            <numerusform>%n фигуры</numerusform>
+            <numerusform>%n фигур</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 cannot be played: its position cannot be read.</source>
+        <translation>%1 нельзя сыграть: не удаётся прочитать позицию.</translation>
+    </message>
+    <message>
+        <source>%1, cannot be played</source>
+        <translation>%1, нельзя сыграть</translation>
+    </message>
+    <message>
+        <source>%1, tried, not solved</source>
+        <translation>%1, начата, не решена</translation>
+    </message>
+    <message>
+        <source>%1, solved with the solution shown</source>
+        <translation>%1, решена с показом решения</translation>
+    </message>
+    <message>
+        <source>%1, solved</source>
+        <translation>%1, решена</translation>
+    </message>
+    <message>
+        <source>%1, solved at the first try</source>
+        <translation>%1, решена с первой попытки</translation>
+    </message>
+</context>
+<context>
     <name>zodi::MateIn2RiddleBehaviour</name>
+    <message>
+        <source>Solution</source>
+        <translation>Решение</translation>
+    </message>
+    <message>
+        <source>The solution ends in mate.</source>
+        <translation>Решение заканчивается матом.</translation>
+    </message>
+    <message>
+        <source>Press Solution for the next move.</source>
+        <translation>Нажмите «Решение», чтобы увидеть следующий ход.</translation>
+    </message>
+    <message>
+        <source>Correct!</source>
+        <translation>Верно!</translation>
+    </message>
+    <message>
+        <source>Mate! The problem is solved.</source>
+        <translation>Мат! Задача решена.</translation>
+    </message>
+    <message>
+        <source>Stalemate</source>
+        <translation>Пат</translation>
+    </message>
+    <message>
+        <source>Black cannot move: a draw. Undo and try another move.</source>
+        <translation>Чёрным некуда ходить: ничья. Отмените и попробуйте другой ход.</translation>
+    </message>
+    <message>
+        <source>No mate</source>
+        <translation>Мата нет</translation>
+    </message>
+    <message>
+        <source>White&apos;s second move did not mate. Undo and try again.</source>
+        <translation>Второй ход белых не дал мата. Отмените и попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>Black is thinking…</source>
+        <translation>Чёрные думают…</translation>
+    </message>
+    <message>
+        <source>Black played %1</source>
+        <extracomment>%1 Black&apos;s move in SAN</extracomment>
+        <translation>Чёрные сыграли %1</translation>
+    </message>
+    <message>
+        <source>After this defence White has no mate.</source>
+        <translation>После этой защиты у белых нет мата.</translation>
+    </message>
+    <message>
+        <source>White to move and mate in 1.</source>
+        <translation>Ход белых, мат в 1 ход.</translation>
+    </message>
+    <message>
+        <source>White to move</source>
+        <translation>Ход белых</translation>
+    </message>
+    <message>
+        <source>Mate in 2 moves.</source>
+        <translation>Мат в 2 хода.</translation>
+    </message>
+    <message>
+        <source>Correct, the problem is solved.</source>
+        <translation>Верно, задача решена.</translation>
+    </message>
+    <message>
+        <source>Stalemate: Black cannot move. Undo with U.</source>
+        <translation>Пат: чёрным некуда ходить. Отмена — клавиша U.</translation>
+    </message>
+    <message>
+        <source>White&apos;s second move did not mate. Undo with U.</source>
+        <translation>Второй ход белых не дал мата. Отмена — клавиша U.</translation>
+    </message>
+    <message>
+        <source>Press S for the next move.</source>
+        <translation>Нажмите S, чтобы увидеть следующий ход.</translation>
+    </message>
+    <message>
+        <source>White to move, mate in 2.</source>
+        <translation>Ход белых, мат в 2 хода.</translation>
+    </message>
+    <message>
+        <source>After this defence White has no mate. Undo with U.</source>
+        <translation>После этой защиты у белых нет мата. Отмена — клавиша U.</translation>
+    </message>
+    <message>
+        <source>White to mate in one.</source>
+        <translation>Белые ставят мат в один ход.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Full solution: %n line(s) after the Back button.</source>
+        <translation>
+            <numerusform>Полное решение: %n строка после кнопки «Назад».</numerusform>
+            <numerusform>Полное решение: %n строки после кнопки «Назад».</numerusform>
+            <numerusform>Полное решение: %n строк после кнопки «Назад».</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Problem %1</source>
+        <translation>Задача %1</translation>
+    </message>
+    <message>
+        <source>Problem %1, Pack %2.</source>
+        <translation>Задача %1, набор %2.</translation>
+    </message>
+    <message>
+        <source>Problem %1 from the start.</source>
+        <translation>Задача %1 с начала.</translation>
+    </message>
+    <message>
+        <source>Undone.</source>
+        <translation>Отменено.</translation>
+    </message>
+    <message>
+        <source>Solution:</source>
+        <translation>Решение:</translation>
+    </message>
+    <message>
+        <source>Cursor on %1.</source>
+        <translation>Курсор на %1.</translation>
+    </message>
+    <message>
+        <source>This is the last problem of the pack.</source>
+        <translation>Это последняя задача набора.</translation>
+    </message>
+    <message>
+        <source>Back to the mated position.</source>
+        <translation>Снова матовая позиция.</translation>
+    </message>
     <message>
         <source>Full solution: the key</source>
         <translation>Полное решение: ключевой ход</translation>
@@ -345,6 +1532,33 @@
     <message>
         <source>The problem stays solved.</source>
         <translation>Задача остаётся решённой.</translation>
+    </message>
+</context>
+<context>
+    <name>zodi::RiddlePageBehaviour</name>
+    <message>
+        <source>%1. Correct! %2</source>
+        <extracomment>%1 the counter (&quot;Remaining Queens: 0&quot;), %2 what the solution is</extracomment>
+        <translation>%1. Верно! %2</translation>
+    </message>
+</context>
+<context>
+    <name>zodi::ScreenshotScript</name>
+    <message>
+        <source>no target on a window</source>
+        <translation>нет цели в окне</translation>
+    </message>
+    <message>
+        <source>the target is gone</source>
+        <translation>цель исчезла</translation>
+    </message>
+    <message>
+        <source>the window could not be captured</source>
+        <translation>не удалось снять окно</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>не удаётся записать %1: %2</translation>
     </message>
 </context>
 <context>

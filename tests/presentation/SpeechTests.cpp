@@ -21,6 +21,7 @@
 #include "presentation/KnightTourRiddleBehaviour.h"
 #include "presentation/Notifier.h"
 #include "presentation/SpokenMove.h"
+#include "presentation/Translation.h"
 #include "puzzles/GroupContentsVM.h"
 #include "puzzles/PgnMateRiddleVM.h"
 
@@ -97,6 +98,10 @@ class SpeechTests : public QObject {
     Q_OBJECT
 
 private slots:
+    // The texts of the pure functions below come through the installed translation, as in the program:
+    // English has its plural forms there ("1 line", "3 lines").
+    void initTestCase() { QVERIFY(Translation::Instance().Apply("en")); }
+
 
     void spokenMove_data() {
         QTest::addColumn<bool>("black");

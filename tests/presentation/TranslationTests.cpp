@@ -14,6 +14,7 @@
 #include <map>
 
 #include "AppDriver.h"
+#include "presentation/SpokenMove.h"
 #include "presentation/Translation.h"
 
 Q_IMPORT_QML_PLUGIN(ZodiPlugin)
@@ -22,7 +23,8 @@ using namespace zodi;
 
 namespace {
 
-const QStringList kLanguages = {"de", "fr", "es", "ru", "pt_BR"};
+// English has a file of its own for the plural forms of the texts with a count.
+const QStringList kLanguages = {"de", "fr", "es", "ru", "pt_BR", "en"};
 
 // The placeholders of a text, sorted: "%1 of %2" and "%2 von %1" both have %1 %2; %n counts as one.
 QStringList Placeholders(const QString& text) {
@@ -80,6 +82,10 @@ QStringList Faults(const QString& file) {
     return faults;
 }
 
+QString Retry(int problems) {
+    return QCoreApplication::translate("zodi::GroupProblemsComponent", "Retry, %n problem(s).", nullptr, problems);
+}
+
 } // namespace
 
 class TranslationTests : public QObject {
@@ -99,7 +105,7 @@ private slots:
             ts << file;
         }
         QProcess lupdate;
-        lupdate.start(ZODI_SOURCE_DIR "/scripts/update-translations", QStringList{ZODI_LUPDATE, "-ts"} + ts);
+        lupdate.start(ZODI_SOURCE_DIR "/scripts/update-translations", {ZODI_LUPDATE, copies.path()});
         QVERIFY(lupdate.waitForFinished(120000));
         QVERIFY2(lupdate.exitCode() == 0, lupdate.readAllStandardError().constData());
         QStringList faults;
@@ -200,6 +206,11 @@ private slots:
         QVERIFY(!app.Shows("Matt in 2"));
         QCOMPARE(QSettings(app.DataDir() + "/settings.ini", QSettings::IniFormat).value("Language").toString(), "fr");
 
+        // The packs screen, built once at the start, follows too.
+        QVERIFY(app.Click("Mat en 2"));
+        QVERIFY(app.WaitForPage("packsScreen"));
+        QTRY_VERIFY(app.Shows("Série 1"));
+
         app.Language.clear();
         QVERIFY(app.Restart());
         QVERIFY(app.Shows("Mat en 2"));
@@ -220,6 +231,44 @@ private slots:
         QVERIFY(app.Shows("Mate in 2"));
         QCOMPARE(Translation::Instance().Language(), "en");
     }
+
+    // Composed texts in other languages: the pieces in their places, the plural forms of each language.
+    void composedTexts_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        // Each row's text is written in its language.
+        const auto in = [](const char* language) {
+            Translation::Instance().Start(language, nullptr, ZODI_ASSET_DIR, nullptr);
+            return language;
+        };
+        QTest::newRow("de move") << in("de") << SpokenMove(false, "Ne7", "c8", "e7") << "Weißer Springer c8 nach e7.";
+        QTest::newRow("fr capture, check")
+            << in("fr") << SpokenMove(true, "exd5+", "e6", "d5") << "Pion noir e6 prend en d5, échec.";
+        QTest::newRow("es promotion, mate") << in("es") << SpokenMove(false, "e8=Q#", "e7", "e8")
+                                            << "Peón blanco de e7 a e8, promociona a dama, jaque mate.";
+        QTest::newRow("pt_BR castling") << in("pt_BR") << SpokenMove(true, "O-O-O", "e8", "c8")
+                                        << "As pretas fazem o roque grande.";
+        QTest::newRow("ru key and threat")
+            << in("ru") << SpokenBookLine("1. Ne7! (threat: 2. Nc6#)") << "Ключ: конь на e7. Угроза: конь на c6, мат.";
+        QTest::newRow("es defences") << in("es") << SpokenBookLine("1... Nb5, Nd5 2. Nc6#")
+                                     << "Tras caballo a b5 o caballo a d5: caballo a c6, jaque mate.";
+        QTest::newRow("de book line with figurines") << in("de") << ShownBookLine("1. Rb2! (threat: 2. Rd1#)", true)
+                                                     << QString::fromUtf8("1. ♖b2! (Drohung: 2. ♖d1#)");
+        QTest::newRow("fr zugzwang, SAN kept")
+            << in("fr") << ShownBookLine("1. Qg4! (zugzwang)", false) << "1. Qg4! (zugzwang)";
+        QTest::newRow("ru few") << in("ru") << Retry(3) << "Повторить, 3 задачи.";
+        QTest::newRow("ru many") << in("ru") << Retry(11) << "Повторить, 11 задач.";
+        QTest::newRow("ru one") << in("ru") << Retry(21) << "Повторить, 21 задача.";
+        QTest::newRow("en one") << in("en") << Retry(1) << "Retry, 1 problem.";
+    }
+    void composedTexts() {
+        QFETCH(QString, language);
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(text, expected);
+    }
+    void cleanupTestCase() { Translation::Instance().Start("en", nullptr, ZODI_ASSET_DIR, nullptr); }
 
     void figurinesReplaceOnlyPieceLetters() {
         QCOMPARE(Translation::WithFigurines("1. Nf3 exd5 2. e8=Q# Kxb2 O-O Bxc6+ Rh1"),

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "board/MateAI.h"
@@ -246,6 +247,10 @@ TEST_F(MateIn2RiddleTest, HintNamesThePieceOfTheKey) {
         riddle.HintCommand()();
         ASSERT_EQ(Alerts.size(), 2u) << "the hint repeats on every request";
         EXPECT_EQ(Alerts.front(), std::string("Hint|") + c.Message + "|ok");
+        EXPECT_NE(std::find_if(PgnMateRiddleVM::HintTexts.begin(), PgnMateRiddleVM::HintTexts.end(),
+                               [&](const char* text) { return text == std::string(c.Message); }),
+                  PgnMateRiddleVM::HintTexts.end())
+            << c.Message << " is not among the hints that are translated";
     }
     EXPECT_EQ(CountEvents("Hint|MateIn2|1001"), 10);
 
