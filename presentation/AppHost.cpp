@@ -22,6 +22,7 @@
 #include "presentation/ConfirmBehaviour.h"
 #include "presentation/GlobalScript.h"
 #include "presentation/Navigation.h"
+#include "presentation/host/Signals.h"
 #include "presentation/host/SingleInstance.h"
 #include "puzzles/GroupContentsVM.h"
 
@@ -210,6 +211,7 @@ void WritePendingAtExit() {
 } // namespace
 
 int AppHost::Run(const CommandLine& line) {
+    HandleSignals();
     GlobalScript::StartOptions options;
     options.DataDir = QString::fromStdString(line.DataDir);
     options.Language = QString::fromStdString(line.Language);

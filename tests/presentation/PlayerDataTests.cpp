@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QtTest/QtTest>
 
+#include <csignal>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -459,6 +460,28 @@ private slots:
             QVERIFY2(said.contains(lock.Said), qPrintable(QString(lock.Name) + ": " + said));
             if (lock.Held)
                 QVERIFY2(QFile::exists(path), "a held lock is never removed");
+        }
+    }
+
+    // Logout, Ctrl+C and a closed terminal end the program as quitting does: the end of the run is
+    // written (the kept writes, the settings) and the lock is let go, which a kill leaves behind.
+    void quitSignalsEndTheRunAsQuittingDoes() {
+        for (const int number : {SIGTERM, SIGINT, SIGHUP}) {
+            QTemporaryDir data;
+            QProcess zodi;
+            zodi.setProcessEnvironment(Offscreen());
+            zodi.start(ZODI_APP_PATH, {"--data-dir", data.path()});
+            QVERIFY(zodi.waitForStarted());
+            // Running once its settings are written.
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(data.filePath("settings.ini")) && QFile::exists(data.filePath("zodi.lock")),
+                                     20000);
+            QTest::qWait(500);
+            QCOMPARE(::kill(static_cast<pid_t>(zodi.processId()), number), 0);
+            QVERIFY(zodi.waitForFinished(20000));
+            const QString said = QString::fromUtf8(zodi.readAllStandardError());
+            QVERIFY2(zodi.exitStatus() == QProcess::NormalExit && zodi.exitCode() == 0,
+                     qPrintable(QString("signal %1: %2").arg(number).arg(said)));
+            QVERIFY2(!QFile::exists(data.filePath("zodi.lock")), qPrintable(QString("signal %1").arg(number)));
         }
     }
 };
