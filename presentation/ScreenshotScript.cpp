@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QImage>
 #include <QQuickWindow>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <cfenv>
@@ -13,6 +12,7 @@
 
 #include "presentation/GlobalScript.h"
 #include "presentation/ScreenCapture.h"
+#include "presentation/host/OwnFile.h"
 
 namespace zodi {
 
@@ -96,9 +96,8 @@ void ScreenshotScript::Capture() {
     }
 
     const QString path = FilePath();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size() || !file.commit()) {
-        Fail(tr("cannot write %1: %2").arg(path, file.errorString()));
+    if (const QString error = OwnFile::Replace(path, png); !error.isEmpty()) {
+        Fail(tr("cannot write %1: %2").arg(path, error));
         return;
     }
     emit saved(path);

@@ -1,6 +1,7 @@
 #include "presentation/ShareRoutine.h"
 
 #include <QClipboard>
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
@@ -17,6 +18,7 @@
 #include "presentation/GlobalScript.h"
 #include "presentation/MateIn2RiddleBehaviour.h"
 #include "presentation/ScreenCapture.h"
+#include "presentation/host/OwnFile.h"
 #include "presentation/host/Platform.h"
 #include "puzzles/PgnMateRiddleVM.h"
 #ifdef Q_OS_ANDROID
@@ -26,6 +28,14 @@
 namespace zodi {
 
 namespace {
+
+QByteArray Jpeg(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "JPEG", 92))
+        return {};
+    return bytes;
+}
 
 // Resumes after the end of the current frame (the next tick of the frame clock).
 class EndOfFrame {
@@ -83,7 +93,8 @@ Task<> ShareRoutine::Run(QPointer<MateIn2RiddleBehaviour> page, int id) {
         qDebug().noquote() << "Writing screenshot to " + path;
         shot = ScreenCapture::Grab(page->window());
         QDir().mkpath(QFileInfo(path).absolutePath());
-        if (!shot.isNull() && shot.save(path, "JPEG", 92)) {
+        const QByteArray jpeg = shot.isNull() ? QByteArray() : Jpeg(shot);
+        if (!jpeg.isEmpty() && OwnFile::Replace(path, jpeg).isEmpty()) {
             QGuiApplication::clipboard()->setImage(shot);
             notice = QCoreApplication::translate("ShareRoutine", "Screenshot saved to %1 and copied to the clipboard.")
                          .arg(path);

@@ -7,6 +7,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "presentation/host/OwnFile.h"
+
 namespace zodi {
 
 AnalyticsTracker::AnalyticsTracker(QString filePath) : _filePath(std::move(filePath)) {}
@@ -29,16 +31,18 @@ void AnalyticsTracker::Write(QJsonObject hit) {
     hit.insert("time", QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs));
     const QByteArray line = QJsonDocument(hit).toJson(QJsonDocument::Compact) + '\n';
     const QFileInfo info(_filePath);
-    if (info.exists() && !info.isFile())
+    if (!info.isSymLink() && info.exists() && !info.isFile())
         return ReportOnce("not a regular file");
-    if (info.exists() && info.size() + line.size() > MaxBytes) {
+    if (info.isFile() && !info.isSymLink() && info.size() + line.size() > MaxBytes) {
         const QFileInfo old(OldFilePath());
         if ((old.exists() && (!old.isFile() || !QFile::remove(OldFilePath()))) ||
             !QFile::rename(_filePath, OldFilePath()))
             return ReportOnce("cannot make room for new lines in " + OldFilePath());
     }
-    QFile file(_filePath);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Append) && file.write(line) == line.size())
+    QFile file;
+    if (const QString error = OwnFile::OpenForAppend(_filePath, file); !error.isEmpty())
+        return ReportOnce(error);
+    if (file.write(line) == line.size() && file.flush())
         return;
     ReportOnce(file.errorString());
 }

@@ -42,6 +42,7 @@
 #include "presentation/host/AnalyticsTracker.h"
 #include "presentation/host/HostDatabaseService.h"
 #include "presentation/host/HostSettings.h"
+#include "presentation/host/OwnFile.h"
 #include "puzzles/PuzzlePackService.h"
 #include "tests/host/SmallDisk.h"
 
@@ -658,6 +659,47 @@ TEST_F(PlayerDataTest, SettingsAndAnalyticsThatAreNotRegularFilesAreSkipped) {
         AnalyticsTracker tracker(QString::fromStdString((data / "analytics.jsonl").string()));
         tracker.LogEvent("Solved", "MateIn2", "Problem1001", 0);
         EXPECT_FALSE(fs::is_regular_file(data / "analytics.jsonl"));
+    }
+}
+
+// The program's own files are written as files of their own: a link in a file's place is replaced,
+// never written through, whether it leads to a file, to nothing or to a folder.
+TEST_F(PlayerDataTest, LinksInPlaceOfTheProgramsFilesAreReplacedNotWrittenThrough) {
+    const struct {
+        const char* Name;
+        void (*Make)(const fs::path& elsewhere);
+        const char* Target;
+    } links[] = {
+        {"to a file", [](const fs::path& e) { std::ofstream(e / "victim") << "mine"; }, "victim"},
+        {"to nothing", [](const fs::path&) {}, "victim"},
+        {"to a folder", [](const fs::path& e) { fs::create_directory(e / "folder"); }, "folder"},
+    };
+    const fs::path elsewhere = root / "elsewhere";
+    for (const auto& link : links) {
+        SCOPED_TRACE(link.Name);
+        fs::remove_all(elsewhere);
+        fs::create_directories(elsewhere);
+        link.Make(elsewhere);
+        const auto before = [&] { return fs::exists(elsewhere / link.Target) && fs::is_regular_file(elsewhere / link.Target) ? Bytes(elsewhere / link.Target) : std::string("-"); };
+        const std::string was = before();
+        const fs::path log = data / "analytics.jsonl", picture = data / "ScreenShot.png";
+        for (const fs::path& own : {log, picture}) {
+            fs::remove(own);
+            fs::create_symlink(elsewhere / link.Target, own);
+        }
+
+        AnalyticsTracker tracker(QString::fromStdString(log.string()));
+        tracker.LogEvent("Solved", "MateIn2", "Problem1001", 0);
+        tracker.LogEvent("Solved", "MateIn2", "Problem1002", 0);
+        EXPECT_TRUE(OwnFile::Replace(QString::fromStdString(picture.string()), "PNG").isEmpty());
+
+        EXPECT_EQ(before(), was) << "the target is untouched";
+        EXPECT_TRUE(fs::is_directory(elsewhere / "folder") || std::string(link.Target) != "folder");
+        for (const fs::path& own : {log, picture})
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(own))) << own;
+        const std::string lines = Bytes(log);
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 2);
+        EXPECT_EQ(Bytes(picture), "PNG");
     }
 }
 

@@ -359,6 +359,18 @@ private slots:
         const QImage without = app.Window()->grabWindow();
         QVERIFY2(picture.copy(notice) == without.copy(notice), "the notice is not in the picture");
         QVERIFY(!Plain(picture, PixelsOf(app, "Pack 1")));
+
+        // A link in the picture's place is replaced by the picture; its target stays as it was.
+        QTemporaryDir elsewhere;
+        QFile target(elsewhere.filePath("photo.png"));
+        QVERIFY(target.open(QIODevice::WriteOnly) && target.write("mine") == 4);
+        target.close();
+        QVERIFY(QFile::remove(file) && QFile::link(target.fileName(), file));
+        app.Key(Qt::Key_F12);
+        QTRY_VERIFY(!QFileInfo(file).isSymLink());
+        QVERIFY(!QImage(file).isNull());
+        QVERIFY(target.open(QIODevice::ReadOnly));
+        QCOMPARE(target.readAll(), QByteArray("mine"));
     }
 
     // The shared picture of a problem holds its title and board, not "Taking a screenshot…" nor
