@@ -4,6 +4,8 @@
 #include <QDebug>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QFileInfo>
 #include <QImage>
 #include <QLoggingCategory>
@@ -229,6 +231,17 @@ int AppHost::Run(const CommandLine& line) {
         (claim == SingleInstance::Claim::HandedOver ? std::cout : std::cerr)
             << "zodi: " << instance.Message(claim).toStdString() << '\n';
         return claim == SingleInstance::Claim::HandedOver ? 0 : 1;
+    }
+
+    // A window larger than the screens is refused, where there are screens to show it: offscreen
+    // the picture is only limited by what the graphics draw (the command line's own limit).
+    if (line.Width > 0 && QGuiApplication::platformName() != "offscreen" && QGuiApplication::primaryScreen()) {
+        const QSize desktop = QGuiApplication::primaryScreen()->virtualSize();
+        if (const std::string beyond = SizeBeyondScreen(line.Width, line.Height, desktop.width(), desktop.height());
+            !beyond.empty()) {
+            std::cerr << "zodi: " << beyond << "\n";
+            return 2;
+        }
     }
 
     AppHost host;

@@ -176,6 +176,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         }
         line.Width = std::stoi(match[1]);
         line.Height = std::stoi(match[2]);
+        if (line.Width > kMaxWindowSide || line.Height > kMaxWindowSide ||
+            static_cast<long long>(line.Width) * line.Height > kMaxWindowPixels) {
+            line.Error = "size '" + size + "' is too large: a window can be at most " + std::to_string(kMaxWindowSide) +
+                         " pixels wide or high and hold at most " + std::to_string(kMaxWindowPixels / 1000000) +
+                         " million pixels";
+            return line;
+        }
     }
     return line;
 }
@@ -188,6 +195,13 @@ std::string UsageText(const std::string& program) {
 }
 
 std::string VersionText(const std::string& program) { return program + " " + ZODI_VERSION + "\n"; }
+
+std::string SizeBeyondScreen(int width, int height, int screenWidth, int screenHeight) {
+    if (width <= screenWidth && height <= screenHeight)
+        return {};
+    return "size " + std::to_string(width) + "x" + std::to_string(height) + " is larger than the screen (" +
+           std::to_string(screenWidth) + "x" + std::to_string(screenHeight) + ")";
+}
 
 std::optional<std::string> MissingDisplay(const std::function<const char*(const char*)>& getEnv,
                                           const std::function<bool(const std::string&)>& exists) {

@@ -191,6 +191,8 @@ private slots:
                                       << "^zodi: unknown page 'pack:9'";
         QTest::newRow("bad size") << app << QStringList{"--size", "big"} << 2 << "^$"
                                   << "^zodi: size 'big' is not WIDTHxHEIGHT" + tryHelp;
+        QTest::newRow("size beyond the graphics") << app << QStringList{"--size", "99999x99999"} << 2 << "^$"
+                                                  << "^zodi: size '99999x99999' is too large";
         QTest::newRow("no display") << app << QStringList{} << 3 << "^$"
                                     << "^zodi: cannot open a window: no display";
         QTest::newRow("tool version") << kTool << QStringList{"--version"} << 0 << "^zodi-tool [0-9]+\\.[0-9]+\\n$"

@@ -1108,6 +1108,13 @@ private slots:
         QTest::newRow("bad size") << QStringList({"--size", "big"}) << ""
                                   << ""
                                   << "size 'big' is not WIDTHxHEIGHT";
+        // Beyond what the graphics draw: a 37 GB picture, a side longer than a texture, too many pixels.
+        const QString tooLarge = " is too large: a window can be at most 16384 pixels wide or high and hold at most "
+                                 "67 million pixels";
+        for (const char* size : {"99999x99999", "16385x600", "800x16385", "9000x9000"})
+            QTest::addRow("size %s", size) << QStringList({"--size", size}) << "" << ""
+                                           << "size '" + QString(size) + "'" + tooLarge;
+        QTest::newRow("largest size") << QStringList({"--size", "16384x4096"}) << "" << "" << "";
         QTest::newRow("unknown") << QStringList({"--fast"}) << ""
                                  << ""
                                  << "unknown argument '--fast'";
