@@ -13,11 +13,13 @@
 #include <map>
 #include <set>
 #include <stdexcept>
+#include <string_view>
 
 #include "notation/PgnFenModel.h"
 
 #if !defined(_WIN32)
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 #endif
 
@@ -363,15 +365,39 @@ std::string KeepAside(const std::string& file, const std::string& cause, const s
 
 std::string WriteFailure(const fs::path& folder, std::uintmax_t needed, const std::string& what,
                          const std::string& error) {
+    const auto megabytes = [](std::uintmax_t bytes) {
+        char size[32];
+        std::snprintf(size, sizeof size, "%.1f MB", static_cast<double>(bytes) / (1024.0 * 1024.0));
+        return std::string(size);
+    };
     std::error_code failed;
     const fs::space_info space = fs::space(folder, failed);
-    if (!failed && space.available < needed + kDiskMargin) {
-        char size[32];
-        std::snprintf(size, sizeof size, "%.1f MB", static_cast<double>(needed) / (1024.0 * 1024.0));
-        return "The disk is full: there is no room in " + folder.string() + " for " + what + " (" + size +
+    if (!failed && space.available < needed + kDiskMargin)
+        return "The disk is full: there is no room in " + folder.string() + " for " + what + " (" + megabytes(needed) +
                "). Free some space and start Zodi vi 2 again.";
-    }
+#if !defined(_WIN32)
+    // A file size limit (ulimit -f) is a full disk for this program.
+    if (struct rlimit limit {}; ::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+                                limit.rlim_cur < needed)
+        return "The disk is full for Zodi vi 2: there is no room in " + folder.string() + " for " + what + " (" +
+               megabytes(needed) + "), since its files may grow to " + megabytes(limit.rlim_cur) +
+               " at most (the file size limit, ulimit -f). Raise the limit and start Zodi vi 2 again.";
+#endif
     return "Cannot write " + what + " in " + folder.string() + " (" + error + "). Check that the folder can be written.";
+}
+
+std::string PathTooLong(const std::string& path) {
+    const sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+    const std::size_t most = (vfs ? static_cast<std::size_t>(vfs->mxPathname) : 512) - std::string_view("-journal").size();
+    std::error_code error;
+    const fs::path absolute = fs::absolute(path, error);
+    const std::size_t length = (error ? fs::path(path) : absolute).string().size();
+    if (length <= most)
+        return {};
+    const std::string folder = fs::path(path).parent_path().string();
+    return "The path of the data folder " + folder + " is too long: the puzzle database in it would have a path of " +
+           std::to_string(length) + " bytes, and it can have at most " + std::to_string(most) +
+           ". Start Zodi vi 2 with --data-dir and a folder with a shorter path, or move the data folder to one.";
 }
 
 bool InUse(const std::string& path) {

@@ -28,6 +28,10 @@ struct SolvedProblem {
     std::optional<bool> FirstTry;
 };
 
+// What is wrong when SQLite cannot open a file at path because the path is too long (its journal,
+// beside it, has a longer name still), and what to do; empty when the path is short enough.
+[[nodiscard]] std::string PathTooLong(const std::string& path);
+
 // Another program holds a lock on the file that keeps it from being read now (nothing is waited for).
 [[nodiscard]] bool InUse(const std::string& path);
 

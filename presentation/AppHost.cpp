@@ -24,6 +24,7 @@
 #include "presentation/ConfirmBehaviour.h"
 #include "presentation/GlobalScript.h"
 #include "presentation/Navigation.h"
+#include "presentation/host/DataFolder.h"
 #include "presentation/host/Signals.h"
 #include "presentation/host/SingleInstance.h"
 #include "puzzles/GroupContentsVM.h"
@@ -219,6 +220,8 @@ int AppHost::Run(const CommandLine& line) {
     options.Language = QString::fromStdString(line.Language);
     if (!options.DataDir.isEmpty())
         options.DataDir = QDir(options.DataDir).absolutePath();
+    else
+        options.DataDir = DataFolderByBytes();
     GlobalScript::Configure(options);
 
     // One instance per data folder. A plain start hands over to the running one; a start that is to

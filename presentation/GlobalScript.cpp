@@ -277,8 +277,8 @@ bool GlobalScript::ReadPacks(const HostDatabaseService::AlertCallback& alert) {
             return false; // read again once it is free
         _packsFailed = true;
         AnalyticsService::Exception(std::string("Start-up: ") + e.what(), false);
-        if (!QFileInfo(QString::fromStdString(path)).isFile())
-            return false; // no working copy: making it failed, and said why
+        if (!QFileInfo(QString::fromStdString(path)).isFile() || !WorkingCopy::PathTooLong(path).empty())
+            return false; // no usable working copy: making it failed, and said why
         alert("Zodi vi 2",
               tr("Error: The packs cannot be read from %1 (%2). Close Zodi vi 2 and start it again; should this "
                  "happen again, move that file out of its folder: a fresh copy is then made.")

@@ -163,6 +163,8 @@ void HostDatabaseService::CopyDatabaseIfNotExists() {
     try {
         if (_dataDir.empty())
             Fail("No folder for the player's data is known. Start Zodi vi 2 with --data-dir and a folder.");
+        if (const std::string tooLong = WorkingCopy::PathTooLong(Path()); !tooLong.empty())
+            Fail(Q(tooLong));
         const QFileInfo existing(target);
         if (existing.exists() || existing.isSymLink()) {
             if (!existing.isFile())

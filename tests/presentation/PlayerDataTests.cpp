@@ -484,6 +484,63 @@ private slots:
             QVERIFY2(!QFile::exists(data.filePath("zodi.lock")), qPrintable(QString("signal %1").arg(number)));
         }
     }
+
+    // Paths and limits that once left nothing saved, or ended the start without a word: a home folder
+    // whose name is not UTF-8 (Latin-1), a data folder whose path is too long for the database, and a
+    // file size limit (ulimit -f 200) below the database's size.
+    void oddPathsAndLimitsSaveOrSayWhatIsWrong() {
+        const auto exists = [](const QByteArray& path) {
+            struct stat status {};
+            return ::stat(path.constData(), &status) == 0;
+        };
+        // A folder path of length bytes under base.
+        const auto longFolder = [](const QString& base, int length) {
+            QString path = base;
+            while (path.size() < length)
+                path += "/" + QString(std::min<qsizetype>(200, length - path.size() - 1), 'a');
+            return path;
+        };
+        const struct {
+            const char* Name;
+            QString Script; // $0: a temporary folder, $1: the program
+            std::function<void(const QString& dir, const QString& said)> Check;
+        } starts[] = {
+            {"home folder named in Latin-1",
+             "HOME=\"$0/$(printf 'jos\\351')\" exec env -u XDG_DATA_HOME \"$1\" --screenshot \"$0/menu.png\"",
+             [&](const QString& dir, const QString& said) {
+                 const QByteArray home = QFile::encodeName(dir) + "/jos\xe9";
+                 QVERIFY2(exists(home + "/.local/share/zodi/database.1.0.db"), qPrintable(said));
+                 QVERIFY(exists(home + "/.local/share/zodi/settings.ini"));
+                 QVERIFY2(!exists(QFile::encodeName(dir) + "/jos\xef\xbf\xbd"), "no folder under another name");
+             }},
+            {"data folder path too long",
+             "exec \"$1\" --data-dir \"$0" + longFolder("", 495) + "\" --screenshot \"$0/menu.png\"",
+             [&](const QString&, const QString& said) {
+                 QVERIFY2(said.contains("is too long") && said.contains("--data-dir and a folder with a shorter path"),
+                          qPrintable(said));
+                 QVERIFY2(!said.contains("move that file out"), qPrintable(said));
+             }},
+            {"file size limit", "ulimit -f 200; exec \"$1\" --data-dir \"$0/data\" --screenshot \"$0/menu.png\"",
+             [&](const QString& dir, const QString& said) {
+                 QVERIFY2(said.contains("The disk is full"), qPrintable(said));
+                 QVERIFY(!QFile::exists(dir + "/data/database.1.0.db"));
+                 QCOMPARE(QDir(dir + "/data").entryList({"*.db*"}, QDir::Files | QDir::Hidden), QStringList());
+             }},
+        };
+        for (const auto& start : starts) {
+            QTemporaryDir dir;
+            QProcess zodi;
+            zodi.setProcessEnvironment(Offscreen());
+            zodi.start("sh", {"-c", start.Script, dir.path(), ZODI_APP_PATH});
+            QVERIFY(zodi.waitForFinished(30000));
+            const QString said = QString::fromUtf8(zodi.readAllStandardError());
+            QVERIFY2(zodi.exitStatus() == QProcess::NormalExit && zodi.exitCode() == 0,
+                     qPrintable(QString(start.Name) + ": " + said));
+            start.Check(dir.path(), said);
+            if (QTest::currentTestFailed())
+                QFAIL(start.Name);
+        }
+    }
 };
 
 QTEST_MAIN(PlayerDataTests)
