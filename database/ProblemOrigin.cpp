@@ -5,7 +5,7 @@ namespace zodi {
 std::string ProblemOrigin::Credit() const {
     // The generator's seed and candidate number are for whoever rebuilds the set, not for the player.
     if (Composer.empty() && Source.starts_with(kGeneratedSource))
-        return "Computer-generated problem";
+        return kGeneratedCredit;
     std::string credit;
     for (const std::string* part : {&Composer, &Source, &Year}) {
         if (part->empty())
@@ -15,7 +15,7 @@ std::string ProblemOrigin::Credit() const {
         credit += *part;
     }
     if (credit.empty() && !PuzzleId.empty())
-        credit = "Lichess puzzle ID " + PuzzleId;
+        credit = std::string(kPuzzleCredit).replace(std::string_view(kPuzzleCredit).find("%1"), 2, PuzzleId);
     return credit;
 }
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/Text.h"
+
 namespace zodi {
 
 struct ProblemOrigin {
@@ -19,6 +21,9 @@ struct ProblemOrigin {
     // One short credit line: "Samuel Loyd, 1858" / "Samuel Loyd, Chess Monthly, 1858",
     // "Lichess puzzle ID 000Zo" or "Computer-generated problem"; empty when nothing is known.
     [[nodiscard]] std::string Credit() const;
+    // The credit's own words, translated where they are shown; %1 is the puzzle's id.
+    static constexpr const char* kGeneratedCredit = ZODI_TR("Credit", "Computer-generated problem");
+    static constexpr const char* kPuzzleCredit = ZODI_TR("Credit", "Lichess puzzle ID %1");
 };
 
 } // namespace zodi

@@ -1,5 +1,6 @@
 #include "presentation/MateIn2RiddleBehaviour.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QStandardPaths>
 #include <QTimer>
@@ -93,6 +94,21 @@ void MateIn2RiddleBehaviour::WireModel(std::shared_ptr<PgnMateRiddleVM> model) {
 
 int MateIn2RiddleBehaviour::ProblemId() const { return _model && _model->Pgn ? _model->Pgn->Id : 0; }
 
+namespace {
+
+// The credit with its own words in the interface's language; names and sources as they stand.
+QString ShownCredit(const ProblemOrigin& origin) {
+    const std::string credit = origin.Credit();
+    if (credit == ProblemOrigin::kGeneratedCredit)
+        return QCoreApplication::translate("Credit", ProblemOrigin::kGeneratedCredit);
+    if (!origin.PuzzleId.empty() && credit == ProblemOrigin{.PuzzleId = origin.PuzzleId}.Credit())
+        return QCoreApplication::translate("Credit", ProblemOrigin::kPuzzleCredit)
+            .arg(QString::fromStdString(origin.PuzzleId));
+    return QString::fromStdString(credit);
+}
+
+} // namespace
+
 void MateIn2RiddleBehaviour::SetTitle() {
     const int id = _model->Pgn->Id;
     _title = "Zodi vi 2 | #" + QString::number(id);
@@ -101,7 +117,7 @@ void MateIn2RiddleBehaviour::SetTitle() {
     // leaves the credit out and says why.
     try {
         if (const auto origin = DatabaseService::GetProblemOrigin(id))
-            _credit = QString::fromStdString(origin->Credit());
+            _credit = ShownCredit(*origin);
     } catch (const std::exception& e) {
         qWarning().noquote() << "The credit of problem" << id << "cannot be read:" << e.what();
     }

@@ -11,6 +11,9 @@ ChessBoardView {
     // What the page is, said when the focus enters the board: "Problem 1001, Pack 1. White to move,
     // mate in 2."
     property string context
+    // A chess board reads the same in every writing direction: a1 stays bottom left.
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
     tilesContainer: grid
     promotionChooserContainer: chooser
     promotionPiecesContainer: choices

@@ -20,6 +20,9 @@ Window {
     GlobalScript {
         id: root
         anchors.fill: parent
+        // Right to left (-reverse): the pages mirror their layouts; the board keeps a1 bottom left.
+        LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+        LayoutMirroring.childrenInherit: true
         // Escape that no dialog or control took: back, as the page's back control does.
         Keys.onEscapePressed: event => event.accepted = navigator.Back()
         navigation: navigator

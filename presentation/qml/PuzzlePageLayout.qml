@@ -75,7 +75,8 @@ Item {
 
     ColumnLayout {
         id: header
-        x: layout.landscape ? boardArea.x + boardArea.width + layout.pad : layout.pad
+        x: !layout.landscape ? layout.pad
+           : layout.LayoutMirroring.enabled ? layout.landscapeLeft : boardArea.x + boardArea.width + layout.pad
         y: layout.pad
         width: layout.sideWidth
         spacing: 2
@@ -95,7 +96,9 @@ Item {
 
     Item {
         id: boardArea
-        x: layout.landscape ? layout.landscapeLeft : Math.round((layout.width - layout.boardSide) / 2)
+        // Right to left, the side column comes first.
+        x: !layout.landscape ? Math.round((layout.width - layout.boardSide) / 2)
+           : layout.LayoutMirroring.enabled ? layout.landscapeLeft + layout.sideWidth + layout.pad : layout.landscapeLeft
         y: layout.landscape ? Math.round((layout.height - layout.landscapeBoard) / 2) : header.y + header.height + layout.gap
         width: layout.boardSide
         height: layout.boardSide

@@ -108,6 +108,17 @@
     </message>
 </context>
 <context>
+    <name>Credit</name>
+    <message>
+        <source>Computer-generated problem</source>
+        <translation>Computergenerierte Aufgabe</translation>
+    </message>
+    <message>
+        <source>Lichess puzzle ID %1</source>
+        <translation>Lichess-Aufgabe Nr. %1</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>Warnsdorff’s Rule: 
@@ -339,11 +350,11 @@ Praktisch heißt das: Halte den Springer so nah am Rand wie möglich, ohne ihn e
     </message>
     <message>
         <source>Undo</source>
-        <translation>Zurücknehmen</translation>
+        <translation>Rücknahme</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation>Neu beginnen</translation>
+        <translation>Neustart</translation>
     </message>
     <message>
         <source>Hint</source>
@@ -703,11 +714,11 @@ Praktisch heißt das: Halte den Springer so nah am Rand wie möglich, ohne ihn e
     </message>
     <message>
         <source>Undo</source>
-        <translation>Zurücknehmen</translation>
+        <translation>Rücknahme</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation>Neu beginnen</translation>
+        <translation>Neustart</translation>
     </message>
     <message>
         <source>Hint</source>

@@ -108,6 +108,17 @@
     </message>
 </context>
 <context>
+    <name>Credit</name>
+    <message>
+        <source>Computer-generated problem</source>
+        <translation>Problema generado por ordenador</translation>
+    </message>
+    <message>
+        <source>Lichess puzzle ID %1</source>
+        <translation>Problema de Lichess n.º %1</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>Warnsdorff’s Rule: 

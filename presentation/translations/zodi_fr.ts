@@ -108,6 +108,17 @@
     </message>
 </context>
 <context>
+    <name>Credit</name>
+    <message>
+        <source>Computer-generated problem</source>
+        <translation>Problème généré par ordinateur</translation>
+    </message>
+    <message>
+        <source>Lichess puzzle ID %1</source>
+        <translation>Problème Lichess nº %1</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>Warnsdorff’s Rule: 
@@ -343,7 +354,7 @@ En pratique, gardez le cavalier aussi près du bord que possible, sans l’enfer
     </message>
     <message>
         <source>Reset</source>
-        <translation>Recommencer</translation>
+        <translation>Rejouer</translation>
     </message>
     <message>
         <source>Hint</source>
@@ -707,7 +718,7 @@ En pratique, gardez le cavalier aussi près du bord que possible, sans l’enfer
     </message>
     <message>
         <source>Reset</source>
-        <translation>Recommencer</translation>
+        <translation>Rejouer</translation>
     </message>
     <message>
         <source>Hint</source>

@@ -108,6 +108,17 @@
     </message>
 </context>
 <context>
+    <name>Credit</name>
+    <message>
+        <source>Computer-generated problem</source>
+        <translation>Problema gerado por computador</translation>
+    </message>
+    <message>
+        <source>Lichess puzzle ID %1</source>
+        <translation>Problema do Lichess nº %1</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>Warnsdorff’s Rule: 
@@ -359,7 +370,7 @@ Na prática: mantenha o cavalo o mais perto possível da borda, sem prendê-lo.<
     </message>
     <message>
         <source>Share</source>
-        <translation>Compartilhar</translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>Back</source>

@@ -108,6 +108,17 @@
     </message>
 </context>
 <context>
+    <name>Credit</name>
+    <message>
+        <source>Computer-generated problem</source>
+        <translation>Задача составлена компьютером</translation>
+    </message>
+    <message>
+        <source>Lichess puzzle ID %1</source>
+        <translation>Задача Lichess № %1</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>Warnsdorff’s Rule: 
@@ -359,7 +370,7 @@ A practical solution could be moving the knight as close to perimeter as it can 
     </message>
     <message>
         <source>Share</source>
-        <translation>Поделиться</translation>
+        <translation>Отправить</translation>
     </message>
     <message>
         <source>Back</source>

@@ -2,6 +2,8 @@
 // chosen from the command line, the setting and the system, and a change seen at once.
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QScopeGuard>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -269,6 +271,25 @@ private slots:
         QCOMPARE(text, expected);
     }
     void cleanupTestCase() { Translation::Instance().Start("en", nullptr, ZODI_ASSET_DIR, nullptr); }
+
+    // Right to left (-reverse) the page mirrors: the side column before the board, which keeps a1 at the
+    // bottom left.
+    void rightToLeftMirrorsThePageNotTheBoard() {
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+        AppDriver app;
+        QVERIFY(app.Start({800, 600}));
+        QVERIFY(app.OpenProblem());
+        app.Settle();
+        const QRect a1 = app.RectOf("a1,", true), h1 = app.RectOf("h1,", true), a8 = app.RectOf("a8,", true);
+        QVERIFY(a1.isValid() && h1.isValid());
+        QVERIFY(a1.x() < h1.x());
+        QVERIFY(a8.y() < a1.y());
+        const QRect hint = app.RectOf("Hint"), undo = app.RectOf("Undo");
+        QVERIFY(hint.isValid() && undo.isValid());
+        QVERIFY2(hint.right() < a1.left(), "the buttons stand left of the board");
+        QVERIFY2(undo.x() > hint.x(), "the buttons run from the right");
+    }
 
     void figurinesReplaceOnlyPieceLetters() {
         QCOMPARE(Translation::WithFigurines("1. Nf3 exd5 2. e8=Q# Kxb2 O-O Bxc6+ Rh1"),
