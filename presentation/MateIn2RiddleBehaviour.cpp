@@ -146,17 +146,17 @@ MateIn2RiddleBehaviour::States MateIn2RiddleBehaviour::ComputeStates(bool workin
 
 QString MateIn2RiddleBehaviour::LineTitle(BookLine::Kind kind) {
     switch (kind) {
-    case BookLine::Kind::Key: return tr("Full solution: the key");
-    case BookLine::Kind::Variation: return tr("Full solution: the key and a variation");
+    case BookLine::Kind::Key: return tr("The key.");
+    case BookLine::Kind::Variation: return tr("The key and a variation.");
     case BookLine::Kind::Try:
     case BookLine::Kind::TriesHeading: break;
     }
-    return tr("Full solution: a try and its refutation");
+    return tr("A try and its refutation.");
 }
 
 MateIn2RiddleBehaviour::Status MateIn2RiddleBehaviour::ComputeStatus(const StatusInput& in) {
     if (in.Line) // the solve stands, whatever the line shows
-        return {LineTitle(*in.Line), tr("The problem stays solved.")};
+        return {tr("Full solution"), LineTitle(*in.Line) + ' ' + tr("The problem stays solved.")};
     if (in.Solving)
         return {tr("Solution"), in.Solved ? tr("The solution ends in mate.") : tr("Press Solution for the next move.")};
     if (in.Solved)
@@ -196,7 +196,7 @@ QString MateIn2RiddleBehaviour::ComputeSpoken(const SpokenInput& in) {
 
     QStringList parts;
     if (!in.LineStart.isEmpty())
-        parts << in.LineStart + '.';
+        parts << tr("Full solution.") << in.LineStart;
     const QString problem = tr("Problem %1").arg(in.ProblemId);
     switch (in.Event) {
     case SpokenEvent::None: return {};

@@ -108,7 +108,7 @@ public:
         friend bool operator==(const Status&, const Status&) = default;
     };
     [[nodiscard]] static Status ComputeStatus(const StatusInput& input);
-    // What a line of the full solution is: "Full solution: a try and its refutation".
+    // What a line of the full solution is: "A try and its refutation."
     [[nodiscard]] static QString LineTitle(BookLine::Kind kind);
     // The parts that are not empty, each ended as a sentence: "Correct! 1. Kf6 Kh6 2. Rh3# Mate!".
     [[nodiscard]] static QString JoinSentences(const QStringList& parts);

@@ -1519,20 +1519,28 @@ Hol dir Tessaline und versuche, die Lösung zu finden.
         <translation>Zurück zur Mattstellung.</translation>
     </message>
     <message>
-        <source>Full solution: the key</source>
-        <translation>Vollständige Lösung: der Schlüsselzug</translation>
-    </message>
-    <message>
-        <source>Full solution: the key and a variation</source>
-        <translation>Vollständige Lösung: der Schlüsselzug und eine Variante</translation>
-    </message>
-    <message>
-        <source>Full solution: a try and its refutation</source>
-        <translation>Vollständige Lösung: eine Verführung und ihre Widerlegung</translation>
-    </message>
-    <message>
         <source>The problem stays solved.</source>
         <translation>Die Aufgabe bleibt gelöst.</translation>
+    </message>
+    <message>
+        <source>The key.</source>
+        <translation>Der Schlüsselzug.</translation>
+    </message>
+    <message>
+        <source>The key and a variation.</source>
+        <translation>Der Schlüsselzug und eine Variante.</translation>
+    </message>
+    <message>
+        <source>A try and its refutation.</source>
+        <translation>Eine Verführung und ihre Widerlegung.</translation>
+    </message>
+    <message>
+        <source>Full solution</source>
+        <translation>Vollständige Lösung</translation>
+    </message>
+    <message>
+        <source>Full solution.</source>
+        <translation>Vollständige Lösung.</translation>
     </message>
 </context>
 <context>

@@ -1519,20 +1519,28 @@ Consigue Tessaline e intenta encontrar la solución.
         <translation>De vuelta a la posición de mate.</translation>
     </message>
     <message>
-        <source>Full solution: the key</source>
-        <translation>Solución completa: la clave</translation>
-    </message>
-    <message>
-        <source>Full solution: the key and a variation</source>
-        <translation>Solución completa: la clave y una variante</translation>
-    </message>
-    <message>
-        <source>Full solution: a try and its refutation</source>
-        <translation>Solución completa: un intento y su refutación</translation>
-    </message>
-    <message>
         <source>The problem stays solved.</source>
         <translation>El problema sigue resuelto.</translation>
+    </message>
+    <message>
+        <source>The key.</source>
+        <translation>La clave.</translation>
+    </message>
+    <message>
+        <source>The key and a variation.</source>
+        <translation>La clave y una variante.</translation>
+    </message>
+    <message>
+        <source>A try and its refutation.</source>
+        <translation>Un intento y su refutación.</translation>
+    </message>
+    <message>
+        <source>Full solution</source>
+        <translation>Solución completa</translation>
+    </message>
+    <message>
+        <source>Full solution.</source>
+        <translation>Solución completa.</translation>
     </message>
 </context>
 <context>

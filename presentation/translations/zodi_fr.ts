@@ -1519,20 +1519,28 @@ Procurez-vous Tessaline et essayez de trouver la solution.
         <translation>Retour à la position de mat.</translation>
     </message>
     <message>
-        <source>Full solution: the key</source>
-        <translation>Solution complète : la clé</translation>
-    </message>
-    <message>
-        <source>Full solution: the key and a variation</source>
-        <translation>Solution complète : la clé et une variante</translation>
-    </message>
-    <message>
-        <source>Full solution: a try and its refutation</source>
-        <translation>Solution complète : un essai et sa réfutation</translation>
-    </message>
-    <message>
         <source>The problem stays solved.</source>
         <translation>Le problème reste résolu.</translation>
+    </message>
+    <message>
+        <source>The key.</source>
+        <translation>La clé.</translation>
+    </message>
+    <message>
+        <source>The key and a variation.</source>
+        <translation>La clé et une variante.</translation>
+    </message>
+    <message>
+        <source>A try and its refutation.</source>
+        <translation>Un essai et sa réfutation.</translation>
+    </message>
+    <message>
+        <source>Full solution</source>
+        <translation>Solution complète</translation>
+    </message>
+    <message>
+        <source>Full solution.</source>
+        <translation>Solution complète.</translation>
     </message>
 </context>
 <context>

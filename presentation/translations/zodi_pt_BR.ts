@@ -1519,20 +1519,28 @@ Baixe o Tessaline e tente encontrar a solução.
         <translation>De volta à posição de mate.</translation>
     </message>
     <message>
-        <source>Full solution: the key</source>
-        <translation>Solução completa: o lance-chave</translation>
-    </message>
-    <message>
-        <source>Full solution: the key and a variation</source>
-        <translation>Solução completa: o lance-chave e uma variante</translation>
-    </message>
-    <message>
-        <source>Full solution: a try and its refutation</source>
-        <translation>Solução completa: uma tentativa e sua refutação</translation>
-    </message>
-    <message>
         <source>The problem stays solved.</source>
         <translation>O problema continua resolvido.</translation>
+    </message>
+    <message>
+        <source>The key.</source>
+        <translation>O lance-chave.</translation>
+    </message>
+    <message>
+        <source>The key and a variation.</source>
+        <translation>O lance-chave e uma variante.</translation>
+    </message>
+    <message>
+        <source>A try and its refutation.</source>
+        <translation>Uma tentativa e sua refutação.</translation>
+    </message>
+    <message>
+        <source>Full solution</source>
+        <translation>Solução completa</translation>
+    </message>
+    <message>
+        <source>Full solution.</source>
+        <translation>Solução completa.</translation>
     </message>
 </context>
 <context>

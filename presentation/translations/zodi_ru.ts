@@ -1529,20 +1529,28 @@ Get the Tessaline and try to find the solution.
         <translation>Снова матовая позиция.</translation>
     </message>
     <message>
-        <source>Full solution: the key</source>
-        <translation>Полное решение: ключевой ход</translation>
-    </message>
-    <message>
-        <source>Full solution: the key and a variation</source>
-        <translation>Полное решение: ключевой ход и вариант</translation>
-    </message>
-    <message>
-        <source>Full solution: a try and its refutation</source>
-        <translation>Полное решение: ложный след и его опровержение</translation>
-    </message>
-    <message>
         <source>The problem stays solved.</source>
         <translation>Задача остаётся решённой.</translation>
+    </message>
+    <message>
+        <source>The key.</source>
+        <translation>Ключевой ход.</translation>
+    </message>
+    <message>
+        <source>The key and a variation.</source>
+        <translation>Ключевой ход и вариант.</translation>
+    </message>
+    <message>
+        <source>A try and its refutation.</source>
+        <translation>Ложный след и его опровержение.</translation>
+    </message>
+    <message>
+        <source>Full solution</source>
+        <translation>Полное решение</translation>
+    </message>
+    <message>
+        <source>Full solution.</source>
+        <translation>Полное решение.</translation>
     </message>
 </context>
 <context>

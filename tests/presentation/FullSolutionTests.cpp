@@ -172,13 +172,13 @@ private slots:
         QVERIFY(app.SquareName("e1").contains("white queen"));
         // The panel says what the line is, and that the solve stands.
         QTRY_COMPARE(app.StatusText(),
-                     QString("Full solution: the key and a variation. 1. Bg2 exd6 2. Qe1# The problem stays solved."));
+                     QString("Full solution. 1. Bg2 exd6 2. Qe1# The key and a variation. The problem stays solved."));
 
         // The key alone; heard with what the line is.
         QVERIFY(app.Press("1. Bg2! (threat: 2. Bd5#)"));
-        QTRY_COMPARE(app.StatusText(), QString("Full solution: the key. 1. Bg2. The problem stays solved."));
+        QTRY_COMPARE(app.StatusText(), QString("Full solution. 1. Bg2. The key. The problem stays solved."));
         QTRY_COMPARE(app.Puzzle()->Spoken(),
-                     QString("Full solution: the key. White bishop h3 to g2. The problem stays solved."));
+                     QString("Full solution. The key. White bishop h3 to g2. The problem stays solved."));
 
         // A try, and a second choice while it plays: only the latest line goes on.
         QVERIFY(app.Press("1. Qd2? b4+!"));
@@ -192,7 +192,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(vm->Board.History.size() == 2, 4000);
         QCOMPARE(QString::fromStdString(vm->MovesText.Value()), QString("1. Qd2? b4+!"));
         QTRY_COMPARE(app.StatusText(),
-                     QString("Full solution: a try and its refutation. 1. Qd2? b4+! The problem stays solved."));
+                     QString("Full solution. 1. Qd2? b4+! A try and its refutation. The problem stays solved."));
         QVERIFY(!app.StatusText().contains("Correct!") && !app.StatusText().contains("Mate!"));
         // No square takes a click: the problem stays solved.
         QVERIFY(app.ClickSquare("b4"));
