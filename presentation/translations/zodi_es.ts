@@ -1099,7 +1099,7 @@ Consigue Tessaline e intenta encontrar la solución.
     <message>
         <source>%1, %2 selected.</source>
         <extracomment>&quot;c8, white knight selected.&quot;</extracomment>
-        <translation>%1, %2 seleccionado.</translation>
+        <translation>Selección: %1, %2.</translation>
     </message>
     <message>
         <source>%1 selected.</source>

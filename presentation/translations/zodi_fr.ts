@@ -1099,7 +1099,7 @@ Procurez-vous Tessaline et essayez de trouver la solution.
     <message>
         <source>%1, %2 selected.</source>
         <extracomment>&quot;c8, white knight selected.&quot;</extracomment>
-        <translation>%1, %2 sélectionné.</translation>
+        <translation>Sélection&#xa0;: %1, %2.</translation>
     </message>
     <message>
         <source>%1 selected.</source>

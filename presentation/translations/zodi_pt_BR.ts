@@ -1099,7 +1099,7 @@ Baixe o Tessaline e tente encontrar a solução.
     <message>
         <source>%1, %2 selected.</source>
         <extracomment>&quot;c8, white knight selected.&quot;</extracomment>
-        <translation>%1, %2 selecionado.</translation>
+        <translation>Seleção: %1, %2.</translation>
     </message>
     <message>
         <source>%1 selected.</source>
