@@ -36,9 +36,12 @@ std::string FileName() { return "database." + DatabaseService::Version + ".db"; 
 
 [[noreturn]] void Fail(const QString& message) { throw std::runtime_error(message.toStdString()); }
 
+QString T(const char* text) { return QCoreApplication::translate("HostDatabaseService", text); }
+
 QString Shipped(const QString& source, const QString& why) {
-    return "The problems that come with Zodi vi 2 cannot be read from " + source + " (" + why +
-           "). Reinstall Zodi vi 2.";
+    return T(QT_TRANSLATE_NOOP("HostDatabaseService",
+                               "The problems that come with Zodi vi 2 cannot be read from %1 (%2). Reinstall Zodi vi 2."))
+        .arg(source, why);
 }
 
 // Copies source to target through a temporary file in the target's folder that is renamed into
@@ -104,7 +107,7 @@ std::optional<quint32> UserVersion(const QString& file) {
 
 QString Stamp() { return QDateTime::currentDateTimeUtc().toString("yyyyMMdd-HHmmss"); }
 
-QString Solves(int count) { return count == 1 ? "1 solved problem" : QString::number(count) + " solved problems"; }
+
 
 } // namespace
 
@@ -203,7 +206,9 @@ void HostDatabaseService::CopyDatabaseIfNotExists() {
     } catch (const std::exception& e) {
         Log(QString::fromStdString(e.what()));
         if (_alert)
-            _alert("Zodi vi 2", std::string("Error: ") + e.what(), "OK");
+            _alert("Zodi vi 2",
+                   T(QT_TRANSLATE_NOOP("HostDatabaseService", "Error: %1")).arg(QString::fromUtf8(e.what())).toStdString(),
+                   "OK");
     }
 }
 
@@ -235,14 +240,27 @@ void HostDatabaseService::CheckWorkingCopy() {
             const auto result = Rebuild(WorkingCopy::Salvage(target, SolvesOf(_pending)), sameSet, aside);
             KeepNotCarried(result, sameSet);
             tell(result.Carried > 0
-                     ? "Your saved progress was damaged. A fresh copy of the problems was made and " +
-                           Solves(result.Carried) + " recovered. The damaged file is kept as " + Q(aside) + "."
-                     : "Your saved progress was damaged and no solved problem could be read from it. "
-                       "A fresh copy of the problems was made; the damaged file is kept as " +
-                           Q(aside) + ".");
+                     ? QCoreApplication::translate("HostDatabaseService",
+                                                   "Your saved progress was damaged. A fresh copy of the problems was "
+                                                   "made and %n solved problem(s) recovered. The damaged file is kept "
+                                                   "as %1.",
+                                                   nullptr, result.Carried)
+                           .arg(Q(aside))
+                     : T(QT_TRANSLATE_NOOP("HostDatabaseService",
+                                           "Your saved progress was damaged and no solved problem could be read from "
+                                           "it. A fresh copy of the problems was made; the damaged file is kept as "
+                                           "%1."))
+                           .arg(Q(aside)));
         } catch (const std::exception& e) {
-            tell("Your saved progress is damaged and could not be repaired. " + QString::fromStdString(e.what()) +
-                 (aside.empty() ? QString() : " The damaged file is kept as " + Q(aside) + "."));
+            const QString why = QString::fromStdString(e.what());
+            tell(aside.empty()
+                     ? T(QT_TRANSLATE_NOOP("HostDatabaseService",
+                                           "Your saved progress is damaged and could not be repaired. %1"))
+                           .arg(why)
+                     : T(QT_TRANSLATE_NOOP("HostDatabaseService",
+                                           "Your saved progress is damaged and could not be repaired. %1 The "
+                                           "damaged file is kept as %2."))
+                           .arg(why, Q(aside)));
         }
         return;
     }
@@ -260,15 +278,17 @@ void HostDatabaseService::CheckWorkingCopy() {
         const auto result = Rebuild(WorkingCopy::Salvage(target, SolvesOf(_pending)), false, aside);
         KeepNotCarried(result, false);
         if (result.Lost > 0)
-            tell("A new set of problems is installed. " +
-                 (result.Lost == 1 ? QString("1 of your solved problems is")
-                                   : QString::number(result.Lost) + " of your solved problems are") +
-                 " not in it any more; the earlier file is kept as " + Q(aside) + ".");
+            tell(QCoreApplication::translate("HostDatabaseService",
+                                             "A new set of problems is installed. %n of your solved problems are "
+                                             "not in it any more; the earlier file is kept as %1.",
+                                             nullptr, result.Lost)
+                     .arg(Q(aside)));
     } catch (const std::exception& e) {
         if (!aside.empty())
             QFile::remove(QDir(Q(_dataDir)).filePath(Q(aside)));
-        tell("The new set of problems could not be installed; the earlier problems stay. " +
-             QString::fromStdString(e.what()));
+        tell(T(QT_TRANSLATE_NOOP("HostDatabaseService",
+                                 "The new set of problems could not be installed; the earlier problems stay. %1"))
+                 .arg(QString::fromStdString(e.what())));
     }
 }
 
@@ -365,9 +385,12 @@ void HostDatabaseService::TellPending(bool stored) {
         return;
     _toldPending = true;
     _alert("Zodi vi 2",
-           stored ? "Your progress could not be saved just now. It is kept and will be saved as soon as possible."
-                  : "Your progress could not be saved: the data folder cannot be written. Problems you solve are "
-                    "counted until you close the application.",
+           (stored ? T(QT_TRANSLATE_NOOP("HostDatabaseService", "Your progress could not be saved just now. It is "
+                                                                "kept and will be saved as soon as possible."))
+                   : T(QT_TRANSLATE_NOOP("HostDatabaseService",
+                                         "Your progress could not be saved: the data folder cannot be written. "
+                                         "Problems you solve are counted until you close the application.")))
+               .toStdString(),
            "OK");
 }
 
@@ -434,8 +457,11 @@ void HostDatabaseService::WriteKeptSolves() {
     _toldPending = true;
     if (_alert)
         _alert("Zodi vi 2",
-               "Your progress cannot be saved: neither the puzzle file nor the settings in " + _dataDir +
-                   " can be written. Problems you solve are counted until you close the application.",
+               T(QT_TRANSLATE_NOOP("HostDatabaseService",
+                                   "Your progress cannot be saved: neither the puzzle file nor the settings in %1 can "
+                                   "be written. Problems you solve are counted until you close the application."))
+                   .arg(Q(_dataDir))
+                   .toStdString(),
                "OK");
 }
 

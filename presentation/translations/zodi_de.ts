@@ -264,6 +264,59 @@ Praktisch heißt das: Halte den Springer so nah am Rand wie möglich, ohne ihn e
     </message>
 </context>
 <context>
+    <name>HostDatabaseService</name>
+    <message>
+        <source>The problems that come with Zodi vi 2 cannot be read from %1 (%2). Reinstall Zodi vi 2.</source>
+        <translation>Die mit Zodi vi 2 gelieferten Aufgaben können nicht aus %1 gelesen werden (%2). Installiere Zodi vi 2 neu.</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Fehler: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your saved progress was damaged. A fresh copy of the problems was made and %n solved problem(s) recovered. The damaged file is kept as %1.</source>
+        <translation>
+            <numerusform>Dein gespeicherter Fortschritt war beschädigt. Eine neue Kopie der Aufgaben wurde angelegt und %n gelöste Aufgabe wiederhergestellt. Die beschädigte Datei bleibt als %1 erhalten.</numerusform>
+            <numerusform>Dein gespeicherter Fortschritt war beschädigt. Eine neue Kopie der Aufgaben wurde angelegt und %n gelöste Aufgaben wiederhergestellt. Die beschädigte Datei bleibt als %1 erhalten.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your saved progress was damaged and no solved problem could be read from it. A fresh copy of the problems was made; the damaged file is kept as %1.</source>
+        <translation>Dein gespeicherter Fortschritt war beschädigt, und keine gelöste Aufgabe konnte daraus gelesen werden. Eine neue Kopie der Aufgaben wurde angelegt; die beschädigte Datei bleibt als %1 erhalten.</translation>
+    </message>
+    <message>
+        <source>Your saved progress is damaged and could not be repaired. %1</source>
+        <translation>Dein gespeicherter Fortschritt ist beschädigt und konnte nicht repariert werden. %1</translation>
+    </message>
+    <message>
+        <source>Your saved progress is damaged and could not be repaired. %1 The damaged file is kept as %2.</source>
+        <translation>Dein gespeicherter Fortschritt ist beschädigt und konnte nicht repariert werden. %1 Die beschädigte Datei bleibt als %2 erhalten.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A new set of problems is installed. %n of your solved problems are not in it any more; the earlier file is kept as %1.</source>
+        <translation>
+            <numerusform>Ein neuer Aufgabensatz ist installiert. %n deiner gelösten Aufgaben ist nicht mehr darin; die frühere Datei bleibt als %1 erhalten.</numerusform>
+            <numerusform>Ein neuer Aufgabensatz ist installiert. %n deiner gelösten Aufgaben sind nicht mehr darin; die frühere Datei bleibt als %1 erhalten.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The new set of problems could not be installed; the earlier problems stay. %1</source>
+        <translation>Der neue Aufgabensatz konnte nicht installiert werden; die bisherigen Aufgaben bleiben. %1</translation>
+    </message>
+    <message>
+        <source>Your progress could not be saved just now. It is kept and will be saved as soon as possible.</source>
+        <translation>Dein Fortschritt konnte gerade nicht gespeichert werden. Er bleibt erhalten und wird gespeichert, sobald es geht.</translation>
+    </message>
+    <message>
+        <source>Your progress could not be saved: the data folder cannot be written. Problems you solve are counted until you close the application.</source>
+        <translation>Dein Fortschritt konnte nicht gespeichert werden: In den Datenordner kann nicht geschrieben werden. Gelöste Aufgaben werden gezählt, bis du das Programm schließt.</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be saved: neither the puzzle file nor the settings in %1 can be written. Problems you solve are counted until you close the application.</source>
+        <translation>Dein Fortschritt kann nicht gespeichert werden: Weder die Aufgabendatei noch die Einstellungen in %1 sind beschreibbar. Gelöste Aufgaben werden gezählt, bis du das Programm schließt.</translation>
+    </message>
+</context>
+<context>
     <name>KeyListDialog</name>
     <message>
         <source>Close</source>

@@ -2,6 +2,23 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>HostDatabaseService</name>
+    <message numerus="yes">
+        <source>Your saved progress was damaged. A fresh copy of the problems was made and %n solved problem(s) recovered. The damaged file is kept as %1.</source>
+        <translation>
+            <numerusform>Your saved progress was damaged. A fresh copy of the problems was made and %n solved problem recovered. The damaged file is kept as %1.</numerusform>
+            <numerusform>Your saved progress was damaged. A fresh copy of the problems was made and %n solved problems recovered. The damaged file is kept as %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A new set of problems is installed. %n of your solved problems are not in it any more; the earlier file is kept as %1.</source>
+        <translation>
+            <numerusform>A new set of problems is installed. %n of your solved problems is not in it any more; the earlier file is kept as %1.</numerusform>
+            <numerusform>A new set of problems is installed. %n of your solved problems are not in it any more; the earlier file is kept as %1.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>zodi::EightQueensRiddleBehaviour</name>
     <message numerus="yes">
         <source>%n queen(s) to place.</source>

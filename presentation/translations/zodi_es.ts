@@ -264,6 +264,59 @@ En la práctica: mantén el caballo lo más cerca posible del borde, sin encerra
     </message>
 </context>
 <context>
+    <name>HostDatabaseService</name>
+    <message>
+        <source>The problems that come with Zodi vi 2 cannot be read from %1 (%2). Reinstall Zodi vi 2.</source>
+        <translation>No se pueden leer de %1 los problemas que vienen con Zodi vi 2 (%2). Vuelve a instalar Zodi vi 2.</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Error: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your saved progress was damaged. A fresh copy of the problems was made and %n solved problem(s) recovered. The damaged file is kept as %1.</source>
+        <translation>
+            <numerusform>Tu progreso guardado estaba dañado. Se creó una copia nueva de los problemas y se recuperó %n problema resuelto. El archivo dañado se conserva como %1.</numerusform>
+            <numerusform>Tu progreso guardado estaba dañado. Se creó una copia nueva de los problemas y se recuperaron %n problemas resueltos. El archivo dañado se conserva como %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your saved progress was damaged and no solved problem could be read from it. A fresh copy of the problems was made; the damaged file is kept as %1.</source>
+        <translation>Tu progreso guardado estaba dañado y no se pudo leer ningún problema resuelto. Se creó una copia nueva de los problemas; el archivo dañado se conserva como %1.</translation>
+    </message>
+    <message>
+        <source>Your saved progress is damaged and could not be repaired. %1</source>
+        <translation>Tu progreso guardado está dañado y no se pudo reparar. %1</translation>
+    </message>
+    <message>
+        <source>Your saved progress is damaged and could not be repaired. %1 The damaged file is kept as %2.</source>
+        <translation>Tu progreso guardado está dañado y no se pudo reparar. %1 El archivo dañado se conserva como %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A new set of problems is installed. %n of your solved problems are not in it any more; the earlier file is kept as %1.</source>
+        <translation>
+            <numerusform>Se ha instalado un nuevo conjunto de problemas. %n de tus problemas resueltos ya no está en él; el archivo anterior se conserva como %1.</numerusform>
+            <numerusform>Se ha instalado un nuevo conjunto de problemas. %n de tus problemas resueltos ya no están en él; el archivo anterior se conserva como %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The new set of problems could not be installed; the earlier problems stay. %1</source>
+        <translation>No se pudo instalar el nuevo conjunto de problemas; se mantienen los anteriores. %1</translation>
+    </message>
+    <message>
+        <source>Your progress could not be saved just now. It is kept and will be saved as soon as possible.</source>
+        <translation>No se pudo guardar tu progreso en este momento. Se conserva y se guardará en cuanto sea posible.</translation>
+    </message>
+    <message>
+        <source>Your progress could not be saved: the data folder cannot be written. Problems you solve are counted until you close the application.</source>
+        <translation>No se pudo guardar tu progreso: no se puede escribir en la carpeta de datos. Los problemas que resuelvas se cuentan hasta que cierres la aplicación.</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be saved: neither the puzzle file nor the settings in %1 can be written. Problems you solve are counted until you close the application.</source>
+        <translation>No se puede guardar tu progreso: no se puede escribir ni el archivo de problemas ni los ajustes en %1. Los problemas que resuelvas se cuentan hasta que cierres la aplicación.</translation>
+    </message>
+</context>
+<context>
     <name>KeyListDialog</name>
     <message>
         <source>Close</source>

@@ -264,6 +264,59 @@ En pratique, gardez le cavalier aussi près du bord que possible, sans l’enfer
     </message>
 </context>
 <context>
+    <name>HostDatabaseService</name>
+    <message>
+        <source>The problems that come with Zodi vi 2 cannot be read from %1 (%2). Reinstall Zodi vi 2.</source>
+        <translation>Les problèmes fournis avec Zodi vi 2 ne peuvent pas être lus dans %1 (%2). Réinstallez Zodi vi 2.</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Erreur&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your saved progress was damaged. A fresh copy of the problems was made and %n solved problem(s) recovered. The damaged file is kept as %1.</source>
+        <translation>
+            <numerusform>Votre progression enregistrée était endommagée. Une copie neuve des problèmes a été créée et %n problème résolu a été récupéré. Le fichier endommagé est conservé sous le nom %1.</numerusform>
+            <numerusform>Votre progression enregistrée était endommagée. Une copie neuve des problèmes a été créée et %n problèmes résolus ont été récupérés. Le fichier endommagé est conservé sous le nom %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your saved progress was damaged and no solved problem could be read from it. A fresh copy of the problems was made; the damaged file is kept as %1.</source>
+        <translation>Votre progression enregistrée était endommagée et aucun problème résolu n’a pu y être lu. Une copie neuve des problèmes a été créée&#xa0;; le fichier endommagé est conservé sous le nom %1.</translation>
+    </message>
+    <message>
+        <source>Your saved progress is damaged and could not be repaired. %1</source>
+        <translation>Votre progression enregistrée est endommagée et n’a pas pu être réparée. %1</translation>
+    </message>
+    <message>
+        <source>Your saved progress is damaged and could not be repaired. %1 The damaged file is kept as %2.</source>
+        <translation>Votre progression enregistrée est endommagée et n’a pas pu être réparée. %1 Le fichier endommagé est conservé sous le nom %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A new set of problems is installed. %n of your solved problems are not in it any more; the earlier file is kept as %1.</source>
+        <translation>
+            <numerusform>Une nouvelle série de problèmes est installée. %n de vos problèmes résolus n’y figure plus&#xa0;; l’ancien fichier est conservé sous le nom %1.</numerusform>
+            <numerusform>Une nouvelle série de problèmes est installée. %n de vos problèmes résolus n’y figurent plus&#xa0;; l’ancien fichier est conservé sous le nom %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The new set of problems could not be installed; the earlier problems stay. %1</source>
+        <translation>La nouvelle série de problèmes n’a pas pu être installée&#xa0;; les problèmes précédents restent. %1</translation>
+    </message>
+    <message>
+        <source>Your progress could not be saved just now. It is kept and will be saved as soon as possible.</source>
+        <translation>Votre progression n’a pas pu être enregistrée pour l’instant. Elle est conservée et sera enregistrée dès que possible.</translation>
+    </message>
+    <message>
+        <source>Your progress could not be saved: the data folder cannot be written. Problems you solve are counted until you close the application.</source>
+        <translation>Votre progression n’a pas pu être enregistrée&#xa0;: le dossier de données n’est pas accessible en écriture. Les problèmes résolus sont comptés jusqu’à la fermeture de l’application.</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be saved: neither the puzzle file nor the settings in %1 can be written. Problems you solve are counted until you close the application.</source>
+        <translation>Votre progression ne peut pas être enregistrée&#xa0;: ni le fichier des problèmes ni les réglages dans %1 ne sont accessibles en écriture. Les problèmes résolus sont comptés jusqu’à la fermeture de l’application.</translation>
+    </message>
+</context>
+<context>
     <name>KeyListDialog</name>
     <message>
         <source>Close</source>

@@ -264,6 +264,59 @@ Na prática: mantenha o cavalo o mais perto possível da borda, sem prendê-lo.<
     </message>
 </context>
 <context>
+    <name>HostDatabaseService</name>
+    <message>
+        <source>The problems that come with Zodi vi 2 cannot be read from %1 (%2). Reinstall Zodi vi 2.</source>
+        <translation>Não é possível ler de %1 os problemas que vêm com o Zodi vi 2 (%2). Reinstale o Zodi vi 2.</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Erro: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your saved progress was damaged. A fresh copy of the problems was made and %n solved problem(s) recovered. The damaged file is kept as %1.</source>
+        <translation>
+            <numerusform>Seu progresso salvo estava danificado. Uma cópia nova dos problemas foi criada e %n problema resolvido foi recuperado. O arquivo danificado foi mantido como %1.</numerusform>
+            <numerusform>Seu progresso salvo estava danificado. Uma cópia nova dos problemas foi criada e %n problemas resolvidos foram recuperados. O arquivo danificado foi mantido como %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your saved progress was damaged and no solved problem could be read from it. A fresh copy of the problems was made; the damaged file is kept as %1.</source>
+        <translation>Seu progresso salvo estava danificado e nenhum problema resolvido pôde ser lido. Uma cópia nova dos problemas foi criada; o arquivo danificado foi mantido como %1.</translation>
+    </message>
+    <message>
+        <source>Your saved progress is damaged and could not be repaired. %1</source>
+        <translation>Seu progresso salvo está danificado e não pôde ser reparado. %1</translation>
+    </message>
+    <message>
+        <source>Your saved progress is damaged and could not be repaired. %1 The damaged file is kept as %2.</source>
+        <translation>Seu progresso salvo está danificado e não pôde ser reparado. %1 O arquivo danificado foi mantido como %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A new set of problems is installed. %n of your solved problems are not in it any more; the earlier file is kept as %1.</source>
+        <translation>
+            <numerusform>Um novo conjunto de problemas foi instalado. %n dos seus problemas resolvidos não está mais nele; o arquivo anterior foi mantido como %1.</numerusform>
+            <numerusform>Um novo conjunto de problemas foi instalado. %n dos seus problemas resolvidos não estão mais nele; o arquivo anterior foi mantido como %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The new set of problems could not be installed; the earlier problems stay. %1</source>
+        <translation>Não foi possível instalar o novo conjunto de problemas; os problemas anteriores continuam. %1</translation>
+    </message>
+    <message>
+        <source>Your progress could not be saved just now. It is kept and will be saved as soon as possible.</source>
+        <translation>Não foi possível salvar seu progresso agora. Ele fica guardado e será salvo assim que possível.</translation>
+    </message>
+    <message>
+        <source>Your progress could not be saved: the data folder cannot be written. Problems you solve are counted until you close the application.</source>
+        <translation>Não foi possível salvar seu progresso: a pasta de dados não pode ser gravada. Os problemas que você resolver são contados até você fechar o aplicativo.</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be saved: neither the puzzle file nor the settings in %1 can be written. Problems you solve are counted until you close the application.</source>
+        <translation>Não é possível salvar seu progresso: nem o arquivo de problemas nem as configurações em %1 podem ser gravados. Os problemas que você resolver são contados até você fechar o aplicativo.</translation>
+    </message>
+</context>
+<context>
     <name>KeyListDialog</name>
     <message>
         <source>Close</source>

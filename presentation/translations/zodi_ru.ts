@@ -264,6 +264,61 @@ A practical solution could be moving the knight as close to perimeter as it can 
     </message>
 </context>
 <context>
+    <name>HostDatabaseService</name>
+    <message>
+        <source>The problems that come with Zodi vi 2 cannot be read from %1 (%2). Reinstall Zodi vi 2.</source>
+        <translation>Не удаётся прочитать задачи, поставляемые с Zodi vi 2, из %1 (%2). Переустановите Zodi vi 2.</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Ошибка: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your saved progress was damaged. A fresh copy of the problems was made and %n solved problem(s) recovered. The damaged file is kept as %1.</source>
+        <translation>
+            <numerusform>Сохранённый прогресс был повреждён. Создана новая копия задач, восстановлена %n решённая задача. Повреждённый файл сохранён как %1.</numerusform>
+            <numerusform>Сохранённый прогресс был повреждён. Создана новая копия задач, восстановлено %n решённые задачи. Повреждённый файл сохранён как %1.</numerusform>
+            <numerusform>Сохранённый прогресс был повреждён. Создана новая копия задач, восстановлено %n решённых задач. Повреждённый файл сохранён как %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your saved progress was damaged and no solved problem could be read from it. A fresh copy of the problems was made; the damaged file is kept as %1.</source>
+        <translation>Сохранённый прогресс был повреждён, и ни одной решённой задачи прочитать не удалось. Создана новая копия задач; повреждённый файл сохранён как %1.</translation>
+    </message>
+    <message>
+        <source>Your saved progress is damaged and could not be repaired. %1</source>
+        <translation>Сохранённый прогресс повреждён, и восстановить его не удалось. %1</translation>
+    </message>
+    <message>
+        <source>Your saved progress is damaged and could not be repaired. %1 The damaged file is kept as %2.</source>
+        <translation>Сохранённый прогресс повреждён, и восстановить его не удалось. %1 Повреждённый файл сохранён как %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A new set of problems is installed. %n of your solved problems are not in it any more; the earlier file is kept as %1.</source>
+        <translation>
+            <numerusform>Установлен новый набор задач. %n из решённых вами задач в нём больше нет; прежний файл сохранён как %1.</numerusform>
+            <numerusform>Установлен новый набор задач. %n из решённых вами задач в нём больше нет; прежний файл сохранён как %1.</numerusform>
+            <numerusform>Установлен новый набор задач. %n из решённых вами задач в нём больше нет; прежний файл сохранён как %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The new set of problems could not be installed; the earlier problems stay. %1</source>
+        <translation>Не удалось установить новый набор задач; остаются прежние задачи. %1</translation>
+    </message>
+    <message>
+        <source>Your progress could not be saved just now. It is kept and will be saved as soon as possible.</source>
+        <translation>Сейчас не удалось сохранить прогресс. Он не потерян и будет сохранён, как только это станет возможно.</translation>
+    </message>
+    <message>
+        <source>Your progress could not be saved: the data folder cannot be written. Problems you solve are counted until you close the application.</source>
+        <translation>Не удалось сохранить прогресс: в папку данных нельзя записывать. Решённые задачи учитываются до закрытия программы.</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be saved: neither the puzzle file nor the settings in %1 can be written. Problems you solve are counted until you close the application.</source>
+        <translation>Прогресс нельзя сохранить: ни файл задач, ни настройки в %1 недоступны для записи. Решённые задачи учитываются до закрытия программы.</translation>
+    </message>
+</context>
+<context>
     <name>KeyListDialog</name>
     <message>
         <source>Close</source>
