@@ -81,7 +81,7 @@ QString AppHost::Open(const QString& page) {
     GlobalScript* root = GlobalScript::I.data();
     Navigation* navigation = root ? root->GetNavigation() : nullptr;
     if (!navigation)
-        return "the application has not started";
+        return QCoreApplication::translate("AppHost", "the application has not started");
     if (page == "menu") {
         navigation->ToMainMenu();
         return {};
@@ -102,7 +102,7 @@ QString AppHost::Open(const QString& page) {
         return {};
     const auto openPack = [](int pack) -> QString {
         if (!Global::Instance || pack < 1 || pack > static_cast<int>(Global::Instance->PackRows.size()))
-            return "there is no pack " + QString::number(pack);
+            return QCoreApplication::translate("AppHost", "there is no pack %1").arg(pack);
         PackRow& row = *Global::Instance->PackRows[pack - 1];
         row.SelectCommand(row);
         return {};
@@ -114,7 +114,7 @@ QString AppHost::Open(const QString& page) {
             const int id = page.mid(8).toInt();
             std::optional<PgnModel> found = DatabaseService::FindProblem(id);
             if (!found)
-                return "No problem " + QString::number(id) + " in the puzzle database";
+                return QCoreApplication::translate("AppHost", "No problem %1 in the puzzle database").arg(id);
             auto model = std::make_shared<PgnModel>(std::move(*found));
             const int pack = ProblemId::FromValue(id).Pack;
             if (QString error = openPack(pack); !error.isEmpty())
@@ -125,7 +125,7 @@ QString AppHost::Open(const QString& page) {
     } catch (const std::exception& e) {
         return QString::fromStdString(e.what());
     }
-    return "unknown page " + page;
+    return QCoreApplication::translate("AppHost", "unknown page %1").arg(page);
 }
 
 bool AppHost::SaveScreenshot(const QString& file) const {
@@ -182,7 +182,9 @@ void OpenAndCapture(AppHost& host, const QString& page, const QString& screensho
             root->RunOnMain([&host, page, screenshot, &exitCode] {
                 if (!page.isEmpty()) {
                     if (const QString error = AppHost::Open(page); !error.isEmpty()) {
-                        std::cerr << "zodi: cannot open " << page.toStdString() << ": " << error.toStdString() << '\n';
+                        std::cerr << "zodi: "
+                                  << QCoreApplication::translate("AppHost", "cannot open %1: %2").arg(page, error).toStdString()
+                                  << '\n';
                         exitCode = 1;
                     }
                 }

@@ -257,13 +257,13 @@ QString SingleInstance::Message(Claim claim) const {
     switch (claim) {
     case Claim::First: return {};
     case Claim::HandedOver:
-        return "Zodi vi 2 is already running on " + _dataDir + "; its window is brought to the front.";
+        return tr("Zodi vi 2 is already running on %1; its window is brought to the front.").arg(_dataDir);
     case Claim::Refused: break;
     }
     if (!_otherHost.isEmpty())
-        return "Zodi vi 2 on the computer " + _otherHost + " is using the data folder " + _dataDir +
-               " (its lock file is " + _lock.fileName() + "). Close it there first.";
-    return "Another Zodi vi 2 is using the data folder " + _dataDir + " (its lock file is zodi.lock). Close it first.";
+        return tr("Zodi vi 2 on the computer %1 is using the data folder %2 (its lock file is %3). Close it there first.")
+            .arg(_otherHost, _dataDir, _lock.fileName());
+    return tr("Another Zodi vi 2 is using the data folder %1 (its lock file is zodi.lock). Close it first.").arg(_dataDir);
 }
 
 void SingleInstance::Answer() {

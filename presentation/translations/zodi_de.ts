@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>AppHost</name>
+    <message>
+        <source>the application has not started</source>
+        <translation>die Anwendung ist nicht gestartet</translation>
+    </message>
+    <message>
+        <source>there is no pack %1</source>
+        <translation>es gibt kein Paket %1</translation>
+    </message>
+    <message>
+        <source>No problem %1 in the puzzle database</source>
+        <translation>Keine Aufgabe %1 in der Aufgabendatenbank</translation>
+    </message>
+    <message>
+        <source>unknown page %1</source>
+        <translation>unbekannte Seite %1</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>ChessBoard</name>
     <message>
         <source>%1 Chess board</source>
@@ -1636,6 +1659,18 @@ Hol dir Tessaline und versuche, die Lösung zu finden.
     <message>
         <source>The lock file %1 was left by a Zodi vi 2 that has ended, but it belongs to another user (%2) and cannot be removed here (%3). Remove it as that user or as an administrator, and start Zodi vi 2 again.</source>
         <translation>Die Sperrdatei %1 stammt von einem beendeten Zodi vi 2, gehört aber einem anderen Benutzer (%2) und kann hier nicht entfernt werden (%3). Entfernen Sie sie als dieser Benutzer oder als Administrator und starten Sie Zodi vi 2 erneut.</translation>
+    </message>
+    <message>
+        <source>Zodi vi 2 is already running on %1; its window is brought to the front.</source>
+        <translation>Zodi vi 2 läuft bereits auf %1; sein Fenster wird nach vorn geholt.</translation>
+    </message>
+    <message>
+        <source>Zodi vi 2 on the computer %1 is using the data folder %2 (its lock file is %3). Close it there first.</source>
+        <translation>Zodi vi 2 auf dem Rechner %1 benutzt den Datenordner %2 (seine Sperrdatei ist %3). Schließe es dort zuerst.</translation>
+    </message>
+    <message>
+        <source>Another Zodi vi 2 is using the data folder %1 (its lock file is zodi.lock). Close it first.</source>
+        <translation>Ein anderes Zodi vi 2 benutzt den Datenordner %1 (seine Sperrdatei ist zodi.lock). Schließe es zuerst.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>AppHost</name>
+    <message>
+        <source>the application has not started</source>
+        <translation>la aplicación no se ha iniciado</translation>
+    </message>
+    <message>
+        <source>there is no pack %1</source>
+        <translation>no hay ningún paquete %1</translation>
+    </message>
+    <message>
+        <source>No problem %1 in the puzzle database</source>
+        <translation>No hay ningún problema %1 en la base de datos de problemas</translation>
+    </message>
+    <message>
+        <source>unknown page %1</source>
+        <translation>página desconocida %1</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>no se puede abrir %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>ChessBoard</name>
     <message>
         <source>%1 Chess board</source>
@@ -1636,6 +1659,18 @@ Consigue Tessaline e intenta encontrar la solución.
     <message>
         <source>The lock file %1 was left by a Zodi vi 2 that has ended, but it belongs to another user (%2) and cannot be removed here (%3). Remove it as that user or as an administrator, and start Zodi vi 2 again.</source>
         <translation>El archivo de bloqueo %1 lo dejó un Zodi vi 2 que ya terminó, pero pertenece a otro usuario (%2) y no se puede eliminar aquí (%3). Elimínelo como ese usuario o como administrador y vuelva a iniciar Zodi vi 2.</translation>
+    </message>
+    <message>
+        <source>Zodi vi 2 is already running on %1; its window is brought to the front.</source>
+        <translation>Zodi vi 2 ya se está ejecutando en %1; su ventana se trae al frente.</translation>
+    </message>
+    <message>
+        <source>Zodi vi 2 on the computer %1 is using the data folder %2 (its lock file is %3). Close it there first.</source>
+        <translation>Zodi vi 2 en el ordenador %1 está usando la carpeta de datos %2 (su archivo de bloqueo es %3). Ciérralo allí primero.</translation>
+    </message>
+    <message>
+        <source>Another Zodi vi 2 is using the data folder %1 (its lock file is zodi.lock). Close it first.</source>
+        <translation>Otro Zodi vi 2 está usando la carpeta de datos %1 (su archivo de bloqueo es zodi.lock). Ciérralo primero.</translation>
     </message>
 </context>
 <context>

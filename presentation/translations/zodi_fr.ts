@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>AppHost</name>
+    <message>
+        <source>the application has not started</source>
+        <translation>l’application n’est pas démarrée</translation>
+    </message>
+    <message>
+        <source>there is no pack %1</source>
+        <translation>il n’y a pas de série %1</translation>
+    </message>
+    <message>
+        <source>No problem %1 in the puzzle database</source>
+        <translation>Aucun problème %1 dans la base de problèmes</translation>
+    </message>
+    <message>
+        <source>unknown page %1</source>
+        <translation>page inconnue %1</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>impossible d’ouvrir %1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
     <name>ChessBoard</name>
     <message>
         <source>%1 Chess board</source>
@@ -1636,6 +1659,18 @@ Procurez-vous Tessaline et essayez de trouver la solution.
     <message>
         <source>The lock file %1 was left by a Zodi vi 2 that has ended, but it belongs to another user (%2) and cannot be removed here (%3). Remove it as that user or as an administrator, and start Zodi vi 2 again.</source>
         <translation>Le fichier de verrou %1 a été laissé par un Zodi vi 2 qui s&apos;est terminé, mais il appartient à un autre utilisateur (%2) et ne peut pas être supprimé ici (%3). Supprimez-le en tant que cet utilisateur ou administrateur, puis relancez Zodi vi 2.</translation>
+    </message>
+    <message>
+        <source>Zodi vi 2 is already running on %1; its window is brought to the front.</source>
+        <translation>Zodi vi 2 est déjà lancé sur %1&#xa0;; sa fenêtre est mise au premier plan.</translation>
+    </message>
+    <message>
+        <source>Zodi vi 2 on the computer %1 is using the data folder %2 (its lock file is %3). Close it there first.</source>
+        <translation>Zodi vi 2 sur l’ordinateur %1 utilise le dossier de données %2 (son fichier de verrou est %3). Fermez-le d’abord là-bas.</translation>
+    </message>
+    <message>
+        <source>Another Zodi vi 2 is using the data folder %1 (its lock file is zodi.lock). Close it first.</source>
+        <translation>Un autre Zodi vi 2 utilise le dossier de données %1 (son fichier de verrou est zodi.lock). Fermez-le d’abord.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
+    <name>AppHost</name>
+    <message>
+        <source>the application has not started</source>
+        <translation>o aplicativo não foi iniciado</translation>
+    </message>
+    <message>
+        <source>there is no pack %1</source>
+        <translation>não existe o pacote %1</translation>
+    </message>
+    <message>
+        <source>No problem %1 in the puzzle database</source>
+        <translation>Não há problema %1 no banco de problemas</translation>
+    </message>
+    <message>
+        <source>unknown page %1</source>
+        <translation>página desconhecida %1</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>não é possível abrir %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>ChessBoard</name>
     <message>
         <source>%1 Chess board</source>
@@ -1636,6 +1659,18 @@ Baixe o Tessaline e tente encontrar a solução.
     <message>
         <source>The lock file %1 was left by a Zodi vi 2 that has ended, but it belongs to another user (%2) and cannot be removed here (%3). Remove it as that user or as an administrator, and start Zodi vi 2 again.</source>
         <translation>O arquivo de bloqueio %1 foi deixado por um Zodi vi 2 que já terminou, mas pertence a outro usuário (%2) e não pode ser removido aqui (%3). Remova-o como esse usuário ou como administrador e inicie o Zodi vi 2 de novo.</translation>
+    </message>
+    <message>
+        <source>Zodi vi 2 is already running on %1; its window is brought to the front.</source>
+        <translation>O Zodi vi 2 já está em execução em %1; sua janela é trazida para a frente.</translation>
+    </message>
+    <message>
+        <source>Zodi vi 2 on the computer %1 is using the data folder %2 (its lock file is %3). Close it there first.</source>
+        <translation>O Zodi vi 2 no computador %1 está usando a pasta de dados %2 (seu arquivo de bloqueio é %3). Feche-o lá primeiro.</translation>
+    </message>
+    <message>
+        <source>Another Zodi vi 2 is using the data folder %1 (its lock file is zodi.lock). Close it first.</source>
+        <translation>Outro Zodi vi 2 está usando a pasta de dados %1 (seu arquivo de bloqueio é zodi.lock). Feche-o primeiro.</translation>
     </message>
 </context>
 <context>

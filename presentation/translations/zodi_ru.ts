@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="en">
 <context>
+    <name>AppHost</name>
+    <message>
+        <source>the application has not started</source>
+        <translation>приложение не запущено</translation>
+    </message>
+    <message>
+        <source>there is no pack %1</source>
+        <translation>набора %1 нет</translation>
+    </message>
+    <message>
+        <source>No problem %1 in the puzzle database</source>
+        <translation>В базе нет задачи %1</translation>
+    </message>
+    <message>
+        <source>unknown page %1</source>
+        <translation>неизвестная страница %1</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>не удаётся открыть %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>ChessBoard</name>
     <message>
         <source>%1 Chess board</source>
@@ -1648,6 +1671,18 @@ Get the Tessaline and try to find the solution.
     <message>
         <source>The lock file %1 was left by a Zodi vi 2 that has ended, but it belongs to another user (%2) and cannot be removed here (%3). Remove it as that user or as an administrator, and start Zodi vi 2 again.</source>
         <translation>Файл блокировки %1 оставлен завершившимся Zodi vi 2, но он принадлежит другому пользователю (%2), и удалить его здесь нельзя (%3). Удалите его от имени этого пользователя или администратора и снова запустите Zodi vi 2.</translation>
+    </message>
+    <message>
+        <source>Zodi vi 2 is already running on %1; its window is brought to the front.</source>
+        <translation>Zodi vi 2 уже запущен с %1; его окно выводится на передний план.</translation>
+    </message>
+    <message>
+        <source>Zodi vi 2 on the computer %1 is using the data folder %2 (its lock file is %3). Close it there first.</source>
+        <translation>Zodi vi 2 на компьютере %1 использует папку данных %2 (его файл блокировки — %3). Сначала закройте его там.</translation>
+    </message>
+    <message>
+        <source>Another Zodi vi 2 is using the data folder %1 (its lock file is zodi.lock). Close it first.</source>
+        <translation>Другой Zodi vi 2 использует папку данных %1 (его файл блокировки — zodi.lock). Сначала закройте его.</translation>
     </message>
 </context>
 <context>
