@@ -158,9 +158,11 @@ std::optional<Reading> AsPawnMove(std::string s) {
 std::vector<std::vector<Reading>> Readings(const std::string& s) {
     if (auto castling = AsCastling(s))
         return {{*castling}};
-    if (auto squares = AsSquares(s))
-        return {{*squares}};
     const auto piece = AsPieceMove(s);
+    // "B3e4" is a bishop's move first, and two squares only when no bishop makes it.
+    if (auto squares = AsSquares(s))
+        return piece && s.front() == 'B' ? std::vector<std::vector<Reading>>{{*piece}, {*squares}}
+                                         : std::vector<std::vector<Reading>>{{*squares}};
     // A capital B is the bishop whenever the rest reads as a piece move; a small b is a file first
     // when the move is written as a pawn's capture ("bxc3"), and either when it is not ("bc3").
     const auto pawn = !piece || s.front() == 'b' ? AsPawnMove(s) : std::nullopt;

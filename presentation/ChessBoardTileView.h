@@ -10,6 +10,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "board/TileVM.h"
+#include "presentation/SpokenMove.h"
 
 namespace zodi {
 
@@ -117,8 +118,5 @@ private:
     QString _accessibleName;
     QString _accessibleDescription;
 };
-
-// "white knight", "black pawn".
-QString PieceDisplayName(const PgnChessPieceModel& piece);
 
 } // namespace zodi

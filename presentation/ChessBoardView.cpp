@@ -16,10 +16,13 @@
 #include "board/BoardVM.h"
 #include "board/BoardVMExtensions.h"
 #include "board/MateAI.h"
+#include "board/TypedMove.h"
 #include "presentation/ChessBoardTileView.h"
 #include "presentation/GlobalScript.h"
 #include "presentation/Notifier.h"
 #include "presentation/Translation.h"
+#include "presentation/SpokenMove.h"
+#include "presentation/SpokenPosition.h"
 
 namespace zodi {
 
@@ -77,9 +80,12 @@ void ChessBoardView::WireModel(BoardVM* board, std::shared_ptr<void> owner, Boar
             self->SetPromotionChooserVisible(visible);
     };
     board->LayoutUpdated = [self] {
-        if (self)
+        if (self) {
             self->FollowHistory();
+            self->UpdatePositionText();
+        }
     };
+    UpdatePositionText();
     // The moves already on the board are no news to slide.
     _historySize = board->History.size();
     _historyBack = board->History.empty() ? nullptr : board->History.back().get();
@@ -165,6 +171,7 @@ void ChessBoardView::Update() {
     const QQuickWindow* w = window();
     if (!w)
         return;
+    TakeKeys();
     const QSizeF screen(w->width(), w->height());
     if (std::abs(screen.width() - _lastScreenVector.width()) <= 0.1 &&
         std::abs(screen.height() - _lastScreenVector.height()) <= 0.1)
@@ -247,8 +254,12 @@ void ChessBoardView::CancelPromotion() {
 bool ChessBoardView::AcceptsInput() const { return _board && !_sliding && !_promotionChooserVisible; }
 
 void ChessBoardView::Tap(TileVM& tile) {
-    if (!AcceptsInput() || !tile.CanBeSelected || !tile.Tapped)
+    if (!AcceptsInput() || !tile.Tapped)
         return;
+    if (!tile.CanBeSelected) {
+        Notifier::Say(RefusedTap(tile));
+        return;
+    }
     // The keyboard goes on from the square last tapped, however it was tapped.
     if (_cursor != tile.Coordinates.Index()) {
         _cursor = tile.Coordinates.Index();
@@ -264,7 +275,7 @@ void ChessBoardView::Tap(TileVM& tile) {
     if (!_board || _use != BoardUse::Game || _board->History.size() != movesBefore)
         return;
     const int selected = PlayerSelection();
-    if (selected == selectedBefore)
+    if (selected == selectedBefore || _quiet)
         return;
     if (selected >= 0)
         Notifier::Say(SelectionText(*_board, selected));
@@ -298,7 +309,14 @@ QString ChessBoardView::SelectionText(const BoardVM& board, int index) {
         tile.Piece ? tr("%1, %2 selected.").arg(square, PieceDisplayName(*tile.Piece)) : tr("%1 selected.").arg(square);
     if (moves.isEmpty() && captures.isEmpty())
         return text + ' ' + tr("It has no move.");
-    if (!moves.isEmpty())
+    // A long list is cut short: its number and the first squares.
+    constexpr int kListed = 8, kFirst = 5;
+    if (moves.size() > kListed)
+        text += ' ' + tr("It can go to %1 squares, first %2 and %3 more.")
+                          .arg(moves.size())
+                          .arg(moves.mid(0, kFirst).join(QStringLiteral(", ")))
+                          .arg(moves.size() - kFirst);
+    else if (!moves.isEmpty())
         text += ' ' + tr("It can go to %1.").arg(either(moves));
     if (!captures.isEmpty())
         text += ' ' + tr("It can take on %1.").arg(either(captures));
@@ -757,6 +775,134 @@ void ChessBoardView::focusInEvent(QFocusEvent* event) {
 void ChessBoardView::focusOutEvent(QFocusEvent* event) {
     QQuickItem::focusOutEvent(event);
     RenderAll();
+}
+
+// The move field and the position in words
+
+void ChessBoardView::OpenMoveField() {
+    if (!_moveFieldOpen) {
+        _moveFieldOpen = true;
+        emit moveFieldChanged();
+    }
+    emit moveFieldFocusRequested();
+}
+
+void ChessBoardView::CloseMoveField() {
+    if (_moveFieldOpen) {
+        _moveFieldOpen = false;
+        emit moveFieldChanged();
+    }
+    forceActiveFocus(Qt::OtherFocusReason);
+}
+
+void ChessBoardView::TapQuietly(TileVM& tile) {
+    _quiet = true;
+    Tap(tile);
+    _quiet = false;
+}
+
+QString ChessBoardView::PlayTyped(const QString& text) {
+    if (!_board)
+        return {};
+    const auto refuse = [](const QString& why) {
+        Notifier::Say(why);
+        return why;
+    };
+    // The next move typed does not wait for the answer's piece to land.
+    StopSlide();
+    if (_promotionChooserVisible)
+        return refuse(tr("Choose the piece to promote to first."));
+    const auto& tiles = _board->Tiles();
+    if (std::none_of(tiles.begin(), tiles.end(), [](const TileVM& t) { return t.CanBeSelected; }))
+        return refuse(RefusedTap(tiles.front()));
+    if (_use != BoardUse::Game) {
+        const auto square = ReadTypedSquare(text.toStdString());
+        if (!square)
+            return refuse(tr("Not a square: %1").arg(text.trimmed()));
+        TileVM& tile = _board->At(*square);
+        if (!tile.CanBeSelected)
+            return refuse(RefusedTap(tile));
+        Tap(tile);
+        return {};
+    }
+    const TypedMove typed = ReadTypedMove(*_board, text.toStdString());
+    if (typed.Result != TypedMove::Outcome::Move)
+        return refuse(TypedMoveRefusal(typed, text));
+    TileVM& source = _board->At(typed.Move.Source);
+    if (!source.IsSelected)
+        TapQuietly(source);
+    TapQuietly(_board->At(typed.Move.Destination));
+    // The piece written spares the chooser.
+    if (typed.Move.Promotion && _promotionChooserVisible)
+        Promote(static_cast<int>(*typed.Move.Promotion));
+    return {};
+}
+
+QString ChessBoardView::RefusedTap(const TileVM& tile) const {
+    if (!_board)
+        return {};
+    const auto& tiles = _board->Tiles();
+    if (std::none_of(tiles.begin(), tiles.end(), [](const TileVM& t) { return t.CanBeSelected; })) {
+        const QString locked = _words.Locked ? _words.Locked() : QString();
+        return locked.isEmpty() ? tr("No move can be made now.") : locked;
+    }
+    const QString square = QString::fromStdString(tile.Coordinates.ToSan());
+    switch (_use) {
+    case BoardUse::Queens: return {};
+    case BoardUse::Tour:
+        if (tile.Piece)
+            return tr("The knight stands on %1.").arg(square);
+        if (tile.IsHilighted)
+            return tr("%1 is visited already.").arg(square);
+        return tr("The knight cannot go to %1.").arg(square);
+    case BoardUse::Game: break;
+    }
+    if (const int selected = PlayerSelection(); selected >= 0 && tiles[selected].Piece)
+        return tr("The %1 cannot go to %2.")
+            .arg(QString::fromLatin1(EnumName(tiles[selected].Piece->Piece)).toLower(), square);
+    if (!tile.Piece)
+        return tr("%1 is empty.").arg(square);
+    const QString side = _board->ActivePlayer == PgnPlayer::Black ? tr("Black") : tr("White");
+    return tr("%1 holds a %2: %3 is to move.").arg(square, PieceDisplayName(*tile.Piece), side);
+}
+
+void ChessBoardView::UpdatePositionText() {
+    const QString text = _board ? SpokenPosition(*_board, _use) : QString();
+    if (text == _positionText)
+        return;
+    _positionText = text;
+    emit positionTextChanged();
+}
+
+void ChessBoardView::SayPosition() {
+    if (!_board)
+        return;
+    QString text = SpokenPosition(*_board, _use);
+    if (const QString situation = _words.Situation ? _words.Situation() : QString(); !situation.isEmpty())
+        text += ' ' + situation;
+    Notifier::Say(text);
+}
+
+void ChessBoardView::SayLine(int number, bool file) {
+    if (_board)
+        Notifier::Say(SpokenLine(*_board, number, file, _use));
+}
+
+// The keys of every puzzle page that work on the board: M, L, 1-8 and Shift+1-8, on their release.
+void ChessBoardView::TakeKeys() {
+    if (!_board || !isVisible() || !GlobalScript::I || GlobalScript::DialogOpen())
+        return;
+    const GlobalScript& root = *GlobalScript::I;
+    if (root.KeyUp(Qt::Key_M))
+        OpenMoveField();
+    if (root.KeyUp(Qt::Key_L))
+        SayPosition();
+    for (int n = 1; n <= 8; ++n) {
+        if (root.KeyUp(GlobalScript::RankKey(n)))
+            SayLine(n, false);
+        if (root.KeyUp(GlobalScript::FileKey(n)))
+            SayLine(n, true);
+    }
 }
 
 } // namespace zodi

@@ -52,6 +52,10 @@ class ChessBoardView : public QQuickItem {
     // The square under the keyboard cursor ("e4").
     Q_PROPERTY(QString cursorSquare READ CursorSquare NOTIFY cursorChanged)
     Q_PROPERTY(bool hoverSelectable READ HoverSelectable NOTIFY hoverChanged)
+    // The move field beside the board, for moves typed as SAN or as two squares; M opens it.
+    Q_PROPERTY(bool moveFieldOpen READ MoveFieldOpen NOTIFY moveFieldChanged)
+    // The pieces of each side in words, the board's description for assistive technology.
+    Q_PROPERTY(QString positionText READ PositionText NOTIFY positionTextChanged)
 
 public:
     explicit ChessBoardView(QQuickItem* parent = nullptr);
@@ -69,6 +73,28 @@ public:
 
     // Sizes the squares, the grid and the promotion chooser to the board area.
     Q_INVOKABLE void AdjustScale();
+
+    // What the page adds to what the board says.
+    struct PageWords {
+        // Where the puzzle stands, said after the position: "White to move, mate in 2."
+        std::function<QString()> Situation;
+        // Why no square takes a tap now ("Black is thinking."); empty: the board says so in general.
+        std::function<QString()> Locked;
+    };
+    void SetPageWords(PageWords words) { _words = std::move(words); }
+
+    // The move field: open, closed (the board takes the focus back), and a move typed into it, played
+    // through the taps a player would make. Empty when the move was played, else why not, also said.
+    Q_INVOKABLE void OpenMoveField();
+    Q_INVOKABLE void CloseMoveField();
+    Q_INVOKABLE QString PlayTyped(const QString& text);
+    [[nodiscard]] bool MoveFieldOpen() const { return _moveFieldOpen; }
+    // Why a tap on the square does nothing; empty when it does something.
+    [[nodiscard]] QString RefusedTap(const TileVM& tile) const;
+    [[nodiscard]] QString PositionText() const { return _positionText; }
+    // Says the whole position with the page's situation (L), or one rank or file (1-8, Shift+1-8).
+    void SayPosition();
+    void SayLine(int number, bool file);
 
     Q_INVOKABLE void PromoteToQueen();
     Q_INVOKABLE void PromoteToRook();
@@ -130,6 +156,10 @@ signals:
     void slideDurationChanged();
     void cursorChanged();
     void hoverChanged();
+    void moveFieldChanged();
+    // M was pressed: the field takes the focus, open or not before.
+    void moveFieldFocusRequested();
+    void positionTextChanged();
     // The player tapped a square (whatever the tap did).
     void tapped();
 
@@ -165,6 +195,10 @@ private:
     void StartSlide(const MovementHistoryModel& entry);
     void StopSlide();
     void MoveCursor(int rows, int cols);
+    void TakeKeys();
+    void UpdatePositionText();
+    // A tap on behalf of the move field: its selection is not said.
+    void TapQuietly(TileVM& tile);
     void PlaceCursor();
     void TakeFocus();
 
@@ -221,6 +255,11 @@ private:
     OptionalPiece _slideCaptured;
     QUrl _floatingPiece;
     QPointF _floatingPos;
+
+    PageWords _words;
+    bool _moveFieldOpen = false;
+    bool _quiet = false;
+    QString _positionText;
 
     int _cursor = -1;
     // The cursor's ring shows once the keyboard is used, and hides at the next press of the pointer.

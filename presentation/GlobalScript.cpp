@@ -508,11 +508,37 @@ void GlobalScript::itemChange(ItemChange change, const ItemChangeData& value) {
     }
 }
 
+int GlobalScript::BoardKey(int key, Qt::KeyboardModifiers modifiers, quint32 scanCode) {
+    // Shift with a digit gives the symbol above it on the layout: the key's place tells the digit
+    // (X11 key codes 10 to 17 are the main row's 1 to 8), else the US symbols do.
+    static constexpr int kShifted[] = {Qt::Key_Exclam,  Qt::Key_At,         Qt::Key_NumberSign, Qt::Key_Dollar,
+                                       Qt::Key_Percent, Qt::Key_AsciiCircum, Qt::Key_Ampersand, Qt::Key_Asterisk};
+    int digit = 0;
+    bool shifted = modifiers.testFlag(Qt::ShiftModifier);
+    if (key >= Qt::Key_1 && key <= Qt::Key_8) {
+        digit = key - Qt::Key_0;
+    } else if (const auto* at = std::find(std::begin(kShifted), std::end(kShifted), key); at != std::end(kShifted)) {
+        digit = static_cast<int>(at - std::begin(kShifted)) + 1;
+        shifted = true;
+    } else if (scanCode >= 10 && scanCode <= 17) {
+        digit = static_cast<int>(scanCode) - 9;
+    }
+    if (digit == 0 || modifiers.testAnyFlags(Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return 0;
+    return shifted ? FileKey(digit) : RankKey(digit);
+}
+
 bool GlobalScript::eventFilter(QObject* watched, QEvent* event) {
     if (watched == _watchedWindow && event->type() == QEvent::KeyRelease) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (!key->isAutoRepeat()) {
+        // What is typed into a text field is text.
+        const auto* quickWindow = qobject_cast<QQuickWindow*>(_watchedWindow.data());
+        const QQuickItem* focus = quickWindow ? quickWindow->activeFocusItem() : nullptr;
+        const bool typing = focus && (focus->inherits("QQuickTextInput") || focus->inherits("QQuickTextEdit"));
+        if (!key->isAutoRepeat() && !typing) {
             _keysPending.push_back(key->key());
+            if (const int board = BoardKey(key->key(), key->modifiers(), key->nativeScanCode()))
+                _keysPending.push_back(board);
             RequestFrame();
         }
     }

@@ -98,8 +98,14 @@ public:
     // action runs once per frame from the next frame on, until owner is destroyed or removed.
     void AddFrameListener(QObject* owner, std::function<void()> action);
     void RemoveFrameListener(QObject* owner);
-    // The key was released since the previous frame.
+    // The key was released since the previous frame. Keys typed into a text field are no shortcuts.
     [[nodiscard]] bool KeyUp(int key) const { return _keysUp.contains(key); }
+    // The digit keys 1 to 8 of the main row or the keypad, and the same with Shift, for KeyUp: a rank
+    // and a file of the board.
+    [[nodiscard]] static constexpr int RankKey(int n) { return kBoardKeys + n; }
+    [[nodiscard]] static constexpr int FileKey(int n) { return kBoardKeys + 16 + n; }
+    // The board key that a key event is, or 0.
+    [[nodiscard]] static int BoardKey(int key, Qt::KeyboardModifiers modifiers, quint32 scanCode);
     // A modal dialog is open: the screens below take no shortcuts.
     [[nodiscard]] static bool DialogOpen();
     // Runs task on the presentation thread after the end of the current frame.
@@ -132,6 +138,8 @@ signals:
 protected:
     void componentComplete() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Beyond every key code Qt has.
+    static constexpr int kBoardKeys = 0x7e000000;
     void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private:

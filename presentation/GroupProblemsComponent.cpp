@@ -89,8 +89,16 @@ void GroupProblemsComponent::Draw(const std::vector<std::shared_ptr<PgnModel>>& 
         }
         Notifier::Say(RetryOpening(count, index, pages, _emptyText));
     }
-    // A page turned is heard; the problem that takes the focus is said by the focus itself, and the
-    // first page drawn by the focus entering the page.
+    // A pack page says what it is when it opens: "Pack 1, 4-5 pieces, page 1 of 15."
+    if (_drawnIndex == 0 && _vm->PackRow) {
+        QString pieces = QString::fromStdString(_vm->PackRow->Description);
+        pieces.remove('(').remove(')');
+        Notifier::Say(tr("%1, %2, page %3 of %4.")
+                          .arg(QString::fromStdString(_vm->PackRow->SelectTitle), pieces)
+                          .arg(index)
+                          .arg(pages));
+    }
+    // A page turned is heard; the problem that takes the focus is said by the focus itself.
     if (_drawnIndex != 0 && _drawnIndex != index)
         Notifier::Say(tr("Page %1 of %2.").arg(index).arg(pages));
     _drawnIndex = index;
@@ -109,6 +117,14 @@ void GroupProblemsComponent::FocusFirst() {
     if (!_tilesContainer)
         return;
     QQuickItem* first = nullptr;
+    // Back from a problem: its tile, when it is on the page.
+    const Navigation* navigation = GlobalScript::I ? GlobalScript::I->GetNavigation() : nullptr;
+    const int back = navigation ? navigation->ReturnProblem() : 0;
+    for (QQuickItem* item : _tilesContainer->childItems()) {
+        auto* tile = qobject_cast<MateIn2PreviewItem*>(item);
+        if (tile && tile->isVisible() && back != 0 && tile->Model() && tile->Model()->Id == back)
+            return Keyboard::TakeFocus(tile);
+    }
     for (QQuickItem* item : _tilesContainer->childItems()) {
         auto* tile = qobject_cast<MateIn2PreviewItem*>(item);
         if (!tile || !tile->isVisible())

@@ -7,6 +7,7 @@
 #include "database/DatabaseService.h"
 #include "presentation/GlobalScript.h"
 #include "presentation/Navigation.h"
+#include "presentation/Notifier.h"
 #include "presentation/SpokenMove.h"
 #include "presentation/Translation.h"
 #include "puzzles/GroupContentsVM.h"
@@ -82,6 +83,19 @@ void MateIn2GroupsBehavior::RetryCommand() {
     GlobalScript::Guard("Opening the problems to retry", [] {
         NavigationService::ShowGroupContents(std::make_shared<GroupContentsVM>(GroupContentsVM::RetryList{}));
     });
+}
+
+void MateIn2GroupsBehavior::SayOpened() {
+    if (!Global::Instance)
+        return;
+    Notifier::Say(tr("Mate in 2 packs: %1 of %2 problems solved.")
+                      .arg(Global::Instance->TotalProblemsSolved.Value())
+                      .arg(Global::Instance->TotalProblems));
+}
+
+int MateIn2GroupsBehavior::ReturnRow() const {
+    const Navigation* navigation = GlobalScript::I ? GlobalScript::I->GetNavigation() : nullptr;
+    return navigation ? navigation->ReturnPack() : 0;
 }
 
 void MateIn2GroupsBehavior::BackCommand() {

@@ -30,6 +30,11 @@ public:
     Q_INVOKABLE void RetryCommand();
 
     [[nodiscard]] QString RetryCountText() const { return _retryCountText; }
+    // Says what the screen is when it is shown: "Mate in 2 packs: 37 of 2895 problems solved."
+    void SayOpened();
+    // The row that takes the focus: the pack whose page Back came from (1 to 5), the retry entry (-1),
+    // or 0 for the first pack.
+    Q_INVOKABLE int ReturnRow() const;
     [[nodiscard]] static QString RetryCountLine(int count);
 
 signals:

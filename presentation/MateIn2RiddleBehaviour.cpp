@@ -70,8 +70,14 @@ void MateIn2RiddleBehaviour::WireModel(std::shared_ptr<PgnMateRiddleVM> model) {
     if (!_model)
         return;
     SetTitle();
-    if (_chessboard)
+    if (_chessboard) {
         _chessboard->WireModel(&_model->Board, _model);
+        _chessboard->SetPageWords({[this] { return Situation(SpokenState()); },
+                                   [this] {
+                                       return _model->Working.Value() ? tr("Black is thinking.")
+                                                                      : Situation(SpokenState());
+                                   }});
+    }
     ClearModelSubscriptions();
     _model->Working.Subscribe(this, [this](const bool& working) {
         if (_working != working) {
@@ -174,20 +180,24 @@ MateIn2RiddleBehaviour::Status MateIn2RiddleBehaviour::ComputeStatus(const Statu
     return {tr("White to move"), tr("Mate in 2 moves.")};
 }
 
-QString MateIn2RiddleBehaviour::ComputeSpoken(const SpokenInput& in) {
-    QString situation;
+QString MateIn2RiddleBehaviour::Situation(const SpokenInput& in) {
     if (in.Solved)
-        situation = in.Solving ? tr("The solution ends in mate.") : tr("Correct, the problem is solved.");
-    else if (in.Draw)
-        situation = tr("Stalemate: Black cannot move. Undo with U.");
-    else if (in.NoMoves)
-        situation = tr("White's second move did not mate. Undo with U.");
-    else if (in.Solving)
-        situation = tr("Press S for the next move.");
-    else if (in.HistorySize == 0)
-        situation = tr("White to move, mate in 2.");
-    else if (in.HistorySize == 2)
-        situation = in.Refuted ? tr("After this defence White has no mate. Undo with U.") : tr("White to mate in one.");
+        return in.Solving ? tr("The solution ends in mate.") : tr("Correct, the problem is solved.");
+    if (in.Draw)
+        return tr("Stalemate: Black cannot move. Undo with U.");
+    if (in.NoMoves)
+        return tr("White's second move did not mate. Undo with U.");
+    if (in.Solving)
+        return tr("Press S for the next move.");
+    if (in.HistorySize == 0)
+        return tr("White to move, mate in 2.");
+    if (in.HistorySize == 2)
+        return in.Refuted ? tr("After this defence White has no mate. Undo with U.") : tr("White to mate in one.");
+    return {};
+}
+
+QString MateIn2RiddleBehaviour::ComputeSpoken(const SpokenInput& in) {
+    QString situation = Situation(in);
 
     if (in.PlayingLine)
         situation.clear();
@@ -518,7 +528,7 @@ QString MateIn2RiddleBehaviour::SharePath() {
     return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/screenshot.jpeg";
 }
 
-void MateIn2RiddleBehaviour::SetSharing(bool sharing, const QString& notice) {
+void MateIn2RiddleBehaviour::SetSharing(bool sharing, const QString& notice, const QString& spoken) {
     if (_sharing == sharing && _shareNotice == notice)
         return;
     const bool told = _sharing && !sharing && !notice.isEmpty(); // the end of a share
@@ -526,7 +536,7 @@ void MateIn2RiddleBehaviour::SetSharing(bool sharing, const QString& notice) {
     _shareNotice = notice;
     emit sharingChanged();
     if (told)
-        Notifier::Say(notice);
+        Notifier::Say(spoken.isEmpty() ? notice : spoken);
 }
 
 void MateIn2RiddleBehaviour::AdjustBoard() {

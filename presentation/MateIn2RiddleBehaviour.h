@@ -135,6 +135,8 @@ public:
         QString LineStart;
     };
     [[nodiscard]] static QString ComputeSpoken(const SpokenInput& input);
+    // Where the attempt stands, in a sentence: "White to move, mate in 2."
+    [[nodiscard]] static QString Situation(const SpokenInput& input);
 
     [[nodiscard]] QString Title() const { return _title; }
     [[nodiscard]] QString Credit() const { return _credit; }
@@ -192,7 +194,8 @@ private:
     [[nodiscard]] QString ShownSolutionMove() const;
     // Where the attempt stands, for ComputeSpoken.
     [[nodiscard]] SpokenInput SpokenState() const;
-    void SetSharing(bool sharing, const QString& notice);
+    // spoken: what a listener hears of the notice, when not the notice itself.
+    void SetSharing(bool sharing, const QString& notice, const QString& spoken = {});
     void AdjustBoard();
     void UpdateFullSolution();
     friend class ShareRoutine;

@@ -11,6 +11,7 @@
 #include "presentation/GlobalScript.h"
 #include "presentation/GroupProblemsComponent.h"
 #include "presentation/Keyboard.h"
+#include "presentation/MateIn2GroupsBehavior.h"
 #include "presentation/MateIn2RiddleBehaviour.h"
 #include "puzzles/GroupContentsVM.h"
 #include "puzzles/PgnMateRiddleVM.h"
@@ -113,6 +114,8 @@ void Navigation::ToMainMenu() {
 }
 
 void Navigation::ToMateIn2Groups() {
+    const auto* pack = FindInPage<GroupProblemsComponent>(CurrentPage());
+    _returnPack = !pack || !pack->VM() ? 0 : pack->VM()->IsRetry() ? kRetryPack : pack->VM()->GroupId;
     CloseAll();
     _lastRiddle.clear();
     // The rows follow the first frame; shown before it, the screen gets them now.
@@ -121,10 +124,14 @@ void Navigation::ToMateIn2Groups() {
     if (_mateIn2Groups)
         _mateIn2Groups->setVisible(true);
     Keyboard::FocusPage(_mateIn2Groups);
+    if (auto* packs = qobject_cast<MateIn2GroupsBehavior*>(_mateIn2Groups))
+        packs->SayOpened();
     emit currentPageChanged();
 }
 
 void Navigation::ToMateIn2GroupPuzzles(const std::shared_ptr<GroupContentsVM>& vm) {
+    const auto* puzzle = FindInPage<MateIn2RiddleBehaviour>(CurrentPage());
+    _returnProblem = puzzle && puzzle->Model() ? puzzle->Model()->Pgn->Id : 0;
     CurrentGroup = vm;
     CloseAll();
     QQuickItem* page = CreatePage(_groupPuzzlesTemplate);

@@ -69,6 +69,12 @@ public:
     // The riddle last opened, whose menu entry takes the focus when the menu comes back; empty after
     // the packs screen.
     [[nodiscard]] QString LastRiddle() const { return _lastRiddle; }
+    // Where Back came from, for the control that takes the focus: the pack page left for the packs
+    // screen (1 to 5, kRetryPack for the retry page, 0 for none), the problem left for its pack page (0:
+    // none).
+    static constexpr int kRetryPack = -1;
+    [[nodiscard]] int ReturnPack() const { return _returnPack; }
+    [[nodiscard]] int ReturnProblem() const { return _returnProblem; }
 
     void classBegin() override {}
     void componentComplete() override;
@@ -90,6 +96,8 @@ private:
     // The riddles' page templates, made on first use, by id.
     std::map<QString, QQmlComponent*> _riddleTemplates;
     QString _lastRiddle;
+    int _returnPack = 0;
+    int _returnProblem = 0;
     QPointer<QQuickItem> _page;
 };
 

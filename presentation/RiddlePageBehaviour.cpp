@@ -62,8 +62,11 @@ void RiddlePageBehaviour::Speak() {
 }
 
 void RiddlePageBehaviour::WireBoard(BoardVM& board, std::shared_ptr<void> owner, BoardUse use) {
-    if (_chessboard)
-        _chessboard->WireModel(&board, std::move(owner), use);
+    if (!_chessboard)
+        return;
+    _chessboard->WireModel(&board, std::move(owner), use);
+    _chessboard->SetPageWords({[this] { return CounterSentence(); },
+                               [this] { return _solved ? tr("Correct! %1").arg(_solvedText) : NoteText(); }});
 }
 
 void RiddlePageBehaviour::SetCounter(const char* source, int value) {

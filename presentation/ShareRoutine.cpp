@@ -87,6 +87,8 @@ Task<> ShareRoutine::Run(QPointer<MateIn2RiddleBehaviour> page, int id) {
 
     QImage shot;
     QString notice;
+    // Said without the path, which a listener cannot take in; the screen keeps it.
+    QString spoken;
     if constexpr (CurrentPlatform() == PlatformKind::Android) {
         shot = ScreenCapture::Grab(page->window());
     } else if constexpr (IsDesktop(CurrentPlatform())) {
@@ -98,8 +100,10 @@ Task<> ShareRoutine::Run(QPointer<MateIn2RiddleBehaviour> page, int id) {
             QGuiApplication::clipboard()->setImage(shot);
             notice = QCoreApplication::translate("ShareRoutine", "Screenshot saved to %1 and copied to the clipboard.")
                          .arg(path);
+            spoken = QCoreApplication::translate("ShareRoutine", "Screenshot saved and copied to the clipboard.");
         } else {
             notice = QCoreApplication::translate("ShareRoutine", "The screenshot could not be saved to %1.").arg(path);
+            spoken = QCoreApplication::translate("ShareRoutine", "The screenshot could not be saved.");
         }
     }
     co_await EndOfFrame();
@@ -109,7 +113,7 @@ Task<> ShareRoutine::Run(QPointer<MateIn2RiddleBehaviour> page, int id) {
     if (!page)
         co_return;
 
-    page->SetSharing(false, notice);
+    page->SetSharing(false, notice, spoken);
     page->AdjustBoard();
     co_await EndOfFrame();
     if (!page)

@@ -1,6 +1,8 @@
 #include "presentation/SpokenMove.h"
 
 #include "board/MovementHistoryModel.h"
+#include "board/TypedMove.h"
+#include "notation/pieces/PgnChessPieceModel.h"
 #include "notation/enums/PgnChessPiece.h"
 #include "presentation/Translation.h"
 
@@ -87,7 +89,8 @@ QString PieceName(bool black, PgnChessPiece kind, bool capital) {
                    : (black ? Words::tr("black pawn") : Words::tr("white pawn"));
 }
 
-QString SpokenMove(bool isBlack, const QString& san, const QString& from, const QString& to, bool enPassant) {
+QString SpokenMove(bool isBlack, const QString& san, const QString& from, const QString& to, bool enPassant,
+                   const QString& captured) {
     QString move = san;
     const QString ending = TakeEnding(move);
     if (QueenSide(move))
@@ -102,6 +105,9 @@ QString SpokenMove(bool isBlack, const QString& san, const QString& from, const 
     const bool capture = move.contains('x');
     //: %1 the piece ("White knight"), %2 the square it leaves, %3 the square it reaches
     QString text = (capture ? Words::tr("%1 %2 takes %3") : Words::tr("%1 %2 to %3")).arg(piece, from, to);
+    if (capture && !enPassant && !captured.isEmpty())
+        //: %1 the piece ("White rook"), %2 the square it leaves, %3 the piece taken ("black rook"), %4 its square
+        text = Words::tr("%1 %2 takes the %3 on %4").arg(piece, from, captured, to);
     if (enPassant && capture)
         text += Words::tr(" en passant");
     return text + promotion + ending + '.';
@@ -111,15 +117,18 @@ QString SpokenMove(const MovementHistoryModel& entry) {
     const QString from = entry.SourceTile ? QString::fromStdString(entry.SourceTile->ToSan()) : QString();
     const QString to = entry.DestinationTile ? QString::fromStdString(entry.DestinationTile->ToSan()) : QString();
     const QString san = QString::fromStdString(entry.PgnCommand);
-    // A pawn that takes on a square that stood empty before the move takes en passant.
+    // What stood on the square reached; a pawn that takes on a square that stood empty takes en passant.
     bool enPassant = false;
-    if (entry.DestinationTile && !san.isEmpty() && san.front().isLower() && san.contains('x'))
+    QString captured;
+    if (entry.DestinationTile && san.contains('x'))
         for (const TileVM& before : entry.Tiles)
             if (before.Coordinates == *entry.DestinationTile) {
-                enPassant = !before.Piece.has_value();
+                enPassant = !before.Piece.has_value() && !san.isEmpty() && san.front().isLower();
+                if (before.Piece)
+                    captured = PieceDisplayName(*before.Piece);
                 break;
             }
-    return SpokenMove(entry.IsBlack, san, from, to, enPassant);
+    return SpokenMove(entry.IsBlack, san, from, to, enPassant, captured);
 }
 
 QString SpokenSan(const QString& san) {
@@ -198,6 +207,81 @@ QString ShownBookLine(const QString& line, bool figurines) {
     //: a key that threatens nothing, in a full solution: "1. Qg4! (zugzwang)"
     shown.replace(QLatin1String("(zugzwang)"), '(' + Words::tr("zugzwang") + ')');
     return shown;
+}
+
+namespace {
+
+QString KindPlural(PgnChessPiece kind) {
+    switch (kind) {
+    case PgnChessPiece::King: return Words::tr("kings");
+    case PgnChessPiece::Queen: return Words::tr("queens");
+    case PgnChessPiece::Rook: return Words::tr("rooks");
+    case PgnChessPiece::Bishop: return Words::tr("bishops");
+    case PgnChessPiece::Knight: return Words::tr("knights");
+    case PgnChessPiece::Pawn: return Words::tr("pawns");
+    }
+    return {};
+}
+
+// "Two" ... "Eight"; more as digits.
+QString NumberWord(std::size_t n) {
+    switch (n) {
+    case 2: return Words::tr("Two");
+    case 3: return Words::tr("Three");
+    case 4: return Words::tr("Four");
+    case 5: return Words::tr("Five");
+    case 6: return Words::tr("Six");
+    case 7: return Words::tr("Seven");
+    case 8: return Words::tr("Eight");
+    default: return QString::number(n);
+    }
+}
+
+QString Sq(const std::optional<PgnCoordinate>& c) { return c ? QString::fromStdString(c->ToSan()) : QString(); }
+
+} // namespace
+
+QString TypedMoveRefusal(const TypedMove& typed, const QString& text) {
+    using Why = TypedMove::Obstacle;
+    const QString side = typed.Black ? Words::tr("Black") : Words::tr("White");
+    const QString colour = typed.Black ? Words::tr("black") : Words::tr("white");
+    const QString kind = typed.Kind ? KindName(*typed.Kind) : QString();
+    switch (typed.Result) {
+    case TypedMove::Outcome::Move: return {};
+    case TypedMove::Outcome::Unreadable: return Words::tr("Not a move: %1").arg(text.trimmed());
+    case TypedMove::Outcome::Ambiguous: {
+        QStringList written;
+        for (const std::string& san : typed.Alternatives)
+            written << QString::fromStdString(san);
+        const QString last = written.takeLast();
+        const QString choice = written.isEmpty() ? last : Words::tr("%1 or %2").arg(written.join(QStringLiteral(", ")), last);
+        const QString count = NumberWord(typed.Alternatives.size());
+        if (typed.SameKind && typed.Kind)
+            return Words::tr("%1 %2 can go to %3: write %4.").arg(count, KindPlural(*typed.Kind), Sq(typed.To), choice);
+        return Words::tr("%1 moves fit %2: write %3.").arg(count, text.trimmed(), choice);
+    }
+    case TypedMove::Outcome::NoMove: break;
+    }
+    switch (typed.Why) {
+    case Why::CannotCastle:
+        return typed.Castling == PgnCastling::Queenside ? Words::tr("%1 cannot castle queen side now.").arg(side)
+                                                        : Words::tr("%1 cannot castle king side now.").arg(side);
+    case Why::NoPromotion: return Words::tr("Only a pawn that reaches the last rank promotes.");
+    case Why::NoPiece:
+        if (typed.From)
+            return Words::tr("%1 is empty.").arg(Sq(typed.From));
+        return Words::tr("%1 has no %2.").arg(side, kind);
+    case Why::OtherSide:
+        return Words::tr("%1 holds a %2 %3: %4 is to move.").arg(Sq(typed.From), typed.Black ? Words::tr("white") : Words::tr("black"), kind, side);
+    case Why::KingExposed:
+        return Words::tr("The %1 on %2 cannot go to %3: the %4 king would be in check.").arg(kind, Sq(typed.From), Sq(typed.To), colour);
+    case Why::CannotGo:
+        if (typed.From)
+            return Words::tr("The %1 on %2 cannot go to %3.").arg(kind, Sq(typed.From), Sq(typed.To));
+        return Words::tr("No %1 %2 can go to %3.").arg(colour, kind, Sq(typed.To));
+    case Why::None: break;
+    }
+    return Words::tr("Not a move: %1").arg(text.trimmed());
 }
 
 QString Counted(int count, const QString& one, const QString& many) {

@@ -3,6 +3,8 @@
 // "White knight e7 to c6, checkmate."
 //
 //     SpokenMove(false, "exd8=N+", "e7", "d8")  // "White pawn e7 takes d8, promotes to a knight, check."
+//     SpokenMove(false, "Rxh5#", "h2", "h5", false, "black rook")
+//                                    // "White rook h2 takes the black rook on h5, checkmate."
 
 #include <QString>
 
@@ -11,11 +13,17 @@
 namespace zodi {
 
 class MovementHistoryModel;
+class PgnChessPieceModel;
+struct TypedMove;
+
+// "white knight", "black pawn".
+[[nodiscard]] QString PieceDisplayName(const PgnChessPieceModel& piece);
 
 // san as played (with "+" or "#"), from and to the squares ("e7") that the moving piece left and
-// reached (the king's, for a castling); enPassant: a pawn capture on an empty square.
+// reached (the king's, for a castling); enPassant: a pawn capture on an empty square; captured: the
+// piece taken ("black rook"), when known.
 [[nodiscard]] QString SpokenMove(bool isBlack, const QString& san, const QString& from, const QString& to,
-                                 bool enPassant = false);
+                                 bool enPassant = false, const QString& captured = {});
 [[nodiscard]] QString SpokenMove(const MovementHistoryModel& entry);
 
 // A move written without its origin, in words: "bxc8=Q#" -> "pawn takes c8, promotes to a queen, checkmate".
@@ -34,6 +42,10 @@ class MovementHistoryModel;
 [[nodiscard]] QString KindName(PgnChessPiece kind);
 // A piece in words: "White knight" (capital), "white knight".
 [[nodiscard]] QString PieceName(bool black, PgnChessPiece kind, bool capital);
+
+// Why a typed move was not played: "Not a move: Zz9", "No white queen can go to a1.", "Two rooks can go
+// to d1: write Rad1 or Rhd1."; empty for a move that can be played.
+[[nodiscard]] QString TypedMoveRefusal(const TypedMove& typed, const QString& text);
 
 // "1 queen", "7 queens" (English only: a translated count goes through tr's %n).
 [[nodiscard]] QString Counted(int count, const QString& one, const QString& many);

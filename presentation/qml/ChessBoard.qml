@@ -8,6 +8,8 @@ ChessBoardView {
     // A list of its squares (a panel whose first child is a list item is not spoken as their context).
     Accessible.role: Accessible.List
     Accessible.name: context ? qsTr("%1 Chess board").arg(context) : qsTr("Chess board")
+    // The pieces of each side, as L says them.
+    Accessible.description: view.positionText
     // What the page is, said when the focus enters the board: "Problem 1001, Pack 1. White to move,
     // mate in 2."
     property string context

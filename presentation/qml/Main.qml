@@ -68,7 +68,8 @@ Window {
         ScreenshotScript {
             id: screenshotTool
             target: ui
-            onSaved: (path) => screenshotNotice.show(qsTr("Screenshot saved to %1").arg(path))
+            // The path is shown, not said.
+            onSaved: (path) => screenshotNotice.show(qsTr("Screenshot saved to %1").arg(path), qsTr("Screenshot saved."))
             onFailed: (message) => screenshotNotice.show(qsTr("No screenshot: %1").arg(message))
         }
         Shortcut {
@@ -79,8 +80,8 @@ Window {
         Rectangle {
             id: screenshotNotice
             objectName: "screenshotNotice"
-            function show(message) {
-                notifier.Announce(message)
+            function show(message, spoken) {
+                notifier.Announce(spoken || message)
                 noticeText.text = message
                 visible = true
                 noticeTimer.restart()

@@ -355,11 +355,9 @@ MateIn2RiddleBehaviour {
                                 topPadding: 3
                                 bottomPadding: 3
                                 focusPolicy: Qt.StrongFocus
-                                Accessible.name: text
-                                // The book's notation stays the name; a listener hears the line in words.
-                                Accessible.description: (line.modelData.kind === "key" ? qsTr("Full solution. %1 Plays it on the board.")
-                                                                                        : qsTr("%1 Plays it on the board."))
-                                                        .arg(line.modelData.spoken)
+                                // Heard once, in words; the notation is on the screen.
+                                Accessible.name: line.modelData.spoken
+                                Accessible.description: qsTr("Plays it on the board.")
                                 Accessible.onPressAction: line.play()
                                 Keys.onReturnPressed: event => { if (!event.isAutoRepeat) line.play() }
                                 Keys.onEnterPressed: event => { if (!event.isAutoRepeat) line.play() }

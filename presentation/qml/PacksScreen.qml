@@ -9,13 +9,22 @@ MateIn2GroupsBehavior {
     id: screen
     property alias rowsContainer: rows
     readonly property string windowTitle: qsTr("Packs")
-    // Shown, the first pack takes the focus, also when the rows come after the screen.
+    // Shown, the pack whose page Back came from takes the focus (or the retry entry), else the first
+    // pack; also when the rows come after the screen.
     function focusFirst() {
+        const back = screen.ReturnRow()
+        if (back < 0)
+            return Keyboard.TakeFocus(retry)
+        let pack = 0
+        let first = null
         for (let i = 0; i < rows.children.length; ++i)
             if (rows.children[i] !== retry) {
-                Keyboard.TakeFocus(rows.children[i])
-                return
+                first = first || rows.children[i]
+                if (++pack === back)
+                    return Keyboard.TakeFocus(rows.children[i])
             }
+        if (first)
+            Keyboard.TakeFocus(first)
     }
 
     // A wide window takes wider and taller rows.

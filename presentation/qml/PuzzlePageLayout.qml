@@ -60,7 +60,7 @@ Item {
     property real portraitHeaderHeight: 30
     readonly property real portraitRoom: portraitHeaderHeight + gridHeight(rowsOf(portraitColumns))
                                          + (keysText.length > 0 ? keysMeasure.height + 8 : 0) + portraitPanelHeight
-                                         + 2 * pad + 4 * gap
+                                         + moveFieldRoom + 2 * pad + 4 * gap
     readonly property real portraitBoard: Math.max(0, Math.floor(Math.min(width - 2 * pad, height - portraitRoom)))
     readonly property real landscapeBoard: Math.max(0, Math.floor(Math.min(width - landscapeSide - 3 * pad,
                                                                            height - 2 * pad)))
@@ -69,6 +69,9 @@ Item {
     readonly property real sideWidth: landscape ? landscapeSide : width - 2 * pad
     readonly property int buttonColumns: landscape ? columnsFor(landscapeSide, Math.min(4, buttonCount)) : portraitColumns
     readonly property int buttonRows: rowsOf(buttonColumns)
+
+    // The move field, while it is open: under the panel in landscape, under the board in portrait.
+    readonly property real moveFieldRoom: moveField.visible ? moveField.implicitHeight + gap : 0
 
     readonly property real boardSide: landscape ? landscapeBoard : portraitBoard
     readonly property real landscapeLeft: Math.max(pad, Math.round((width - landscapeBoard - sideWidth - pad) / 2))
@@ -125,11 +128,20 @@ Item {
         Accessible.name: layout.panelAnnouncement
     }
 
-    ColumnLayout {
-        id: controls
+    MoveField {
+        id: moveField
         x: header.x
         y: layout.landscape ? header.y + header.height + 16 + layout.panelHeight + 12
                             : boardArea.y + boardArea.height + layout.gap
+        width: layout.sideWidth
+        board: board
+    }
+
+    ColumnLayout {
+        id: controls
+        x: header.x
+        y: (layout.landscape ? header.y + header.height + 16 + layout.panelHeight + 12
+                             : boardArea.y + boardArea.height + layout.gap) + layout.moveFieldRoom
         width: layout.sideWidth
         spacing: 10
     }

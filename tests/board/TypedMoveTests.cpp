@@ -108,6 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
         // a capital B is the bishop; a small b with an x is the pawn's file
         Case{kBishopAndPawn, "Bc3", "d2c3"}, Case{kBishopAndPawn, "Bxc3", "d2c3"},
         Case{kBishopAndPawn, "bxc3", "b2c3"},
+        // a capital B before a rank is the bishop's, as the board writes it; without a bishop, two squares
+        Case{kBishopAndPawn, "B2c3", "d2c3"}, Case{kBishopAndPawn, "B2B3", "b2b3"},
         // the side to move is Black's
         Case{kBlack, "nf6", "g8f6"}, Case{kBlack, "e5", "e7e5"}, Case{kBlack, "Nc6", "b8c6"}));
 

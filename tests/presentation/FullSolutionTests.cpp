@@ -11,6 +11,7 @@
 #include "board/MateSolver.h"
 #include "core/NavigationService.h"
 #include "presentation/ChessBoardView.h"
+#include "presentation/SpokenMove.h"
 #include "puzzles/PgnMateRiddleVM.h"
 
 Q_IMPORT_QML_PLUGIN(ZodiPlugin)
@@ -48,6 +49,9 @@ bool Open(AppDriver& app, const Known& known, int id) {
 }
 
 QStringList Lines(const Known& known) { return QString(known.Book).split('\n'); }
+
+// A line of the full solution as assistive technology names it: in words.
+QString Line(const QString& book) { return SpokenBookLine(book); }
 
 // Mates by clicks on the squares: the stored key, then, after the defence chooser's answer, the first
 // mate in one.
@@ -123,7 +127,7 @@ private slots:
         QCOMPARE(heading->role(), QAccessible::Heading);
         QCOMPARE(heading->text(QAccessible::Description), QString(known.Book));
         for (const QString& line : Lines(known))
-            QVERIFY2(app.Find(line), qPrintable(line));
+            QVERIFY2(app.Find(Line(line)), qPrintable(line));
     }
 
     // A shipped problem: solved, then Reset and Next open a problem again, its solution hidden.
@@ -160,7 +164,7 @@ private slots:
         auto* back = app.Puzzle()->findChild<QQuickItem*>("backToMatedPosition");
         QVERIFY(back && back->isVisible() && !back->isEnabled());
 
-        QVERIFY(app.Click("1... exd6 2. Qe1#"));
+        QVERIFY(app.Click(Line("1... exd6 2. Qe1#")));
         QTRY_VERIFY(vm->Board.History.size() == 1);
         QVERIFY(board->Sliding());
         QTRY_VERIFY_WITH_TIMEOUT(vm->Board.History.size() == 3, 4000);
@@ -175,20 +179,20 @@ private slots:
                      QString("Full solution. 1. Bg2 exd6 2. Qe1# The key and a variation. The problem stays solved."));
 
         // The key alone; heard with what the line is.
-        QVERIFY(app.Press("1. Bg2! (threat: 2. Bd5#)"));
+        QVERIFY(app.Press(Line("1. Bg2! (threat: 2. Bd5#)")));
         QTRY_COMPARE(app.StatusText(), QString("Full solution. 1. Bg2. The key. The problem stays solved."));
         QTRY_COMPARE(app.Puzzle()->Spoken(),
                      QString("Full solution. The key. White bishop h3 to g2. The problem stays solved."));
 
         // A try, and a second choice while it plays: only the latest line goes on.
-        QVERIFY(app.Press("1. Qd2? b4+!"));
+        QVERIFY(app.Press(Line("1. Qd2? b4+!")));
         QTRY_VERIFY(vm->Board.History.size() == 1);
-        QVERIFY(app.Press("1... f4 2. Bh3#"));
+        QVERIFY(app.Press(Line("1... f4 2. Bh3#")));
         QTRY_VERIFY_WITH_TIMEOUT(vm->Board.History.size() == 3, 4000);
         QCOMPARE(QString::fromStdString(vm->MovesText.Value()), QString("1. Bg2 f4 2. Bh3#"));
         QTest::qWait(2 * PgnMateRiddleVM::kLineStepMs);
         QCOMPARE(vm->Board.History.size(), 3u);
-        QVERIFY(app.Press("1. Qd2? b4+!"));
+        QVERIFY(app.Press(Line("1. Qd2? b4+!")));
         QTRY_VERIFY_WITH_TIMEOUT(vm->Board.History.size() == 2, 4000);
         QCOMPARE(QString::fromStdString(vm->MovesText.Value()), QString("1. Qd2? b4+!"));
         QTRY_COMPARE(app.StatusText(),
@@ -201,7 +205,7 @@ private slots:
 
         // Back brings the solved position again, also in the middle of a line, and stops that line.
         QVERIFY(back->isEnabled());
-        QVERIFY(app.Press("1... exd6 2. Qe1#"));
+        QVERIFY(app.Press(Line("1... exd6 2. Qe1#")));
         QTRY_VERIFY(vm->Board.History.size() == 1);
         QVERIFY(app.Click("Back to the mated position"));
         QCOMPARE(WriteFen(vm->Board.Squares(false)), mated);
@@ -252,7 +256,7 @@ private slots:
         QVERIFY(list);
         const QRectF listRect = list->mapRectToScene(list->boundingRect());
         QVERIFY(QRectF(QPointF(0, 0), QSizeF(size)).contains(listRect));
-        const QRect keyLine = app.RectOf("1. Bg2! (threat: 2. Bd5#)");
+        const QRect keyLine = app.RectOf(Line("1. Bg2! (threat: 2. Bd5#)"));
         QVERIFY(!keyLine.isEmpty());
         QVERIFY2(listRect.height() >= lines * keyLine.height(),
                  qPrintable(QString("%1 px for lines of %2 px").arg(listRect.height()).arg(keyLine.height())));
@@ -261,7 +265,7 @@ private slots:
             QVERIFY2(!listRect.intersects(QRectF(app.RectOf(button).translated(-window.topLeft()))), button);
 
         // The last line: reached by dragging the list when it is longer than its room.
-        const QString last = "1. Nf8+? Kxf6!";
+        const QString last = Line("1. Nf8+? Kxf6!");
         const auto onScreen = [&] {
             const QRect rect = app.RectOf(last).translated(-window.topLeft());
             return !rect.isEmpty() && listRect.adjusted(-1, -1, 1, 1).contains(QRectF(rect));

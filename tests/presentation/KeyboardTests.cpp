@@ -319,14 +319,16 @@ private slots:
         OpenProblemByKeyboard(app, 1002, 1004);
         if (QTest::currentTestFailed())
             return;
-        // Leaving by Escape, page by page.
+        // Leaving by Escape, page by page, each time to the control one came from.
         app.Key(Qt::Key_Escape);
         QVERIFY(app.WaitForPage("groupPuzzlesPage"));
-        QVERIFY(WaitForFocus(app, "No. 1002"));
+        QVERIFY(WaitForFocus(app, "No. 1004"));
         app.Key(Qt::Key_Escape);
         QVERIFY(app.WaitForPage("packsScreen"));
+        QVERIFY(WaitForFocus(app, "Pack 1"));
         app.Key(Qt::Key_Escape);
         QVERIFY(app.WaitForPage("mainMenu"));
+        QVERIFY(WaitForFocus(app, "Mate in 2"));
     }
 
     // The keyboard only, from the main menu to a solved problem: the key and the mate are played

@@ -109,19 +109,24 @@ private slots:
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
         QTest::addColumn<bool>("enPassant");
+        QTest::addColumn<QString>("captured");
         QTest::addColumn<QString>("spoken");
-        QTest::newRow("quiet") << false << "Ne7" << "c8" << "e7" << false << "White knight c8 to e7.";
-        QTest::newRow("capture, check") << true << "exd5+" << "e6" << "d5" << false << "Black pawn e6 takes d5, check.";
-        QTest::newRow("mate") << false << "Nc6#" << "e7" << "c6" << false << "White knight e7 to c6, checkmate.";
+        QTest::newRow("quiet") << false << "Ne7" << "c8" << "e7" << false << QString() << "White knight c8 to e7.";
+        QTest::newRow("capture, check") << true << "exd5+" << "e6" << "d5" << false << QString() << "Black pawn e6 takes d5, check.";
+        QTest::newRow("mate") << false << "Nc6#" << "e7" << "c6" << false << QString() << "White knight e7 to c6, checkmate.";
         QTest::newRow("promotion, mate")
-            << false << "e8=Q#" << "e7" << "e8" << false << "White pawn e7 to e8, promotes to a queen, checkmate.";
+            << false << "e8=Q#" << "e7" << "e8" << false << QString() << "White pawn e7 to e8, promotes to a queen, checkmate.";
         QTest::newRow("capture and under-promotion")
-            << false << "exd8=N+" << "e7" << "d8" << false << "White pawn e7 takes d8, promotes to a knight, check.";
-        QTest::newRow("king side") << false << "O-O" << "e1" << "g1" << false << "White castles king side.";
-        QTest::newRow("queen side, check") << true << "O-O-O+" << "e8" << "c8" << false
+            << false << "exd8=N+" << "e7" << "d8" << false << QString() << "White pawn e7 takes d8, promotes to a knight, check.";
+        QTest::newRow("king side") << false << "O-O" << "e1" << "g1" << false << QString() << "White castles king side.";
+        QTest::newRow("queen side, check") << true << "O-O-O+" << "e8" << "c8" << false << QString()
                                            << "Black castles queen side, check.";
-        QTest::newRow("en passant") << false << "exd6" << "e5" << "d6" << true << "White pawn e5 takes d6 en passant.";
-        QTest::newRow("marks of a written solution") << true << "Nb5!" << "a7" << "b5" << false
+        QTest::newRow("en passant") << false << "exd6" << "e5" << "d6" << true << QString() << "White pawn e5 takes d6 en passant.";
+        QTest::newRow("the piece taken named")
+            << false << "Rxh5#" << "h2" << "h5" << false << "black rook" << "White rook h2 takes the black rook on h5, checkmate.";
+        QTest::newRow("the pawn taken en passant is not named")
+            << false << "exd6" << "e5" << "d6" << true << "black pawn" << "White pawn e5 takes d6 en passant.";
+        QTest::newRow("marks of a written solution") << true << "Nb5!" << "a7" << "b5" << false << QString()
                                                      << "Black knight a7 to b5.";
     }
     void spokenMove() {
@@ -130,8 +135,9 @@ private slots:
         QFETCH(QString, from);
         QFETCH(QString, to);
         QFETCH(bool, enPassant);
+        QFETCH(QString, captured);
         QFETCH(QString, spoken);
-        QCOMPARE(SpokenMove(black, san, from, to, enPassant), spoken);
+        QCOMPARE(SpokenMove(black, san, from, to, enPassant, captured), spoken);
     }
 
     void bookLineSpoken_data() {
@@ -323,6 +329,7 @@ private slots:
         for (int i = 0; i < 5; ++i)
             app.Key(Qt::Key_Down);
         QVERIFY(WaitForFocus(app, "Retry"));
+        heard.clear(); // the packs screen said what it is
         app.Key(Qt::Key_Return);
         QTRY_COMPARE(app.PageName(), QString("groupPuzzlesPage"));
         auto* page = qobject_cast<GroupProblemsComponent*>(app.Page());
@@ -356,6 +363,9 @@ private slots:
         AppDriver app;
         QVERIFY(StartListening(app));
         QVERIFY(OpenPackOne(app));
+        QTRY_COMPARE(heard.size(), 2);
+        QVERIFY2(heard[0].startsWith("Mate in 2 packs: ") && heard[1].startsWith("Pack 1, "), qPrintable(heard.join(" | ")));
+        heard.clear();
         app.Key(Qt::Key_Return);
         QTRY_VERIFY(app.Riddle());
         PgnMateRiddleVM& vm = *app.Riddle();
@@ -407,6 +417,8 @@ private slots:
         AppDriver app;
         QVERIFY(StartListening(app));
         QVERIFY(OpenPackOne(app));
+        QTRY_COMPARE(heard.size(), 2); // the packs screen and the pack page said what they are
+        heard.clear();
         app.Key(Qt::Key_Return);
         QTRY_VERIFY(app.Riddle());
         QVERIFY(SquareFocused(app));
