@@ -34,6 +34,13 @@ constexpr PageKey kSolution{"S", QT_TRANSLATE_NOOP("PageKeys", "Show the solutio
 constexpr PageKey kWholeSolution{"S", QT_TRANSLATE_NOOP("PageKeys", "Show the whole solution"),
                                  QT_TRANSLATE_NOOP("PageKeys", "S solution")};
 constexpr PageKey kBack{"B", QT_TRANSLATE_NOOP("PageKeys", "Back"), QT_TRANSLATE_NOOP("PageKeys", "B back")};
+// The move field and the position in words.
+constexpr PageKey kMoveField{"M", QT_TRANSLATE_NOOP("PageKeys", "Type a move (SAN or two squares); Escape closes the field"),
+                             ""};
+constexpr PageKey kPosition{"L", QT_TRANSLATE_NOOP("PageKeys", "Say the whole position"),
+                            ""};
+constexpr PageKey kRanks{QT_TRANSLATE_NOOP("PageKeys", "1 to 8, Shift+1 to 8"),
+                         QT_TRANSLATE_NOOP("PageKeys", "Say a rank, or with Shift a file"), ""};
 
 const QHash<QString, std::vector<PageKey>>& Table() {
     static const QHash<QString, std::vector<PageKey>> table = {
@@ -63,13 +70,13 @@ const QHash<QString, std::vector<PageKey>>& Table() {
           kList,
           kPicture}},
         {"mateIn2RiddlePage",
-         {kArrowsBoard, kTapBoard, kEscapeBoard, kReset, kUndo, kHint, kSolution, kBack, kTab, kList, kPicture}},
+         {kArrowsBoard, kTapBoard, kEscapeBoard, kReset, kUndo, kHint, kSolution, kBack, kMoveField, kPosition, kRanks, kTab, kList, kPicture}},
         {"eightQueensRiddlePage",
-         {kArrowsBoard, kTapBoard, kEscapeBack, kReset, kHint, kWholeSolution, kBack, kTab, kList, kPicture}},
+         {kArrowsBoard, kTapBoard, kEscapeBack, kReset, kHint, kWholeSolution, kBack, kMoveField, kPosition, kRanks, kTab, kList, kPicture}},
         {"knightTourRiddlePage",
-         {kArrowsBoard, kTapBoard, kEscapeBack, kReset, kUndo, kHint, kSolution, kBack, kTab, kList, kPicture}},
+         {kArrowsBoard, kTapBoard, kEscapeBack, kReset, kUndo, kHint, kSolution, kBack, kMoveField, kPosition, kRanks, kTab, kList, kPicture}},
         {"knightCheckmateRiddlePage",
-         {kArrowsBoard, kTapBoard, kEscapeBoard, kReset, kUndo, kHint, kSolution, kBack, kTab, kList, kPicture}},
+         {kArrowsBoard, kTapBoard, kEscapeBoard, kReset, kUndo, kHint, kSolution, kBack, kMoveField, kPosition, kRanks, kTab, kList, kPicture}},
         {"settingsPage", {{QT_TRANSLATE_NOOP("PageKeys", "Up, Down"), QT_TRANSLATE_NOOP("PageKeys", "The next or previous setting"), ""},
                           {QT_TRANSLATE_NOOP("PageKeys", "Left, Right"), QT_TRANSLATE_NOOP("PageKeys", "Change the setting"), ""},
                           kPress,

@@ -244,7 +244,6 @@ QString Sq(const std::optional<PgnCoordinate>& c) { return c ? QString::fromStdS
 QString TypedMoveRefusal(const TypedMove& typed, const QString& text) {
     using Why = TypedMove::Obstacle;
     const QString side = typed.Black ? Words::tr("Black") : Words::tr("White");
-    const QString colour = typed.Black ? Words::tr("black") : Words::tr("white");
     const QString kind = typed.Kind ? KindName(*typed.Kind) : QString();
     switch (typed.Result) {
     case TypedMove::Outcome::Move: return {};
@@ -272,13 +271,16 @@ QString TypedMoveRefusal(const TypedMove& typed, const QString& text) {
             return Words::tr("%1 is empty.").arg(Sq(typed.From));
         return Words::tr("%1 has no %2.").arg(side, kind);
     case Why::OtherSide:
-        return Words::tr("%1 holds a %2 %3: %4 is to move.").arg(Sq(typed.From), typed.Black ? Words::tr("white") : Words::tr("black"), kind, side);
+        return Words::tr("%1 holds a %2: %3 is to move.")
+            .arg(Sq(typed.From), PieceName(!typed.Black, typed.Kind.value_or(PgnChessPiece::Pawn), false), side);
     case Why::KingExposed:
-        return Words::tr("The %1 on %2 cannot go to %3: the %4 king would be in check.").arg(kind, Sq(typed.From), Sq(typed.To), colour);
+        return Words::tr("The %1 on %2 cannot go to %3: the %4 would be in check.")
+            .arg(kind, Sq(typed.From), Sq(typed.To), PieceName(typed.Black, PgnChessPiece::King, false));
     case Why::CannotGo:
         if (typed.From)
             return Words::tr("The %1 on %2 cannot go to %3.").arg(kind, Sq(typed.From), Sq(typed.To));
-        return Words::tr("No %1 %2 can go to %3.").arg(colour, kind, Sq(typed.To));
+        return Words::tr("No %1 can go to %2.")
+            .arg(PieceName(typed.Black, typed.Kind.value_or(PgnChessPiece::Pawn), false), Sq(typed.To));
     case Why::None: break;
     }
     return Words::tr("Not a move: %1").arg(text.trimmed());

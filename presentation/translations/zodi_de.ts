@@ -378,6 +378,10 @@ Praktisch heißt das: Halte den Springer so nah am Rand wie möglich, ohne ihn e
         <source>No screenshot: %1</source>
         <translation>Kein Bildschirmfoto: %1</translation>
     </message>
+    <message>
+        <source>Screenshot saved.</source>
+        <translation>Bildschirmfoto gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>MainMenuPage</name>
@@ -465,16 +469,27 @@ Praktisch heißt das: Halte den Springer so nah am Rand wie möglich, ohne ihn e
         <translation>Zurück zur Mattstellung</translation>
     </message>
     <message>
-        <source>Full solution. %1 Plays it on the board.</source>
-        <translation>Vollständige Lösung. %1 Spielt sie auf dem Brett.</translation>
-    </message>
-    <message>
-        <source>%1 Plays it on the board.</source>
-        <translation>%1 Spielt sie auf dem Brett.</translation>
-    </message>
-    <message>
         <source>Problem %1</source>
         <translation>Aufgabe %1</translation>
+    </message>
+    <message>
+        <source>Plays it on the board.</source>
+        <translation>Spielt sie auf dem Brett.</translation>
+    </message>
+</context>
+<context>
+    <name>MoveField</name>
+    <message>
+        <source>Move: Rh2, e8=Q, O-O or f2h2</source>
+        <translation>Zug: Rh2, e8=Q, O-O oder f2h2</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Zug</translation>
+    </message>
+    <message>
+        <source>Type a move and press Return; Escape closes the field.</source>
+        <translation>Einen Zug eingeben und die Eingabetaste drücken; Escape schließt das Feld.</translation>
     </message>
 </context>
 <context>
@@ -732,6 +747,22 @@ Praktisch heißt das: Halte den Springer so nah am Rand wie möglich, ohne ihn e
         <source>Keys</source>
         <translation>Tasten</translation>
     </message>
+    <message>
+        <source>Type a move (SAN or two squares); Escape closes the field</source>
+        <translation>Einen Zug eingeben (SAN oder zwei Felder); Escape schließt das Feld</translation>
+    </message>
+    <message>
+        <source>Say the whole position</source>
+        <translation>Die ganze Stellung ansagen</translation>
+    </message>
+    <message>
+        <source>1 to 8, Shift+1 to 8</source>
+        <translation>1 bis 8, Umschalt+1 bis 8</translation>
+    </message>
+    <message>
+        <source>Say a rank, or with Shift a file</source>
+        <translation>Eine Reihe ansagen, mit Umschalt eine Linie</translation>
+    </message>
 </context>
 <context>
     <name>ProblemTile</name>
@@ -832,6 +863,14 @@ Hol dir Tessaline und versuche, die Lösung zu finden.
     <message>
         <source>The screenshot could not be saved to %1.</source>
         <translation>Das Bildschirmfoto konnte nicht unter %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Screenshot saved and copied to the clipboard.</source>
+        <translation>Bildschirmfoto gespeichert und in die Zwischenablage kopiert.</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved.</source>
+        <translation>Das Bildschirmfoto konnte nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>
@@ -1078,6 +1117,238 @@ Hol dir Tessaline und versuche, die Lösung zu finden.
         <extracomment>a key that threatens nothing, in a full solution: &quot;1. Qg4! (zugzwang)&quot;</extracomment>
         <translation>Zugzwang</translation>
     </message>
+    <message>
+        <source>%1 %2 takes the %3 on %4</source>
+        <extracomment>%1 the piece (&quot;White rook&quot;), %2 the square it leaves, %3 the piece taken (&quot;black rook&quot;), %4 its square</extracomment>
+        <translation>%1 %2 schlägt %3 auf %4</translation>
+    </message>
+    <message>
+        <source>kings</source>
+        <translation>Könige</translation>
+    </message>
+    <message>
+        <source>queens</source>
+        <translation>Damen</translation>
+    </message>
+    <message>
+        <source>rooks</source>
+        <translation>Türme</translation>
+    </message>
+    <message>
+        <source>bishops</source>
+        <translation>Läufer</translation>
+    </message>
+    <message>
+        <source>knights</source>
+        <translation>Springer</translation>
+    </message>
+    <message>
+        <source>pawns</source>
+        <translation>Bauern</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Zwei</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Drei</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Vier</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Fünf</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Sechs</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Sieben</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Acht</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Not a move: %1</source>
+        <translation>Kein Zug: %1</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 can go to %3: write %4.</source>
+        <translation>%1 %2 können nach %3: %4 schreiben.</translation>
+    </message>
+    <message>
+        <source>%1 moves fit %2: write %3.</source>
+        <translation>%1 Züge passen zu %2: %3 schreiben.</translation>
+    </message>
+    <message>
+        <source>%1 cannot castle queen side now.</source>
+        <translation>%1 kann jetzt nicht lang rochieren.</translation>
+    </message>
+    <message>
+        <source>%1 cannot castle king side now.</source>
+        <translation>%1 kann jetzt nicht kurz rochieren.</translation>
+    </message>
+    <message>
+        <source>Only a pawn that reaches the last rank promotes.</source>
+        <translation>Nur ein Bauer, der die letzte Reihe erreicht, wird umgewandelt.</translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation>%1 ist leer.</translation>
+    </message>
+    <message>
+        <source>%1 has no %2.</source>
+        <translation>%1 hat keinen %2.</translation>
+    </message>
+    <message>
+        <source>%1 holds a %2: %3 is to move.</source>
+        <translation>Auf %1 steht: %2. %3 ist am Zug.</translation>
+    </message>
+    <message>
+        <source>The %1 on %2 cannot go to %3: the %4 would be in check.</source>
+        <translation>Die Figur (%1) auf %2 kann nicht nach %3: %4 stünde im Schach.</translation>
+    </message>
+    <message>
+        <source>The %1 on %2 cannot go to %3.</source>
+        <translation>Die Figur (%1) auf %2 kann nicht nach %3.</translation>
+    </message>
+    <message>
+        <source>No %1 can go to %2.</source>
+        <translation>Keine Figur (%1) kann nach %2.</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenPosition</name>
+    <message>
+        <source>kings</source>
+        <translation>Könige</translation>
+    </message>
+    <message>
+        <source>king</source>
+        <translation>König</translation>
+    </message>
+    <message>
+        <source>queens</source>
+        <translation>Damen</translation>
+    </message>
+    <message>
+        <source>queen</source>
+        <translation>Dame</translation>
+    </message>
+    <message>
+        <source>rooks</source>
+        <translation>Türme</translation>
+    </message>
+    <message>
+        <source>rook</source>
+        <translation>Turm</translation>
+    </message>
+    <message>
+        <source>bishops</source>
+        <translation>Läufer</translation>
+    </message>
+    <message>
+        <source>bishop</source>
+        <translation>Läufer</translation>
+    </message>
+    <message>
+        <source>knights</source>
+        <translation>Springer</translation>
+    </message>
+    <message>
+        <source>knight</source>
+        <translation>Springer</translation>
+    </message>
+    <message>
+        <source>pawns</source>
+        <translation>Bauern</translation>
+    </message>
+    <message>
+        <source>pawn</source>
+        <translation>Bauer</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>%1: no pieces.</source>
+        <translation>%1: keine Figuren.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>visited</source>
+        <translation>besucht</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>No queen stands.</source>
+        <translation>Keine Dame steht.</translation>
+    </message>
+    <message>
+        <source>Queens on %1.</source>
+        <translation>Damen auf %1.</translation>
+    </message>
+    <message>
+        <source>Knight on %1.</source>
+        <translation>Springer auf %1.</translation>
+    </message>
+    <message>
+        <source>Visited: %1.</source>
+        <translation>Besucht: %1.</translation>
+    </message>
+    <message>
+        <source>File %1</source>
+        <translation>Linie %1</translation>
+    </message>
+    <message>
+        <source>Rank %1</source>
+        <translation>Reihe %1</translation>
+    </message>
+    <message>
+        <source>the rest unvisited</source>
+        <translation>der Rest unbesucht</translation>
+    </message>
+    <message>
+        <source>the rest empty</source>
+        <translation>der Rest leer</translation>
+    </message>
+    <message>
+        <source>unvisited</source>
+        <translation>unbesucht</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
 </context>
 <context>
     <name>SquareLook</name>
@@ -1193,6 +1464,54 @@ Hol dir Tessaline und versuche, die Lösung zu finden.
         <source>It can take on %1.</source>
         <translation>Sie kann auf %1 schlagen.</translation>
     </message>
+    <message>
+        <source>It can go to %1 squares, first %2 and %3 more.</source>
+        <translation>Sie kann auf %1 Felder ziehen, zuerst %2 und %3 weitere.</translation>
+    </message>
+    <message>
+        <source>Choose the piece to promote to first.</source>
+        <translation>Zuerst die Figur für die Umwandlung wählen.</translation>
+    </message>
+    <message>
+        <source>Not a square: %1</source>
+        <translation>Kein Feld: %1</translation>
+    </message>
+    <message>
+        <source>No move can be made now.</source>
+        <translation>Jetzt ist kein Zug möglich.</translation>
+    </message>
+    <message>
+        <source>The knight stands on %1.</source>
+        <translation>Der Springer steht auf %1.</translation>
+    </message>
+    <message>
+        <source>%1 is visited already.</source>
+        <translation>%1 wurde schon besucht.</translation>
+    </message>
+    <message>
+        <source>The knight cannot go to %1.</source>
+        <translation>Der Springer kann nicht nach %1.</translation>
+    </message>
+    <message>
+        <source>The %1 cannot go to %2.</source>
+        <translation>Die Figur (%1) kann nicht nach %2.</translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation>%1 ist leer.</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>%1 holds a %2: %3 is to move.</source>
+        <translation>Auf %1 steht: %2. %3 ist am Zug.</translation>
+    </message>
 </context>
 <context>
     <name>zodi::EightQueensRiddleBehaviour</name>
@@ -1297,6 +1616,10 @@ Hol dir Tessaline und versuche, die Lösung zu finden.
             <numerusform>Wiederholen, %n Aufgabe.</numerusform>
             <numerusform>Wiederholen, %n Aufgaben.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, %2, page %3 of %4.</source>
+        <translation>%1, %2, Seite %3 von %4.</translation>
     </message>
 </context>
 <context>
@@ -1424,6 +1747,10 @@ Hol dir Tessaline und versuche, die Lösung zu finden.
             <numerusform>%n Aufgabe</numerusform>
             <numerusform>%n Aufgaben</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Mate in 2 packs: %1 of %2 problems solved.</source>
+        <translation>Matt-in-2-Pakete: %1 von %2 Aufgaben gelöst.</translation>
     </message>
 </context>
 <context>
@@ -1618,6 +1945,10 @@ Hol dir Tessaline und versuche, die Lösung zu finden.
         <source>Full solution.</source>
         <translation>Vollständige Lösung.</translation>
     </message>
+    <message>
+        <source>Black is thinking.</source>
+        <translation>Schwarz denkt nach.</translation>
+    </message>
 </context>
 <context>
     <name>zodi::RiddlePageBehaviour</name>
@@ -1625,6 +1956,10 @@ Hol dir Tessaline und versuche, die Lösung zu finden.
         <source>%1. Correct! %2</source>
         <extracomment>%1 the counter (&quot;Remaining Queens: 0&quot;), %2 what the solution is</extracomment>
         <translation>%1. Richtig! %2</translation>
+    </message>
+    <message>
+        <source>Correct! %1</source>
+        <translation>Richtig! %1</translation>
     </message>
 </context>
 <context>

@@ -378,6 +378,10 @@ En la práctica: mantén el caballo lo más cerca posible del borde, sin encerra
         <source>No screenshot: %1</source>
         <translation>Sin captura de pantalla: %1</translation>
     </message>
+    <message>
+        <source>Screenshot saved.</source>
+        <translation>Captura de pantalla guardada.</translation>
+    </message>
 </context>
 <context>
     <name>MainMenuPage</name>
@@ -465,16 +469,27 @@ En la práctica: mantén el caballo lo más cerca posible del borde, sin encerra
         <translation>Volver a la posición de mate</translation>
     </message>
     <message>
-        <source>Full solution. %1 Plays it on the board.</source>
-        <translation>Solución completa. %1 La juega en el tablero.</translation>
-    </message>
-    <message>
-        <source>%1 Plays it on the board.</source>
-        <translation>%1 La juega en el tablero.</translation>
-    </message>
-    <message>
         <source>Problem %1</source>
         <translation>Problema %1</translation>
+    </message>
+    <message>
+        <source>Plays it on the board.</source>
+        <translation>La juega en el tablero.</translation>
+    </message>
+</context>
+<context>
+    <name>MoveField</name>
+    <message>
+        <source>Move: Rh2, e8=Q, O-O or f2h2</source>
+        <translation>Jugada: Rh2, e8=Q, O-O o f2h2</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Jugada</translation>
+    </message>
+    <message>
+        <source>Type a move and press Return; Escape closes the field.</source>
+        <translation>Escriba una jugada y pulse Intro; Escape cierra el campo.</translation>
     </message>
 </context>
 <context>
@@ -732,6 +747,22 @@ En la práctica: mantén el caballo lo más cerca posible del borde, sin encerra
         <source>Keys</source>
         <translation>Teclas</translation>
     </message>
+    <message>
+        <source>Type a move (SAN or two squares); Escape closes the field</source>
+        <translation>Escribir una jugada (SAN o dos casillas); Escape cierra el campo</translation>
+    </message>
+    <message>
+        <source>Say the whole position</source>
+        <translation>Decir toda la posición</translation>
+    </message>
+    <message>
+        <source>1 to 8, Shift+1 to 8</source>
+        <translation>1 a 8, Mayús+1 a 8</translation>
+    </message>
+    <message>
+        <source>Say a rank, or with Shift a file</source>
+        <translation>Decir una fila, con Mayús una columna</translation>
+    </message>
 </context>
 <context>
     <name>ProblemTile</name>
@@ -832,6 +863,14 @@ Consigue Tessaline e intenta encontrar la solución.
     <message>
         <source>The screenshot could not be saved to %1.</source>
         <translation>No se pudo guardar la captura de pantalla en %1.</translation>
+    </message>
+    <message>
+        <source>Screenshot saved and copied to the clipboard.</source>
+        <translation>Captura de pantalla guardada y copiada al portapapeles.</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved.</source>
+        <translation>No se pudo guardar la captura de pantalla.</translation>
     </message>
 </context>
 <context>
@@ -1078,6 +1117,238 @@ Consigue Tessaline e intenta encontrar la solución.
         <extracomment>a key that threatens nothing, in a full solution: &quot;1. Qg4! (zugzwang)&quot;</extracomment>
         <translation>zugzwang</translation>
     </message>
+    <message>
+        <source>%1 %2 takes the %3 on %4</source>
+        <extracomment>%1 the piece (&quot;White rook&quot;), %2 the square it leaves, %3 the piece taken (&quot;black rook&quot;), %4 its square</extracomment>
+        <translation>%1 %2 captura %3 en %4</translation>
+    </message>
+    <message>
+        <source>kings</source>
+        <translation>reyes</translation>
+    </message>
+    <message>
+        <source>queens</source>
+        <translation>damas</translation>
+    </message>
+    <message>
+        <source>rooks</source>
+        <translation>torres</translation>
+    </message>
+    <message>
+        <source>bishops</source>
+        <translation>alfiles</translation>
+    </message>
+    <message>
+        <source>knights</source>
+        <translation>caballos</translation>
+    </message>
+    <message>
+        <source>pawns</source>
+        <translation>peones</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Dos</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Tres</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Cuatro</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Cinco</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Seis</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Siete</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Ocho</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Las negras</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Las blancas</translation>
+    </message>
+    <message>
+        <source>Not a move: %1</source>
+        <translation>No es una jugada: %1</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 can go to %3: write %4.</source>
+        <translation>%1 %2 pueden ir a %3: escriba %4.</translation>
+    </message>
+    <message>
+        <source>%1 moves fit %2: write %3.</source>
+        <translation>%1 jugadas encajan con %2: escriba %3.</translation>
+    </message>
+    <message>
+        <source>%1 cannot castle queen side now.</source>
+        <translation>%1 no pueden enrocar por el lado de dama ahora.</translation>
+    </message>
+    <message>
+        <source>%1 cannot castle king side now.</source>
+        <translation>%1 no pueden enrocar por el lado de rey ahora.</translation>
+    </message>
+    <message>
+        <source>Only a pawn that reaches the last rank promotes.</source>
+        <translation>Solo un peón que llega a la última fila corona.</translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation>%1 está vacía.</translation>
+    </message>
+    <message>
+        <source>%1 has no %2.</source>
+        <translation>%1 no tienen %2.</translation>
+    </message>
+    <message>
+        <source>%1 holds a %2: %3 is to move.</source>
+        <translation>En %1 hay: %2. Juegan %3.</translation>
+    </message>
+    <message>
+        <source>The %1 on %2 cannot go to %3: the %4 would be in check.</source>
+        <translation>La pieza (%1) de %2 no puede ir a %3: %4 quedaría en jaque.</translation>
+    </message>
+    <message>
+        <source>The %1 on %2 cannot go to %3.</source>
+        <translation>La pieza (%1) de %2 no puede ir a %3.</translation>
+    </message>
+    <message>
+        <source>No %1 can go to %2.</source>
+        <translation>Ninguna pieza (%1) puede ir a %2.</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenPosition</name>
+    <message>
+        <source>kings</source>
+        <translation>reyes</translation>
+    </message>
+    <message>
+        <source>king</source>
+        <translation>rey</translation>
+    </message>
+    <message>
+        <source>queens</source>
+        <translation>damas</translation>
+    </message>
+    <message>
+        <source>queen</source>
+        <translation>dama</translation>
+    </message>
+    <message>
+        <source>rooks</source>
+        <translation>torres</translation>
+    </message>
+    <message>
+        <source>rook</source>
+        <translation>torre</translation>
+    </message>
+    <message>
+        <source>bishops</source>
+        <translation>alfiles</translation>
+    </message>
+    <message>
+        <source>bishop</source>
+        <translation>alfil</translation>
+    </message>
+    <message>
+        <source>knights</source>
+        <translation>caballos</translation>
+    </message>
+    <message>
+        <source>knight</source>
+        <translation>caballo</translation>
+    </message>
+    <message>
+        <source>pawns</source>
+        <translation>peones</translation>
+    </message>
+    <message>
+        <source>pawn</source>
+        <translation>peón</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Negras</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blancas</translation>
+    </message>
+    <message>
+        <source>%1: no pieces.</source>
+        <translation>%1: ninguna pieza.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>visited</source>
+        <translation>visitada</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>No queen stands.</source>
+        <translation>No hay ninguna dama.</translation>
+    </message>
+    <message>
+        <source>Queens on %1.</source>
+        <translation>Damas en %1.</translation>
+    </message>
+    <message>
+        <source>Knight on %1.</source>
+        <translation>Caballo en %1.</translation>
+    </message>
+    <message>
+        <source>Visited: %1.</source>
+        <translation>Visitadas: %1.</translation>
+    </message>
+    <message>
+        <source>File %1</source>
+        <translation>Columna %1</translation>
+    </message>
+    <message>
+        <source>Rank %1</source>
+        <translation>Fila %1</translation>
+    </message>
+    <message>
+        <source>the rest unvisited</source>
+        <translation>el resto sin visitar</translation>
+    </message>
+    <message>
+        <source>the rest empty</source>
+        <translation>el resto vacío</translation>
+    </message>
+    <message>
+        <source>unvisited</source>
+        <translation>sin visitar</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vacía</translation>
+    </message>
 </context>
 <context>
     <name>SquareLook</name>
@@ -1193,6 +1464,54 @@ Consigue Tessaline e intenta encontrar la solución.
         <source>It can take on %1.</source>
         <translation>Puede capturar en %1.</translation>
     </message>
+    <message>
+        <source>It can go to %1 squares, first %2 and %3 more.</source>
+        <translation>Puede ir a %1 casillas, primero %2 y %3 más.</translation>
+    </message>
+    <message>
+        <source>Choose the piece to promote to first.</source>
+        <translation>Elija primero la pieza de la promoción.</translation>
+    </message>
+    <message>
+        <source>Not a square: %1</source>
+        <translation>No es una casilla: %1</translation>
+    </message>
+    <message>
+        <source>No move can be made now.</source>
+        <translation>Ahora no se puede mover.</translation>
+    </message>
+    <message>
+        <source>The knight stands on %1.</source>
+        <translation>El caballo está en %1.</translation>
+    </message>
+    <message>
+        <source>%1 is visited already.</source>
+        <translation>%1 ya está visitada.</translation>
+    </message>
+    <message>
+        <source>The knight cannot go to %1.</source>
+        <translation>El caballo no puede ir a %1.</translation>
+    </message>
+    <message>
+        <source>The %1 cannot go to %2.</source>
+        <translation>La pieza (%1) no puede ir a %2.</translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation>%1 está vacía.</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Las negras</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Las blancas</translation>
+    </message>
+    <message>
+        <source>%1 holds a %2: %3 is to move.</source>
+        <translation>En %1 hay: %2. Juegan %3.</translation>
+    </message>
 </context>
 <context>
     <name>zodi::EightQueensRiddleBehaviour</name>
@@ -1297,6 +1616,10 @@ Consigue Tessaline e intenta encontrar la solución.
             <numerusform>Repetir, %n problema.</numerusform>
             <numerusform>Repetir, %n problemas.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, %2, page %3 of %4.</source>
+        <translation>%1, %2, página %3 de %4.</translation>
     </message>
 </context>
 <context>
@@ -1424,6 +1747,10 @@ Consigue Tessaline e intenta encontrar la solución.
             <numerusform>%n problema</numerusform>
             <numerusform>%n problemas</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Mate in 2 packs: %1 of %2 problems solved.</source>
+        <translation>Paquetes de mate en 2: %1 de %2 problemas resueltos.</translation>
     </message>
 </context>
 <context>
@@ -1618,6 +1945,10 @@ Consigue Tessaline e intenta encontrar la solución.
         <source>Full solution.</source>
         <translation>Solución completa.</translation>
     </message>
+    <message>
+        <source>Black is thinking.</source>
+        <translation>Las negras piensan.</translation>
+    </message>
 </context>
 <context>
     <name>zodi::RiddlePageBehaviour</name>
@@ -1625,6 +1956,10 @@ Consigue Tessaline e intenta encontrar la solución.
         <source>%1. Correct! %2</source>
         <extracomment>%1 the counter (&quot;Remaining Queens: 0&quot;), %2 what the solution is</extracomment>
         <translation>%1. ¡Correcto! %2</translation>
+    </message>
+    <message>
+        <source>Correct! %1</source>
+        <translation>¡Correcto! %1</translation>
     </message>
 </context>
 <context>

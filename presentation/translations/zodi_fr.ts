@@ -378,6 +378,10 @@ En pratique, gardez le cavalier aussi près du bord que possible, sans l’enfer
         <source>No screenshot: %1</source>
         <translation>Pas de capture d’écran&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Screenshot saved.</source>
+        <translation>Capture d&apos;écran enregistrée.</translation>
+    </message>
 </context>
 <context>
     <name>MainMenuPage</name>
@@ -465,16 +469,27 @@ En pratique, gardez le cavalier aussi près du bord que possible, sans l’enfer
         <translation>Retour à la position de mat</translation>
     </message>
     <message>
-        <source>Full solution. %1 Plays it on the board.</source>
-        <translation>Solution complète. %1 La joue sur l’échiquier.</translation>
-    </message>
-    <message>
-        <source>%1 Plays it on the board.</source>
-        <translation>%1 La joue sur l’échiquier.</translation>
-    </message>
-    <message>
         <source>Problem %1</source>
         <translation>Problème %1</translation>
+    </message>
+    <message>
+        <source>Plays it on the board.</source>
+        <translation>La joue sur l&apos;échiquier.</translation>
+    </message>
+</context>
+<context>
+    <name>MoveField</name>
+    <message>
+        <source>Move: Rh2, e8=Q, O-O or f2h2</source>
+        <translation>Coup : Rh2, e8=Q, O-O ou f2h2</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Coup</translation>
+    </message>
+    <message>
+        <source>Type a move and press Return; Escape closes the field.</source>
+        <translation>Tapez un coup et appuyez sur Entrée ; Échap ferme le champ.</translation>
     </message>
 </context>
 <context>
@@ -732,6 +747,22 @@ En pratique, gardez le cavalier aussi près du bord que possible, sans l’enfer
         <source>Keys</source>
         <translation>Touches</translation>
     </message>
+    <message>
+        <source>Type a move (SAN or two squares); Escape closes the field</source>
+        <translation>Taper un coup (SAN ou deux cases) ; Échap ferme le champ</translation>
+    </message>
+    <message>
+        <source>Say the whole position</source>
+        <translation>Annoncer toute la position</translation>
+    </message>
+    <message>
+        <source>1 to 8, Shift+1 to 8</source>
+        <translation>1 à 8, Maj+1 à 8</translation>
+    </message>
+    <message>
+        <source>Say a rank, or with Shift a file</source>
+        <translation>Annoncer une rangée, avec Maj une colonne</translation>
+    </message>
 </context>
 <context>
     <name>ProblemTile</name>
@@ -832,6 +863,14 @@ Procurez-vous Tessaline et essayez de trouver la solution.
     <message>
         <source>The screenshot could not be saved to %1.</source>
         <translation>La capture d’écran n’a pas pu être enregistrée dans %1.</translation>
+    </message>
+    <message>
+        <source>Screenshot saved and copied to the clipboard.</source>
+        <translation>Capture d&apos;écran enregistrée et copiée dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved.</source>
+        <translation>La capture d&apos;écran n&apos;a pas pu être enregistrée.</translation>
     </message>
 </context>
 <context>
@@ -1078,6 +1117,238 @@ Procurez-vous Tessaline et essayez de trouver la solution.
         <extracomment>a key that threatens nothing, in a full solution: &quot;1. Qg4! (zugzwang)&quot;</extracomment>
         <translation>zugzwang</translation>
     </message>
+    <message>
+        <source>%1 %2 takes the %3 on %4</source>
+        <extracomment>%1 the piece (&quot;White rook&quot;), %2 the square it leaves, %3 the piece taken (&quot;black rook&quot;), %4 its square</extracomment>
+        <translation>%1 %2 prend %3 en %4</translation>
+    </message>
+    <message>
+        <source>kings</source>
+        <translation>rois</translation>
+    </message>
+    <message>
+        <source>queens</source>
+        <translation>dames</translation>
+    </message>
+    <message>
+        <source>rooks</source>
+        <translation>tours</translation>
+    </message>
+    <message>
+        <source>bishops</source>
+        <translation>fous</translation>
+    </message>
+    <message>
+        <source>knights</source>
+        <translation>cavaliers</translation>
+    </message>
+    <message>
+        <source>pawns</source>
+        <translation>pions</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Deux</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Trois</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Quatre</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Cinq</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Six</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Sept</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Huit</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Les Noirs</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Les Blancs</translation>
+    </message>
+    <message>
+        <source>Not a move: %1</source>
+        <translation>Pas un coup : %1</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 can go to %3: write %4.</source>
+        <translation>%1 %2 peuvent aller en %3 : écrivez %4.</translation>
+    </message>
+    <message>
+        <source>%1 moves fit %2: write %3.</source>
+        <translation>%1 coups correspondent à %2 : écrivez %3.</translation>
+    </message>
+    <message>
+        <source>%1 cannot castle queen side now.</source>
+        <translation>%1 ne peuvent pas roquer côté dame maintenant.</translation>
+    </message>
+    <message>
+        <source>%1 cannot castle king side now.</source>
+        <translation>%1 ne peuvent pas roquer côté roi maintenant.</translation>
+    </message>
+    <message>
+        <source>Only a pawn that reaches the last rank promotes.</source>
+        <translation>Seul un pion qui atteint la dernière rangée est promu.</translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation>%1 est vide.</translation>
+    </message>
+    <message>
+        <source>%1 has no %2.</source>
+        <translation>%1 n&apos;ont pas de %2.</translation>
+    </message>
+    <message>
+        <source>%1 holds a %2: %3 is to move.</source>
+        <translation>Sur %1 : %2. %3 jouent.</translation>
+    </message>
+    <message>
+        <source>The %1 on %2 cannot go to %3: the %4 would be in check.</source>
+        <translation>La pièce (%1) en %2 ne peut pas aller en %3 : %4 serait en échec.</translation>
+    </message>
+    <message>
+        <source>The %1 on %2 cannot go to %3.</source>
+        <translation>La pièce (%1) en %2 ne peut pas aller en %3.</translation>
+    </message>
+    <message>
+        <source>No %1 can go to %2.</source>
+        <translation>Aucune pièce (%1) ne peut aller en %2.</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenPosition</name>
+    <message>
+        <source>kings</source>
+        <translation>rois</translation>
+    </message>
+    <message>
+        <source>king</source>
+        <translation>roi</translation>
+    </message>
+    <message>
+        <source>queens</source>
+        <translation>dames</translation>
+    </message>
+    <message>
+        <source>queen</source>
+        <translation>dame</translation>
+    </message>
+    <message>
+        <source>rooks</source>
+        <translation>tours</translation>
+    </message>
+    <message>
+        <source>rook</source>
+        <translation>tour</translation>
+    </message>
+    <message>
+        <source>bishops</source>
+        <translation>fous</translation>
+    </message>
+    <message>
+        <source>bishop</source>
+        <translation>fou</translation>
+    </message>
+    <message>
+        <source>knights</source>
+        <translation>cavaliers</translation>
+    </message>
+    <message>
+        <source>knight</source>
+        <translation>cavalier</translation>
+    </message>
+    <message>
+        <source>pawns</source>
+        <translation>pions</translation>
+    </message>
+    <message>
+        <source>pawn</source>
+        <translation>pion</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Noirs</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blancs</translation>
+    </message>
+    <message>
+        <source>%1: no pieces.</source>
+        <translation>%1 : aucune pièce.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1 : %2.</translation>
+    </message>
+    <message>
+        <source>visited</source>
+        <translation>visitée</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>No queen stands.</source>
+        <translation>Aucune dame n&apos;est posée.</translation>
+    </message>
+    <message>
+        <source>Queens on %1.</source>
+        <translation>Dames en %1.</translation>
+    </message>
+    <message>
+        <source>Knight on %1.</source>
+        <translation>Cavalier en %1.</translation>
+    </message>
+    <message>
+        <source>Visited: %1.</source>
+        <translation>Visitées : %1.</translation>
+    </message>
+    <message>
+        <source>File %1</source>
+        <translation>Colonne %1</translation>
+    </message>
+    <message>
+        <source>Rank %1</source>
+        <translation>Rangée %1</translation>
+    </message>
+    <message>
+        <source>the rest unvisited</source>
+        <translation>le reste non visité</translation>
+    </message>
+    <message>
+        <source>the rest empty</source>
+        <translation>le reste vide</translation>
+    </message>
+    <message>
+        <source>unvisited</source>
+        <translation>non visitée</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
 </context>
 <context>
     <name>SquareLook</name>
@@ -1193,6 +1464,54 @@ Procurez-vous Tessaline et essayez de trouver la solution.
         <source>It can take on %1.</source>
         <translation>Elle peut prendre en %1.</translation>
     </message>
+    <message>
+        <source>It can go to %1 squares, first %2 and %3 more.</source>
+        <translation>Elle peut aller sur %1 cases, d&apos;abord %2 et %3 de plus.</translation>
+    </message>
+    <message>
+        <source>Choose the piece to promote to first.</source>
+        <translation>Choisissez d&apos;abord la pièce de la promotion.</translation>
+    </message>
+    <message>
+        <source>Not a square: %1</source>
+        <translation>Pas une case : %1</translation>
+    </message>
+    <message>
+        <source>No move can be made now.</source>
+        <translation>Aucun coup n&apos;est possible maintenant.</translation>
+    </message>
+    <message>
+        <source>The knight stands on %1.</source>
+        <translation>Le cavalier est sur %1.</translation>
+    </message>
+    <message>
+        <source>%1 is visited already.</source>
+        <translation>%1 est déjà visitée.</translation>
+    </message>
+    <message>
+        <source>The knight cannot go to %1.</source>
+        <translation>Le cavalier ne peut pas aller en %1.</translation>
+    </message>
+    <message>
+        <source>The %1 cannot go to %2.</source>
+        <translation>La pièce (%1) ne peut pas aller en %2.</translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation>%1 est vide.</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Les Noirs</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Les Blancs</translation>
+    </message>
+    <message>
+        <source>%1 holds a %2: %3 is to move.</source>
+        <translation>Sur %1 : %2. %3 jouent.</translation>
+    </message>
 </context>
 <context>
     <name>zodi::EightQueensRiddleBehaviour</name>
@@ -1297,6 +1616,10 @@ Procurez-vous Tessaline et essayez de trouver la solution.
             <numerusform>À refaire, %n problème.</numerusform>
             <numerusform>À refaire, %n problèmes.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, %2, page %3 of %4.</source>
+        <translation>%1, %2, page %3 sur %4.</translation>
     </message>
 </context>
 <context>
@@ -1424,6 +1747,10 @@ Procurez-vous Tessaline et essayez de trouver la solution.
             <numerusform>%n problème</numerusform>
             <numerusform>%n problèmes</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Mate in 2 packs: %1 of %2 problems solved.</source>
+        <translation>Packs de mat en 2 : %1 problèmes résolus sur %2.</translation>
     </message>
 </context>
 <context>
@@ -1618,6 +1945,10 @@ Procurez-vous Tessaline et essayez de trouver la solution.
         <source>Full solution.</source>
         <translation>Solution complète.</translation>
     </message>
+    <message>
+        <source>Black is thinking.</source>
+        <translation>Les Noirs réfléchissent.</translation>
+    </message>
 </context>
 <context>
     <name>zodi::RiddlePageBehaviour</name>
@@ -1625,6 +1956,10 @@ Procurez-vous Tessaline et essayez de trouver la solution.
         <source>%1. Correct! %2</source>
         <extracomment>%1 the counter (&quot;Remaining Queens: 0&quot;), %2 what the solution is</extracomment>
         <translation>%1. Bravo&#xa0;! %2</translation>
+    </message>
+    <message>
+        <source>Correct! %1</source>
+        <translation>Correct ! %1</translation>
     </message>
 </context>
 <context>

@@ -378,6 +378,10 @@ Na prática: mantenha o cavalo o mais perto possível da borda, sem prendê-lo.<
         <source>No screenshot: %1</source>
         <translation>Sem captura de tela: %1</translation>
     </message>
+    <message>
+        <source>Screenshot saved.</source>
+        <translation>Captura de tela salva.</translation>
+    </message>
 </context>
 <context>
     <name>MainMenuPage</name>
@@ -465,16 +469,27 @@ Na prática: mantenha o cavalo o mais perto possível da borda, sem prendê-lo.<
         <translation>Voltar à posição de mate</translation>
     </message>
     <message>
-        <source>Full solution. %1 Plays it on the board.</source>
-        <translation>Solução completa. %1 Joga-a no tabuleiro.</translation>
-    </message>
-    <message>
-        <source>%1 Plays it on the board.</source>
-        <translation>%1 Joga-a no tabuleiro.</translation>
-    </message>
-    <message>
         <source>Problem %1</source>
         <translation>Problema %1</translation>
+    </message>
+    <message>
+        <source>Plays it on the board.</source>
+        <translation>Joga-a no tabuleiro.</translation>
+    </message>
+</context>
+<context>
+    <name>MoveField</name>
+    <message>
+        <source>Move: Rh2, e8=Q, O-O or f2h2</source>
+        <translation>Lance: Rh2, e8=Q, O-O ou f2h2</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Lance</translation>
+    </message>
+    <message>
+        <source>Type a move and press Return; Escape closes the field.</source>
+        <translation>Digite um lance e pressione Enter; Esc fecha o campo.</translation>
     </message>
 </context>
 <context>
@@ -732,6 +747,22 @@ Na prática: mantenha o cavalo o mais perto possível da borda, sem prendê-lo.<
         <source>Keys</source>
         <translation>Teclas</translation>
     </message>
+    <message>
+        <source>Type a move (SAN or two squares); Escape closes the field</source>
+        <translation>Digitar um lance (SAN ou duas casas); Esc fecha o campo</translation>
+    </message>
+    <message>
+        <source>Say the whole position</source>
+        <translation>Dizer a posição inteira</translation>
+    </message>
+    <message>
+        <source>1 to 8, Shift+1 to 8</source>
+        <translation>1 a 8, Shift+1 a 8</translation>
+    </message>
+    <message>
+        <source>Say a rank, or with Shift a file</source>
+        <translation>Dizer uma fileira, com Shift uma coluna</translation>
+    </message>
 </context>
 <context>
     <name>ProblemTile</name>
@@ -832,6 +863,14 @@ Baixe o Tessaline e tente encontrar a solução.
     <message>
         <source>The screenshot could not be saved to %1.</source>
         <translation>Não foi possível salvar a captura de tela em %1.</translation>
+    </message>
+    <message>
+        <source>Screenshot saved and copied to the clipboard.</source>
+        <translation>Captura de tela salva e copiada para a área de transferência.</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved.</source>
+        <translation>Não foi possível salvar a captura de tela.</translation>
     </message>
 </context>
 <context>
@@ -1078,6 +1117,238 @@ Baixe o Tessaline e tente encontrar a solução.
         <extracomment>a key that threatens nothing, in a full solution: &quot;1. Qg4! (zugzwang)&quot;</extracomment>
         <translation>zugzwang</translation>
     </message>
+    <message>
+        <source>%1 %2 takes the %3 on %4</source>
+        <extracomment>%1 the piece (&quot;White rook&quot;), %2 the square it leaves, %3 the piece taken (&quot;black rook&quot;), %4 its square</extracomment>
+        <translation>%1 %2 captura %3 em %4</translation>
+    </message>
+    <message>
+        <source>kings</source>
+        <translation>reis</translation>
+    </message>
+    <message>
+        <source>queens</source>
+        <translation>damas</translation>
+    </message>
+    <message>
+        <source>rooks</source>
+        <translation>torres</translation>
+    </message>
+    <message>
+        <source>bishops</source>
+        <translation>bispos</translation>
+    </message>
+    <message>
+        <source>knights</source>
+        <translation>cavalos</translation>
+    </message>
+    <message>
+        <source>pawns</source>
+        <translation>peões</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Duas peças:</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Três peças:</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Quatro peças:</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Cinco peças:</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Seis peças:</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Sete peças:</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Oito peças:</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>As pretas</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>As brancas</translation>
+    </message>
+    <message>
+        <source>Not a move: %1</source>
+        <translation>Não é um lance: %1</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 can go to %3: write %4.</source>
+        <translation>%1 %2 podem ir para %3: escreva %4.</translation>
+    </message>
+    <message>
+        <source>%1 moves fit %2: write %3.</source>
+        <translation>%1 lances correspondem a %2: escreva %3.</translation>
+    </message>
+    <message>
+        <source>%1 cannot castle queen side now.</source>
+        <translation>%1 não podem rocar do lado da dama agora.</translation>
+    </message>
+    <message>
+        <source>%1 cannot castle king side now.</source>
+        <translation>%1 não podem rocar do lado do rei agora.</translation>
+    </message>
+    <message>
+        <source>Only a pawn that reaches the last rank promotes.</source>
+        <translation>Só um peão que chega à última fileira é promovido.</translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation>%1 está vazia.</translation>
+    </message>
+    <message>
+        <source>%1 has no %2.</source>
+        <translation>%1 não têm %2.</translation>
+    </message>
+    <message>
+        <source>%1 holds a %2: %3 is to move.</source>
+        <translation>Em %1 está: %2. Jogam %3.</translation>
+    </message>
+    <message>
+        <source>The %1 on %2 cannot go to %3: the %4 would be in check.</source>
+        <translation>A peça (%1) em %2 não pode ir para %3: %4 ficaria em xeque.</translation>
+    </message>
+    <message>
+        <source>The %1 on %2 cannot go to %3.</source>
+        <translation>A peça (%1) em %2 não pode ir para %3.</translation>
+    </message>
+    <message>
+        <source>No %1 can go to %2.</source>
+        <translation>Nenhuma peça (%1) pode ir para %2.</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenPosition</name>
+    <message>
+        <source>kings</source>
+        <translation>reis</translation>
+    </message>
+    <message>
+        <source>king</source>
+        <translation>rei</translation>
+    </message>
+    <message>
+        <source>queens</source>
+        <translation>damas</translation>
+    </message>
+    <message>
+        <source>queen</source>
+        <translation>dama</translation>
+    </message>
+    <message>
+        <source>rooks</source>
+        <translation>torres</translation>
+    </message>
+    <message>
+        <source>rook</source>
+        <translation>torre</translation>
+    </message>
+    <message>
+        <source>bishops</source>
+        <translation>bispos</translation>
+    </message>
+    <message>
+        <source>bishop</source>
+        <translation>bispo</translation>
+    </message>
+    <message>
+        <source>knights</source>
+        <translation>cavalos</translation>
+    </message>
+    <message>
+        <source>knight</source>
+        <translation>cavalo</translation>
+    </message>
+    <message>
+        <source>pawns</source>
+        <translation>peões</translation>
+    </message>
+    <message>
+        <source>pawn</source>
+        <translation>peão</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Pretas</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Brancas</translation>
+    </message>
+    <message>
+        <source>%1: no pieces.</source>
+        <translation>%1: nenhuma peça.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>visited</source>
+        <translation>visitada</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>No queen stands.</source>
+        <translation>Nenhuma dama está no tabuleiro.</translation>
+    </message>
+    <message>
+        <source>Queens on %1.</source>
+        <translation>Damas em %1.</translation>
+    </message>
+    <message>
+        <source>Knight on %1.</source>
+        <translation>Cavalo em %1.</translation>
+    </message>
+    <message>
+        <source>Visited: %1.</source>
+        <translation>Visitadas: %1.</translation>
+    </message>
+    <message>
+        <source>File %1</source>
+        <translation>Coluna %1</translation>
+    </message>
+    <message>
+        <source>Rank %1</source>
+        <translation>Fileira %1</translation>
+    </message>
+    <message>
+        <source>the rest unvisited</source>
+        <translation>o resto não visitado</translation>
+    </message>
+    <message>
+        <source>the rest empty</source>
+        <translation>o resto vazio</translation>
+    </message>
+    <message>
+        <source>unvisited</source>
+        <translation>não visitada</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vazia</translation>
+    </message>
 </context>
 <context>
     <name>SquareLook</name>
@@ -1193,6 +1464,54 @@ Baixe o Tessaline e tente encontrar a solução.
         <source>It can take on %1.</source>
         <translation>Pode capturar em %1.</translation>
     </message>
+    <message>
+        <source>It can go to %1 squares, first %2 and %3 more.</source>
+        <translation>Pode ir para %1 casas, primeiro %2 e mais %3.</translation>
+    </message>
+    <message>
+        <source>Choose the piece to promote to first.</source>
+        <translation>Escolha primeiro a peça da promoção.</translation>
+    </message>
+    <message>
+        <source>Not a square: %1</source>
+        <translation>Não é uma casa: %1</translation>
+    </message>
+    <message>
+        <source>No move can be made now.</source>
+        <translation>Nenhum lance é possível agora.</translation>
+    </message>
+    <message>
+        <source>The knight stands on %1.</source>
+        <translation>O cavalo está em %1.</translation>
+    </message>
+    <message>
+        <source>%1 is visited already.</source>
+        <translation>%1 já foi visitada.</translation>
+    </message>
+    <message>
+        <source>The knight cannot go to %1.</source>
+        <translation>O cavalo não pode ir para %1.</translation>
+    </message>
+    <message>
+        <source>The %1 cannot go to %2.</source>
+        <translation>A peça (%1) não pode ir para %2.</translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation>%1 está vazia.</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>As pretas</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>As brancas</translation>
+    </message>
+    <message>
+        <source>%1 holds a %2: %3 is to move.</source>
+        <translation>Em %1 está: %2. Jogam %3.</translation>
+    </message>
 </context>
 <context>
     <name>zodi::EightQueensRiddleBehaviour</name>
@@ -1297,6 +1616,10 @@ Baixe o Tessaline e tente encontrar a solução.
             <numerusform>Repetir, %n problema.</numerusform>
             <numerusform>Repetir, %n problemas.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, %2, page %3 of %4.</source>
+        <translation>%1, %2, página %3 de %4.</translation>
     </message>
 </context>
 <context>
@@ -1424,6 +1747,10 @@ Baixe o Tessaline e tente encontrar a solução.
             <numerusform>%n problema</numerusform>
             <numerusform>%n problemas</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Mate in 2 packs: %1 of %2 problems solved.</source>
+        <translation>Pacotes de mate em 2: %1 de %2 problemas resolvidos.</translation>
     </message>
 </context>
 <context>
@@ -1618,6 +1945,10 @@ Baixe o Tessaline e tente encontrar a solução.
         <source>Full solution.</source>
         <translation>Solução completa.</translation>
     </message>
+    <message>
+        <source>Black is thinking.</source>
+        <translation>As pretas estão pensando.</translation>
+    </message>
 </context>
 <context>
     <name>zodi::RiddlePageBehaviour</name>
@@ -1625,6 +1956,10 @@ Baixe o Tessaline e tente encontrar a solução.
         <source>%1. Correct! %2</source>
         <extracomment>%1 the counter (&quot;Remaining Queens: 0&quot;), %2 what the solution is</extracomment>
         <translation>%1. Correto! %2</translation>
+    </message>
+    <message>
+        <source>Correct! %1</source>
+        <translation>Correto! %1</translation>
     </message>
 </context>
 <context>

@@ -380,6 +380,10 @@ A practical solution could be moving the knight as close to perimeter as it can 
         <source>No screenshot: %1</source>
         <translation>Снимок экрана не сделан: %1</translation>
     </message>
+    <message>
+        <source>Screenshot saved.</source>
+        <translation>Снимок экрана сохранён.</translation>
+    </message>
 </context>
 <context>
     <name>MainMenuPage</name>
@@ -467,16 +471,27 @@ A practical solution could be moving the knight as close to perimeter as it can 
         <translation>Назад к матовой позиции</translation>
     </message>
     <message>
-        <source>Full solution. %1 Plays it on the board.</source>
-        <translation>Полное решение. %1 Разыгрывает её на доске.</translation>
-    </message>
-    <message>
-        <source>%1 Plays it on the board.</source>
-        <translation>%1 Разыгрывает её на доске.</translation>
-    </message>
-    <message>
         <source>Problem %1</source>
         <translation>Задача %1</translation>
+    </message>
+    <message>
+        <source>Plays it on the board.</source>
+        <translation>Разыгрывает её на доске.</translation>
+    </message>
+</context>
+<context>
+    <name>MoveField</name>
+    <message>
+        <source>Move: Rh2, e8=Q, O-O or f2h2</source>
+        <translation>Ход: Rh2, e8=Q, O-O или f2h2</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Ход</translation>
+    </message>
+    <message>
+        <source>Type a move and press Return; Escape closes the field.</source>
+        <translation>Введите ход и нажмите Enter; Escape закрывает поле.</translation>
     </message>
 </context>
 <context>
@@ -734,6 +749,22 @@ A practical solution could be moving the knight as close to perimeter as it can 
         <source>Keys</source>
         <translation>Клавиши</translation>
     </message>
+    <message>
+        <source>Type a move (SAN or two squares); Escape closes the field</source>
+        <translation>Ввести ход (SAN или два поля); Escape закрывает поле</translation>
+    </message>
+    <message>
+        <source>Say the whole position</source>
+        <translation>Озвучить всю позицию</translation>
+    </message>
+    <message>
+        <source>1 to 8, Shift+1 to 8</source>
+        <translation>1–8, Shift+1–8</translation>
+    </message>
+    <message>
+        <source>Say a rank, or with Shift a file</source>
+        <translation>Озвучить горизонталь, с Shift — вертикаль</translation>
+    </message>
 </context>
 <context>
     <name>ProblemTile</name>
@@ -834,6 +865,14 @@ Get the Tessaline and try to find the solution.
     <message>
         <source>The screenshot could not be saved to %1.</source>
         <translation>Не удалось сохранить снимок экрана в %1.</translation>
+    </message>
+    <message>
+        <source>Screenshot saved and copied to the clipboard.</source>
+        <translation>Снимок экрана сохранён и скопирован в буфер обмена.</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved.</source>
+        <translation>Не удалось сохранить снимок экрана.</translation>
     </message>
 </context>
 <context>
@@ -1080,6 +1119,238 @@ Get the Tessaline and try to find the solution.
         <extracomment>a key that threatens nothing, in a full solution: &quot;1. Qg4! (zugzwang)&quot;</extracomment>
         <translation>цугцванг</translation>
     </message>
+    <message>
+        <source>%1 %2 takes the %3 on %4</source>
+        <extracomment>%1 the piece (&quot;White rook&quot;), %2 the square it leaves, %3 the piece taken (&quot;black rook&quot;), %4 its square</extracomment>
+        <translation>%1 %2 берёт: %3 на %4</translation>
+    </message>
+    <message>
+        <source>kings</source>
+        <translation>короля</translation>
+    </message>
+    <message>
+        <source>queens</source>
+        <translation>ферзя</translation>
+    </message>
+    <message>
+        <source>rooks</source>
+        <translation>ладьи</translation>
+    </message>
+    <message>
+        <source>bishops</source>
+        <translation>слона</translation>
+    </message>
+    <message>
+        <source>knights</source>
+        <translation>коня</translation>
+    </message>
+    <message>
+        <source>pawns</source>
+        <translation>пешки</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Две фигуры:</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Три фигуры:</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Четыре фигуры:</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Пять фигур:</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Шесть фигур:</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Семь фигур:</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Восемь фигур:</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Чёрные</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Белые</translation>
+    </message>
+    <message>
+        <source>Not a move: %1</source>
+        <translation>Это не ход: %1</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 или %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 can go to %3: write %4.</source>
+        <translation>%1 %2 могут пойти на %3: напишите %4.</translation>
+    </message>
+    <message>
+        <source>%1 moves fit %2: write %3.</source>
+        <translation>%1 ходы подходят к %2: напишите %3.</translation>
+    </message>
+    <message>
+        <source>%1 cannot castle queen side now.</source>
+        <translation>%1 сейчас не могут сделать длинную рокировку.</translation>
+    </message>
+    <message>
+        <source>%1 cannot castle king side now.</source>
+        <translation>%1 сейчас не могут сделать короткую рокировку.</translation>
+    </message>
+    <message>
+        <source>Only a pawn that reaches the last rank promotes.</source>
+        <translation>Превращается только пешка, дошедшая до последней горизонтали.</translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation>%1 пусто.</translation>
+    </message>
+    <message>
+        <source>%1 has no %2.</source>
+        <translation>У стороны «%1» нет фигуры «%2».</translation>
+    </message>
+    <message>
+        <source>%1 holds a %2: %3 is to move.</source>
+        <translation>На %1: %2. Ходят %3.</translation>
+    </message>
+    <message>
+        <source>The %1 on %2 cannot go to %3: the %4 would be in check.</source>
+        <translation>Фигура (%1) с %2 не может пойти на %3: %4 окажется под шахом.</translation>
+    </message>
+    <message>
+        <source>The %1 on %2 cannot go to %3.</source>
+        <translation>Фигура (%1) с %2 не может пойти на %3.</translation>
+    </message>
+    <message>
+        <source>No %1 can go to %2.</source>
+        <translation>Ни одна фигура (%1) не может пойти на %2.</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenPosition</name>
+    <message>
+        <source>kings</source>
+        <translation>короли</translation>
+    </message>
+    <message>
+        <source>king</source>
+        <translation>король</translation>
+    </message>
+    <message>
+        <source>queens</source>
+        <translation>ферзи</translation>
+    </message>
+    <message>
+        <source>queen</source>
+        <translation>ферзь</translation>
+    </message>
+    <message>
+        <source>rooks</source>
+        <translation>ладьи</translation>
+    </message>
+    <message>
+        <source>rook</source>
+        <translation>ладья</translation>
+    </message>
+    <message>
+        <source>bishops</source>
+        <translation>слоны</translation>
+    </message>
+    <message>
+        <source>bishop</source>
+        <translation>слон</translation>
+    </message>
+    <message>
+        <source>knights</source>
+        <translation>кони</translation>
+    </message>
+    <message>
+        <source>knight</source>
+        <translation>конь</translation>
+    </message>
+    <message>
+        <source>pawns</source>
+        <translation>пешки</translation>
+    </message>
+    <message>
+        <source>pawn</source>
+        <translation>пешка</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Чёрные</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Белые</translation>
+    </message>
+    <message>
+        <source>%1: no pieces.</source>
+        <translation>%1: фигур нет.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>visited</source>
+        <translation>пройдено</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 и %2</translation>
+    </message>
+    <message>
+        <source>No queen stands.</source>
+        <translation>Ферзей нет.</translation>
+    </message>
+    <message>
+        <source>Queens on %1.</source>
+        <translation>Ферзи на %1.</translation>
+    </message>
+    <message>
+        <source>Knight on %1.</source>
+        <translation>Конь на %1.</translation>
+    </message>
+    <message>
+        <source>Visited: %1.</source>
+        <translation>Пройдены: %1.</translation>
+    </message>
+    <message>
+        <source>File %1</source>
+        <translation>Вертикаль %1</translation>
+    </message>
+    <message>
+        <source>Rank %1</source>
+        <translation>Горизонталь %1</translation>
+    </message>
+    <message>
+        <source>the rest unvisited</source>
+        <translation>остальные не пройдены</translation>
+    </message>
+    <message>
+        <source>the rest empty</source>
+        <translation>остальные пусты</translation>
+    </message>
+    <message>
+        <source>unvisited</source>
+        <translation>не пройдена</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>пуста</translation>
+    </message>
 </context>
 <context>
     <name>SquareLook</name>
@@ -1195,6 +1466,54 @@ Get the Tessaline and try to find the solution.
         <source>It can take on %1.</source>
         <translation>Может взять на %1.</translation>
     </message>
+    <message>
+        <source>It can go to %1 squares, first %2 and %3 more.</source>
+        <translation>Может пойти на %1 полей, сначала %2 и ещё %3.</translation>
+    </message>
+    <message>
+        <source>Choose the piece to promote to first.</source>
+        <translation>Сначала выберите фигуру для превращения.</translation>
+    </message>
+    <message>
+        <source>Not a square: %1</source>
+        <translation>Не поле: %1</translation>
+    </message>
+    <message>
+        <source>No move can be made now.</source>
+        <translation>Сейчас ход невозможен.</translation>
+    </message>
+    <message>
+        <source>The knight stands on %1.</source>
+        <translation>Конь стоит на %1.</translation>
+    </message>
+    <message>
+        <source>%1 is visited already.</source>
+        <translation>%1 уже пройдено.</translation>
+    </message>
+    <message>
+        <source>The knight cannot go to %1.</source>
+        <translation>Конь не может пойти на %1.</translation>
+    </message>
+    <message>
+        <source>The %1 cannot go to %2.</source>
+        <translation>Фигура (%1) не может пойти на %2.</translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation>%1 пусто.</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Чёрные</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Белые</translation>
+    </message>
+    <message>
+        <source>%1 holds a %2: %3 is to move.</source>
+        <translation>На %1: %2. Ходят %3.</translation>
+    </message>
 </context>
 <context>
     <name>zodi::EightQueensRiddleBehaviour</name>
@@ -1302,6 +1621,10 @@ Get the Tessaline and try to find the solution.
             <numerusform>Повторить, %n задачи.</numerusform>
             <numerusform>Повторить, %n задач.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, %2, page %3 of %4.</source>
+        <translation>%1, %2, страница %3 из %4.</translation>
     </message>
 </context>
 <context>
@@ -1434,6 +1757,10 @@ Get the Tessaline and try to find the solution.
             <numerusform>%n задачи</numerusform>
             <numerusform>%n задач</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Mate in 2 packs: %1 of %2 problems solved.</source>
+        <translation>Наборы «мат в 2 хода»: решено %1 из %2 задач.</translation>
     </message>
 </context>
 <context>
@@ -1630,6 +1957,10 @@ Get the Tessaline and try to find the solution.
         <source>Full solution.</source>
         <translation>Полное решение.</translation>
     </message>
+    <message>
+        <source>Black is thinking.</source>
+        <translation>Чёрные думают.</translation>
+    </message>
 </context>
 <context>
     <name>zodi::RiddlePageBehaviour</name>
@@ -1637,6 +1968,10 @@ Get the Tessaline and try to find the solution.
         <source>%1. Correct! %2</source>
         <extracomment>%1 the counter (&quot;Remaining Queens: 0&quot;), %2 what the solution is</extracomment>
         <translation>%1. Верно! %2</translation>
+    </message>
+    <message>
+        <source>Correct! %1</source>
+        <translation>Верно! %1</translation>
     </message>
 </context>
 <context>
