@@ -1,10 +1,15 @@
 // The reader of the database build's text sources (tab-separated lines with a header): any file
-// gives problems or the build's error, never a crash. The reader is private to its file, so the
-// target compiles that file with it.
-
-#include "tools/BuildDatabase.cpp"
+// gives problems or the build's error, never a crash.
 
 #include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tools/BuildSources.h"
 
 #include "FuzzSupport.h"
 
@@ -21,10 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
-    std::vector<zodi::tool::SourceProblem> problems;
+    std::vector<zodi::tool::build::SourceProblem> problems;
     try {
-        zodi::tool::ReadSource(path, problems);
-    } catch (const zodi::tool::BuildError&) {
+        zodi::tool::build::ReadSource(path, problems);
+    } catch (const zodi::tool::build::BuildError&) {
     } catch (const std::exception& e) {
         zodi::fuzz::Fail(std::string("the reader fails with an error of the wrong kind: ") + e.what());
     }
