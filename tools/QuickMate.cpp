@@ -236,9 +236,10 @@ void LegalMoves(const Position& p, int side, MoveList& list) {
             list.Moves[list.Count++] = all.Moves[i];
 }
 
-bool HasLegalMove(const Position& p, int side) {
-    // The king's steps first: in a mate test they are the likeliest escape.
+// The squares the side's king can step to.
+Bits Flights(const Position& p, int side) {
     const int king = p.KingSquare(side);
+    Bits flights = 0;
     for (Bits targets = Table().KingAttacks[king] & ~p.Units[side]; targets; targets &= targets - 1) {
         const int to = std::countr_zero(targets);
         const Move step{static_cast<std::int8_t>(king),
@@ -248,8 +249,15 @@ bool HasLegalMove(const Position& p, int side) {
                         false,
                         false};
         if (!p.After(side, step).InCheck(side))
-            return true;
+            flights |= Bit(to);
     }
+    return flights;
+}
+
+bool HasLegalMove(const Position& p, int side) {
+    // The king's steps first: in a mate test they are the likeliest escape.
+    if (Flights(p, side))
+        return true;
     if (p.Units[side] == p.Pieces[side][King])
         return false;
     MoveList all;
@@ -374,19 +382,6 @@ int AllMates(const Position& p, int side, Move (&mates)[kMaxMoves]) {
     return count;
 }
 
-// The squares Black's king can step to, Black to move.
-Bits Flights(const Position& p) {
-    const int king = p.KingSquare(Black);
-    Bits flights = 0;
-    for (Bits targets = Table().KingAttacks[king] & ~p.Units[Black]; targets; targets &= targets - 1) {
-        const int to = std::countr_zero(targets);
-        const Move step{static_cast<std::int8_t>(king), static_cast<std::int8_t>(to), -1, false, false, false};
-        if (!p.After(Black, step).InCheck(Black))
-            flights |= Bit(to);
-    }
-    return flights;
-}
-
 // The play a generated problem needs after its quiet key: at most one threat (a mate White gives
 // if Black could pass), two different mates or more after real defences (replies that stop the
 // threat, or in a zugzwang any reply, met by a single mate), three if the key takes a flight, and
@@ -415,7 +410,7 @@ bool HasPlay(const Position& p, const Move& key) {
         if (!known)
             variations[variationCount++] = mates[0];
     }
-    const bool takesFlight = (Flights(p) & ~Flights(after)) != 0;
+    const bool takesFlight = (Flights(p, Black) & ~Flights(after, Black)) != 0;
     return variationCount >= (takesFlight ? 3 : 2);
 }
 
