@@ -236,28 +236,34 @@ void LegalMoves(const Position& p, int side, MoveList& list) {
             list.Moves[list.Count++] = all.Moves[i];
 }
 
+// Whether the side's king can step to the square, one of its neighbours.
+bool KingCanStep(const Position& p, int side, int to) {
+    const Move step{static_cast<std::int8_t>(p.KingSquare(side)),
+                    static_cast<std::int8_t>(to),
+                    -1,
+                    (p.Units[1 - side] & Bit(to)) != 0,
+                    false,
+                    false};
+    return !p.After(side, step).InCheck(side);
+}
+
+// The squares next to the side's king that it does not hold itself.
+Bits KingSteps(const Position& p, int side) { return Table().KingAttacks[p.KingSquare(side)] & ~p.Units[side]; }
+
 // The squares the side's king can step to.
 Bits Flights(const Position& p, int side) {
-    const int king = p.KingSquare(side);
     Bits flights = 0;
-    for (Bits targets = Table().KingAttacks[king] & ~p.Units[side]; targets; targets &= targets - 1) {
-        const int to = std::countr_zero(targets);
-        const Move step{static_cast<std::int8_t>(king),
-                        static_cast<std::int8_t>(to),
-                        -1,
-                        (p.Units[1 - side] & Bit(to)) != 0,
-                        false,
-                        false};
-        if (!p.After(side, step).InCheck(side))
-            flights |= Bit(to);
-    }
+    for (Bits steps = KingSteps(p, side); steps; steps &= steps - 1)
+        if (KingCanStep(p, side, std::countr_zero(steps)))
+            flights |= steps & -steps;
     return flights;
 }
 
 bool HasLegalMove(const Position& p, int side) {
     // The king's steps first: in a mate test they are the likeliest escape.
-    if (Flights(p, side))
-        return true;
+    for (Bits steps = KingSteps(p, side); steps; steps &= steps - 1)
+        if (KingCanStep(p, side, std::countr_zero(steps)))
+            return true;
     if (p.Units[side] == p.Pieces[side][King])
         return false;
     MoveList all;
