@@ -32,8 +32,9 @@ namespace {
 namespace fs = std::filesystem;
 
 // The problem set's version, stored as the file's user_version: raise it whenever the problems
-// change, so that the application knows a working copy from an older set.
-constexpr int kProblemSetVersion = 6;
+// change, so that the application knows a working copy from an older set (7 is left out: the tests
+// stand for a new set with it).
+constexpr int kProblemSetVersion = 8;
 
 // Solves one position under the board's rules; fills the rejection or the solution and its measures.
 void Solve(SourceProblem& problem) {
