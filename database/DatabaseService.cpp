@@ -50,6 +50,30 @@ constexpr ColumnDeclaration kGroupColumns[] = {
     {"ProblemsCount", "integer"},
 };
 
+// The player's history (PlayerRecords.h). Times in ms since 1970.
+constexpr ColumnDeclaration kAttemptColumns[] = {
+    {"Id", "integer primary key autoincrement not null"},
+    {"ProblemId", "integer"},
+    {"Position", "varchar"},
+    {"Started", "integer"},
+    {"Ended", "integer"},
+    {"Duration", "integer"},
+    {"Outcome", "integer"},
+    {"FirstMove", "varchar"},
+};
+
+constexpr ColumnDeclaration kRatingColumns[] = {
+    {"Id", "integer primary key autoincrement not null"},
+    {"ProblemId", "integer"},
+    {"Position", "varchar"},
+    {"Time", "integer"},
+    {"ProblemRating", "integer"},
+    {"Won", "integer"},
+    {"Rating", "real"},
+    {"Deviation", "real"},
+    {"Volatility", "real"},
+};
+
 using namespace Rows;
 
 std::optional<GroupRecord> FindGroup(SQLite::Database& db, int groupId) {
@@ -179,6 +203,7 @@ std::map<std::string, DatabaseService::Writer>& Writers() {
               update.exec();
           },
           [](PendingWrite& kept, const PendingWrite& later) { return SameProblem(kept, later); }}},
+        {"attempt", DatabaseService::AttemptWriter()},
     };
     return writers;
 }
@@ -573,6 +598,8 @@ void DatabaseService::CreateIfNotExists() {
 void DatabaseService::CreateTables(SQLite::Database& db) {
     CreateTable(db, "PgnRecord", kProblemColumns);
     CreateTable(db, "GroupRecord", kGroupColumns);
+    CreateTable(db, "AttemptRecord", kAttemptColumns);
+    CreateTable(db, "RatingRecord", kRatingColumns);
 }
 
 std::string DatabaseService::PositionOf(const std::string& fen) { return PositionKey(fen); }

@@ -13,6 +13,7 @@
 #include "database/GroupRecord.h"
 #include "database/PendingWrite.h"
 #include "database/PgnRecord.h"
+#include "database/PlayerRecords.h"
 #include "database/ProblemOrigin.h"
 #include "notation/PgnModel.h"
 
@@ -96,6 +97,23 @@ public:
     [[nodiscard]] static std::vector<SolveMark> SolvesOf(const std::vector<PendingWrite>& writes);
     // The failure was another connection's lock, which goes by itself.
     [[nodiscard]] static bool IsBusy(const std::exception& error);
+
+    // The player's history (PlayerHistory.cpp).
+    // Writes an attempt (a new one, or one that went on: the same problem and start) with the rating
+    // it brought, as one write of the kind "attempt": kept when it cannot be made now.
+    static void SaveAttempt(const AttemptRecord& attempt, const std::optional<RatingRecord>& rating = std::nullopt);
+    // Every attempt, kept ones included, by start.
+    [[nodiscard]] static std::vector<AttemptRecord> GetAttempts();
+    // Every change of the player's rating, kept ones included, in time order.
+    [[nodiscard]] static std::vector<RatingRecord> GetRatingHistory();
+    // Every problem with its rating and standing, in Id order.
+    [[nodiscard]] static std::vector<TrainingProblem> GetTrainingProblems();
+    // The rating of one problem (TrainingProblem::Rating); 1500 when there is no such problem.
+    [[nodiscard]] static int GetProblemRating(int id);
+    // The writer of attempts (PendingWrite.h), and the attempt and rating a write of it holds.
+    [[nodiscard]] static Writer AttemptWriter();
+    [[nodiscard]] static PendingWrite AttemptWrite(const AttemptRecord& attempt, const std::optional<RatingRecord>& rating);
+    [[nodiscard]] static std::pair<AttemptRecord, std::optional<RatingRecord>> FromAttemptWrite(const PendingWrite& write);
 
     // The problem with that Id, or without one a uniformly drawn unsolved problem.
     [[nodiscard]] static PgnModel GetRandom(std::optional<int> id);

@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "database/HistoryTables.h"
 #include "notation/PgnFenModel.h"
 
 #if !defined(_WIN32)
@@ -275,6 +276,118 @@ CarryResult CarryInto(const std::string& fresh, const std::vector<SolvedProblem>
     }
     transaction.commit();
     return result;
+}
+
+namespace {
+
+// Reads every row of a history table by its Id, going on past a damaged page: after a failure the
+// Ids just beyond it are looked up one by one, and the scan resumes after them.
+template <typename Record>
+void ReadAround(SQLite::Database& db, const char* table, const std::string& columns,
+                Record (*read)(SQLite::Statement&), std::vector<Record>& into) {
+    constexpr std::int64_t kProbe = 512;        // Ids looked up one by one past a failure
+    constexpr std::int64_t kLastId = 1LL << 40; // no table holds more
+    const std::string from = " FROM \"" + std::string(table) + "\"";
+    SQLite::Statement scan(db, "SELECT " + columns + from + R"( WHERE "Id" > ? ORDER BY "Id")");
+    SQLite::Statement one(db, "SELECT " + columns + from + R"( WHERE "Id" = ?)");
+    std::int64_t last = 0;
+    for (int failures = 0; failures < 1000 && last < kLastId;) {
+        try {
+            scan.reset();
+            scan.bind(1, static_cast<int64_t>(last));
+            while (scan.executeStep()) {
+                last = scan.getColumn(scan.getColumnCount() - 1).getInt64();
+                into.push_back(read(scan));
+            }
+            return;
+        } catch (const std::exception&) {
+            ++failures;
+        }
+        const std::int64_t end = last + kProbe;
+        for (std::int64_t id = last + 1; id <= end; ++id) {
+            try {
+                one.reset();
+                one.bind(1, static_cast<int64_t>(id));
+                if (one.executeStep())
+                    into.push_back(read(one));
+            } catch (const std::exception&) {
+            }
+        }
+        last = end;
+    }
+}
+
+} // namespace
+
+PlayerProgress SalvageProgress(const std::string& path) {
+    PlayerProgress progress;
+    std::map<int, std::string> positions; // problem Id -> position, from the file's problem rows
+    const auto positionOf = [&](SQLite::Database* db, int id) -> std::string {
+        if (id == 0)
+            return {};
+        if (const auto known = positions.find(id); known != positions.end())
+            return known->second;
+        std::string position;
+        if (db) {
+            try {
+                position = HistoryTables::PositionOfProblem(*db, id);
+            } catch (const std::exception&) {
+            }
+        }
+        return positions[id] = position;
+    };
+    std::optional<SQLite::Database> db;
+    try {
+        db.emplace(Open(path));
+        db->exec("PRAGMA writable_schema = ON");
+        if (HistoryTables::Exists(*db, HistoryTables::kAttempts))
+            ReadAround(*db, HistoryTables::kAttempts, HistoryTables::AttemptColumns(), &HistoryTables::ReadAttempt,
+                       progress.Attempts);
+        if (HistoryTables::Exists(*db, HistoryTables::kRatings))
+            ReadAround(*db, HistoryTables::kRatings, HistoryTables::RatingColumns(), &HistoryTables::ReadRating,
+                       progress.Ratings);
+    } catch (const std::exception&) {
+        // Not a database, or its schema is unreadable: only what is kept elsewhere is left.
+    }
+    SQLite::Database* file = db ? &*db : nullptr;
+    for (AttemptRecord& attempt : progress.Attempts)
+        if (attempt.Position.empty())
+            attempt.Position = positionOf(file, attempt.ProblemId);
+    for (RatingRecord& rating : progress.Ratings)
+        if (rating.Position.empty())
+            rating.Position = positionOf(file, rating.ProblemId);
+    return progress;
+}
+
+void CarryProgressInto(const std::string& fresh, const PlayerProgress& progress, bool byId) {
+    SQLite::Database db = Open(fresh);
+    db.exec("PRAGMA synchronous = EXTRA");
+    SQLite::Transaction transaction(db, SQLite::TransactionBehavior::IMMEDIATE);
+    DatabaseService::CreateTables(db);
+    std::map<std::string, int> byPosition;
+    std::set<int> ids;
+    {
+        SQLite::Statement rows(db, R"(SELECT "Id", "FEN" FROM "PgnRecord" ORDER BY "Id")");
+        while (rows.executeStep()) {
+            const int id = rows.getColumn(0).getInt();
+            ids.insert(id);
+            byPosition.emplace(DatabaseService::PositionOf(rows.getColumn(1).getString()), id);
+        }
+    }
+    const auto idOf = [&](int id, const std::string& position) {
+        if (const auto found = byPosition.find(position); !position.empty() && found != byPosition.end())
+            return found->second;
+        return byId && ids.count(id) ? id : 0;
+    };
+    for (AttemptRecord attempt : progress.Attempts) {
+        attempt.ProblemId = idOf(attempt.ProblemId, attempt.Position);
+        HistoryTables::Write(db, attempt);
+    }
+    for (RatingRecord rating : progress.Ratings) {
+        rating.ProblemId = idOf(rating.ProblemId, rating.Position);
+        HistoryTables::Write(db, rating);
+    }
+    transaction.commit();
 }
 
 void CompleteSchema(const std::string& path) {

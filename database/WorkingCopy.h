@@ -44,6 +44,15 @@ struct SolvedProblem {
 // around damaged pages; never throws.
 [[nodiscard]] std::vector<SolvedProblem> Salvage(const std::string& path, const std::vector<SolveMark>& also = {});
 
+// The attempts and ratings that can still be read, each with its problem's position (from its own
+// row, else from the problem's row of the file). Reads around damaged pages; never throws.
+[[nodiscard]] PlayerProgress SalvageProgress(const std::string& path);
+
+// Writes the history into fresh in one transaction, each record under the Id of its position there, or
+// its own Id where byId is set and the position is not found; else under no problem (0), so that the
+// days played and the rating keep it.
+void CarryProgressInto(const std::string& fresh, const PlayerProgress& progress, bool byId);
+
 // Counts of solved problems; the ones only tried are carried alike but not counted.
 struct CarryResult {
     int Carried = 0;

@@ -11,6 +11,7 @@
 #include "presentation/SpokenMove.h"
 #include "presentation/Translation.h"
 #include "puzzles/GroupContentsVM.h"
+#include "puzzles/PlayerRating.h"
 
 namespace zodi {
 
@@ -73,10 +74,15 @@ void MateIn2GroupsBehavior::CountRetries() {
     } catch (const std::exception& e) {
         qWarning().noquote() << "Cannot count the problems to retry:" << e.what();
     }
-    if (text == _retryCountText)
-        return;
-    _retryCountText = text;
-    emit retryCountTextChanged();
+    if (text != _retryCountText) {
+        _retryCountText = text;
+        emit retryCountTextChanged();
+    }
+    const QString rating = tr("Rating %1").arg(PlayerRating::Shown(PlayerRating::Current().Rating));
+    if (rating != _ratingText) {
+        _ratingText = rating;
+        emit ratingTextChanged();
+    }
 }
 
 void MateIn2GroupsBehavior::RetryCommand() {

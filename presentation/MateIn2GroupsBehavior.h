@@ -15,6 +15,8 @@ class MateIn2GroupsBehavior : public QQuickItem {
     Q_PROPERTY(qreal rowScale READ RowScale CONSTANT)
     // "12 problems": how many the retry entry opens; read again each time the screen is shown.
     Q_PROPERTY(QString retryCountText READ RetryCountText NOTIFY retryCountTextChanged)
+    // "Rating 1512": the player's rating; read again each time the screen is shown.
+    Q_PROPERTY(QString ratingText READ RatingText NOTIFY ratingTextChanged)
 
 public:
     explicit MateIn2GroupsBehavior(QQuickItem* parent = nullptr);
@@ -36,10 +38,12 @@ public:
     // or 0 for the first pack.
     Q_INVOKABLE int ReturnRow() const;
     [[nodiscard]] static QString RetryCountLine(int count);
+    [[nodiscard]] QString RatingText() const { return _ratingText; }
 
 signals:
     void problemsSolvedTextChanged();
     void retryCountTextChanged();
+    void ratingTextChanged();
 
 protected:
     void componentComplete() override;
@@ -50,6 +54,7 @@ private:
 
     QString _problemsSolvedText;
     QString _retryCountText;
+    QString _ratingText;
     bool _subscribed = false;
 };
 

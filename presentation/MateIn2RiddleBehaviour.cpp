@@ -18,6 +18,7 @@
 #include "presentation/SpokenMove.h"
 #include "presentation/Translation.h"
 #include "puzzles/PgnMateRiddleVM.h"
+#include "puzzles/PlayerRating.h"
 
 namespace zodi {
 
@@ -95,6 +96,7 @@ void MateIn2RiddleBehaviour::WireModel(std::shared_ptr<PgnMateRiddleVM> model) {
     _spokenHistory.clear();
     _spokenDraw = false;
     _spokenPack = _model->GroupId;
+    _ratingSpoken = false;
     UpdateStatus();
 }
 
@@ -114,6 +116,20 @@ QString ShownCredit(const ProblemOrigin& origin) {
 }
 
 } // namespace
+
+QString MateIn2RiddleBehaviour::RatingLine(double before, double after) {
+    const int shown = PlayerRating::Shown(after);
+    const int change = shown - PlayerRating::Shown(before);
+    return tr("Rating %1 (%2)").arg(shown).arg((change >= 0 ? "+" : "") + QString::number(change));
+}
+
+QString MateIn2RiddleBehaviour::SpokenRatingLine(double before, double after) {
+    const int shown = PlayerRating::Shown(after);
+    const int change = shown - PlayerRating::Shown(before);
+    if (change == 0)
+        return tr("Rating %1, unchanged.").arg(shown);
+    return (change > 0 ? tr("Rating %1, up %2.") : tr("Rating %1, down %2.")).arg(shown).arg(std::abs(change));
+}
 
 void MateIn2RiddleBehaviour::SetTitle() {
     const int id = _model->Pgn->Id;
@@ -356,9 +372,15 @@ void MateIn2RiddleBehaviour::Speak() {
         in.LineStart = LineTitle(*_line);
     if (in.Event == SpokenEvent::Next && _chessboard)
         in.Cursor = _chessboard->CursorName();
-    const QString text = ComputeSpoken(in);
+    QString text = ComputeSpoken(in);
     if (text.isEmpty())
         return;
+    // The rating once the problem is over, after what ended it.
+    const auto& change = vm.LastRatingChange();
+    if (change && !_ratingSpoken && (vm.Solved.Value() || vm.NoMoves.Value() || vm.Draw.Value())) {
+        _ratingSpoken = true;
+        text += ' ' + SpokenRatingLine(change->Before, change->After);
+    }
     _spoken = text;
     emit spokenChanged();
     Notifier::Say(text);
@@ -378,6 +400,14 @@ void MateIn2RiddleBehaviour::CheckStates() {
     const States states = ComputeStates(vm.Working.Value(), vm.Solving.Value(), vm.Solved.Value(), vm.Draw.Value(),
                                         vm.NoMoves.Value(), !vm.Board.History.empty(), ChooserOpen());
     ScheduleStatus();
+    const auto& change = vm.LastRatingChange();
+    const QString rating = change && (vm.Solved.Value() || vm.NoMoves.Value() || vm.Draw.Value())
+                               ? RatingLine(change->Before, change->After)
+                               : QString();
+    if (rating != _ratingText) {
+        _ratingText = rating;
+        emit ratingTextChanged();
+    }
     if (states == _states)
         return;
     _states = states;
@@ -437,6 +467,7 @@ void MateIn2RiddleBehaviour::NextProblemCommand() {
             Notifier::Say(tr("This is the last problem of the pack."));
         return;
     }
+    _ratingSpoken = false;
     if (!_sharing)
         SetSharing(false, {}); // the notice was about the problem before
     if (_chessboard) {

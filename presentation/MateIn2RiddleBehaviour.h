@@ -59,6 +59,9 @@ class MateIn2RiddleBehaviour : public QQuickItem {
     Q_PROPERTY(bool lineShown READ LineShown NOTIFY lineShownChanged)
     // While a screenshot is taken the button bar gives way to the share footer.
     Q_PROPERTY(bool sharing READ Sharing NOTIFY sharingChanged)
+    // Once the problem is over (solved, out of moves, stalemate): the player's rating and what this
+    // problem changed, "Rating 1512 (+12)"; empty for a problem that did not change it.
+    Q_PROPERTY(QString ratingText READ RatingText NOTIFY ratingTextChanged)
     // One line telling where the last shared screenshot went.
     Q_PROPERTY(QString shareNotice READ ShareNotice NOTIFY sharingChanged)
 
@@ -137,6 +140,10 @@ public:
     [[nodiscard]] static QString ComputeSpoken(const SpokenInput& input);
     // Where the attempt stands, in a sentence: "White to move, mate in 2."
     [[nodiscard]] static QString Situation(const SpokenInput& input);
+    // "Rating 1512 (+12)", and as it is heard: "Rating 1512, up 12."
+    [[nodiscard]] static QString RatingLine(double before, double after);
+    [[nodiscard]] static QString SpokenRatingLine(double before, double after);
+    [[nodiscard]] QString RatingText() const { return _ratingText; }
 
     [[nodiscard]] QString Title() const { return _title; }
     [[nodiscard]] QString Credit() const { return _credit; }
@@ -175,6 +182,7 @@ signals:
     void lineShownChanged();
     void statusChanged();
     void spokenChanged();
+    void ratingTextChanged();
     // The screenshot of a share has been written (desktop) or captured.
     void shared(const QString& path);
 
@@ -225,6 +233,9 @@ private:
     // The kind of the line shown, and whether its first move is still to be said.
     std::optional<BookLine::Kind> _line;
     bool _lineToTell = false;
+    QString _ratingText;
+    // The rating line has been said for the problem on the board.
+    bool _ratingSpoken = false;
 
 };
 

@@ -15,8 +15,10 @@
 #include "core/NavigationService.h"
 #include "core/Scheduler.h"
 #include "core/Text.h"
+#include "core/WallClock.h"
 #include "database/DatabaseService.h"
 #include "puzzles/GroupContentsVM.h"
+#include "puzzles/PlayerRating.h"
 
 namespace zodi {
 
@@ -108,6 +110,7 @@ PgnMateRiddleVM::PgnMateRiddleVM(std::shared_ptr<PgnModel> model, int groupId) :
 }
 
 PgnMateRiddleVM::~PgnMateRiddleVM() {
+    LeaveAttempt();
     _lifetime.End();
     Solved.ClearSubscriptions();
     Working.ClearSubscriptions();
@@ -125,6 +128,10 @@ void PgnMateRiddleVM::LoadModel(std::shared_ptr<PgnModel> model) {
     model->ResolveMoveText();
     BoardVM(BoardVM::Detached{}).SetPieces(*model->FEN);
 
+    if (Pgn && Pgn->Id != model->Id) {
+        LeaveAttempt();
+        _ratingChange.reset();
+    }
     ++_loadGeneration;
     ++_lineGeneration;
     _mated.reset();
@@ -157,8 +164,10 @@ void PgnMateRiddleVM::LoadModel(std::shared_ptr<PgnModel> model) {
     Board.UpdateLayout();
 }
 
-void PgnMateRiddleVM::TakeStep(FirstTry::Step step) {
-    if (!_firstTry.Take(step))
+void PgnMateRiddleVM::TakeStep(FirstTry::Step step, const std::string& move) {
+    const bool problemsFirst = _firstTry.Take(step);
+    TrackAttempt(step, move, problemsFirst);
+    if (!problemsFirst)
         return;
     Pgn->FirstTry = false;
     if (GroupContentsVM::Instance)
@@ -168,6 +177,73 @@ void PgnMateRiddleVM::TakeStep(FirstTry::Step step) {
     } catch (const std::exception& e) {
         // Lost at worst for a later run, which then offers a first try again.
         std::clog << "Cannot record that problem " << Pgn->Id << " was tried: " << e.what() << '\n';
+    }
+}
+
+void PgnMateRiddleVM::TrackAttempt(FirstTry::Step step, const std::string& move, bool problemsFirst) {
+    if (step == FirstTry::Step::Hint || step == FirstTry::Step::Solution) {
+        if (_attempt)
+            _attempt->Helped = true;
+    }
+    if (_attempt) {
+        _attempt->Clean = false;
+        if (_attempt->Record.FirstMove.empty())
+            _attempt->Record.FirstMove = move;
+        return;
+    }
+    // An attempt begins with a move, a hint or the solution; a reset after a solve begins none.
+    if (step == FirstTry::Step::Undo || step == FirstTry::Step::Reset)
+        return;
+    OpenAttempt attempt;
+    attempt.Record.ProblemId = Pgn->Id;
+    attempt.Record.Position = PositionOf(*Pgn);
+    attempt.Record.Started = attempt.Record.Ended = WallClock::NowMs();
+    attempt.Record.FirstMove = move;
+    attempt.Clean = step == FirstTry::Step::KeyMove;
+    attempt.Helped = step == FirstTry::Step::Hint || step == FirstTry::Step::Solution;
+    attempt.Rated = problemsFirst;
+    std::optional<RatingRecord> rating;
+    if (attempt.Rated) {
+        attempt.Before = PlayerRating::Current();
+        try {
+            attempt.ProblemRating = DatabaseService::GetProblemRating(Pgn->Id);
+        } catch (const std::exception& e) {
+            std::clog << "Cannot read the rating of problem " << Pgn->Id << ": " << e.what() << '\n';
+            attempt.Rated = false;
+        }
+    }
+    if (attempt.Rated) {
+        // A loss until the first try is won: a run that ends meanwhile leaves the loss it was.
+        rating = PlayerRating::After(attempt.Before, Pgn->Id, attempt.ProblemRating, false, attempt.Record.Started);
+        _ratingChange = RatingChange{attempt.Before.Rating, rating->Rating};
+    }
+    _attempt = std::move(attempt);
+    WriteAttempt(rating);
+}
+
+void PgnMateRiddleVM::EndAttempt(AttemptOutcome outcome, bool firstTry) {
+    if (!_attempt)
+        return;
+    _attempt->Record.Ended = std::max(_attempt->Record.Started, WallClock::NowMs());
+    _attempt->Record.DurationMs = _attempt->Record.Ended - _attempt->Record.Started;
+    _attempt->Record.Outcome = outcome;
+    std::optional<RatingRecord> rating;
+    if (_attempt->Rated && firstTry) {
+        rating = PlayerRating::After(_attempt->Before, _attempt->Record.ProblemId, _attempt->ProblemRating, true,
+                                     _attempt->Record.Ended);
+        _ratingChange = RatingChange{_attempt->Before.Rating, rating->Rating};
+    }
+    WriteAttempt(rating);
+    _attempt.reset();
+}
+
+void PgnMateRiddleVM::LeaveAttempt() { EndAttempt(AttemptOutcome::Unsolved, false); }
+
+void PgnMateRiddleVM::WriteAttempt(const std::optional<RatingRecord>& rating) {
+    try {
+        DatabaseService::SaveAttempt(_attempt->Record, rating);
+    } catch (const std::exception& e) {
+        std::clog << "Cannot record the attempt at problem " << _attempt->Record.ProblemId << ": " << e.what() << '\n';
     }
 }
 
@@ -216,7 +292,8 @@ void PgnMateRiddleVM::UpdateMovesText() {
 void PgnMateRiddleVM::HandleMove(const HistoryEntry& entry) {
     if (!entry->IsBlack && !Solving.Value() && Board.History.size() == 1)
         TakeStep(!_keyCommand.empty() && entry->PgnCommand == _keyCommand ? FirstTry::Step::KeyMove
-                                                                          : FirstTry::Step::OtherMove);
+                                                                          : FirstTry::Step::OtherMove,
+                 entry->PgnCommand);
     UpdateMovesText();
     if (entry->PgnCommand.find('#') != std::string::npos) {
         SetSolved().Detach();
@@ -298,10 +375,16 @@ Task<> PgnMateRiddleVM::SetSolved() {
     const bool firstSolution = !model->Solved;
     if (GroupContentsVM::Instance)
         GroupContentsVM::Instance->TrySetSolved(model->Id);
+    const bool firstTry = !Solving.Value() && _firstTry.Open();
+    // Before Solved: whoever watches it sees the attempt's outcome and the rating it brought.
+    if (_attempt)
+        EndAttempt(Solving.Value() || _attempt->Helped ? AttemptOutcome::Helped
+                   : _attempt->Clean                  ? AttemptOutcome::FirstTry
+                                                      : AttemptOutcome::Solved,
+                   firstTry);
     Solved.SetValue(true);
     Board.ClearStates();
     Board.UpdateLayout();
-    const bool firstTry = !Solving.Value() && _firstTry.Open();
     _firstTry = FirstTry(/*tried=*/true);
     RecordSolve(*model, GroupId, !Solving.Value(), firstTry);
 

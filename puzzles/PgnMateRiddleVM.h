@@ -11,9 +11,11 @@
 
 #include "board/BoardVM.h"
 #include "board/BookSolution.h"
+#include "core/Glicko2.h"
 #include "core/Lifetime.h"
 #include "core/Prop.h"
 #include "core/Task.h"
+#include "database/PlayerRecords.h"
 #include "notation/PgnModel.h"
 #include "puzzles/FirstTry.h"
 
@@ -68,6 +70,16 @@ public:
     // A mate now would solve the problem at the first try.
     [[nodiscard]] bool FirstTryOpen() const { return _firstTry.Open(); }
 
+    // The player's rating before and after this problem's first attempt, once it was made on this
+    // riddle: a loss from its first step, a win once solved at the first try.
+    struct RatingChange {
+        double Before = 0, After = 0;
+    };
+    [[nodiscard]] const std::optional<RatingChange>& LastRatingChange() const { return _ratingChange; }
+    // The attempt under way ends as left unsolved and is written; the riddle's page calls it when the
+    // player leaves (another problem loaded ends it too).
+    void LeaveAttempt();
+
     // Numbers White's and Black's half-moves from move 1: {"Rb2", "Kf1", "Rd1#"} -> "1. Rb2 Kf1 2. Rd1#".
     [[nodiscard]] static std::string WriteMoves(const std::vector<std::string>& halfMoves);
 
@@ -93,7 +105,12 @@ private:
     void Hint();
 
     // A step of the attempt that bears on the first try; the problem's first one marks it tried.
-    void TakeStep(FirstTry::Step step);
+    void TakeStep(FirstTry::Step step, const std::string& move = {});
+    // The attempt: begun by its first step (the problem's first ever makes it the rated one), ended by
+    // the mate or by leaving.
+    void TrackAttempt(FirstTry::Step step, const std::string& move, bool problemsFirst);
+    void EndAttempt(AttemptOutcome outcome, bool firstTry);
+    void WriteAttempt(const std::optional<RatingRecord>& rating);
 
     int _moveIndex = 0;
     bool _refuted = false;
@@ -115,6 +132,16 @@ private:
         std::vector<PgnCoordinate> Marked, Hilighted;
     };
     std::optional<MatedPosition> _mated;
+    struct OpenAttempt {
+        AttemptRecord Record;
+        bool Clean = true;  // no step but the key so far
+        bool Helped = false; // a hint or the solution
+        bool Rated = false;  // the problem's first attempt
+        Glicko2Rating Before;
+        int ProblemRating = 0;
+    };
+    std::optional<OpenAttempt> _attempt;
+    std::optional<RatingChange> _ratingChange;
     LifetimeToken _lifetime;
 };
 

@@ -313,6 +313,14 @@ WorkingCopy::CarryResult HostDatabaseService::Rebuild(const std::vector<WorkingC
     try {
         CopyWhole(Q(getStreamingPath()), fresh);
         const auto result = CarryInto(fresh, solved, byId);
+        // The attempts and ratings go with the solved flags (kept ones follow as kept writes do).
+        const PlayerProgress progress = WorkingCopy::SalvageProgress(target.toStdString());
+        try {
+            WorkingCopy::CarryProgressInto(fresh.toStdString(), progress, byId);
+        } catch (const std::exception& e) {
+            Fail(Q(WorkingCopy::WriteFailure(_dataDir, static_cast<std::uintmax_t>(QFileInfo(fresh).size()),
+                                             "the history of your attempts", e.what())));
+        }
         // A journal of the replaced file belongs with its copy aside, never with the new file.
         if (const QString journal = target + "-journal"; QFileInfo::exists(journal))
             QFile::rename(journal, QDir(Q(_dataDir)).filePath(Q(aside) + "-journal"));

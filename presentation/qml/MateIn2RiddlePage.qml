@@ -141,6 +141,18 @@ MateIn2RiddleBehaviour {
                         elide: Text.ElideRight
                     }
                 }
+                // Once the problem is over; heard through the notifier then.
+                Text {
+                    objectName: "ratingText"
+                    Layout.alignment: statusRow.compact ? Qt.AlignVCenter : Qt.AlignTop
+                    visible: text.length > 0
+                    text: page.ratingText
+                    Accessible.name: text
+                    color: Theme.gold
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 16
+                    font.bold: true
+                }
             },
 
             // The three result panels, named for the tests and for assistive technology.

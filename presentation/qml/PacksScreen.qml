@@ -56,15 +56,29 @@ MateIn2GroupsBehavior {
             }
         }
 
-        Text {
-            objectName: "problemsSolvedText"
+        RowLayout {
             Layout.fillWidth: true
             Layout.leftMargin: column.inset
-            text: screen.problemsSolvedText
-            Accessible.name: text
-            color: Theme.muted
-            font.family: Theme.fontFamily
-            font.pixelSize: 17
+            Layout.rightMargin: column.inset
+            spacing: 12
+            Text {
+                objectName: "problemsSolvedText"
+                Layout.fillWidth: true
+                text: screen.problemsSolvedText
+                Accessible.name: text
+                color: Theme.muted
+                font.family: Theme.fontFamily
+                font.pixelSize: 17
+            }
+            Text {
+                objectName: "ratingText"
+                text: screen.ratingText
+                Accessible.name: text
+                color: Theme.gold
+                font.family: Theme.fontFamily
+                font.pixelSize: 17
+                font.bold: true
+            }
         }
 
         Flickable {
