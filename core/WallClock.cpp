@@ -48,4 +48,9 @@ std::int64_t WallClock::DayOf(std::int64_t ms) {
     return FloorDiv(ms + static_cast<std::int64_t>(Registered()->UtcOffsetMinutes(ms)) * 60000, kDayMs);
 }
 
+std::int64_t WallClock::StartOfDay(std::int64_t day) {
+    const std::int64_t utc = day * kDayMs;
+    return utc - static_cast<std::int64_t>(Registered()->UtcOffsetMinutes(utc)) * 60000;
+}
+
 } // namespace zodi

@@ -26,6 +26,8 @@ public:
     // The local day of ms, counted from 1 January 1970.
     [[nodiscard]] static std::int64_t DayOf(std::int64_t ms);
     [[nodiscard]] static std::int64_t Today() { return DayOf(NowMs()); }
+    // When a local day begins, in ms since 1970.
+    [[nodiscard]] static std::int64_t StartOfDay(std::int64_t day);
 };
 
 // A clock that moves only when told to, in UTC unless given an offset.

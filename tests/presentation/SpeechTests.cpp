@@ -397,8 +397,9 @@ private slots:
             "^White \\w+ " + square + " (to|takes) " + square + "[^.]*\\.$",
             "^Black .*\\. (White to mate in one|After this defence White has no mate\\. Undo with U)\\.$",
             "^" + square + ", white \\w+ selected\\.",
+            // The problem's first attempt, solved at the first try: the rating goes up.
             "^White .*, checkmate\\. Correct, the problem is solved\\. Full solution: \\d+ lines? after the Back "
-            "button\\.$",
+            "button\\. Rating \\d+, (up \\d+|unchanged)\\.$",
         };
         for (int i = 0; i < expected.size(); ++i)
             QVERIFY2(QRegularExpression(expected[i]).match(heard[i]).hasMatch(), qPrintable(heard[i]));
