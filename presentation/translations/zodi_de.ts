@@ -1752,6 +1752,10 @@ Hol dir Tessaline und versuche, die Lösung zu finden.
         <source>Mate in 2 packs: %1 of %2 problems solved.</source>
         <translation>Matt-in-2-Pakete: %1 von %2 Aufgaben gelöst.</translation>
     </message>
+    <message>
+        <source>Rating %1</source>
+        <translation>Wertung %1</translation>
+    </message>
 </context>
 <context>
     <name>zodi::MateIn2PreviewItem</name>
@@ -1948,6 +1952,22 @@ Hol dir Tessaline und versuche, die Lösung zu finden.
     <message>
         <source>Black is thinking.</source>
         <translation>Schwarz denkt nach.</translation>
+    </message>
+    <message>
+        <source>Rating %1 (%2)</source>
+        <translation>Wertung %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Rating %1, unchanged.</source>
+        <translation>Wertung %1, unverändert.</translation>
+    </message>
+    <message>
+        <source>Rating %1, up %2.</source>
+        <translation>Wertung %1, %2 höher.</translation>
+    </message>
+    <message>
+        <source>Rating %1, down %2.</source>
+        <translation>Wertung %1, %2 niedriger.</translation>
     </message>
 </context>
 <context>

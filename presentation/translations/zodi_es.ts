@@ -1752,6 +1752,10 @@ Consigue Tessaline e intenta encontrar la solución.
         <source>Mate in 2 packs: %1 of %2 problems solved.</source>
         <translation>Paquetes de mate en 2: %1 de %2 problemas resueltos.</translation>
     </message>
+    <message>
+        <source>Rating %1</source>
+        <translation>Puntuación %1</translation>
+    </message>
 </context>
 <context>
     <name>zodi::MateIn2PreviewItem</name>
@@ -1948,6 +1952,22 @@ Consigue Tessaline e intenta encontrar la solución.
     <message>
         <source>Black is thinking.</source>
         <translation>Las negras piensan.</translation>
+    </message>
+    <message>
+        <source>Rating %1 (%2)</source>
+        <translation>Puntuación %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Rating %1, unchanged.</source>
+        <translation>Puntuación %1, sin cambios.</translation>
+    </message>
+    <message>
+        <source>Rating %1, up %2.</source>
+        <translation>Puntuación %1, sube %2.</translation>
+    </message>
+    <message>
+        <source>Rating %1, down %2.</source>
+        <translation>Puntuación %1, baja %2.</translation>
     </message>
 </context>
 <context>

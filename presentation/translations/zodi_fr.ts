@@ -1752,6 +1752,10 @@ Procurez-vous Tessaline et essayez de trouver la solution.
         <source>Mate in 2 packs: %1 of %2 problems solved.</source>
         <translation>Packs de mat en 2 : %1 problèmes résolus sur %2.</translation>
     </message>
+    <message>
+        <source>Rating %1</source>
+        <translation>Classement %1</translation>
+    </message>
 </context>
 <context>
     <name>zodi::MateIn2PreviewItem</name>
@@ -1948,6 +1952,22 @@ Procurez-vous Tessaline et essayez de trouver la solution.
     <message>
         <source>Black is thinking.</source>
         <translation>Les Noirs réfléchissent.</translation>
+    </message>
+    <message>
+        <source>Rating %1 (%2)</source>
+        <translation>Classement %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Rating %1, unchanged.</source>
+        <translation>Classement %1, inchangé.</translation>
+    </message>
+    <message>
+        <source>Rating %1, up %2.</source>
+        <translation>Classement %1, en hausse de %2.</translation>
+    </message>
+    <message>
+        <source>Rating %1, down %2.</source>
+        <translation>Classement %1, en baisse de %2.</translation>
     </message>
 </context>
 <context>

@@ -1752,6 +1752,10 @@ Baixe o Tessaline e tente encontrar a solução.
         <source>Mate in 2 packs: %1 of %2 problems solved.</source>
         <translation>Pacotes de mate em 2: %1 de %2 problemas resolvidos.</translation>
     </message>
+    <message>
+        <source>Rating %1</source>
+        <translation>Rating %1</translation>
+    </message>
 </context>
 <context>
     <name>zodi::MateIn2PreviewItem</name>
@@ -1948,6 +1952,22 @@ Baixe o Tessaline e tente encontrar a solução.
     <message>
         <source>Black is thinking.</source>
         <translation>As pretas estão pensando.</translation>
+    </message>
+    <message>
+        <source>Rating %1 (%2)</source>
+        <translation>Rating %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Rating %1, unchanged.</source>
+        <translation>Rating %1, sem mudança.</translation>
+    </message>
+    <message>
+        <source>Rating %1, up %2.</source>
+        <translation>Rating %1, subiu %2.</translation>
+    </message>
+    <message>
+        <source>Rating %1, down %2.</source>
+        <translation>Rating %1, caiu %2.</translation>
     </message>
 </context>
 <context>

@@ -1762,6 +1762,10 @@ Get the Tessaline and try to find the solution.
         <source>Mate in 2 packs: %1 of %2 problems solved.</source>
         <translation>Наборы «мат в 2 хода»: решено %1 из %2 задач.</translation>
     </message>
+    <message>
+        <source>Rating %1</source>
+        <translation>Рейтинг %1</translation>
+    </message>
 </context>
 <context>
     <name>zodi::MateIn2PreviewItem</name>
@@ -1960,6 +1964,22 @@ Get the Tessaline and try to find the solution.
     <message>
         <source>Black is thinking.</source>
         <translation>Чёрные думают.</translation>
+    </message>
+    <message>
+        <source>Rating %1 (%2)</source>
+        <translation>Рейтинг %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Rating %1, unchanged.</source>
+        <translation>Рейтинг %1, без изменений.</translation>
+    </message>
+    <message>
+        <source>Rating %1, up %2.</source>
+        <translation>Рейтинг %1, плюс %2.</translation>
+    </message>
+    <message>
+        <source>Rating %1, down %2.</source>
+        <translation>Рейтинг %1, минус %2.</translation>
     </message>
 </context>
 <context>
