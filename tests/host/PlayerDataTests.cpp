@@ -220,10 +220,20 @@ TEST_F(PlayerDataTest, DamagedCopyIsKeptAsideAndReplacedWithWhatCanBeRead) {
         {"truncated", [](const fs::path& f) { fs::resize_file(f, fs::file_size(f) / 2); }, Expect::Some},
         {"overwritten", [](const fs::path& f) { std::ofstream(f, std::ios::trunc) << "this is not a database"; },
          Expect::None},
+        // A page of problems from the middle of their table (the file's middle page may be a free one).
         {"a page overwritten",
          [](const fs::path& f) {
+             std::vector<int> leaves;
+             {
+                 SQLite::Database db(f.string(), SQLite::OPEN_READONLY);
+                 SQLite::Statement pages(db, R"(SELECT "pageno" FROM "dbstat" WHERE "name" = 'PgnRecord' AND)"
+                                             R"( "pagetype" = 'leaf' ORDER BY "path")");
+                 while (pages.executeStep())
+                     leaves.push_back(pages.getColumn(0).getInt());
+             }
+             ASSERT_FALSE(leaves.empty());
              std::fstream out(f, std::ios::in | std::ios::out | std::ios::binary);
-             out.seekp(4096 * (fs::file_size(f) / 4096 / 2));
+             out.seekp(4096 * static_cast<std::streamoff>(leaves[leaves.size() / 2] - 1));
              out << std::string(4096, '\x5a');
          },
          Expect::Some},
