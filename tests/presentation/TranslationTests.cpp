@@ -291,6 +291,30 @@ private slots:
         QVERIFY2(undo.x() > hint.x(), "the buttons run from the right");
     }
 
+    // With Figurines on, the full solution's lines write their pieces as symbols, in any language; a
+    // change of language on a puzzle page writes its status again.
+    void figurinesOnTheFullSolution() {
+        AppDriver app;
+        QVERIFY(app.Start({1000, 720}));
+        Translation::Instance().SetFigurines(true);
+        const auto off = qScopeGuard([] { Translation::Instance().SetFigurines(false); });
+        QVERIFY(app.OpenProblem());
+        QTRY_VERIFY(app.StatusText().contains("White to move"));
+        Translation::Instance().SetSetting("de");
+        QTRY_VERIFY(app.StatusText().contains(QString::fromUtf8("Weiß am Zug")));
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(app.KeyThroughFrames(Qt::Key_S));
+            app.Settle();
+        }
+        QStringList lines;
+        QTRY_VERIFY((lines = app.Names(QAccessible::Button).filter(QRegularExpression("^1\\.{1,3} "))).size() > 1);
+        static const QRegularExpression letter("(^|[ .])[KQRBN]x?[a-h1-8]"), symbol("[♔♕♖♗♘]");
+        for (const QString& line : lines)
+            QVERIFY2(!letter.match(line).hasMatch(), qPrintable(line));
+        QVERIFY2(!lines.filter(symbol).isEmpty(), qPrintable(lines.join(" | ")));
+        QCOMPARE(QSettings(app.DataDir() + "/settings.ini", QSettings::IniFormat).value("Figurines").toString(), "true");
+    }
+
     void figurinesReplaceOnlyPieceLetters() {
         QCOMPARE(Translation::WithFigurines("1. Nf3 exd5 2. e8=Q# Kxb2 O-O Bxc6+ Rh1"),
                  QString::fromUtf8("1. ♘f3 exd5 2. e8=♕# ♔xb2 O-O ♗xc6+ ♖h1"));
