@@ -306,8 +306,11 @@ private slots:
             QVERIFY(app.KeyThroughFrames(Qt::Key_S));
             app.Settle();
         }
+        // The lines as the page shows them (their accessible names are the words a listener hears).
         QStringList lines;
-        QTRY_VERIFY((lines = app.Names(QAccessible::Button).filter(QRegularExpression("^1\\.{1,3} "))).size() > 1);
+        QTRY_VERIFY(app.Puzzle() && app.Puzzle()->FullSolutionLines().size() > 1);
+        for (const QVariant& line : app.Puzzle()->FullSolutionLines())
+            lines << line.toMap().value("text").toString();
         static const QRegularExpression letter("(^|[ .])[KQRBN]x?[a-h1-8]"), symbol("[♔♕♖♗♘]");
         for (const QString& line : lines)
             QVERIFY2(!letter.match(line).hasMatch(), qPrintable(line));
