@@ -570,7 +570,7 @@ En pratique, gardez le cavalier aussi près du bord que possible, sans l’enfer
     </message>
     <message>
         <source>Packs</source>
-        <translation>Packs</translation>
+        <translation>Séries</translation>
     </message>
 </context>
 <context>
@@ -685,7 +685,7 @@ En pratique, gardez le cavalier aussi près du bord que possible, sans l’enfer
     </message>
     <message>
         <source>The next or previous pack</source>
-        <translation>Le pack suivant ou précédent</translation>
+        <translation>La série suivante ou précédente</translation>
     </message>
     <message>
         <source>Move between the problems</source>
@@ -725,11 +725,11 @@ En pratique, gardez le cavalier aussi près du bord que possible, sans l’enfer
     </message>
     <message>
         <source>Keys of the packs</source>
-        <translation>Touches des packs</translation>
+        <translation>Touches des séries</translation>
     </message>
     <message>
         <source>Keys of the pack page</source>
-        <translation>Touches de la page du pack</translation>
+        <translation>Touches de la page de la série</translation>
     </message>
     <message>
         <source>Keys of the problem</source>
@@ -1750,11 +1750,11 @@ Procurez-vous Tessaline et essayez de trouver la solution.
     </message>
     <message>
         <source>Mate in 2 packs: %1 of %2 problems solved.</source>
-        <translation>Packs de mat en 2 : %1 problèmes résolus sur %2.</translation>
+        <translation>Séries de mat en 2&#xa0;: %1 problèmes résolus sur %2.</translation>
     </message>
     <message>
         <source>Rating %1</source>
-        <translation>Classement %1</translation>
+        <translation>Cote %1</translation>
     </message>
 </context>
 <context>
