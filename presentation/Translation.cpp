@@ -81,7 +81,6 @@ Translation* Translation::create(QQmlEngine* engine, QJSEngine*) {
 void Translation::Start(const QString& option, std::shared_ptr<HostSettings> settings, const QString& assetDir,
                         QQmlEngine* engine) {
     Engine() = engine;
-    _option = option;
     _settings = std::move(settings);
     _folder = Folder(assetDir);
     if (!option.isEmpty() && !Codes().contains(option))
@@ -133,7 +132,6 @@ void Translation::SetSetting(const QString& setting) {
         return;
     Store(kLanguageKey, setting);
     // The player's choice now wins over the command line's.
-    _option.clear();
     Apply(Resolve({}, setting, SystemVariable));
     emit languageChanged();
 }

@@ -93,7 +93,6 @@ private:
 
     std::shared_ptr<HostSettings> _settings;
     std::unique_ptr<QTranslator> _translator;
-    QString _option;
     QString _folder;
     QString _language = "en";
 };
