@@ -90,6 +90,10 @@ QString AppHost::Open(const QString& page) {
         navigation->ToMateIn2Groups();
         return {};
     }
+    if (page == "settings") {
+        navigation->ToSettings();
+        return {};
+    }
     if (page == "retry") {
         try {
             NavigationService::ShowGroupContents(std::make_shared<GroupContentsVM>(GroupContentsVM::RetryList{}));

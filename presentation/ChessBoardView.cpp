@@ -1,5 +1,8 @@
 #include "presentation/ChessBoardView.h"
 
+#include "presentation/SettingsController.h"
+#include "presentation/SoundPlayer.h"
+
 #include <QAccessible>
 #include <QEasingCurve>
 #include <QGuiApplication>
@@ -42,7 +45,18 @@ int PromotionTarget(const BoardVM& board) {
 
 } // namespace
 
-ChessBoardView::ChessBoardView(QQuickItem* parent) : QQuickItem(parent) { setActiveFocusOnTab(true); }
+ChessBoardView::ChessBoardView(QQuickItem* parent) : QQuickItem(parent) {
+    setActiveFocusOnTab(true);
+    // Without animations a move made elsewhere jumps to its square; a new piece set draws at once.
+    SettingsController& settings = SettingsController::Instance();
+    _slideDuration = settings.Animations() ? kSlideMs : 0;
+    connect(&settings, &SettingsController::changed, this, [this] {
+        const bool animations = SettingsController::Instance().Animations();
+        if (animations != (_slideDuration > 0))
+            SetSlideDuration(animations ? kSlideMs : 0);
+        RenderAll();
+    });
+}
 
 ChessBoardView::~ChessBoardView() {
     // The board's callbacks into this view check that it still exists; the board itself may be gone.
@@ -517,6 +531,8 @@ void ChessBoardView::FollowHistory() {
     _historyBack = back;
 
     MarkLastMoves();
+    if (oneMore)
+        PlayMoveSound(*back);
 
     if (oneMore && _inputDepth == 0 && _use == BoardUse::Game)
         StartSlide(*back);
@@ -524,6 +540,21 @@ void ChessBoardView::FollowHistory() {
     // stops when the position changes under it (undo, reset).
     else if (_sliding && TileOf(_slideTo)->Piece != _slidePiece)
         StopSlide();
+}
+
+void ChessBoardView::PlayMoveSound(const MovementHistoryModel& entry) {
+    // The notation's mark tells check and mate; a piece on the target before the move, a capture.
+    const std::string& san = entry.PgnCommand;
+    const bool capture = san.find('x') != std::string::npos ||
+                         std::any_of(entry.Tiles.begin(), entry.Tiles.end(), [&](const TileVM& t) {
+                             return entry.DestinationTile && t.Coordinates == *entry.DestinationTile && t.Piece;
+                         });
+    if (san.find('#') != std::string::npos)
+        SoundPlayer::Play(SoundPlayer::Sound::Solve);
+    else if (san.find('+') != std::string::npos)
+        SoundPlayer::Play(SoundPlayer::Sound::Check);
+    else
+        SoundPlayer::Play(capture ? SoundPlayer::Sound::Capture : SoundPlayer::Sound::Move);
 }
 
 void ChessBoardView::FollowCheck() {

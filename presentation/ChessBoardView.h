@@ -192,6 +192,7 @@ private:
     // Finds the king in check, and whether it is mated, once for each new position.
     void FollowCheck();
     void MarkLastMoves();
+    void PlayMoveSound(const MovementHistoryModel& entry);
     void StartSlide(const MovementHistoryModel& entry);
     void StopSlide();
     void MoveCursor(int rows, int cols);
@@ -248,7 +249,8 @@ private:
 
     // Slide
     QVariantAnimation* _slide = nullptr;
-    int _slideDuration = 250;
+    static constexpr int kSlideMs = 250;
+    int _slideDuration = kSlideMs;
     bool _sliding = false;
     int _slideTo = -1;
     OptionalPiece _slidePiece;

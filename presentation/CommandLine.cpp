@@ -158,10 +158,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     line.Open = parser.value("open").toStdString();
     line.Language = parser.value("language").toStdString();
     if (parser.isSet("open")) {
-        static const std::regex page("menu|packs|pack:[" + PackRange() + "]|retry|problem:[0-9]{1,9}|" +
+        static const std::regex page("menu|packs|pack:[" + PackRange() + "]|retry|problem:[0-9]{1,9}|settings|" +
                                      RiddleIds("|", "|"));
         if (!std::regex_match(line.Open, page)) {
-            line.Error = "unknown page '" + line.Open + "' (menu, packs, pack:N, retry, problem:ID, " +
+            line.Error = "unknown page '" + line.Open + "' (menu, packs, pack:N, retry, problem:ID, settings, " +
                          RiddleIds(", ", ", ") + ")";
             return line;
         }

@@ -27,6 +27,7 @@
 #include "presentation/AlertBehaviour.h"
 #include "presentation/ConfirmBehaviour.h"
 #include "presentation/KeyListBehaviour.h"
+#include "presentation/SettingsController.h"
 #include "presentation/MateIn2GroupItem.h"
 #include "presentation/MateIn2GroupsBehavior.h"
 #include "presentation/Navigation.h"
@@ -134,8 +135,8 @@ GlobalScript::GlobalScript(QQuickItem* parent) : QQuickItem(parent) {
     I = this;
     _xImage = QUrl("qrc:/zodi/marker.svg");
     _solvedImage = QUrl("qrc:/zodi/solved.svg");
-    for (const char* name : {"KW", "QW", "RW", "BW", "NW", "PW", "KB", "QB", "RB", "BB", "NB", "PB"})
-        _pieces.emplace_back(QString("qrc:/zodi/pieces/%1.svg").arg(name));
+    LoadPieces();
+    connect(&SettingsController::Instance(), &SettingsController::changed, this, &GlobalScript::LoadPieces);
     _frameTimer.setTimerType(Qt::PreciseTimer);
     _frameTimer.setSingleShot(true);
     _frameTimer.setInterval(kFirstSecondFrameMs);
@@ -150,6 +151,7 @@ GlobalScript::~GlobalScript() {
     NavigationService::Fill({});
     AppSettings::Fill({});
     Translation::Instance().Stop();
+    SettingsController::Instance().Stop();
     Navigation::CurrentGroup.reset();
     AnalyticsService::Instance.reset();
     CrossService::Initialize(nullptr);
@@ -187,6 +189,7 @@ void GlobalScript::InitNavService() {
     _settings->LoadLinks();
     AppSettings::Fill(_settings->Table());
     Translation::Instance().Start(StoredOptions().Language, _settings, StoredOptions().AssetDir, qmlEngine(this));
+    SettingsController::Instance().Start(_settings);
 
     NavigationService::Table table;
     table.NavigateToMateIn2 = [this](std::shared_ptr<PgnModel> model, int groupId) -> Task<> {
@@ -372,6 +375,15 @@ QQuickItem* GlobalScript::CreateItem(QQmlComponent* component, QQuickItem* paren
         beforeComplete(item);
     component->completeCreate();
     return item;
+}
+
+void GlobalScript::LoadPieces() {
+    // Today's set in pieces/, the others in a folder of their own.
+    const QString set = SettingsController::Instance().PieceSet();
+    const QString folder = set == SettingsController::PieceSetChoices().front() ? "pieces/" : "pieces/" + set + "/";
+    _pieces.clear();
+    for (const char* name : {"KW", "QW", "RW", "BW", "NW", "PW", "KB", "QB", "RB", "BB", "NB", "PB"})
+        _pieces.emplace_back(QString("qrc:/zodi/%1%2.svg").arg(folder, name));
 }
 
 QUrl GlobalScript::PieceImage(const PgnChessPieceModel& piece) const {

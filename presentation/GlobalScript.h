@@ -144,6 +144,8 @@ protected:
 
 private:
     void InitNavService();
+    // The piece images of the chosen set.
+    void LoadPieces();
     void StartServices();
     // Writes the kept solves and builds the globals; false when the packs cannot be read now.
     bool ReadPacks(const HostDatabaseService::AlertCallback& alert);

@@ -58,6 +58,11 @@ QString MainMenuBehaviour::ReturnFrom() const {
     return navigation ? navigation->LastRiddle() : QString();
 }
 
+void MainMenuBehaviour::ToSettings() {
+    if (Navigation* navigation = GlobalScript::I ? GlobalScript::I->GetNavigation() : nullptr)
+        navigation->ToSettings();
+}
+
 void MainMenuBehaviour::ToRiddle(const QString& id) {
     if (auto* navigation = Navigator())
         navigation->ToRiddle(id);

@@ -25,6 +25,7 @@ public:
     void ΤοKnightTourRiddle();
     void ΤοKnightCheckmateRiddle();
     Q_INVOKABLE void ToRiddle(const QString& id);
+    Q_INVOKABLE void ToSettings();
     [[nodiscard]] QVariantList Riddles() const;
     [[nodiscard]] QString ReturnFrom() const;
     Q_INVOKABLE void PrivacyCommand();

@@ -15,6 +15,7 @@
 #include "presentation/Navigation.h"
 #include "presentation/Notifier.h"
 #include "presentation/ShareRoutine.h"
+#include "presentation/SoundPlayer.h"
 #include "presentation/SpokenMove.h"
 #include "presentation/Translation.h"
 #include "puzzles/PgnMateRiddleVM.h"
@@ -89,7 +90,12 @@ void MateIn2RiddleBehaviour::WireModel(std::shared_ptr<PgnMateRiddleVM> model) {
     });
     const auto check = [this](const bool&) { CheckStates(); };
     _model->Solved.Subscribe(this, check);
-    _model->NoMoves.Subscribe(this, check);
+    _model->NoMoves.Subscribe(this, [this](const bool& noMoves) {
+        // The defence left White without a mate: the key is refuted.
+        if (noMoves)
+            SoundPlayer::Play(SoundPlayer::Sound::Refuted);
+        CheckStates();
+    });
     _model->Draw.Subscribe(this, check);
     _model->MovesText.Subscribe(this, [this](const std::string&) { ScheduleStatus(); });
     _pendingEvent = SpokenEvent::None;

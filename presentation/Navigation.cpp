@@ -188,6 +188,18 @@ bool Navigation::ToRiddle(const QString& id) {
     return true;
 }
 
+void Navigation::ToSettings() {
+    QQmlEngine* engine = qmlEngine(this);
+    if (!engine)
+        return;
+    QQmlComponent*& page = _riddleTemplates["settings"];
+    if (!page)
+        page = new QQmlComponent(engine, QUrl(QStringLiteral("qrc:/Zodi/SettingsPage.qml")), this);
+    CloseAll();
+    Keyboard::FocusPage(CreatePage(page));
+    emit currentPageChanged();
+}
+
 void Navigation::Το8QueensPuzzle() { ToRiddle("queens"); }
 
 void Navigation::ΤοKnightTourRiddle() { ToRiddle("knight-tour"); }

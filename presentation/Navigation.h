@@ -58,6 +58,8 @@ public:
     void ΤοKnightCheckmateRiddle();
     // A new page of the riddle with that id in the page container; false when there is none.
     Q_INVOKABLE bool ToRiddle(const QString& id);
+    // A new settings page in the page container.
+    Q_INVOKABLE void ToSettings();
     // Destroys every page of the container and hides the packs screen.
     Q_INVOKABLE void CloseAll();
     // Escape: the current page's back command, when it has one and no dialog is open. False when

@@ -1,6 +1,8 @@
 #include "presentation/RiddlePageBehaviour.h"
 
 #include <QCoreApplication>
+
+#include "presentation/SoundPlayer.h"
 #include <QTimer>
 
 #include "presentation/GlobalScript.h"
@@ -94,6 +96,8 @@ void RiddlePageBehaviour::SetSolved(bool solved) {
     if (solved == _solved)
         return;
     _solved = solved;
+    if (solved)
+        SoundPlayer::Play(SoundPlayer::Sound::Solve);
     emit statesChanged();
     emit announcementChanged();
     // A control that had the focus and is gone or unusable now hands it to the board.

@@ -40,7 +40,7 @@ ChessBoardView {
     }
 
     Repeater {
-        model: 8
+        model: Settings.coordinates ? 8 : 0
         Text {
             x: grid.x + index * view.cellSize
             y: grid.y + 8 * view.cellSize
@@ -56,7 +56,7 @@ ChessBoardView {
         }
     }
     Repeater {
-        model: 8
+        model: Settings.coordinates ? 8 : 0
         Text {
             x: frame.x
             y: grid.y + index * view.cellSize

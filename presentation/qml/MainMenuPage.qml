@@ -16,12 +16,12 @@ MainMenuBehaviour {
     }
 
     // A short window drops the icon and tightens the entries, so that all of them fit down to about
-    // 560 units; below that the list scrolls, with a scroll bar. A wide window puts the name beside the
+    // 600 units; below that the list scrolls, with a scroll bar. A wide window puts the name beside the
     // entries, both larger.
     readonly property bool wide: width >= 1400 && height >= 640
-    readonly property bool compact: height < 720 && !wide
-    readonly property real entryHeight: wide ? Math.min(68, (height - 120) / 8.5)
-                                             : compact ? Math.max(40, Math.min(52, (height - 230) / 7.7)) : 52
+    readonly property bool compact: height < 800 && !wide
+    readonly property real entryHeight: wide ? Math.min(68, (height - 120) / 9.5)
+                                             : compact ? Math.max(40, Math.min(52, (height - 230) / 8.7)) : 52
 
     component Entry: ThemedButton {
         id: entry
@@ -103,6 +103,7 @@ MainMenuBehaviour {
                     model: menu.riddles
                     Entry { text: qsTranslate("Navigation", modelData.title); onClicked: menu.ToRiddle(modelData.id) }
                 }
+                Entry { text: qsTr("Settings"); onClicked: menu.ToSettings() }
                 Entry { text: qsTr("Privacy Policy"); Layout.topMargin: menu.compact ? 6 : 10; onClicked: menu.PrivacyCommand() }
                 Entry { text: qsTr("Facebook Page"); onClicked: menu.FacebookCommand() }
                 Entry { text: qsTr("Exit"); onClicked: menu.ExitCommand() }

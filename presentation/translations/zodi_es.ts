@@ -60,6 +60,13 @@
     </message>
 </context>
 <context>
+    <name>ChoiceRow</name>
+    <message>
+        <source>%1, chosen</source>
+        <translation>%1, elegido</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Qt: the platform plugin (xcb, wayland, offscreen, ...)</source>
@@ -405,6 +412,10 @@ En la práctica: mantén el caballo lo más cerca posible del borde, sin encerra
         <source>Exit</source>
         <translation>Salir</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
 </context>
 <context>
     <name>MateIn2RiddlePage</name>
@@ -454,7 +465,7 @@ En la práctica: mantén el caballo lo más cerca posible del borde, sin encerra
     </message>
     <message>
         <source>Back</source>
-        <translation>Volver</translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Full solution</source>
@@ -554,7 +565,7 @@ En la práctica: mantén el caballo lo más cerca posible del borde, sin encerra
     <name>PacksScreen</name>
     <message>
         <source>Back</source>
-        <translation>Volver</translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Mate in 2</source>
@@ -837,7 +848,97 @@ En la práctica: mantén el caballo lo más cerca posible del borde, sin encerra
     </message>
     <message>
         <source>Back</source>
-        <translation>Volver</translation>
+        <translation>Atrás</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Brown</source>
+        <translation>Marrón</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>High contrast</source>
+        <translation>Alto contraste</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Clásicas</translation>
+    </message>
+    <message>
+        <source>Geometric</source>
+        <translation>Geométricas</translation>
+    </message>
+    <message>
+        <source>Letters</source>
+        <translation>Letras</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Oscuro</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <source>Follow the desktop</source>
+        <translation>Como el escritorio</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPage</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Board colours</source>
+        <translation>Colores del tablero</translation>
+    </message>
+    <message>
+        <source>Pieces</source>
+        <translation>Piezas</translation>
+    </message>
+    <message>
+        <source>Colours of the pages</source>
+        <translation>Colores de las páginas</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Sonido</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>Coordinates on the board</source>
+        <translation>Coordenadas en el tablero</translation>
+    </message>
+    <message>
+        <source>Animations (without them a move jumps to its square)</source>
+        <translation>Animaciones (sin ellas, una jugada salta a su casilla)</translation>
+    </message>
+    <message>
+        <source>Moves with figurines (♘f3 for Nf3)</source>
+        <translation>Jugadas con figurinas (♘f3 por Nf3)</translation>
     </message>
 </context>
 <context>

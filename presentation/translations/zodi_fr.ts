@@ -60,6 +60,13 @@
     </message>
 </context>
 <context>
+    <name>ChoiceRow</name>
+    <message>
+        <source>%1, chosen</source>
+        <translation>%1, choisi</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Qt: the platform plugin (xcb, wayland, offscreen, ...)</source>
@@ -404,6 +411,10 @@ En pratique, gardez le cavalier aussi près du bord que possible, sans l’enfer
     <message>
         <source>Exit</source>
         <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
     </message>
 </context>
 <context>
@@ -838,6 +849,96 @@ En pratique, gardez le cavalier aussi près du bord que possible, sans l’enfer
     <message>
         <source>Back</source>
         <translation>Retour</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Brown</source>
+        <translation>Brun</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>High contrast</source>
+        <translation>Contraste élevé</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Classiques</translation>
+    </message>
+    <message>
+        <source>Geometric</source>
+        <translation>Géométriques</translation>
+    </message>
+    <message>
+        <source>Letters</source>
+        <translation>Lettres</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Sombre</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Clair</translation>
+    </message>
+    <message>
+        <source>Follow the desktop</source>
+        <translation>Comme le bureau</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPage</name>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Board colours</source>
+        <translation>Couleurs de l&apos;échiquier</translation>
+    </message>
+    <message>
+        <source>Pieces</source>
+        <translation>Pièces</translation>
+    </message>
+    <message>
+        <source>Colours of the pages</source>
+        <translation>Couleurs des pages</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Coordinates on the board</source>
+        <translation>Coordonnées sur l&apos;échiquier</translation>
+    </message>
+    <message>
+        <source>Animations (without them a move jumps to its square)</source>
+        <translation>Animations (sans elles, un coup saute sur sa case)</translation>
+    </message>
+    <message>
+        <source>Moves with figurines (♘f3 for Nf3)</source>
+        <translation>Coups avec figurines (♘f3 pour Nf3)</translation>
     </message>
 </context>
 <context>

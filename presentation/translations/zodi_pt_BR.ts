@@ -60,6 +60,13 @@
     </message>
 </context>
 <context>
+    <name>ChoiceRow</name>
+    <message>
+        <source>%1, chosen</source>
+        <translation>%1, escolhido</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Qt: the platform plugin (xcb, wayland, offscreen, ...)</source>
@@ -404,6 +411,10 @@ Na prática: mantenha o cavalo o mais perto possível da borda, sem prendê-lo.<
     <message>
         <source>Exit</source>
         <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configurações</translation>
     </message>
 </context>
 <context>
@@ -838,6 +849,96 @@ Na prática: mantenha o cavalo o mais perto possível da borda, sem prendê-lo.<
     <message>
         <source>Back</source>
         <translation>Voltar</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Brown</source>
+        <translation>Marrom</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>High contrast</source>
+        <translation>Alto contraste</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Clássicas</translation>
+    </message>
+    <message>
+        <source>Geometric</source>
+        <translation>Geométricas</translation>
+    </message>
+    <message>
+        <source>Letters</source>
+        <translation>Letras</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Escuro</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <source>Follow the desktop</source>
+        <translation>Como a área de trabalho</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPage</name>
+    <message>
+        <source>Settings</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Board colours</source>
+        <translation>Cores do tabuleiro</translation>
+    </message>
+    <message>
+        <source>Pieces</source>
+        <translation>Peças</translation>
+    </message>
+    <message>
+        <source>Colours of the pages</source>
+        <translation>Cores das páginas</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Som</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Coordinates on the board</source>
+        <translation>Coordenadas no tabuleiro</translation>
+    </message>
+    <message>
+        <source>Animations (without them a move jumps to its square)</source>
+        <translation>Animações (sem elas, um lance salta para a sua casa)</translation>
+    </message>
+    <message>
+        <source>Moves with figurines (♘f3 for Nf3)</source>
+        <translation>Lances com figurinos (♘f3 em vez de Nf3)</translation>
     </message>
 </context>
 <context>

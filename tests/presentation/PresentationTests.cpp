@@ -131,8 +131,8 @@ private slots:
         AppDriver app;
         QVERIFY(app.Start());
         QCOMPARE(app.Names(QAccessible::Button),
-                 QStringList({"Mate in 2", "Eight Queens", "Knight's Tour", "Knight Checkmate", "Privacy Policy",
-                              "Facebook Page", "Exit"}));
+                 QStringList({"Mate in 2", "Eight Queens", "Knight's Tour", "Knight Checkmate", "Settings",
+                              "Privacy Policy", "Facebook Page", "Exit"}));
         QPointer<QQuickItem> menu = app.Page();
 
         QVERIFY(app.Click("Mate in 2"));
@@ -1100,7 +1100,7 @@ private slots:
         QTest::newRow("unknown page")
             << QStringList({"--open", "pack:9"}) << ""
             << "pack:9"
-            << "unknown page 'pack:9' (menu, packs, pack:N, retry, problem:ID, queens, knight-tour, "
+            << "unknown page 'pack:9' (menu, packs, pack:N, retry, problem:ID, settings, queens, knight-tour, "
                "knight-checkmate)";
         QTest::newRow("riddle page") << QStringList({"--open", "knight-checkmate"}) << ""
                                      << "knight-checkmate"
