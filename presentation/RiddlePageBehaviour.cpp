@@ -1,11 +1,10 @@
 #include "presentation/RiddlePageBehaviour.h"
 
 #include <QCoreApplication>
-
-#include "presentation/SoundPlayer.h"
 #include <QTimer>
 
 #include "presentation/GlobalScript.h"
+#include "presentation/SoundPlayer.h"
 #include "presentation/Keyboard.h"
 #include "presentation/Navigation.h"
 #include "presentation/Notifier.h"
