@@ -71,5 +71,8 @@ ColumnLayout {
             input.clear()
         else
             input.selectAll()
+        // A promotion written in full opened and closed the chooser, which gave the board the focus.
+        if (!board.promotionChooserVisible && !input.activeFocus)
+            input.forceActiveFocus()
     }
 }

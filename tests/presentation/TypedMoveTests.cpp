@@ -212,6 +212,7 @@ private slots:
         QCOMPARE(board.History.size(), std::size_t(1));
         QCOMPARE(board.History.back()->PgnCommand, std::string("exd8=N"));
         QVERIFY(!BoardView(app)->PromotionChooserVisible());
+        QVERIFY(Field(app)->hasActiveFocus()); // the field keeps the focus for the next move
         QTRY_VERIFY(!heard.isEmpty());
         QVERIFY2(heard.front().startsWith("White pawn e7 takes the black rook on d8, promotes to a knight"),
                  qPrintable(heard.front()));
