@@ -541,6 +541,10 @@ int GlobalScript::BoardKey(int key, Qt::KeyboardModifiers modifiers, quint32 sca
 }
 
 bool GlobalScript::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == _watchedWindow && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        _boardKeyPressed = BoardKey(key->key(), key->modifiers(), key->nativeScanCode());
+    }
     if (watched == _watchedWindow && event->type() == QEvent::KeyRelease) {
         const auto* key = static_cast<QKeyEvent*>(event);
         // What is typed into a text field is text.
@@ -549,8 +553,12 @@ bool GlobalScript::eventFilter(QObject* watched, QEvent* event) {
         const bool typing = focus && (focus->inherits("QQuickTextInput") || focus->inherits("QQuickTextEdit"));
         if (!key->isAutoRepeat() && !typing) {
             _keysPending.push_back(key->key());
-            if (const int board = BoardKey(key->key(), key->modifiers(), key->nativeScanCode()))
+            if (int board = BoardKey(key->key(), key->modifiers(), key->nativeScanCode())) {
+                // The same digit pressed with Shift is a file, whatever the release says.
+                if (_boardKeyPressed != 0 && (_boardKeyPressed - kBoardKeys) % 16 == (board - kBoardKeys) % 16)
+                    board = _boardKeyPressed;
                 _keysPending.push_back(board);
+            }
             RequestFrame();
         }
     }

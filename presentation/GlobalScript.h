@@ -195,6 +195,8 @@ private:
     // Releases not yet acted on, in order: a frame takes one of each key, and a key released again
     // before its frame (the thread was busy) is left for the next one, so that every press counts.
     QList<int> _keysPending;
+    // The board key of the last digit pressed: a release may come after Shift was let go.
+    int _boardKeyPressed = 0;
     std::vector<std::function<void()>> _endOfFrame;
     QPointer<QWindow> _watchedWindow;
     int _screenWidth = 0;

@@ -291,9 +291,14 @@ private slots:
         app.KeyWith(Qt::Key_Dollar, Qt::ShiftModifier); // Shift+4 on a US keyboard
         QVERIFY(app.KeyThroughFrames(Qt::Key_Shift));
         QVERIFY(app.KeyThroughFrames(Qt::Key_3));
+        // Shift let go before the digit: the press tells.
+        QTest::keyPress(app.Window(), Qt::Key_Percent, Qt::ShiftModifier);
+        QTest::keyRelease(app.Window(), Qt::Key_5, Qt::NoModifier);
+        QVERIFY(app.KeyThroughFrames(Qt::Key_Shift));
         QTRY_COMPARE(heard, QStringList({pieces + " White to move, mate in 2.", "Rank 7: h7 black king, the rest empty.",
                                          "File d: d3 white rook, the rest empty.",
-                                         "File d: d3 white rook, the rest empty.", "Rank 3: d3 white rook, the rest empty."}));
+                                         "File d: d3 white rook, the rest empty.", "Rank 3: d3 white rook, the rest empty.",
+                                         "File e: empty."}));
         // Played on, the description follows the board.
         QVERIFY(app.PlayMove("f5", "f6"));
         QTRY_COMPARE(QAccessible::queryAccessibleInterface(BoardView(app))->text(QAccessible::Description),
