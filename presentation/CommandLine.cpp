@@ -118,12 +118,12 @@ std::string ParseError(const QCommandLineParser& parser, const QStringList& args
         const QString unknown = parser.unknownOptionNames().first();
         for (const QString& arg : args)
             if (arg.startsWith('-') && NameOf(arg) == unknown)
-                return "unknown argument '" + arg.toStdString() + "'";
-        return "unknown argument '--" + unknown.toStdString() + "'";
+                return QCoreApplication::translate("CommandLine", "unknown argument '%1'").arg(arg).toStdString();
+        return QCoreApplication::translate("CommandLine", "unknown argument '%1'").arg("--" + unknown).toStdString();
     }
     for (const QString& arg : args)
         if (arg.startsWith('-') && !arg.contains('=') && kValueOptions.contains(NameOf(arg)))
-            return "option " + arg.toStdString() + " needs a value";
+            return QCoreApplication::translate("CommandLine", "option %1 needs a value").arg(arg).toStdString();
     return parser.errorText().toStdString();
 }
 
@@ -137,18 +137,22 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     QCommandLineParser parser;
     AddOptions(parser);
     if (!parser.parse(QStringList("zodi") + list)) {
+        // The error is said in the language asked for, when that option was read.
+        line.Language = parser.value("language").toStdString();
         line.Error = ParseError(parser, list);
         return line;
     }
     line.Help = parser.isSet("help");
     line.Version = parser.isSet("version");
     if (!parser.positionalArguments().isEmpty()) {
-        line.Error = "unknown argument '" + parser.positionalArguments().first().toStdString() + "'";
+        line.Error = QCoreApplication::translate("CommandLine", "unknown argument '%1'")
+                         .arg(parser.positionalArguments().first())
+                         .toStdString();
         return line;
     }
     for (const QString& name : kValueOptions) {
         if (parser.isSet(name) && parser.value(name).isEmpty()) {
-            line.Error = "option --" + name.toStdString() + " needs a value";
+            line.Error = QCoreApplication::translate("CommandLine", "option %1 needs a value").arg("--" + name).toStdString();
             return line;
         }
     }
@@ -161,8 +165,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         static const std::regex page("menu|packs|pack:[" + PackRange() + "]|retry|problem:[0-9]{1,9}|settings|" +
                                      RiddleIds("|", "|"));
         if (!std::regex_match(line.Open, page)) {
-            line.Error = "unknown page '" + line.Open + "' (menu, packs, pack:N, retry, problem:ID, settings, " +
-                         RiddleIds(", ", ", ") + ")";
+            line.Error = QCoreApplication::translate("CommandLine",
+                                                     "unknown page '%1' (menu, packs, pack:N, retry, problem:ID, settings, %2)")
+                             .arg(QString::fromStdString(line.Open), QString::fromStdString(RiddleIds(", ", ", ")))
+                             .toStdString();
             return line;
         }
     }
@@ -171,16 +177,21 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         static const std::regex form(R"(([0-9]{2,5})x([0-9]{2,5}))");
         std::smatch match;
         if (!std::regex_match(size, match, form)) {
-            line.Error = "size '" + size + "' is not WIDTHxHEIGHT";
+            line.Error = QCoreApplication::translate("CommandLine", "size '%1' is not WIDTHxHEIGHT")
+                             .arg(QString::fromStdString(size))
+                             .toStdString();
             return line;
         }
         line.Width = std::stoi(match[1]);
         line.Height = std::stoi(match[2]);
         if (line.Width > kMaxWindowSide || line.Height > kMaxWindowSide ||
             static_cast<long long>(line.Width) * line.Height > kMaxWindowPixels) {
-            line.Error = "size '" + size + "' is too large: a window can be at most " + std::to_string(kMaxWindowSide) +
-                         " pixels wide or high and hold at most " + std::to_string(kMaxWindowPixels / 1000000) +
-                         " million pixels";
+            line.Error = QCoreApplication::translate("CommandLine", "size '%1' is too large: a window can be at most %2 "
+                                                                    "pixels wide or high and hold at most %3 million pixels")
+                             .arg(QString::fromStdString(size))
+                             .arg(kMaxWindowSide)
+                             .arg(kMaxWindowPixels / 1000000)
+                             .toStdString();
             return line;
         }
     }
@@ -199,8 +210,12 @@ std::string VersionText(const std::string& program) { return program + " " + ZOD
 std::string SizeBeyondScreen(int width, int height, int screenWidth, int screenHeight) {
     if (width <= screenWidth && height <= screenHeight)
         return {};
-    return "size " + std::to_string(width) + "x" + std::to_string(height) + " is larger than the screen (" +
-           std::to_string(screenWidth) + "x" + std::to_string(screenHeight) + ")";
+    return QCoreApplication::translate("CommandLine", "size %1x%2 is larger than the screen (%3x%4)")
+        .arg(width)
+        .arg(height)
+        .arg(screenWidth)
+        .arg(screenHeight)
+        .toStdString();
 }
 
 std::optional<std::string> MissingDisplay(const std::function<const char*(const char*)>& getEnv,
@@ -222,9 +237,12 @@ std::optional<std::string> MissingDisplay(const std::function<const char*(const 
         std::smatch match;
         if (!std::regex_match(*display, match, local) || exists("/tmp/.X11-unix/X" + match[1].str()))
             return std::nullopt;
-        return "no X server answers on display " + *display + ".";
+        return QCoreApplication::translate("CommandLine", "no X server answers on display %1.")
+            .arg(QString::fromStdString(*display))
+            .toStdString();
     }
-    return std::string("no display: neither DISPLAY nor WAYLAND_DISPLAY is set.");
+    return QCoreApplication::translate("CommandLine", "no display: neither DISPLAY nor WAYLAND_DISPLAY is set.")
+        .toStdString();
 }
 
 } // namespace zodi

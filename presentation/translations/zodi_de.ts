@@ -136,6 +136,48 @@
         <source>show the version</source>
         <translation>die Version anzeigen</translation>
     </message>
+    <message>
+        <source>unknown argument &apos;%1&apos;</source>
+        <translation>unbekanntes Argument „%1“</translation>
+    </message>
+    <message>
+        <source>option %1 needs a value</source>
+        <translation>die Option %1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>size &apos;%1&apos; is not WIDTHxHEIGHT</source>
+        <translation>die Größe „%1“ hat nicht die Form BREITExHÖHE</translation>
+    </message>
+    <message>
+        <source>size &apos;%1&apos; is too large: a window can be at most %2 pixels wide or high and hold at most %3 million pixels</source>
+        <translation>die Größe „%1“ ist zu groß: Ein Fenster kann höchstens %2 Pixel breit oder hoch sein und höchstens %3 Millionen Pixel haben</translation>
+    </message>
+    <message>
+        <source>size %1x%2 is larger than the screen (%3x%4)</source>
+        <translation>die Größe %1x%2 ist größer als der Bildschirm (%3x%4)</translation>
+    </message>
+    <message>
+        <source>no X server answers on display %1.</source>
+        <translation>kein X-Server antwortet auf der Anzeige %1.</translation>
+    </message>
+    <message>
+        <source>no display: neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
+        <translation>keine Anzeige: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt.</translation>
+    </message>
+    <message>
+        <source>Try &apos;zodi --help&apos;.</source>
+        <translation>Siehe „zodi --help“.</translation>
+    </message>
+    <message>
+        <source>cannot open a window: %1
+Start it in a desktop session, under xvfb-run, or with QT_QPA_PLATFORM=offscreen.</source>
+        <translation>kein Fenster möglich: %1
+Starte es in einer Desktop-Sitzung, unter xvfb-run oder mit QT_QPA_PLATFORM=offscreen.</translation>
+    </message>
+    <message>
+        <source>unknown page &apos;%1&apos; (menu, packs, pack:N, retry, problem:ID, settings, %2)</source>
+        <translation>unbekannte Seite „%1“ (menu, packs, pack:N, retry, problem:ID, settings, %2)</translation>
+    </message>
 </context>
 <context>
     <name>Credit</name>

@@ -136,6 +136,48 @@
         <source>show the version</source>
         <translation>mostrar la versión</translation>
     </message>
+    <message>
+        <source>unknown argument &apos;%1&apos;</source>
+        <translation>argumento desconocido «%1»</translation>
+    </message>
+    <message>
+        <source>option %1 needs a value</source>
+        <translation>la opción %1 necesita un valor</translation>
+    </message>
+    <message>
+        <source>size &apos;%1&apos; is not WIDTHxHEIGHT</source>
+        <translation>el tamaño «%1» no tiene la forma ANCHOxALTO</translation>
+    </message>
+    <message>
+        <source>size &apos;%1&apos; is too large: a window can be at most %2 pixels wide or high and hold at most %3 million pixels</source>
+        <translation>el tamaño «%1» es demasiado grande: una ventana puede tener como mucho %2 píxeles de ancho o de alto y como mucho %3 millones de píxeles</translation>
+    </message>
+    <message>
+        <source>size %1x%2 is larger than the screen (%3x%4)</source>
+        <translation>el tamaño %1x%2 es mayor que la pantalla (%3x%4)</translation>
+    </message>
+    <message>
+        <source>no X server answers on display %1.</source>
+        <translation>ningún servidor X responde en la pantalla %1.</translation>
+    </message>
+    <message>
+        <source>no display: neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
+        <translation>no hay pantalla: no está definida ni DISPLAY ni WAYLAND_DISPLAY.</translation>
+    </message>
+    <message>
+        <source>Try &apos;zodi --help&apos;.</source>
+        <translation>Prueba «zodi --help».</translation>
+    </message>
+    <message>
+        <source>cannot open a window: %1
+Start it in a desktop session, under xvfb-run, or with QT_QPA_PLATFORM=offscreen.</source>
+        <translation>no se puede abrir una ventana: %1
+Inícialo en una sesión de escritorio, con xvfb-run o con QT_QPA_PLATFORM=offscreen.</translation>
+    </message>
+    <message>
+        <source>unknown page &apos;%1&apos; (menu, packs, pack:N, retry, problem:ID, settings, %2)</source>
+        <translation>página desconocida «%1» (menu, packs, pack:N, retry, problem:ID, settings, %2)</translation>
+    </message>
 </context>
 <context>
     <name>Credit</name>

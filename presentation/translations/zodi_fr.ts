@@ -136,6 +136,48 @@
         <source>show the version</source>
         <translation>afficher la version</translation>
     </message>
+    <message>
+        <source>unknown argument &apos;%1&apos;</source>
+        <translation>argument inconnu «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>option %1 needs a value</source>
+        <translation>l’option %1 demande une valeur</translation>
+    </message>
+    <message>
+        <source>size &apos;%1&apos; is not WIDTHxHEIGHT</source>
+        <translation>la taille «&#xa0;%1&#xa0;» n’est pas de la forme LARGEURxHAUTEUR</translation>
+    </message>
+    <message>
+        <source>size &apos;%1&apos; is too large: a window can be at most %2 pixels wide or high and hold at most %3 million pixels</source>
+        <translation>la taille «&#xa0;%1&#xa0;» est trop grande&#xa0;: une fenêtre peut avoir au plus %2 pixels de large ou de haut et au plus %3 millions de pixels</translation>
+    </message>
+    <message>
+        <source>size %1x%2 is larger than the screen (%3x%4)</source>
+        <translation>la taille %1x%2 dépasse celle de l’écran (%3x%4)</translation>
+    </message>
+    <message>
+        <source>no X server answers on display %1.</source>
+        <translation>aucun serveur X ne répond sur l’affichage %1.</translation>
+    </message>
+    <message>
+        <source>no display: neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
+        <translation>aucun affichage&#xa0;: ni DISPLAY ni WAYLAND_DISPLAY n’est défini.</translation>
+    </message>
+    <message>
+        <source>Try &apos;zodi --help&apos;.</source>
+        <translation>Essayez «&#xa0;zodi --help&#xa0;».</translation>
+    </message>
+    <message>
+        <source>cannot open a window: %1
+Start it in a desktop session, under xvfb-run, or with QT_QPA_PLATFORM=offscreen.</source>
+        <translation>impossible d’ouvrir une fenêtre&#xa0;: %1
+Lancez-le dans une session de bureau, sous xvfb-run ou avec QT_QPA_PLATFORM=offscreen.</translation>
+    </message>
+    <message>
+        <source>unknown page &apos;%1&apos; (menu, packs, pack:N, retry, problem:ID, settings, %2)</source>
+        <translation>page inconnue «&#xa0;%1&#xa0;» (menu, packs, pack:N, retry, problem:ID, settings, %2)</translation>
+    </message>
 </context>
 <context>
     <name>Credit</name>

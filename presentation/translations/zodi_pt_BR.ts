@@ -136,6 +136,48 @@
         <source>show the version</source>
         <translation>mostrar a versão</translation>
     </message>
+    <message>
+        <source>unknown argument &apos;%1&apos;</source>
+        <translation>argumento desconhecido “%1”</translation>
+    </message>
+    <message>
+        <source>option %1 needs a value</source>
+        <translation>a opção %1 precisa de um valor</translation>
+    </message>
+    <message>
+        <source>size &apos;%1&apos; is not WIDTHxHEIGHT</source>
+        <translation>o tamanho “%1” não está no formato LARGURAxALTURA</translation>
+    </message>
+    <message>
+        <source>size &apos;%1&apos; is too large: a window can be at most %2 pixels wide or high and hold at most %3 million pixels</source>
+        <translation>o tamanho “%1” é grande demais: uma janela pode ter no máximo %2 pixels de largura ou altura e no máximo %3 milhões de pixels</translation>
+    </message>
+    <message>
+        <source>size %1x%2 is larger than the screen (%3x%4)</source>
+        <translation>o tamanho %1x%2 é maior que a tela (%3x%4)</translation>
+    </message>
+    <message>
+        <source>no X server answers on display %1.</source>
+        <translation>nenhum servidor X responde no display %1.</translation>
+    </message>
+    <message>
+        <source>no display: neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
+        <translation>nenhum display: nem DISPLAY nem WAYLAND_DISPLAY está definida.</translation>
+    </message>
+    <message>
+        <source>Try &apos;zodi --help&apos;.</source>
+        <translation>Experimente “zodi --help”.</translation>
+    </message>
+    <message>
+        <source>cannot open a window: %1
+Start it in a desktop session, under xvfb-run, or with QT_QPA_PLATFORM=offscreen.</source>
+        <translation>não é possível abrir uma janela: %1
+Inicie-o numa sessão de desktop, com xvfb-run ou com QT_QPA_PLATFORM=offscreen.</translation>
+    </message>
+    <message>
+        <source>unknown page &apos;%1&apos; (menu, packs, pack:N, retry, problem:ID, settings, %2)</source>
+        <translation>página desconhecida “%1” (menu, packs, pack:N, retry, problem:ID, settings, %2)</translation>
+    </message>
 </context>
 <context>
     <name>Credit</name>

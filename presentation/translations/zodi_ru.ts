@@ -136,6 +136,48 @@
         <source>show the version</source>
         <translation>показать версию</translation>
     </message>
+    <message>
+        <source>unknown argument &apos;%1&apos;</source>
+        <translation>неизвестный аргумент «%1»</translation>
+    </message>
+    <message>
+        <source>option %1 needs a value</source>
+        <translation>параметру %1 нужно значение</translation>
+    </message>
+    <message>
+        <source>size &apos;%1&apos; is not WIDTHxHEIGHT</source>
+        <translation>размер «%1» не в виде ШИРИНАxВЫСОТА</translation>
+    </message>
+    <message>
+        <source>size &apos;%1&apos; is too large: a window can be at most %2 pixels wide or high and hold at most %3 million pixels</source>
+        <translation>размер «%1» слишком велик: окно может быть не больше %2 пикселей в ширину или высоту и не больше %3 млн пикселей</translation>
+    </message>
+    <message>
+        <source>size %1x%2 is larger than the screen (%3x%4)</source>
+        <translation>размер %1x%2 больше экрана (%3x%4)</translation>
+    </message>
+    <message>
+        <source>no X server answers on display %1.</source>
+        <translation>на дисплее %1 не отвечает ни один X-сервер.</translation>
+    </message>
+    <message>
+        <source>no display: neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
+        <translation>нет дисплея: не задана ни DISPLAY, ни WAYLAND_DISPLAY.</translation>
+    </message>
+    <message>
+        <source>Try &apos;zodi --help&apos;.</source>
+        <translation>Попробуйте «zodi --help».</translation>
+    </message>
+    <message>
+        <source>cannot open a window: %1
+Start it in a desktop session, under xvfb-run, or with QT_QPA_PLATFORM=offscreen.</source>
+        <translation>не удаётся открыть окно: %1
+Запустите программу в сеансе рабочего стола, через xvfb-run или с QT_QPA_PLATFORM=offscreen.</translation>
+    </message>
+    <message>
+        <source>unknown page &apos;%1&apos; (menu, packs, pack:N, retry, problem:ID, settings, %2)</source>
+        <translation>неизвестная страница «%1» (menu, packs, pack:N, retry, problem:ID, settings, %2)</translation>
+    </message>
 </context>
 <context>
     <name>Credit</name>
