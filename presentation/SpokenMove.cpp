@@ -209,8 +209,6 @@ QString ShownBookLine(const QString& line, bool figurines) {
     return shown;
 }
 
-namespace {
-
 QString KindPlural(PgnChessPiece kind) {
     switch (kind) {
     case PgnChessPiece::King: return Words::tr("kings");
@@ -222,6 +220,8 @@ QString KindPlural(PgnChessPiece kind) {
     }
     return {};
 }
+
+namespace {
 
 // "Two" ... "Eight"; more as digits.
 QString NumberWord(std::size_t n) {

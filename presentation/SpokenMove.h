@@ -40,6 +40,8 @@ struct TypedMove;
 
 // A kind in words, in the interface's language: "knight".
 [[nodiscard]] QString KindName(PgnChessPiece kind);
+// The kind of several pieces: "knights".
+[[nodiscard]] QString KindPlural(PgnChessPiece kind);
 // A piece in words: "White knight" (capital), "white knight".
 [[nodiscard]] QString PieceName(bool black, PgnChessPiece kind, bool capital);
 

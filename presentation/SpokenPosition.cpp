@@ -19,17 +19,7 @@ QString Square(const TileVM& tile) { return QString::fromStdString(tile.Coordina
 
 // "king f7", "rooks a1 and h1".
 QString KindOnSquares(PgnChessPiece kind, const QStringList& squares) {
-    const bool many = squares.size() > 1;
-    QString name;
-    switch (kind) {
-    case PgnChessPiece::King: name = many ? Words::tr("kings") : Words::tr("king"); break;
-    case PgnChessPiece::Queen: name = many ? Words::tr("queens") : Words::tr("queen"); break;
-    case PgnChessPiece::Rook: name = many ? Words::tr("rooks") : Words::tr("rook"); break;
-    case PgnChessPiece::Bishop: name = many ? Words::tr("bishops") : Words::tr("bishop"); break;
-    case PgnChessPiece::Knight: name = many ? Words::tr("knights") : Words::tr("knight"); break;
-    case PgnChessPiece::Pawn: name = many ? Words::tr("pawns") : Words::tr("pawn"); break;
-    }
-    return name + ' ' + SpokenList(squares);
+    return (squares.size() > 1 ? KindPlural(kind) : KindName(kind)) + ' ' + SpokenList(squares);
 }
 
 QString SidePieces(const BoardVM& board, bool black) {
@@ -52,8 +42,8 @@ QString SidePieces(const BoardVM& board, bool black) {
 QString Content(const TileVM& tile, BoardUse use) {
     switch (use) {
     case BoardUse::Game: return tile.Piece ? PieceDisplayName(*tile.Piece) : QString();
-    case BoardUse::Queens: return tile.Piece ? Words::tr("queen") : QString();
-    case BoardUse::Tour: return tile.Piece ? Words::tr("knight") : tile.IsHilighted ? Words::tr("visited") : QString();
+    case BoardUse::Queens: return tile.Piece ? KindName(PgnChessPiece::Queen) : QString();
+    case BoardUse::Tour: return tile.Piece ? KindName(PgnChessPiece::Knight) : tile.IsHilighted ? Words::tr("visited") : QString();
     }
     return {};
 }

@@ -1381,54 +1381,6 @@ Hol dir Tessaline und versuche, die Lösung zu finden.
 <context>
     <name>SpokenPosition</name>
     <message>
-        <source>kings</source>
-        <translation>Könige</translation>
-    </message>
-    <message>
-        <source>king</source>
-        <translation>König</translation>
-    </message>
-    <message>
-        <source>queens</source>
-        <translation>Damen</translation>
-    </message>
-    <message>
-        <source>queen</source>
-        <translation>Dame</translation>
-    </message>
-    <message>
-        <source>rooks</source>
-        <translation>Türme</translation>
-    </message>
-    <message>
-        <source>rook</source>
-        <translation>Turm</translation>
-    </message>
-    <message>
-        <source>bishops</source>
-        <translation>Läufer</translation>
-    </message>
-    <message>
-        <source>bishop</source>
-        <translation>Läufer</translation>
-    </message>
-    <message>
-        <source>knights</source>
-        <translation>Springer</translation>
-    </message>
-    <message>
-        <source>knight</source>
-        <translation>Springer</translation>
-    </message>
-    <message>
-        <source>pawns</source>
-        <translation>Bauern</translation>
-    </message>
-    <message>
-        <source>pawn</source>
-        <translation>Bauer</translation>
-    </message>
-    <message>
         <source>Black</source>
         <translation>Schwarz</translation>
     </message>

@@ -1381,54 +1381,6 @@ Consigue Tessaline e intenta encontrar la solución.
 <context>
     <name>SpokenPosition</name>
     <message>
-        <source>kings</source>
-        <translation>reyes</translation>
-    </message>
-    <message>
-        <source>king</source>
-        <translation>rey</translation>
-    </message>
-    <message>
-        <source>queens</source>
-        <translation>damas</translation>
-    </message>
-    <message>
-        <source>queen</source>
-        <translation>dama</translation>
-    </message>
-    <message>
-        <source>rooks</source>
-        <translation>torres</translation>
-    </message>
-    <message>
-        <source>rook</source>
-        <translation>torre</translation>
-    </message>
-    <message>
-        <source>bishops</source>
-        <translation>alfiles</translation>
-    </message>
-    <message>
-        <source>bishop</source>
-        <translation>alfil</translation>
-    </message>
-    <message>
-        <source>knights</source>
-        <translation>caballos</translation>
-    </message>
-    <message>
-        <source>knight</source>
-        <translation>caballo</translation>
-    </message>
-    <message>
-        <source>pawns</source>
-        <translation>peones</translation>
-    </message>
-    <message>
-        <source>pawn</source>
-        <translation>peón</translation>
-    </message>
-    <message>
         <source>Black</source>
         <translation>Negras</translation>
     </message>

@@ -1381,54 +1381,6 @@ Procurez-vous Tessaline et essayez de trouver la solution.
 <context>
     <name>SpokenPosition</name>
     <message>
-        <source>kings</source>
-        <translation>rois</translation>
-    </message>
-    <message>
-        <source>king</source>
-        <translation>roi</translation>
-    </message>
-    <message>
-        <source>queens</source>
-        <translation>dames</translation>
-    </message>
-    <message>
-        <source>queen</source>
-        <translation>dame</translation>
-    </message>
-    <message>
-        <source>rooks</source>
-        <translation>tours</translation>
-    </message>
-    <message>
-        <source>rook</source>
-        <translation>tour</translation>
-    </message>
-    <message>
-        <source>bishops</source>
-        <translation>fous</translation>
-    </message>
-    <message>
-        <source>bishop</source>
-        <translation>fou</translation>
-    </message>
-    <message>
-        <source>knights</source>
-        <translation>cavaliers</translation>
-    </message>
-    <message>
-        <source>knight</source>
-        <translation>cavalier</translation>
-    </message>
-    <message>
-        <source>pawns</source>
-        <translation>pions</translation>
-    </message>
-    <message>
-        <source>pawn</source>
-        <translation>pion</translation>
-    </message>
-    <message>
         <source>Black</source>
         <translation>Noirs</translation>
     </message>
@@ -1893,7 +1845,7 @@ Procurez-vous Tessaline et essayez de trouver la solution.
     </message>
     <message>
         <source>Mate in 2 packs: %1 of %2 problems solved.</source>
-        <translation>Séries de mat en 2&#xa0;: %1 problèmes résolus sur %2.</translation>
+        <translation>Packs de mat en 2 : %1 problèmes résolus sur %2.</translation>
     </message>
     <message>
         <source>Rating %1</source>

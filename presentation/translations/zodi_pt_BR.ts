@@ -1381,54 +1381,6 @@ Baixe o Tessaline e tente encontrar a solução.
 <context>
     <name>SpokenPosition</name>
     <message>
-        <source>kings</source>
-        <translation>reis</translation>
-    </message>
-    <message>
-        <source>king</source>
-        <translation>rei</translation>
-    </message>
-    <message>
-        <source>queens</source>
-        <translation>damas</translation>
-    </message>
-    <message>
-        <source>queen</source>
-        <translation>dama</translation>
-    </message>
-    <message>
-        <source>rooks</source>
-        <translation>torres</translation>
-    </message>
-    <message>
-        <source>rook</source>
-        <translation>torre</translation>
-    </message>
-    <message>
-        <source>bishops</source>
-        <translation>bispos</translation>
-    </message>
-    <message>
-        <source>bishop</source>
-        <translation>bispo</translation>
-    </message>
-    <message>
-        <source>knights</source>
-        <translation>cavalos</translation>
-    </message>
-    <message>
-        <source>knight</source>
-        <translation>cavalo</translation>
-    </message>
-    <message>
-        <source>pawns</source>
-        <translation>peões</translation>
-    </message>
-    <message>
-        <source>pawn</source>
-        <translation>peão</translation>
-    </message>
-    <message>
         <source>Black</source>
         <translation>Pretas</translation>
     </message>

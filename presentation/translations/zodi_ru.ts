@@ -1269,11 +1269,11 @@ Get the Tessaline and try to find the solution.
     </message>
     <message>
         <source>kings</source>
-        <translation>короля</translation>
+        <translation>короли</translation>
     </message>
     <message>
         <source>queens</source>
-        <translation>ферзя</translation>
+        <translation>ферзи</translation>
     </message>
     <message>
         <source>rooks</source>
@@ -1281,11 +1281,11 @@ Get the Tessaline and try to find the solution.
     </message>
     <message>
         <source>bishops</source>
-        <translation>слона</translation>
+        <translation>слоны</translation>
     </message>
     <message>
         <source>knights</source>
-        <translation>коня</translation>
+        <translation>кони</translation>
     </message>
     <message>
         <source>pawns</source>
@@ -1382,54 +1382,6 @@ Get the Tessaline and try to find the solution.
 </context>
 <context>
     <name>SpokenPosition</name>
-    <message>
-        <source>kings</source>
-        <translation>короли</translation>
-    </message>
-    <message>
-        <source>king</source>
-        <translation>король</translation>
-    </message>
-    <message>
-        <source>queens</source>
-        <translation>ферзи</translation>
-    </message>
-    <message>
-        <source>queen</source>
-        <translation>ферзь</translation>
-    </message>
-    <message>
-        <source>rooks</source>
-        <translation>ладьи</translation>
-    </message>
-    <message>
-        <source>rook</source>
-        <translation>ладья</translation>
-    </message>
-    <message>
-        <source>bishops</source>
-        <translation>слоны</translation>
-    </message>
-    <message>
-        <source>bishop</source>
-        <translation>слон</translation>
-    </message>
-    <message>
-        <source>knights</source>
-        <translation>кони</translation>
-    </message>
-    <message>
-        <source>knight</source>
-        <translation>конь</translation>
-    </message>
-    <message>
-        <source>pawns</source>
-        <translation>пешки</translation>
-    </message>
-    <message>
-        <source>pawn</source>
-        <translation>пешка</translation>
-    </message>
     <message>
         <source>Black</source>
         <translation>Чёрные</translation>
