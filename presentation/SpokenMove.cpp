@@ -286,8 +286,4 @@ QString TypedMoveRefusal(const TypedMove& typed, const QString& text) {
     return Words::tr("Not a move: %1").arg(text.trimmed());
 }
 
-QString Counted(int count, const QString& one, const QString& many) {
-    return QString::number(count) + ' ' + (count == 1 ? one : many);
-}
-
 } // namespace zodi

@@ -49,7 +49,4 @@ struct TypedMove;
 // to d1: write Rad1 or Rhd1."; empty for a move that can be played.
 [[nodiscard]] QString TypedMoveRefusal(const TypedMove& typed, const QString& text);
 
-// "1 queen", "7 queens" (English only: a translated count goes through tr's %n).
-[[nodiscard]] QString Counted(int count, const QString& one, const QString& many);
-
 } // namespace zodi
