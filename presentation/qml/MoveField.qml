@@ -23,6 +23,7 @@ ColumnLayout {
         placeholderTextColor: Theme.muted
         color: Theme.text
         selectionColor: Theme.selection
+        selectedTextColor: Theme.accentText
         font.family: Theme.fontFamily
         font.pixelSize: 16
         leftPadding: 10
