@@ -890,7 +890,7 @@ QString ChessBoardView::RefusedTap(const TileVM& tile) const {
     }
     if (const int selected = PlayerSelection(); selected >= 0 && tiles[selected].Piece)
         return tr("The %1 cannot go to %2.")
-            .arg(QString::fromLatin1(EnumName(tiles[selected].Piece->Piece)).toLower(), square);
+            .arg(KindName(tiles[selected].Piece->Piece), square);
     if (!tile.Piece)
         return tr("%1 is empty.").arg(square);
     const QString side = _board->ActivePlayer == PgnPlayer::Black ? tr("Black") : tr("White");
