@@ -1,5 +1,6 @@
 #include "presentation/AppHost.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
@@ -136,9 +137,15 @@ bool AppHost::SaveScreenshot(const QString& file) const {
     if (!_window)
         return false;
     const QImage image = _window->grabWindow();
-    const QFileInfo info(file);
-    if (image.isNull() || !QDir().mkpath(info.absolutePath()) || !image.save(file, "PNG")) {
-        qWarning().noquote() << "Cannot write the screenshot" << file;
+    // Encoded in memory and then written: Qt's PNG writer loses a row buffer when the file refuses
+    // its bytes midway (a full disk, /dev/full).
+    QByteArray png;
+    QBuffer buffer(&png);
+    const bool encoded = !image.isNull() && buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG");
+    QFile out(file);
+    if (!encoded || !QDir().mkpath(QFileInfo(file).absolutePath()) || !out.open(QIODevice::WriteOnly) ||
+        out.write(png) != png.size() || !out.flush()) {
+        qWarning().noquote() << "Cannot write the screenshot" << file << "-" << out.errorString();
         return false;
     }
     return true;
