@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSettings>
 #include <QFileInfo>
 #include <QImage>
 #include <QLoggingCategory>
@@ -25,6 +26,8 @@
 #include "presentation/ConfirmBehaviour.h"
 #include "presentation/GlobalScript.h"
 #include "presentation/Navigation.h"
+#include "presentation/RefusalWindow.h"
+#include "presentation/Translation.h"
 #include "presentation/host/DataFolder.h"
 #include "presentation/host/Signals.h"
 #include "presentation/host/SingleInstance.h"
@@ -153,6 +156,16 @@ bool AppHost::SaveScreenshot(const QString& file) const {
 
 namespace {
 
+// A refused start speaks the language the running one would: the option, the setting, the system's.
+void SpeakTheLanguage(const GlobalScript::StartOptions& options) {
+    const QString folder =
+        options.DataDir.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) : options.DataDir;
+    const QSettings settings(QDir(folder).filePath("settings.ini"), QSettings::IniFormat);
+    Translation::Instance().Apply(Translation::Resolve(options.Language,
+                                                       settings.value(Translation::kLanguageKey).toString(),
+                                                       Translation::SystemVariable));
+}
+
 // The window comes to the front when a later start hands over to this one.
 void RaiseOnHandOver(SingleInstance& instance, QQuickWindow* window) {
     instance.OnRaise([window = QPointer<QQuickWindow>(window)] {
@@ -237,6 +250,7 @@ int AppHost::Run(const CommandLine& line) {
         options.DataDir = DataFolderByBytes();
     GlobalScript::Configure(options);
 
+    SpeakTheLanguage(options); // a refusal is said in it
     // One instance per data folder. A plain start hands over to the running one; a start that is to
     // open a page or take a screenshot cannot, and says so.
     SingleInstance instance(options.DataDir.isEmpty()
@@ -244,9 +258,13 @@ int AppHost::Run(const CommandLine& line) {
                                 : options.DataDir);
     const bool plainStart = line.Open.empty() && line.Screenshot.empty();
     if (const auto claim = instance.Take(plainStart); claim != SingleInstance::Claim::First) {
-        (claim == SingleInstance::Claim::HandedOver ? std::cout : std::cerr)
-            << "zodi: " << instance.Message(claim).toStdString() << '\n';
-        return claim == SingleInstance::Claim::HandedOver ? 0 : 1;
+        const QString message = instance.Message(claim);
+        (claim == SingleInstance::Claim::HandedOver ? std::cout : std::cerr) << "zodi: " << message.toStdString() << '\n';
+        if (claim == SingleInstance::Claim::HandedOver)
+            return 0;
+        if (RefusalWindow::HasDisplay(QGuiApplication::platformName()))
+            RefusalWindow::Show(message);
+        return 1;
     }
 
     // A window larger than the screens is refused, where there are screens to show it: offscreen

@@ -840,6 +840,17 @@ Praktisch heißt das: Halte den Springer so nah am Rand wie möglich, ohne ihn e
     </message>
 </context>
 <context>
+    <name>RefusalWindow</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Zodi vi 2</source>
+        <translation>Zodi vi 2</translation>
+    </message>
+</context>
+<context>
     <name>RiddlePage</name>
     <message>
         <source>Eight queens stand and none attacks another.</source>
@@ -2112,15 +2123,15 @@ Hol dir Tessaline und versuche, die Lösung zu finden.
     </message>
     <message>
         <source>Zodi vi 2 is already running on %1; its window is brought to the front.</source>
-        <translation>Zodi vi 2 läuft bereits auf %1; sein Fenster wird nach vorn geholt.</translation>
+        <translation>Zodi vi 2 läuft bereits mit %1; sein Fenster wird in den Vordergrund geholt.</translation>
     </message>
     <message>
         <source>Zodi vi 2 on the computer %1 is using the data folder %2 (its lock file is %3). Close it there first.</source>
-        <translation>Zodi vi 2 auf dem Rechner %1 benutzt den Datenordner %2 (seine Sperrdatei ist %3). Schließe es dort zuerst.</translation>
+        <translation>Zodi vi 2 auf dem Computer %1 verwendet den Datenordner %2 (seine Sperrdatei ist %3). Beenden Sie es zuerst dort.</translation>
     </message>
     <message>
         <source>Another Zodi vi 2 is using the data folder %1 (its lock file is zodi.lock). Close it first.</source>
-        <translation>Ein anderes Zodi vi 2 benutzt den Datenordner %1 (seine Sperrdatei ist zodi.lock). Schließe es zuerst.</translation>
+        <translation>Ein anderes Zodi vi 2 verwendet den Datenordner %1 (seine Sperrdatei ist zodi.lock). Beenden Sie es zuerst.</translation>
     </message>
 </context>
 <context>

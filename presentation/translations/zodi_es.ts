@@ -840,6 +840,17 @@ En la práctica: mantén el caballo lo más cerca posible del borde, sin encerra
     </message>
 </context>
 <context>
+    <name>RefusalWindow</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Zodi vi 2</source>
+        <translation>Zodi vi 2</translation>
+    </message>
+</context>
+<context>
     <name>RiddlePage</name>
     <message>
         <source>Eight queens stand and none attacks another.</source>
@@ -2112,15 +2123,15 @@ Consigue Tessaline e intenta encontrar la solución.
     </message>
     <message>
         <source>Zodi vi 2 is already running on %1; its window is brought to the front.</source>
-        <translation>Zodi vi 2 ya se está ejecutando en %1; su ventana se trae al frente.</translation>
+        <translation>Zodi vi 2 ya se está ejecutando en %1; su ventana pasa al frente.</translation>
     </message>
     <message>
         <source>Zodi vi 2 on the computer %1 is using the data folder %2 (its lock file is %3). Close it there first.</source>
-        <translation>Zodi vi 2 en el ordenador %1 está usando la carpeta de datos %2 (su archivo de bloqueo es %3). Ciérralo allí primero.</translation>
+        <translation>Zodi vi 2 en el ordenador %1 está usando la carpeta de datos %2 (su archivo de bloqueo es %3). Ciérrelo primero allí.</translation>
     </message>
     <message>
         <source>Another Zodi vi 2 is using the data folder %1 (its lock file is zodi.lock). Close it first.</source>
-        <translation>Otro Zodi vi 2 está usando la carpeta de datos %1 (su archivo de bloqueo es zodi.lock). Ciérralo primero.</translation>
+        <translation>Otro Zodi vi 2 está usando la carpeta de datos %1 (su archivo de bloqueo es zodi.lock). Ciérrelo primero.</translation>
     </message>
 </context>
 <context>

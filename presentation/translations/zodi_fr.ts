@@ -840,6 +840,17 @@ En pratique, gardez le cavalier aussi près du bord que possible, sans l’enfer
     </message>
 </context>
 <context>
+    <name>RefusalWindow</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Zodi vi 2</source>
+        <translation>Zodi vi 2</translation>
+    </message>
+</context>
+<context>
     <name>RiddlePage</name>
     <message>
         <source>Eight queens stand and none attacks another.</source>
@@ -2112,15 +2123,15 @@ Procurez-vous Tessaline et essayez de trouver la solution.
     </message>
     <message>
         <source>Zodi vi 2 is already running on %1; its window is brought to the front.</source>
-        <translation>Zodi vi 2 est déjà lancé sur %1&#xa0;; sa fenêtre est mise au premier plan.</translation>
+        <translation>Zodi vi 2 est déjà lancé sur %1 ; sa fenêtre est mise au premier plan.</translation>
     </message>
     <message>
         <source>Zodi vi 2 on the computer %1 is using the data folder %2 (its lock file is %3). Close it there first.</source>
-        <translation>Zodi vi 2 sur l’ordinateur %1 utilise le dossier de données %2 (son fichier de verrou est %3). Fermez-le d’abord là-bas.</translation>
+        <translation>Zodi vi 2 sur l&apos;ordinateur %1 utilise le dossier de données %2 (son fichier de verrou est %3). Fermez-le d&apos;abord là-bas.</translation>
     </message>
     <message>
         <source>Another Zodi vi 2 is using the data folder %1 (its lock file is zodi.lock). Close it first.</source>
-        <translation>Un autre Zodi vi 2 utilise le dossier de données %1 (son fichier de verrou est zodi.lock). Fermez-le d’abord.</translation>
+        <translation>Un autre Zodi vi 2 utilise le dossier de données %1 (son fichier de verrou est zodi.lock). Fermez-le d&apos;abord.</translation>
     </message>
 </context>
 <context>

@@ -840,6 +840,17 @@ Na prática: mantenha o cavalo o mais perto possível da borda, sem prendê-lo.<
     </message>
 </context>
 <context>
+    <name>RefusalWindow</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Zodi vi 2</source>
+        <translation>Zodi vi 2</translation>
+    </message>
+</context>
+<context>
     <name>RiddlePage</name>
     <message>
         <source>Eight queens stand and none attacks another.</source>

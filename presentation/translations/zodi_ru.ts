@@ -842,6 +842,17 @@ A practical solution could be moving the knight as close to perimeter as it can 
     </message>
 </context>
 <context>
+    <name>RefusalWindow</name>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Zodi vi 2</source>
+        <translation>Zodi vi 2</translation>
+    </message>
+</context>
+<context>
     <name>RiddlePage</name>
     <message>
         <source>Eight queens stand and none attacks another.</source>

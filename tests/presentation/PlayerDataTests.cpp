@@ -6,6 +6,8 @@
 #include <QLockFile>
 #include <QFile>
 #include <QProcess>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QtTest/QtTest>
@@ -25,6 +27,7 @@
 #include "core/NavigationService.h"
 #include "database/DatabaseService.h"
 #include "database/FileDatabaseService.h"
+#include "presentation/RefusalWindow.h"
 #include "puzzles/PgnMateRiddleVM.h"
 
 using namespace zodi;
@@ -539,6 +542,42 @@ private slots:
             start.Check(dir.path(), said);
             if (QTest::currentTestFailed())
                 QFAIL(start.Name);
+        }
+    }
+
+    // A refused start on a display shows its text in a window, a dialog for screen readers, which
+    // Escape, Enter or OK closes; offscreen nobody would see it.
+    void refusalIsShownInAWindowOnADisplay() {
+        QVERIFY(!RefusalWindow::HasDisplay("offscreen"));
+        QVERIFY(!RefusalWindow::HasDisplay("minimal"));
+        QVERIFY(RefusalWindow::HasDisplay("xcb"));
+        QVERIFY(RefusalWindow::HasDisplay("wayland"));
+        const QString message = "Another Zodi vi 2 is using the data folder /x (its lock file is zodi.lock). Close it first.";
+        for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Space}) {
+            const RefusalWindow::Shown shown = RefusalWindow::Open(message);
+            QVERIFY(shown.Window);
+            QVERIFY(QTest::qWaitForWindowExposed(shown.Window.get()));
+            QCOMPARE(shown.Window->title(), QString("Zodi vi 2"));
+            QAccessibleInterface* root = QAccessible::queryAccessibleInterface(shown.Window.get());
+            QVERIFY(root);
+            // The dialog with its title and text, and its OK button with the focus.
+            QAccessibleInterface* dialog = nullptr;
+            std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* a) {
+                if (a->role() == QAccessible::Dialog && !dialog)
+                    dialog = a;
+                for (int i = 0; i < a->childCount(); ++i)
+                    if (QAccessibleInterface* child = a->child(i))
+                        walk(child);
+            };
+            walk(root);
+            QVERIFY(dialog);
+            QCOMPARE(dialog->text(QAccessible::Name), QString("Zodi vi 2"));
+            QCOMPARE(dialog->text(QAccessible::Description), message);
+            auto* ok = shown.Window->findChild<QQuickItem*>("refusalOk");
+            QVERIFY(ok);
+            QTRY_VERIFY(ok->hasActiveFocus());
+            QTest::keyClick(shown.Window.get(), key);
+            QTRY_VERIFY(!shown.Window->isVisible());
         }
     }
 };
