@@ -106,6 +106,10 @@ public:
     [[nodiscard]] static std::vector<AttemptRecord> GetAttempts();
     // Every change of the player's rating, kept ones included, in time order.
     [[nodiscard]] static std::vector<RatingRecord> GetRatingHistory();
+    // The attempts as the schedule of retries reads them (problem, start, end, outcome), by start.
+    [[nodiscard]] static std::vector<AttemptRecord> GetAttemptOutcomes();
+    // The latest rating record, kept ones included; empty before the first.
+    [[nodiscard]] static std::optional<RatingRecord> GetLastRating();
     // Every problem with its rating and standing, in Id order.
     [[nodiscard]] static std::vector<TrainingProblem> GetTrainingProblems();
     // The rating of one problem (TrainingProblem::Rating); 1500 when there is no such problem.

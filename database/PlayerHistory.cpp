@@ -1,11 +1,13 @@
 // The player's history: attempts, ratings, and the problems' ratings as training reads them.
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <memory>
 
 #include "core/Errors.h"
 #include "database/DatabaseService.h"
@@ -140,8 +142,57 @@ std::vector<RatingRecord> DatabaseService::GetRatingHistory() {
     return ratings;
 }
 
+std::vector<AttemptRecord> DatabaseService::GetAttemptOutcomes() {
+    SQLite::Database db = NewConnection();
+    db.exec("PRAGMA mmap_size = 67108864"); // pages read in place, not copied one by one
+    std::vector<AttemptRecord> attempts;
+    if (HistoryTables::Exists(db, HistoryTables::kAttempts)) {
+        // In row order, which is mostly start order, sorted here (cheaper than SQLite's sort without
+        // an index), and straight from SQLite: a year holds some ten thousand.
+        sqlite3_stmt* raw = nullptr;
+        if (sqlite3_prepare_v2(db.getHandle(),
+                               R"(SELECT "ProblemId", "Started", "Ended", "Outcome" FROM "AttemptRecord")", -1, &raw,
+                               nullptr) != SQLITE_OK)
+            throw SQLite::Exception(db.getHandle());
+        const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> row(raw, &sqlite3_finalize);
+        int step;
+        while ((step = sqlite3_step(raw)) == SQLITE_ROW) {
+            AttemptRecord& attempt = attempts.emplace_back();
+            attempt.ProblemId = sqlite3_column_int(raw, 0);
+            attempt.Started = sqlite3_column_int64(raw, 1);
+            attempt.Ended = sqlite3_column_int64(raw, 2);
+            attempt.Outcome = static_cast<AttemptOutcome>(
+                std::clamp(sqlite3_column_int(raw, 3), 0, static_cast<int>(AttemptOutcome::FirstTry)));
+        }
+        if (step != SQLITE_DONE)
+            throw SQLite::Exception(db.getHandle(), step);
+    }
+    for (const PendingWrite& write : PendingWrites("attempt"))
+        zodi::Merge(attempts, FromAttemptWrite(write).first);
+    const auto byStart = [](const AttemptRecord& a, const AttemptRecord& b) { return a.Started < b.Started; };
+    if (!std::is_sorted(attempts.begin(), attempts.end(), byStart))
+        std::stable_sort(attempts.begin(), attempts.end(), byStart);
+    return attempts;
+}
+
+std::optional<RatingRecord> DatabaseService::GetLastRating() {
+    SQLite::Database db = NewConnection();
+    std::optional<RatingRecord> last;
+    if (HistoryTables::Exists(db, HistoryTables::kRatings)) {
+        SQLite::Statement query(db, "SELECT " + HistoryTables::RatingColumns() +
+                                        R"( FROM "RatingRecord" ORDER BY "Id" DESC LIMIT 1)"); // written in time order
+        if (query.executeStep())
+            last = HistoryTables::ReadRating(query);
+    }
+    for (const PendingWrite& write : PendingWrites("attempt"))
+        if (const auto rating = FromAttemptWrite(write).second; rating && (!last || rating->Time >= last->Time))
+            last = rating;
+    return last;
+}
+
 std::vector<TrainingProblem> DatabaseService::GetTrainingProblems() {
     SQLite::Database db = NewConnection();
+    db.exec("PRAGMA mmap_size = 67108864");
     std::vector<std::string> columns;
     {
         SQLite::Statement info(db, R"(PRAGMA table_info("PgnRecord"))");

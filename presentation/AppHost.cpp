@@ -30,6 +30,7 @@
 #include "presentation/Translation.h"
 #include "presentation/host/DataFolder.h"
 #include "presentation/host/Signals.h"
+#include "presentation/TrainingScreen.h"
 #include "presentation/host/SingleInstance.h"
 #include "puzzles/GroupContentsVM.h"
 
@@ -104,6 +105,17 @@ QString AppHost::Open(const QString& page) {
         } catch (const std::exception& e) {
             return QString::fromStdString(e.what());
         }
+        return {};
+    }
+    if (page == "train") {
+        try {
+            return TrainingScreen::Open();
+        } catch (const std::exception& e) {
+            return QString::fromStdString(e.what());
+        }
+    }
+    if (page == "progress") {
+        navigation->ToProgress();
         return {};
     }
     if (navigation->ToRiddle(page))

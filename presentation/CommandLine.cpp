@@ -162,7 +162,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     line.Open = parser.value("open").toStdString();
     line.Language = parser.value("language").toStdString();
     if (parser.isSet("open")) {
-        static const std::regex page("menu|packs|pack:[" + PackRange() + "]|retry|problem:[0-9]{1,9}|settings|" +
+        static const std::regex page("menu|packs|pack:[" + PackRange() + "]|retry|train|progress|problem:[0-9]{1,9}|settings|" +
                                      RiddleIds("|", "|"));
         if (!std::regex_match(line.Open, page)) {
             line.Error = QCoreApplication::translate("CommandLine",

@@ -5,7 +5,10 @@
 #include <QDebug>
 #include <QQuickWindow>
 
+#include <map>
+
 #include "core/Global.h"
+#include "core/WallClock.h"
 #include "database/DatabaseService.h"
 #include "presentation/GlobalScript.h"
 #include "presentation/Keyboard.h"
@@ -13,6 +16,7 @@
 #include "presentation/Navigation.h"
 #include "presentation/Notifier.h"
 #include "presentation/SpokenMove.h"
+#include "presentation/TrainingScreen.h"
 #include "puzzles/GroupContentsVM.h"
 
 namespace zodi {
@@ -58,10 +62,23 @@ void GroupProblemsComponent::Draw(const std::vector<std::shared_ptr<PgnModel>>& 
             tile->deleteLater();
         }
         QQmlComponent* tileTemplate = GlobalScript::I ? GlobalScript::I->ProblemTileTemplate() : nullptr;
+        // The retry page says when training brings each problem back.
+        Training::RetrySchedule schedule;
+        if (_vm->IsRetry()) {
+            try {
+                schedule = Training::Schedule(DatabaseService::GetAttempts(), DatabaseService::GetTrainingProblems());
+            } catch (const std::exception& e) {
+                qWarning().noquote() << "Cannot read when the problems to retry are due:" << e.what();
+            }
+        }
+        const std::int64_t now = WallClock::NowMs();
         for (const auto& problem : problems) {
             GlobalScript::CreateItem(tileTemplate, _tilesContainer, [&](QQuickItem* created) {
-                if (auto* tile = qobject_cast<MateIn2PreviewItem*>(created))
+                if (auto* tile = qobject_cast<MateIn2PreviewItem*>(created)) {
                     tile->WireModel(problem, _vm->GroupOf(*problem));
+                    if (const auto retry = schedule.find(problem->Id); retry != schedule.end())
+                        tile->SetDueText(TrainingScreen::DueLine(retry->second, now));
+                }
             });
         }
     }

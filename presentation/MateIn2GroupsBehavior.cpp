@@ -10,6 +10,7 @@
 #include "presentation/Notifier.h"
 #include "presentation/SpokenMove.h"
 #include "presentation/Translation.h"
+#include "presentation/TrainingScreen.h"
 #include "puzzles/GroupContentsVM.h"
 #include "puzzles/PlayerRating.h"
 
@@ -102,6 +103,27 @@ void MateIn2GroupsBehavior::SayOpened() {
 int MateIn2GroupsBehavior::ReturnRow() const {
     const Navigation* navigation = GlobalScript::I ? GlobalScript::I->GetNavigation() : nullptr;
     return navigation ? navigation->ReturnPack() : 0;
+}
+
+void MateIn2GroupsBehavior::TrainCommand() {
+    GlobalScript::Guard("Opening training", [] {
+        if (const QString why = TrainingScreen::Open(); !why.isEmpty())
+            NavigationService::DisplayAlert(tr("Train").toStdString(), why.toStdString(), "OK").Detach();
+    });
+}
+
+void MateIn2GroupsBehavior::ProgressCommand() {
+    if (GlobalScript::I && GlobalScript::I->GetNavigation())
+        GlobalScript::I->GetNavigation()->ToProgress();
+}
+
+int MateIn2GroupsBehavior::Difficulty() { return static_cast<int>(TrainingScreen::Difficulty()); }
+
+void MateIn2GroupsBehavior::SetDifficulty(int difficulty) {
+    if (difficulty < 0 || difficulty > 2 || difficulty == Difficulty())
+        return;
+    TrainingScreen::SetDifficulty(static_cast<Training::Difficulty>(difficulty));
+    emit difficultyChanged();
 }
 
 void MateIn2GroupsBehavior::BackCommand() {

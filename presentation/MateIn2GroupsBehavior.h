@@ -17,6 +17,8 @@ class MateIn2GroupsBehavior : public QQuickItem {
     Q_PROPERTY(QString retryCountText READ RetryCountText NOTIFY retryCountTextChanged)
     // "Rating 1512": the player's rating; read again each time the screen is shown.
     Q_PROPERTY(QString ratingText READ RatingText NOTIFY ratingTextChanged)
+    // Training's difficulty: 0 easier, 1 normal, 2 harder (about 300 points below, at, above the rating).
+    Q_PROPERTY(int difficulty READ Difficulty WRITE SetDifficulty NOTIFY difficultyChanged)
 
 public:
     explicit MateIn2GroupsBehavior(QQuickItem* parent = nullptr);
@@ -30,6 +32,12 @@ public:
     Q_INVOKABLE void BackCommand();
     // Opens the problems solved but not at the first try, and those tried but not solved.
     Q_INVOKABLE void RetryCommand();
+    // The next problem for the player: due retries first, then one near the rating.
+    Q_INVOKABLE void TrainCommand();
+    // The pictures of the player's progress.
+    Q_INVOKABLE void ProgressCommand();
+    [[nodiscard]] static int Difficulty();
+    void SetDifficulty(int difficulty);
 
     [[nodiscard]] QString RetryCountText() const { return _retryCountText; }
     // Says what the screen is when it is shown: "Mate in 2 packs: 37 of 2895 problems solved."
@@ -44,6 +52,7 @@ signals:
     void problemsSolvedTextChanged();
     void retryCountTextChanged();
     void ratingTextChanged();
+    void difficultyChanged();
 
 protected:
     void componentComplete() override;

@@ -41,7 +41,20 @@ void MateIn2PreviewItem::Clicked() {
     }
 }
 
+void MateIn2PreviewItem::SetDueText(const QString& text) {
+    if (text == _dueText)
+        return;
+    _dueText = text;
+    emit wired();
+}
+
 QString MateIn2PreviewItem::Description() const {
+    if (!_dueText.isEmpty())
+        return StandingText() + ", " + _dueText;
+    return StandingText();
+}
+
+QString MateIn2PreviewItem::StandingText() const {
     if (!_playable)
         return tr("%1, cannot be played").arg(_pieces);
     switch (_standing) {

@@ -29,6 +29,8 @@ class MateIn2PreviewItem : public QQuickItem {
     // False when the problem's position cannot be read: the tile says so, and a click tells why.
     Q_PROPERTY(bool playable READ Playable NOTIFY wired)
     Q_PROPERTY(QVariantList miniature READ Miniature NOTIFY wired)
+    // On the retry page: when the problem comes back in training ("Due in 3 days"); else empty.
+    Q_PROPERTY(QString dueText READ DueText NOTIFY wired)
 
 public:
     explicit MateIn2PreviewItem(QQuickItem* parent = nullptr);
@@ -50,11 +52,15 @@ public:
     [[nodiscard]] bool Playable() const { return _playable; }
     [[nodiscard]] QString Description() const;
     [[nodiscard]] QVariantList Miniature() const { return _miniature; }
+    [[nodiscard]] QString DueText() const { return _dueText; }
+    void SetDueText(const QString& text);
 
 signals:
     void wired();
 
 private:
+    [[nodiscard]] QString StandingText() const;
+
     std::shared_ptr<PgnModel> _model;
     std::function<void()> _clickHandler;
     QString _title;
@@ -65,6 +71,7 @@ private:
     bool _previewShown = false;
     bool _playable = true;
     QVariantList _miniature;
+    QString _dueText;
 };
 
 } // namespace zodi

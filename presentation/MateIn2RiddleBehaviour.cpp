@@ -470,7 +470,7 @@ void MateIn2RiddleBehaviour::NextProblemCommand() {
     if (_model->Pgn->Id == before) { // the pack's last problem, or a load that failed and said so
         _pendingEvent = SpokenEvent::None;
         if (!GlobalScript::DialogOpen()) // nothing changes; a listener still hears why
-            Notifier::Say(tr("This is the last problem of the pack."));
+            Notifier::Say(_training ? tr("Nothing more to train just now.") : tr("This is the last problem of the pack."));
         return;
     }
     _ratingSpoken = false;

@@ -73,6 +73,9 @@ public:
     void WireModel(std::shared_ptr<PgnMateRiddleVM> model);
     [[nodiscard]] const std::shared_ptr<PgnMateRiddleVM>& Model() const { return _model; }
 
+    // Opened by training: Next takes the next problem to train, Back returns to the packs screen.
+    void SetTraining(bool training) { _training = training; }
+
     Q_INVOKABLE void UndoCommand();
     Q_INVOKABLE void ResetCommand();
     Q_INVOKABLE void SolutionCommand();
@@ -234,6 +237,7 @@ private:
     std::optional<BookLine::Kind> _line;
     bool _lineToTell = false;
     QString _ratingText;
+    bool _training = false;
     // The rating line has been said for the problem on the board.
     bool _ratingSpoken = false;
 

@@ -188,17 +188,21 @@ bool Navigation::ToRiddle(const QString& id) {
     return true;
 }
 
-void Navigation::ToSettings() {
+void Navigation::ToPage(const QString& id, const QString& file) {
     QQmlEngine* engine = qmlEngine(this);
     if (!engine)
         return;
-    QQmlComponent*& page = _riddleTemplates["settings"];
+    QQmlComponent*& page = _riddleTemplates[id];
     if (!page)
-        page = new QQmlComponent(engine, QUrl(QStringLiteral("qrc:/Zodi/SettingsPage.qml")), this);
+        page = new QQmlComponent(engine, QUrl(QStringLiteral("qrc:/Zodi/") + file), this);
     CloseAll();
     Keyboard::FocusPage(CreatePage(page));
     emit currentPageChanged();
 }
+
+void Navigation::ToSettings() { ToPage("settings", "SettingsPage.qml"); }
+
+void Navigation::ToProgress() { ToPage("progress", "ProgressPage.qml"); }
 
 void Navigation::Το8QueensPuzzle() { ToRiddle("queens"); }
 

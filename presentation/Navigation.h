@@ -60,6 +60,8 @@ public:
     Q_INVOKABLE bool ToRiddle(const QString& id);
     // A new settings page in the page container.
     Q_INVOKABLE void ToSettings();
+    // The progress page in the page container; its Back returns to the packs screen.
+    Q_INVOKABLE void ToProgress();
     // Destroys every page of the container and hides the packs screen.
     Q_INVOKABLE void CloseAll();
     // Escape: the current page's back command, when it has one and no dialog is open. False when
@@ -87,6 +89,8 @@ signals:
 
 private:
     QQuickItem* CreatePage(QQmlComponent* component);
+    // A page made from the module's QML file, its template kept by id.
+    void ToPage(const QString& id, const QString& file);
     // Keys keep reaching the page: the focus goes back to it when nothing holds it.
     void KeepFocusOnPage();
 

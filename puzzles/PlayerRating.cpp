@@ -16,7 +16,8 @@ Glicko2Rating Current(const std::vector<RatingRecord>& history) {
 
 Glicko2Rating Current() {
     try {
-        return Current(DatabaseService::GetRatingHistory());
+        const std::optional<RatingRecord> last = DatabaseService::GetLastRating();
+        return last ? Glicko2Rating{last->Rating, last->Deviation, last->Volatility} : Glicko2Rating{};
     } catch (const std::exception& e) {
         std::clog << "Cannot read the rating history: " << e.what() << '\n';
         return {};

@@ -26,8 +26,9 @@ std::int64_t DaysAfter(std::int64_t ms, int days) { return WallClock::StartOfDay
 
 } // namespace
 
-std::map<int, Retry> Schedule(const std::vector<AttemptRecord>& attempts, const std::vector<TrainingProblem>& problems) {
-    std::map<int, Retry> schedule;
+RetrySchedule Schedule(const std::vector<AttemptRecord>& attempts, const std::vector<TrainingProblem>& problems) {
+    RetrySchedule schedule;
+    schedule.reserve(problems.size());
     for (const AttemptRecord& attempt : attempts) {
         if (attempt.ProblemId == 0)
             continue;
@@ -50,12 +51,13 @@ std::map<int, Retry> Schedule(const std::vector<AttemptRecord>& attempts, const 
     return schedule;
 }
 
-std::optional<Choice> Next(const std::vector<TrainingProblem>& problems, const std::map<int, Retry>& schedule,
+std::optional<Choice> Next(const std::vector<TrainingProblem>& problems, const RetrySchedule& schedule,
                            double rating, Difficulty difficulty, std::int64_t now, const std::set<int>& skip) {
     // The retry due longest ago.
     std::optional<std::pair<std::int64_t, int>> due;
     for (const auto& [id, retry] : schedule)
-        if (!retry.Learnt && retry.Due <= now && !skip.count(id) && (!due || retry.Due < due->first))
+        if (!retry.Learnt && retry.Due <= now && !skip.count(id) &&
+            (!due || std::pair(retry.Due, id) < *due)) // ties in pack order, whatever the table's order
             due = {retry.Due, id};
     if (due)
         return Choice{due->second, true};
@@ -79,8 +81,7 @@ std::optional<Choice> Next(const std::vector<TrainingProblem>& problems, const s
 
 std::optional<Choice> NextFromDatabase(Difficulty difficulty, const std::set<int>& skip) {
     const std::vector<TrainingProblem> problems = DatabaseService::GetTrainingProblems();
-    const std::vector<RatingRecord> ratings = DatabaseService::GetRatingHistory();
-    return Next(problems, Schedule(DatabaseService::GetAttempts(), problems), PlayerRating::Current(ratings).Rating,
+    return Next(problems, Schedule(DatabaseService::GetAttemptOutcomes(), problems), PlayerRating::Current().Rating,
                 difficulty, WallClock::NowMs(), skip);
 }
 

@@ -10,7 +10,7 @@
 //   const auto next = Training::Next(problems, schedule, rating, Training::Difficulty::Normal, now, {});
 
 #include <cstdint>
-#include <map>
+#include <unordered_map>
 #include <optional>
 #include <set>
 #include <vector>
@@ -36,10 +36,12 @@ struct Retry {
     bool Learnt = false; // solved at the first try on every return: it does not come back
 };
 
+using RetrySchedule = std::unordered_map<int, Retry>;
+
 // The schedule from the attempts in start order, for the problems that have failed once; a problem to
 // retry by its flags (tried and unsolved, or solved but not at the first try) without any attempt on
 // record is due at once. A solve at the first try before the problem is due changes nothing.
-[[nodiscard]] std::map<int, Retry> Schedule(const std::vector<AttemptRecord>& attempts,
+[[nodiscard]] RetrySchedule Schedule(const std::vector<AttemptRecord>& attempts,
                                             const std::vector<TrainingProblem>& problems);
 
 struct Choice {
@@ -49,7 +51,7 @@ struct Choice {
 
 // The next problem, leaving out those in skip (already offered); none when nothing is left.
 [[nodiscard]] std::optional<Choice> Next(const std::vector<TrainingProblem>& problems,
-                                         const std::map<int, Retry>& schedule, double rating, Difficulty difficulty,
+                                         const RetrySchedule& schedule, double rating, Difficulty difficulty,
                                          std::int64_t now, const std::set<int>& skip);
 
 // The same over the database, at the player's current rating and the wall clock's time.

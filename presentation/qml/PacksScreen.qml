@@ -56,29 +56,15 @@ MateIn2GroupsBehavior {
             }
         }
 
-        RowLayout {
+        Text {
+            objectName: "problemsSolvedText"
             Layout.fillWidth: true
             Layout.leftMargin: column.inset
-            Layout.rightMargin: column.inset
-            spacing: 12
-            Text {
-                objectName: "problemsSolvedText"
-                Layout.fillWidth: true
-                text: screen.problemsSolvedText
-                Accessible.name: text
-                color: Theme.muted
-                font.family: Theme.fontFamily
-                font.pixelSize: 17
-            }
-            Text {
-                objectName: "ratingText"
-                text: screen.ratingText
-                Accessible.name: text
-                color: Theme.gold
-                font.family: Theme.fontFamily
-                font.pixelSize: 17
-                font.bold: true
-            }
+            text: screen.problemsSolvedText
+            Accessible.name: text
+            color: Theme.muted
+            font.family: Theme.fontFamily
+            font.pixelSize: 17
         }
 
         Flickable {
@@ -104,7 +90,7 @@ MateIn2GroupsBehavior {
                 topPadding: 8
                 bottomPadding: 8
                 // Five rows fill the height while they can, within limits; below that the list scrolls.
-                property real rowHeight: Math.floor(Math.max(84, Math.min(screen.wide ? 240 : 160, (flick.height - 5 * spacing - retry.height
+                property real rowHeight: Math.floor(Math.max(84, Math.min(screen.wide ? 240 : 160, (flick.height - 7 * spacing - 3 * retry.height
                                                                               - topPadding - bottomPadding) / 5)))
 
                 Item {
@@ -183,6 +169,40 @@ MateIn2GroupsBehavior {
                         control: retry
                         radiusOfControl: 10
                     }
+                }
+
+                // Training: due retries first, then new problems near the rating, at the difficulty
+                // chosen beside it.
+                EntryRow {
+                    objectName: "trainEntry"
+                    width: parent.width
+                    scale: screen.rowScale
+                    title: qsTr("Train")
+                    line: qsTr("Retries that are due, then new problems near your rating")
+                    onActivated: screen.TrainCommand()
+                    Repeater {
+                        model: [qsTr("Easier"), qsTr("Normal"), qsTr("Harder")]
+                        ThemedButton {
+                            required property int index
+                            required property string modelData
+                            text: modelData
+                            checkable: true
+                            checked: screen.difficulty === index
+                            Accessible.name: qsTr("Difficulty: %1").arg(modelData)
+                            Accessible.checkable: true
+                            Accessible.checked: checked
+                            onClicked: screen.difficulty = index
+                        }
+                    }
+                }
+                EntryRow {
+                    objectName: "progressEntry"
+                    width: parent.width
+                    scale: screen.rowScale
+                    title: qsTr("Progress")
+                    line: qsTr("Your rating, solved problems, days played and time per problem")
+                    count: screen.ratingText
+                    onActivated: screen.ProgressCommand()
                 }
             }
         }

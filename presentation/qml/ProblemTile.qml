@@ -85,6 +85,31 @@ MateIn2PreviewItem {
         pieces: tile.miniature
     }
 
+    // On the retry page: when training brings it back.
+    Rectangle {
+        visible: tile.dueText.length > 0
+        anchors.horizontalCenter: mini.horizontalCenter
+        anchors.bottom: mini.bottom
+        anchors.bottomMargin: 4
+        width: Math.min(mini.width - 8, dueLabel.implicitWidth + 12)
+        height: dueLabel.implicitHeight + 4
+        radius: 4
+        color: Theme.surface
+        opacity: 0.92
+        Text {
+            id: dueLabel
+            anchors.centerIn: parent
+            width: parent.width - 8
+            text: tile.dueText
+            color: Theme.gold
+            font.family: Theme.fontFamily
+            font.pixelSize: Math.max(11, tile.band * 0.6)
+            font.bold: true
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+        }
+    }
+
     Text {
         visible: !tile.playable
         anchors.fill: mini

@@ -625,6 +625,38 @@ Praktisch heißt das: Halte den Springer so nah am Rand wie möglich, ohne ihn e
         <source>Packs</source>
         <translation>Pakete</translation>
     </message>
+    <message>
+        <source>Train</source>
+        <translation>Trainieren</translation>
+    </message>
+    <message>
+        <source>Retries that are due, then new problems near your rating</source>
+        <translation>Fällige Wiederholungen, dann neue Aufgaben nahe deiner Wertung</translation>
+    </message>
+    <message>
+        <source>Easier</source>
+        <translation>Leichter</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Harder</source>
+        <translation>Schwerer</translation>
+    </message>
+    <message>
+        <source>Difficulty: %1</source>
+        <translation>Schwierigkeit: %1</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Your rating, solved problems, days played and time per problem</source>
+        <translation>Deine Wertung, gelöste Aufgaben, Spieltage und Zeit pro Aufgabe</translation>
+    </message>
 </context>
 <context>
     <name>PageKeys</name>
@@ -822,6 +854,37 @@ Praktisch heißt das: Halte den Springer so nah am Rand wie möglich, ohne ihn e
     <message>
         <source>cannot be played</source>
         <translation>nicht spielbar</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressPage</name>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Rating over time</source>
+        <translation>Wertung im Verlauf</translation>
+    </message>
+    <message>
+        <source>Solved and at the first try, per pack</source>
+        <translation>Gelöst und im ersten Versuch, pro Paket</translation>
+    </message>
+    <message>
+        <source>Days played</source>
+        <translation>Spieltage</translation>
+    </message>
+    <message>
+        <source>Time per problem</source>
+        <translation>Zeit pro Aufgabe</translation>
+    </message>
+    <message>
+        <source>Pack %1</source>
+        <translation>Paket %1</translation>
     </message>
 </context>
 <context>
@@ -1527,6 +1590,36 @@ Hol dir Tessaline und versuche, die Lösung zu finden.
     </message>
 </context>
 <context>
+    <name>TrainingScreen</name>
+    <message>
+        <source>The application has not started.</source>
+        <translation>Die Anwendung ist noch nicht gestartet.</translation>
+    </message>
+    <message>
+        <source>Nothing to train: every problem has been tried, and no retry is due yet.</source>
+        <translation>Nichts zu trainieren: Jede Aufgabe wurde versucht, und keine Wiederholung ist fällig.</translation>
+    </message>
+    <message>
+        <source>Learnt</source>
+        <translation>Gelernt</translation>
+    </message>
+    <message>
+        <source>Due now</source>
+        <translation>Jetzt fällig</translation>
+    </message>
+    <message>
+        <source>Due tomorrow</source>
+        <translation>Morgen fällig</translation>
+    </message>
+    <message numerus="yes">
+        <source>Due in %n days</source>
+        <translation>
+            <numerusform>In %n Tag fällig</numerusform>
+            <numerusform>In %n Tagen fällig</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>zodi::ChessBoardTileView</name>
     <message>
         <source>%1, %2</source>
@@ -1862,6 +1955,10 @@ Hol dir Tessaline und versuche, die Lösung zu finden.
         <source>Rating %1</source>
         <translation>Wertung %1</translation>
     </message>
+    <message>
+        <source>Train</source>
+        <translation>Trainieren</translation>
+    </message>
 </context>
 <context>
     <name>zodi::MateIn2PreviewItem</name>
@@ -2074,6 +2171,60 @@ Hol dir Tessaline und versuche, die Lösung zu finden.
     <message>
         <source>Rating %1, down %2.</source>
         <translation>Wertung %1, %2 niedriger.</translation>
+    </message>
+    <message>
+        <source>Nothing more to train just now.</source>
+        <translation>Gerade gibt es nichts mehr zu trainieren.</translation>
+    </message>
+</context>
+<context>
+    <name>zodi::ProgressBehaviour</name>
+    <message>
+        <source>Rating %1: no problem rated yet.</source>
+        <translation>Wertung %1: noch keine Aufgabe gewertet.</translation>
+    </message>
+    <message>
+        <source>Rating %1, up %2 in the last %3 days.</source>
+        <translation>Wertung %1, in den letzten %3 Tagen %2 höher.</translation>
+    </message>
+    <message>
+        <source>Rating %1, down %2 in the last %3 days.</source>
+        <translation>Wertung %1, in den letzten %3 Tagen %2 niedriger.</translation>
+    </message>
+    <message>
+        <source>Rating %1, unchanged in the last %2 days.</source>
+        <translation>Wertung %1, in den letzten %2 Tagen unverändert.</translation>
+    </message>
+    <message>
+        <source>Pack %1: %2 of %3 solved, %4 at the first try.</source>
+        <translation>Paket %1: %2 von %3 gelöst, %4 im ersten Versuch.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Days played: %1, %2 of them in the last 12 weeks. Current streak: %n days.</source>
+        <translation>
+            <numerusform>Spieltage: %1, davon %2 in den letzten 12 Wochen. Aktuelle Serie: %n Tag.</numerusform>
+            <numerusform>Spieltage: %1, davon %2 in den letzten 12 Wochen. Aktuelle Serie: %n Tage.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>Time per problem: nothing solved yet.</source>
+        <translation>Zeit pro Aufgabe: noch nichts gelöst.</translation>
+    </message>
+    <message>
+        <source>Time per solved problem, the median: %1.</source>
+        <translation>Zeit pro gelöster Aufgabe, der Median: %1.</translation>
+    </message>
+    <message>
+        <source>Pack %1: %2.</source>
+        <translation>Paket %1: %2.</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,16 @@
     </message>
 </context>
 <context>
+    <name>TrainingScreen</name>
+    <message numerus="yes">
+        <source>Due in %n days</source>
+        <translation>
+            <numerusform>Due in %n day</numerusform>
+            <numerusform>Due in %n days</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>zodi::EightQueensRiddleBehaviour</name>
     <message numerus="yes">
         <source>%n queen(s) to place.</source>
@@ -109,6 +119,16 @@
         <translation>
             <numerusform>Full solution: %n line after the Back button.</numerusform>
             <numerusform>Full solution: %n lines after the Back button.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>zodi::ProgressBehaviour</name>
+    <message numerus="yes">
+        <source>Days played: %1, %2 of them in the last 12 weeks. Current streak: %n days.</source>
+        <translation>
+            <numerusform>Days played: %1, %2 of them in the last 12 weeks. Current streak: %n day.</numerusform>
+            <numerusform>Days played: %1, %2 of them in the last 12 weeks. Current streak: %n days.</numerusform>
         </translation>
     </message>
 </context>

@@ -625,6 +625,38 @@ En la práctica: mantén el caballo lo más cerca posible del borde, sin encerra
         <source>Packs</source>
         <translation>Paquetes</translation>
     </message>
+    <message>
+        <source>Train</source>
+        <translation>Entrenar</translation>
+    </message>
+    <message>
+        <source>Retries that are due, then new problems near your rating</source>
+        <translation>Repeticiones pendientes, luego problemas nuevos cerca de tu puntuación</translation>
+    </message>
+    <message>
+        <source>Easier</source>
+        <translation>Más fácil</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Harder</source>
+        <translation>Más difícil</translation>
+    </message>
+    <message>
+        <source>Difficulty: %1</source>
+        <translation>Dificultad: %1</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>Your rating, solved problems, days played and time per problem</source>
+        <translation>Tu puntuación, problemas resueltos, días jugados y tiempo por problema</translation>
+    </message>
 </context>
 <context>
     <name>PageKeys</name>
@@ -822,6 +854,37 @@ En la práctica: mantén el caballo lo más cerca posible del borde, sin encerra
     <message>
         <source>cannot be played</source>
         <translation>no se puede jugar</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressPage</name>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>Rating over time</source>
+        <translation>Puntuación a lo largo del tiempo</translation>
+    </message>
+    <message>
+        <source>Solved and at the first try, per pack</source>
+        <translation>Resueltos y al primer intento, por paquete</translation>
+    </message>
+    <message>
+        <source>Days played</source>
+        <translation>Días jugados</translation>
+    </message>
+    <message>
+        <source>Time per problem</source>
+        <translation>Tiempo por problema</translation>
+    </message>
+    <message>
+        <source>Pack %1</source>
+        <translation>Paquete %1</translation>
     </message>
 </context>
 <context>
@@ -1527,6 +1590,36 @@ Consigue Tessaline e intenta encontrar la solución.
     </message>
 </context>
 <context>
+    <name>TrainingScreen</name>
+    <message>
+        <source>The application has not started.</source>
+        <translation>La aplicación no se ha iniciado.</translation>
+    </message>
+    <message>
+        <source>Nothing to train: every problem has been tried, and no retry is due yet.</source>
+        <translation>Nada que entrenar: se han intentado todos los problemas y no hay repeticiones pendientes.</translation>
+    </message>
+    <message>
+        <source>Learnt</source>
+        <translation>Aprendido</translation>
+    </message>
+    <message>
+        <source>Due now</source>
+        <translation>Pendiente ahora</translation>
+    </message>
+    <message>
+        <source>Due tomorrow</source>
+        <translation>Pendiente mañana</translation>
+    </message>
+    <message numerus="yes">
+        <source>Due in %n days</source>
+        <translation>
+            <numerusform>Pendiente en %n día</numerusform>
+            <numerusform>Pendiente en %n días</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>zodi::ChessBoardTileView</name>
     <message>
         <source>%1, %2</source>
@@ -1862,6 +1955,10 @@ Consigue Tessaline e intenta encontrar la solución.
         <source>Rating %1</source>
         <translation>Puntuación %1</translation>
     </message>
+    <message>
+        <source>Train</source>
+        <translation>Entrenar</translation>
+    </message>
 </context>
 <context>
     <name>zodi::MateIn2PreviewItem</name>
@@ -2074,6 +2171,60 @@ Consigue Tessaline e intenta encontrar la solución.
     <message>
         <source>Rating %1, down %2.</source>
         <translation>Puntuación %1, baja %2.</translation>
+    </message>
+    <message>
+        <source>Nothing more to train just now.</source>
+        <translation>Por ahora no hay nada más que entrenar.</translation>
+    </message>
+</context>
+<context>
+    <name>zodi::ProgressBehaviour</name>
+    <message>
+        <source>Rating %1: no problem rated yet.</source>
+        <translation>Puntuación %1: todavía ningún problema puntuado.</translation>
+    </message>
+    <message>
+        <source>Rating %1, up %2 in the last %3 days.</source>
+        <translation>Puntuación %1, sube %2 en los últimos %3 días.</translation>
+    </message>
+    <message>
+        <source>Rating %1, down %2 in the last %3 days.</source>
+        <translation>Puntuación %1, baja %2 en los últimos %3 días.</translation>
+    </message>
+    <message>
+        <source>Rating %1, unchanged in the last %2 days.</source>
+        <translation>Puntuación %1, sin cambios en los últimos %2 días.</translation>
+    </message>
+    <message>
+        <source>Pack %1: %2 of %3 solved, %4 at the first try.</source>
+        <translation>Paquete %1: %2 de %3 resueltos, %4 al primer intento.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Days played: %1, %2 of them in the last 12 weeks. Current streak: %n days.</source>
+        <translation>
+            <numerusform>Días jugados: %1, %2 de ellos en las últimas 12 semanas. Racha actual: %n día.</numerusform>
+            <numerusform>Días jugados: %1, %2 de ellos en las últimas 12 semanas. Racha actual: %n días.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>Time per problem: nothing solved yet.</source>
+        <translation>Tiempo por problema: todavía nada resuelto.</translation>
+    </message>
+    <message>
+        <source>Time per solved problem, the median: %1.</source>
+        <translation>Tiempo por problema resuelto, la mediana: %1.</translation>
+    </message>
+    <message>
+        <source>Pack %1: %2.</source>
+        <translation>Paquete %1: %2.</translation>
     </message>
 </context>
 <context>

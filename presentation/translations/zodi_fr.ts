@@ -625,6 +625,38 @@ En pratique, gardez le cavalier aussi près du bord que possible, sans l’enfer
         <source>Packs</source>
         <translation>Séries</translation>
     </message>
+    <message>
+        <source>Train</source>
+        <translation>S&apos;entraîner</translation>
+    </message>
+    <message>
+        <source>Retries that are due, then new problems near your rating</source>
+        <translation>Les reprises dues, puis de nouveaux problèmes proches de votre classement</translation>
+    </message>
+    <message>
+        <source>Easier</source>
+        <translation>Plus facile</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Harder</source>
+        <translation>Plus difficile</translation>
+    </message>
+    <message>
+        <source>Difficulty: %1</source>
+        <translation>Difficulté : %1</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progrès</translation>
+    </message>
+    <message>
+        <source>Your rating, solved problems, days played and time per problem</source>
+        <translation>Votre classement, les problèmes résolus, les jours joués et le temps par problème</translation>
+    </message>
 </context>
 <context>
     <name>PageKeys</name>
@@ -822,6 +854,37 @@ En pratique, gardez le cavalier aussi près du bord que possible, sans l’enfer
     <message>
         <source>cannot be played</source>
         <translation>injouable</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressPage</name>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progrès</translation>
+    </message>
+    <message>
+        <source>Rating over time</source>
+        <translation>Le classement au fil du temps</translation>
+    </message>
+    <message>
+        <source>Solved and at the first try, per pack</source>
+        <translation>Résolus et du premier coup, par pack</translation>
+    </message>
+    <message>
+        <source>Days played</source>
+        <translation>Jours joués</translation>
+    </message>
+    <message>
+        <source>Time per problem</source>
+        <translation>Temps par problème</translation>
+    </message>
+    <message>
+        <source>Pack %1</source>
+        <translation>Pack %1</translation>
     </message>
 </context>
 <context>
@@ -1527,6 +1590,36 @@ Procurez-vous Tessaline et essayez de trouver la solution.
     </message>
 </context>
 <context>
+    <name>TrainingScreen</name>
+    <message>
+        <source>The application has not started.</source>
+        <translation>L&apos;application n&apos;a pas démarré.</translation>
+    </message>
+    <message>
+        <source>Nothing to train: every problem has been tried, and no retry is due yet.</source>
+        <translation>Rien à travailler : chaque problème a été essayé et aucune reprise n&apos;est due.</translation>
+    </message>
+    <message>
+        <source>Learnt</source>
+        <translation>Acquis</translation>
+    </message>
+    <message>
+        <source>Due now</source>
+        <translation>À refaire maintenant</translation>
+    </message>
+    <message>
+        <source>Due tomorrow</source>
+        <translation>À refaire demain</translation>
+    </message>
+    <message numerus="yes">
+        <source>Due in %n days</source>
+        <translation>
+            <numerusform>À refaire dans %n jour</numerusform>
+            <numerusform>À refaire dans %n jours</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>zodi::ChessBoardTileView</name>
     <message>
         <source>%1, %2</source>
@@ -1862,6 +1955,10 @@ Procurez-vous Tessaline et essayez de trouver la solution.
         <source>Rating %1</source>
         <translation>Cote %1</translation>
     </message>
+    <message>
+        <source>Train</source>
+        <translation>S&apos;entraîner</translation>
+    </message>
 </context>
 <context>
     <name>zodi::MateIn2PreviewItem</name>
@@ -2074,6 +2171,60 @@ Procurez-vous Tessaline et essayez de trouver la solution.
     <message>
         <source>Rating %1, down %2.</source>
         <translation>Classement %1, en baisse de %2.</translation>
+    </message>
+    <message>
+        <source>Nothing more to train just now.</source>
+        <translation>Plus rien à travailler pour le moment.</translation>
+    </message>
+</context>
+<context>
+    <name>zodi::ProgressBehaviour</name>
+    <message>
+        <source>Rating %1: no problem rated yet.</source>
+        <translation>Classement %1 : aucun problème classé pour l&apos;instant.</translation>
+    </message>
+    <message>
+        <source>Rating %1, up %2 in the last %3 days.</source>
+        <translation>Classement %1, en hausse de %2 ces %3 derniers jours.</translation>
+    </message>
+    <message>
+        <source>Rating %1, down %2 in the last %3 days.</source>
+        <translation>Classement %1, en baisse de %2 ces %3 derniers jours.</translation>
+    </message>
+    <message>
+        <source>Rating %1, unchanged in the last %2 days.</source>
+        <translation>Classement %1, inchangé ces %2 derniers jours.</translation>
+    </message>
+    <message>
+        <source>Pack %1: %2 of %3 solved, %4 at the first try.</source>
+        <translation>Pack %1 : %2 sur %3 résolus, %4 du premier coup.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Days played: %1, %2 of them in the last 12 weeks. Current streak: %n days.</source>
+        <translation>
+            <numerusform>Jours joués : %1, dont %2 ces 12 dernières semaines. Série en cours : %n jour.</numerusform>
+            <numerusform>Jours joués : %1, dont %2 ces 12 dernières semaines. Série en cours : %n jours.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>Time per problem: nothing solved yet.</source>
+        <translation>Temps par problème : rien de résolu pour l&apos;instant.</translation>
+    </message>
+    <message>
+        <source>Time per solved problem, the median: %1.</source>
+        <translation>Temps par problème résolu, la médiane : %1.</translation>
+    </message>
+    <message>
+        <source>Pack %1: %2.</source>
+        <translation>Pack %1 : %2.</translation>
     </message>
 </context>
 <context>

@@ -625,6 +625,38 @@ Na prática: mantenha o cavalo o mais perto possível da borda, sem prendê-lo.<
         <source>Packs</source>
         <translation>Pacotes</translation>
     </message>
+    <message>
+        <source>Train</source>
+        <translation>Treinar</translation>
+    </message>
+    <message>
+        <source>Retries that are due, then new problems near your rating</source>
+        <translation>Revisões pendentes, depois problemas novos perto do seu rating</translation>
+    </message>
+    <message>
+        <source>Easier</source>
+        <translation>Mais fácil</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Harder</source>
+        <translation>Mais difícil</translation>
+    </message>
+    <message>
+        <source>Difficulty: %1</source>
+        <translation>Dificuldade: %1</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progresso</translation>
+    </message>
+    <message>
+        <source>Your rating, solved problems, days played and time per problem</source>
+        <translation>Seu rating, problemas resolvidos, dias jogados e tempo por problema</translation>
+    </message>
 </context>
 <context>
     <name>PageKeys</name>
@@ -822,6 +854,37 @@ Na prática: mantenha o cavalo o mais perto possível da borda, sem prendê-lo.<
     <message>
         <source>cannot be played</source>
         <translation>não pode ser jogado</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressPage</name>
+    <message>
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progresso</translation>
+    </message>
+    <message>
+        <source>Rating over time</source>
+        <translation>Rating ao longo do tempo</translation>
+    </message>
+    <message>
+        <source>Solved and at the first try, per pack</source>
+        <translation>Resolvidos e na primeira tentativa, por pacote</translation>
+    </message>
+    <message>
+        <source>Days played</source>
+        <translation>Dias jogados</translation>
+    </message>
+    <message>
+        <source>Time per problem</source>
+        <translation>Tempo por problema</translation>
+    </message>
+    <message>
+        <source>Pack %1</source>
+        <translation>Pacote %1</translation>
     </message>
 </context>
 <context>
@@ -1527,6 +1590,36 @@ Baixe o Tessaline e tente encontrar a solução.
     </message>
 </context>
 <context>
+    <name>TrainingScreen</name>
+    <message>
+        <source>The application has not started.</source>
+        <translation>O aplicativo não foi iniciado.</translation>
+    </message>
+    <message>
+        <source>Nothing to train: every problem has been tried, and no retry is due yet.</source>
+        <translation>Nada para treinar: todos os problemas foram tentados e nenhuma revisão está pendente.</translation>
+    </message>
+    <message>
+        <source>Learnt</source>
+        <translation>Aprendido</translation>
+    </message>
+    <message>
+        <source>Due now</source>
+        <translation>Pendente agora</translation>
+    </message>
+    <message>
+        <source>Due tomorrow</source>
+        <translation>Pendente amanhã</translation>
+    </message>
+    <message numerus="yes">
+        <source>Due in %n days</source>
+        <translation>
+            <numerusform>Pendente em %n dia</numerusform>
+            <numerusform>Pendente em %n dias</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>zodi::ChessBoardTileView</name>
     <message>
         <source>%1, %2</source>
@@ -1862,6 +1955,10 @@ Baixe o Tessaline e tente encontrar a solução.
         <source>Rating %1</source>
         <translation>Rating %1</translation>
     </message>
+    <message>
+        <source>Train</source>
+        <translation>Treinar</translation>
+    </message>
 </context>
 <context>
     <name>zodi::MateIn2PreviewItem</name>
@@ -2074,6 +2171,60 @@ Baixe o Tessaline e tente encontrar a solução.
     <message>
         <source>Rating %1, down %2.</source>
         <translation>Rating %1, caiu %2.</translation>
+    </message>
+    <message>
+        <source>Nothing more to train just now.</source>
+        <translation>Nada mais para treinar agora.</translation>
+    </message>
+</context>
+<context>
+    <name>zodi::ProgressBehaviour</name>
+    <message>
+        <source>Rating %1: no problem rated yet.</source>
+        <translation>Rating %1: nenhum problema avaliado ainda.</translation>
+    </message>
+    <message>
+        <source>Rating %1, up %2 in the last %3 days.</source>
+        <translation>Rating %1, subiu %2 nos últimos %3 dias.</translation>
+    </message>
+    <message>
+        <source>Rating %1, down %2 in the last %3 days.</source>
+        <translation>Rating %1, caiu %2 nos últimos %3 dias.</translation>
+    </message>
+    <message>
+        <source>Rating %1, unchanged in the last %2 days.</source>
+        <translation>Rating %1, sem mudança nos últimos %2 dias.</translation>
+    </message>
+    <message>
+        <source>Pack %1: %2 of %3 solved, %4 at the first try.</source>
+        <translation>Pacote %1: %2 de %3 resolvidos, %4 na primeira tentativa.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Days played: %1, %2 of them in the last 12 weeks. Current streak: %n days.</source>
+        <translation>
+            <numerusform>Dias jogados: %1, %2 deles nas últimas 12 semanas. Sequência atual: %n dia.</numerusform>
+            <numerusform>Dias jogados: %1, %2 deles nas últimas 12 semanas. Sequência atual: %n dias.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>Time per problem: nothing solved yet.</source>
+        <translation>Tempo por problema: nada resolvido ainda.</translation>
+    </message>
+    <message>
+        <source>Time per solved problem, the median: %1.</source>
+        <translation>Tempo por problema resolvido, a mediana: %1.</translation>
+    </message>
+    <message>
+        <source>Pack %1: %2.</source>
+        <translation>Pacote %1: %2.</translation>
     </message>
 </context>
 <context>

@@ -627,6 +627,38 @@ A practical solution could be moving the knight as close to perimeter as it can 
         <source>Packs</source>
         <translation>Наборы</translation>
     </message>
+    <message>
+        <source>Train</source>
+        <translation>Тренировка</translation>
+    </message>
+    <message>
+        <source>Retries that are due, then new problems near your rating</source>
+        <translation>Сначала повторения, затем новые задачи близко к вашему рейтингу</translation>
+    </message>
+    <message>
+        <source>Easier</source>
+        <translation>Легче</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Обычно</translation>
+    </message>
+    <message>
+        <source>Harder</source>
+        <translation>Сложнее</translation>
+    </message>
+    <message>
+        <source>Difficulty: %1</source>
+        <translation>Сложность: %1</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Прогресс</translation>
+    </message>
+    <message>
+        <source>Your rating, solved problems, days played and time per problem</source>
+        <translation>Ваш рейтинг, решённые задачи, дни игры и время на задачу</translation>
+    </message>
 </context>
 <context>
     <name>PageKeys</name>
@@ -824,6 +856,37 @@ A practical solution could be moving the knight as close to perimeter as it can 
     <message>
         <source>cannot be played</source>
         <translation>нельзя сыграть</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressPage</name>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Прогресс</translation>
+    </message>
+    <message>
+        <source>Rating over time</source>
+        <translation>Рейтинг во времени</translation>
+    </message>
+    <message>
+        <source>Solved and at the first try, per pack</source>
+        <translation>Решено и с первой попытки, по наборам</translation>
+    </message>
+    <message>
+        <source>Days played</source>
+        <translation>Дни игры</translation>
+    </message>
+    <message>
+        <source>Time per problem</source>
+        <translation>Время на задачу</translation>
+    </message>
+    <message>
+        <source>Pack %1</source>
+        <translation>Набор %1</translation>
     </message>
 </context>
 <context>
@@ -1529,6 +1592,37 @@ Get the Tessaline and try to find the solution.
     </message>
 </context>
 <context>
+    <name>TrainingScreen</name>
+    <message>
+        <source>The application has not started.</source>
+        <translation>Приложение не запущено.</translation>
+    </message>
+    <message>
+        <source>Nothing to train: every problem has been tried, and no retry is due yet.</source>
+        <translation>Тренировать нечего: все задачи опробованы, и повторений пока нет.</translation>
+    </message>
+    <message>
+        <source>Learnt</source>
+        <translation>Выучено</translation>
+    </message>
+    <message>
+        <source>Due now</source>
+        <translation>Пора повторить</translation>
+    </message>
+    <message>
+        <source>Due tomorrow</source>
+        <translation>Повторить завтра</translation>
+    </message>
+    <message numerus="yes">
+        <source>Due in %n days</source>
+        <translation>
+            <numerusform>Повторить через %n день</numerusform>
+            <numerusform>Повторить через %n дня</numerusform>
+            <numerusform>Повторить через %n дней</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>zodi::ChessBoardTileView</name>
     <message>
         <source>%1, %2</source>
@@ -1872,6 +1966,10 @@ Get the Tessaline and try to find the solution.
         <source>Rating %1</source>
         <translation>Рейтинг %1</translation>
     </message>
+    <message>
+        <source>Train</source>
+        <translation>Тренировка</translation>
+    </message>
 </context>
 <context>
     <name>zodi::MateIn2PreviewItem</name>
@@ -2086,6 +2184,61 @@ Get the Tessaline and try to find the solution.
     <message>
         <source>Rating %1, down %2.</source>
         <translation>Рейтинг %1, минус %2.</translation>
+    </message>
+    <message>
+        <source>Nothing more to train just now.</source>
+        <translation>Сейчас тренировать больше нечего.</translation>
+    </message>
+</context>
+<context>
+    <name>zodi::ProgressBehaviour</name>
+    <message>
+        <source>Rating %1: no problem rated yet.</source>
+        <translation>Рейтинг %1: пока ни одной оценённой задачи.</translation>
+    </message>
+    <message>
+        <source>Rating %1, up %2 in the last %3 days.</source>
+        <translation>Рейтинг %1, плюс %2 за последние %3 дней.</translation>
+    </message>
+    <message>
+        <source>Rating %1, down %2 in the last %3 days.</source>
+        <translation>Рейтинг %1, минус %2 за последние %3 дней.</translation>
+    </message>
+    <message>
+        <source>Rating %1, unchanged in the last %2 days.</source>
+        <translation>Рейтинг %1, без изменений за последние %2 дней.</translation>
+    </message>
+    <message>
+        <source>Pack %1: %2 of %3 solved, %4 at the first try.</source>
+        <translation>Набор %1: решено %2 из %3, с первой попытки %4.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Days played: %1, %2 of them in the last 12 weeks. Current streak: %n days.</source>
+        <translation>
+            <numerusform>Дней игры: %1, из них %2 за последние 12 недель. Текущая серия: %n день.</numerusform>
+            <numerusform>Дней игры: %1, из них %2 за последние 12 недель. Текущая серия: %n дня.</numerusform>
+            <numerusform>Дней игры: %1, из них %2 за последние 12 недель. Текущая серия: %n дней.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 с</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 мин %2 с</translation>
+    </message>
+    <message>
+        <source>Time per problem: nothing solved yet.</source>
+        <translation>Время на задачу: пока ничего не решено.</translation>
+    </message>
+    <message>
+        <source>Time per solved problem, the median: %1.</source>
+        <translation>Время на решённую задачу, медиана: %1.</translation>
+    </message>
+    <message>
+        <source>Pack %1: %2.</source>
+        <translation>Набор %1: %2.</translation>
     </message>
 </context>
 <context>

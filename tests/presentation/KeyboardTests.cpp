@@ -238,12 +238,16 @@ private slots:
         KeyTimes(app, Qt::Key_Up, 3);
         QVERIFY(WaitForFocus(app, "Mate in 2"));
 
-        // The packs screen: the first pack; the arrows between the rows and the retry entry after them,
-        // stopping at the last.
+        // The packs screen: the first pack; the arrows between the rows and the retry, train and
+        // progress entries after them, stopping at the last.
         app.Key(Qt::Key_Space);
         QVERIFY(app.WaitForPage("packsScreen"));
         QVERIFY(WaitForFocus(app, "Pack 1"));
-        KeyTimes(app, Qt::Key_Down, 6);
+        KeyTimes(app, Qt::Key_Down, 5);
+        QVERIFY(WaitForFocus(app, "Retry"));
+        KeyTimes(app, Qt::Key_Down, 3);
+        QVERIFY(WaitForFocus(app, "Progress"));
+        KeyTimes(app, Qt::Key_Up, 2);
         QVERIFY(WaitForFocus(app, "Retry"));
         app.Key(Qt::Key_Up);
         QVERIFY(WaitForFocus(app, "Pack 5"));

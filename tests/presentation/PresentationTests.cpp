@@ -368,8 +368,11 @@ private slots:
             return names;
         };
         QTRY_COMPARE(tiles(), QStringList({"No. 1002", "No. 1003"}));
-        QCOMPARE(description("No. 1002"), pieces(1002) + ", tried, not solved");
-        QCOMPARE(description("No. 1003"), pieces(1003) + ", solved");
+        // Each with when training brings it back.
+        QVERIFY(QRegularExpression("^" + pieces(1002) + ", tried, not solved, Due (now|tomorrow)$")
+                    .match(description("No. 1002")).hasMatch());
+        QVERIFY(QRegularExpression("^" + pieces(1003) + ", solved, Due (now|tomorrow)$")
+                    .match(description("No. 1003")).hasMatch());
 
         // A problem opened from it is played in its pack, and Back leads to the retry page again.
         QVERIFY(app.Click("No. 1002"));

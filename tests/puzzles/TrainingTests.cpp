@@ -127,7 +127,7 @@ TEST_F(TrainingTest, NewProblemsNearTheRatingAndTheDifficulty) {
     problems[3].Tried = true;
     EXPECT_EQ(Training::Next(problems, {}, 1500, Training::Difficulty::Normal, kDay0, {})->ProblemId, 1005);
 
-    const std::map<int, Training::Retry> schedule = {
+    const Training::RetrySchedule schedule = {
         {1002, {kDay0 + 5 * WallClock::kDayMs, 1, false}}, // not yet
         {1003, {kDay0 - WallClock::kDayMs, 2, false}},
         {1007, {kDay0 - 3 * WallClock::kDayMs, 0, false}}, // due longest
