@@ -1056,7 +1056,7 @@ A practical solution could be moving the knight as close to perimeter as it can 
     </message>
     <message>
         <source>Moves with figurines (♘f3 for Nf3)</source>
-        <translation>Ходы с фигурками (♘f3 вместо Nf3)</translation>
+        <translation>Ходы в фигурной нотации (♘f3 вместо Nf3)</translation>
     </message>
 </context>
 <context>
