@@ -233,13 +233,14 @@ private slots:
         QVERIFY2(missing.Err.contains("\"nosuch\""), qPrintable(missing.Err));
     }
 
-    // A screenshot that cannot be written (a full disk) fails with a word and loses nothing: under the
-    // leak checker a lost buffer would end the program with another code.
+    // A screenshot that cannot be written (a full disk) fails with a word and loses nothing, which the
+    // leak checker of the asan build would report.
     void screenshotOnAFullDiskFailsCleanly() {
         QTemporaryDir data;
         const Run full = Start(ZODI_APP_PATH, {"-platform", "offscreen", "--data-dir", data.path(), "--screenshot", "/dev/full"});
         QCOMPARE(full.Code, 1);
         QVERIFY2(full.Err.contains("Cannot write the screenshot /dev/full - No space left on device"), qPrintable(full.Err));
+        QVERIFY2(!full.Err.contains("LeakSanitizer"), qPrintable(full.Err));
     }
 
     // A problem that is not there is named, in plain words.
