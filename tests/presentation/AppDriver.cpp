@@ -277,9 +277,10 @@ bool AppDriver::AwaitAnswer() {
 }
 
 bool AppDriver::KeyThroughFrames(Qt::Key key) {
+    // Counted before the key: on a slow machine the frame that reads it may run while it is sent.
+    const qint64 before = Root()->FrameCount();
     Key(key);
-    const qint64 pressed = Root()->FrameCount();
-    const bool ran = WaitFor([&] { return Root()->FrameCount() > pressed && !Root()->FramePending(); });
+    const bool ran = WaitFor([&] { return Root()->FrameCount() > before && !Root()->FramePending(); });
     Settle();
     return ran;
 }

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QQuickItem>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -373,9 +374,12 @@ private slots:
         app.Key(Qt::Key_F12);
         QTRY_VERIFY(!heard.isEmpty());
         QCOMPARE(heard.back(), QString("Screenshot saved."));
+        QSignalSpy shared(app.Puzzle(), &MateIn2RiddleBehaviour::shared);
         QVERIFY(app.Press("Share"));
         QTRY_COMPARE(heard.back(), QString("Screenshot saved and copied to the clipboard."));
         QVERIFY(app.Find("Screenshot saved to ", true));
+        // The share runs to its end, which holds the picture until then.
+        QTRY_COMPARE(shared.count(), 1);
     }
 };
 
