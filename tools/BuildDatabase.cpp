@@ -97,6 +97,62 @@ PackSizes ReadPackSizes() {
     return sizes;
 }
 
+// Solves every problem on the threads given; a solver's error names the problem's line.
+void SolveAll(std::vector<SourceProblem>& problems, int threads) {
+    Parallel(problems.size(), threads, [&](std::size_t i) {
+        try {
+            Solve(problems[i]);
+        } catch (const std::exception& e) {
+            throw BuildError(problems[i].Where + ": " + e.what());
+        }
+    });
+}
+
+// The problems shipped, by position.
+std::map<std::string, const SourceProblem*> ByPosition(const Selection& selection) {
+    std::map<std::string, const SourceProblem*> byPosition;
+    for (int pack = 1; pack <= kPacks; ++pack)
+        for (const SourceProblem* problem : selection.Packs[pack])
+            byPosition.emplace(problem->Fen, problem);
+    return byPosition;
+}
+
+// What the file holds once written and cleaned up.
+struct Stored {
+    std::size_t Added = 0; // before the clean-up
+    PackSizes Sizes{};
+    std::size_t Kept = 0;
+};
+
+// Writes the packs into a new database at that path, cleans it up and fixes its counts.
+Stored WriteDatabase(const fs::path& file, const Selection& selection) {
+    DatabaseService::Initialise(std::make_shared<FileDatabaseService>(file.string()));
+    DatabaseService::CreateIfNotExists();
+    Stored stored;
+    stored.Added = WritePacks(selection);
+    DatabaseService::CleanUp();
+    DatabaseService::FixCountsAndIndexes();
+    stored.Sizes = ReadPackSizes();
+    stored.Kept = static_cast<std::size_t>(std::accumulate(stored.Sizes.begin(), stored.Sizes.end(), 0));
+    return stored;
+}
+
+void StampVersion(const fs::path& file) {
+    SQLite::Database db(file.string(), SQLite::OPEN_READWRITE);
+    db.exec("PRAGMA user_version = " + std::to_string(kProblemSetVersion));
+}
+
+void Report(const BuildOptions& options, std::size_t sources, const Selection& selection, const Stored& stored,
+            const Stages& at) {
+    std::ostringstream details;
+    PrintPacks(details, selection, stored.Sizes);
+    PrintSelectionFigures(details, selection);
+    PrintLeftOut(details, selection);
+    WriteReport(options.Report,
+                SummaryLine(sources, stored.Added, stored.Kept, options.Threads, at, kProblemSetVersion),
+                details.str());
+}
+
 // The steps in order: read the sources, solve each problem, select the packs, write them to a
 // temporary file, validate it, report, and put the file in its place.
 void Build(const BuildOptions& options) {
@@ -108,21 +164,12 @@ void Build(const BuildOptions& options) {
     std::vector<SourceProblem> problems = ReadSources(options.Data);
     Stages at{};
     at.Read = seconds();
-    Parallel(problems.size(), options.Threads, [&](std::size_t i) {
-        try {
-            Solve(problems[i]);
-        } catch (const std::exception& e) {
-            throw BuildError(problems[i].Where + ": " + e.what());
-        }
-    });
+    SolveAll(problems, options.Threads);
     at.Solved = seconds();
     if (!options.Terms.empty())
         WriteTerms(options.Terms, problems);
     const Selection selection = Select(problems);
-    std::map<std::string, const SourceProblem*> byPosition;
-    for (int pack = 1; pack <= kPacks; ++pack)
-        for (const SourceProblem* problem : selection.Packs[pack])
-            byPosition.emplace(problem->Fen, problem);
+    const std::map<std::string, const SourceProblem*> byPosition = ByPosition(selection);
     at.Selected = seconds();
 
     fs::path output = fs::absolute(options.Output);
@@ -131,29 +178,13 @@ void Build(const BuildOptions& options) {
     const fs::path temporary = output.string() + ".tmp";
     RemoveFile(temporary);
     try {
-        DatabaseService::Initialise(std::make_shared<FileDatabaseService>(temporary.string()));
-        DatabaseService::CreateIfNotExists();
-        const std::size_t added = WritePacks(selection);
-        DatabaseService::CleanUp();
-        DatabaseService::FixCountsAndIndexes();
-        const PackSizes sizes = ReadPackSizes();
-        const auto kept = static_cast<std::size_t>(std::accumulate(sizes.begin(), sizes.end(), 0));
-
+        const Stored stored = WriteDatabase(temporary, selection);
         at.Written = seconds();
         ValidateAll(byPosition, options.Threads);
-        {
-            SQLite::Database db(temporary.string(), SQLite::OPEN_READWRITE);
-            db.exec("PRAGMA user_version = " + std::to_string(kProblemSetVersion));
-        }
+        StampVersion(temporary);
         at.Validated = seconds();
-
-        std::ostringstream details;
-        PrintPacks(details, selection, sizes);
-        PrintSelectionFigures(details, selection);
-        PrintLeftOut(details, selection);
-        WriteReport(options.Report, SummaryLine(problems.size(), added, kept, options.Threads, at, kProblemSetVersion),
-                    details.str());
-        CheckPackMinimums(sizes);
+        Report(options, problems.size(), selection, stored, at);
+        CheckPackMinimums(stored.Sizes);
         fs::rename(temporary, output);
         if (options.Report.empty())
             std::cout << "db build: wrote " << output.string() << '\n';
