@@ -175,12 +175,8 @@ Command AddSearch(CLI::App& app) {
             }};
 }
 
-// db and its commands; db alone, or with a word that is none of its commands, is the first.
-std::vector<Command> AddDbCommands(CLI::App& app) {
-    CLI::App* db = app.add_subcommand("db", "puzzle database maintenance (FILE is the database file)");
-    db->allow_extras();
-    std::vector<Command> commands = {
-        {"db", db, "usage: zodi-tool db create|import|cleanup|renumber|validate|stats|figures FILE ...", "", nullptr}};
+// The db commands that take the database file alone.
+void AddDbFileCommands(CLI::App* db, std::vector<Command>& commands) {
     using OnFile = int (*)(const std::string&);
     struct OnFileCommand {
         const char* Name;
@@ -207,7 +203,9 @@ std::vector<Command> AddDbCommands(CLI::App& app) {
         commands.push_back({"db", sub, std::string("usage: zodi-tool db ") + name + " FILE", "",
                             [=, run = run] { return run(*file); }});
     }
+}
 
+Command AddDbImport(CLI::App* db) {
     struct Import {
         std::string File, Pack, Pgn;
     };
@@ -216,16 +214,19 @@ std::vector<Command> AddDbCommands(CLI::App& app) {
     sub->add_option("FILE", import->File, "the database file")->type_name("")->required();
     sub->add_option("PACKNAME", import->Pack, "the pack's name")->type_name("")->required();
     sub->add_option("PGNFILE", import->Pgn, "the PGN file")->type_name("")->required();
-    commands.push_back({"db", sub, "usage: zodi-tool db import FILE PACKNAME PGNFILE", "",
-                        [=] { return DbImport(import->File, import->Pack, import->Pgn); }});
+    return {"db", sub, "usage: zodi-tool db import FILE PACKNAME PGNFILE", "",
+            [=] { return DbImport(import->File, import->Pack, import->Pgn); }};
+}
 
+Command AddDbBuild(CLI::App* db) {
     struct Build {
         std::string Output, Data, Threads, Report, Terms;
     };
     auto build = std::make_shared<Build>();
-    sub = db->add_subcommand("build", "build the shipped database from the problem sources in DIR: solve, select and "
-                                      "order, import, clean up, renumber, validate; exits with 1, leaving OUT.db "
-                                      "untouched, if anything fails");
+    CLI::App* sub =
+        db->add_subcommand("build", "build the shipped database from the problem sources in DIR: solve, select and "
+                                    "order, import, clean up, renumber, validate; exits with 1, leaving OUT.db "
+                                    "untouched, if anything fails");
     sub->add_option("OUT.db", build->Output, "the database file to write")->type_name("")->required();
     sub->add_option("--data", build->Data, "the folder of the problem sources")->type_name("DIR")->required();
     sub->add_option("--threads", build->Threads, "threads to solve with (default: one per core)")->type_name("T");
@@ -234,10 +235,21 @@ std::vector<Command> AddDbCommands(CLI::App& app) {
         ->type_name("FILE");
     sub->add_option("--terms", build->Terms, "the rating terms of every sound source problem go there")
         ->type_name("FILE");
-    commands.push_back({"db", sub, "db build needs OUT.db --data DIR [--threads T]", "unexpected argument ", [=] {
-                            return BuildDatabase(
-                                {build->Output, build->Data, ThreadCount(build->Threads), build->Report, build->Terms});
-                        }});
+    return {"db", sub, "db build needs OUT.db --data DIR [--threads T]", "unexpected argument ", [=] {
+                return BuildDatabase(
+                    {build->Output, build->Data, ThreadCount(build->Threads), build->Report, build->Terms});
+            }};
+}
+
+// db and its commands; db alone, or with a word that is none of its commands, is the first.
+std::vector<Command> AddDbCommands(CLI::App& app) {
+    CLI::App* db = app.add_subcommand("db", "puzzle database maintenance (FILE is the database file)");
+    db->allow_extras();
+    std::vector<Command> commands = {
+        {"db", db, "usage: zodi-tool db create|import|cleanup|renumber|validate|stats|figures FILE ...", "", nullptr}};
+    AddDbFileCommands(db, commands);
+    commands.push_back(AddDbImport(db));
+    commands.push_back(AddDbBuild(db));
     return commands;
 }
 
@@ -273,6 +285,32 @@ int Run(const Command& command) {
     } catch (const std::exception& e) {
         return Report(command, Described(e));
     }
+}
+
+// Every command on the parser, each with its own help, made by the parser from its description and options.
+std::vector<Command> AddCommands(CLI::App& app) {
+    std::vector<Command> commands = {
+        AddFenCommand(app, "moves",
+                      "every legal move of the side to move, one per line: source, destination, promotion letter "
+                      "or -, notation",
+                      Moves),
+        AddPerft(app),
+        AddFenCommand(app, "defence", "the defence chosen for the side to move, or none", Defence),
+        AddFenCommand(app, "solve", "mate in one, mate in two (keys and main line), or no mate in 2", Solve),
+        AddFenCommand(app, "book",
+                      "the full solution of a mate in two, White to move, as the puzzle page shows it (key, "
+                      "variations, tries), or no mate in 2",
+                      Book),
+        AddGenerate(app),
+        AddSearch(app)};
+    for (Command& command : AddDbCommands(app))
+        commands.push_back(std::move(command));
+    for (Command& command : commands) {
+        command.App->set_help_flag("-h,--help", "show this text");
+        if (!command.Unexpected.empty())
+            command.App->allow_extras();
+    }
+    return commands;
 }
 
 } // namespace
@@ -313,28 +351,7 @@ int RunCommandLine(int argc, char** argv, const std::string& version) {
     app.allow_extras();
     app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
 
-    std::vector<Command> commands = {
-        AddFenCommand(app, "moves",
-                      "every legal move of the side to move, one per line: source, destination, promotion letter "
-                      "or -, notation",
-                      Moves),
-        AddPerft(app),
-        AddFenCommand(app, "defence", "the defence chosen for the side to move, or none", Defence),
-        AddFenCommand(app, "solve", "mate in one, mate in two (keys and main line), or no mate in 2", Solve),
-        AddFenCommand(app, "book",
-                      "the full solution of a mate in two, White to move, as the puzzle page shows it (key, "
-                      "variations, tries), or no mate in 2",
-                      Book),
-        AddGenerate(app),
-        AddSearch(app)};
-    for (Command& command : AddDbCommands(app))
-        commands.push_back(std::move(command));
-    // A command's own help is made by the parser from its description and options.
-    for (Command& command : commands) {
-        command.App->set_help_flag("-h,--help", "show this text");
-        if (!command.Unexpected.empty())
-            command.App->allow_extras();
-    }
+    const std::vector<Command> commands = AddCommands(app);
     app.add_subcommand("help")->set_help_flag();
 
     try {
