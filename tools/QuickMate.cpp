@@ -144,39 +144,53 @@ struct MoveList {
     }
 };
 
-// Every move of the side, legal or leaving its king in check; with onlyChecks, only the moves that
-// may check: a unit that may uncover a check and a pawn that promotes keep every move, a king none
-// but those, any other unit only the squares from which it checks.
-void PseudoMoves(const Position& p, int side, MoveList& list, bool onlyChecks = false) {
-    const Tables& t = Table();
-    const int other = 1 - side;
-    const Bits own = p.Units[side], theirs = p.Units[other], occupied = own | theirs;
-    const int king = p.KingSquare(other);
-    Bits free = ~Bits{0}; // units whose every move may check
-    if (onlyChecks) {
-        free = p.Pieces[side][Pawn] & (side == White ? Bits{0x00FF000000000000} : Bits{0xFF00});
-        const Bits diagonal = Diagonals(king, occupied), straight = Lines(king, occupied);
-        for (Bits b = diagonal & own; b; b &= b - 1)
-            if (Diagonals(king, occupied & ~(b & -b)) & ~diagonal & (p.Pieces[side][Bishop] | p.Pieces[side][Queen]))
-                free |= b & -b;
-        for (Bits b = straight & own; b; b &= b - 1)
-            if (Lines(king, occupied & ~(b & -b)) & ~straight & (p.Pieces[side][Rook] | p.Pieces[side][Queen]))
-                free |= b & -b;
-    }
-    // The squares from which a unit of the kind, leaving `from`, checks.
-    const auto checking = [&](int kind, int from) -> Bits {
-        if (free & Bit(from))
+// The squares from which a unit of the side may check the other king once it leaves its square.
+struct CheckSquares {
+    const Tables& T;
+    int King = 0, Other = 0; // the king to check and its side
+    Bits Occupied = 0;
+    Bits Free = ~Bits{0}; // units whose every move may check
+
+    [[nodiscard]] Bits Of(int kind, int from) const {
+        if (Free & Bit(from))
             return ~Bits{0};
-        const Bits rest = occupied & ~Bit(from);
+        const Bits rest = Occupied & ~Bit(from);
         switch (kind) {
-        case Knight: return t.KnightAttacks[king];
-        case Bishop: return Diagonals(king, rest);
-        case Rook: return Lines(king, rest);
-        case Queen: return Diagonals(king, rest) | Lines(king, rest);
-        case Pawn: return t.PawnAttacks[other][king];
+        case Knight: return T.KnightAttacks[King];
+        case Bishop: return Diagonals(King, rest);
+        case Rook: return Lines(King, rest);
+        case Queen: return Diagonals(King, rest) | Lines(King, rest);
+        case Pawn: return T.PawnAttacks[Other][King];
         default: return 0;
         }
-    };
+    }
+};
+
+// With onlyChecks, a unit that may uncover a check and a pawn that promotes keep every move, a king
+// none but those, any other unit only the squares from which it checks; else every move stays.
+CheckSquares Checking(const Position& p, int side, bool onlyChecks) {
+    const int other = 1 - side;
+    const Bits own = p.Units[side], occupied = own | p.Units[other];
+    CheckSquares checking{Table(), p.KingSquare(other), other, occupied};
+    if (!onlyChecks)
+        return checking;
+    const int king = checking.King;
+    Bits free = p.Pieces[side][Pawn] & (side == White ? Bits{0x00FF000000000000} : Bits{0xFF00});
+    const Bits diagonal = Diagonals(king, occupied), straight = Lines(king, occupied);
+    for (Bits b = diagonal & own; b; b &= b - 1)
+        if (Diagonals(king, occupied & ~(b & -b)) & ~diagonal & (p.Pieces[side][Bishop] | p.Pieces[side][Queen]))
+            free |= b & -b;
+    for (Bits b = straight & own; b; b &= b - 1)
+        if (Lines(king, occupied & ~(b & -b)) & ~straight & (p.Pieces[side][Rook] | p.Pieces[side][Queen]))
+            free |= b & -b;
+    checking.Free = free;
+    return checking;
+}
+
+// The moves of the side's knights, bishops, rooks, queens and king to the squares allowed.
+void PieceMoves(const Position& p, int side, MoveList& list, const CheckSquares& checking) {
+    const Tables& t = checking.T;
+    const Bits own = p.Units[side], theirs = p.Units[1 - side], occupied = checking.Occupied;
     const auto addTargets = [&](int from, Bits targets) {
         for (targets &= ~own; targets; targets &= targets - 1) {
             const int to = std::countr_zero(targets);
@@ -185,28 +199,34 @@ void PseudoMoves(const Position& p, int side, MoveList& list, bool onlyChecks = 
     };
     for (Bits b = p.Pieces[side][Knight]; b; b &= b - 1) {
         const int from = std::countr_zero(b);
-        addTargets(from, t.KnightAttacks[from] & checking(Knight, from));
+        addTargets(from, t.KnightAttacks[from] & checking.Of(Knight, from));
     }
     for (Bits b = p.Pieces[side][Bishop]; b; b &= b - 1) {
         const int from = std::countr_zero(b);
-        addTargets(from, Diagonals(from, occupied) & checking(Bishop, from));
+        addTargets(from, Diagonals(from, occupied) & checking.Of(Bishop, from));
     }
     for (Bits b = p.Pieces[side][Rook]; b; b &= b - 1) {
         const int from = std::countr_zero(b);
-        addTargets(from, Lines(from, occupied) & checking(Rook, from));
+        addTargets(from, Lines(from, occupied) & checking.Of(Rook, from));
     }
     for (Bits b = p.Pieces[side][Queen]; b; b &= b - 1) {
         const int from = std::countr_zero(b);
-        addTargets(from, (Diagonals(from, occupied) | Lines(from, occupied)) & checking(Queen, from));
+        addTargets(from, (Diagonals(from, occupied) | Lines(from, occupied)) & checking.Of(Queen, from));
     }
     const int ownKing = p.KingSquare(side);
-    addTargets(ownKing, t.KingAttacks[ownKing] & checking(King, ownKing));
+    addTargets(ownKing, t.KingAttacks[ownKing] & checking.Of(King, ownKing));
+}
 
+// The pawns' moves: a promotion always, to each of the four; other steps and captures to the squares
+// allowed; en passant always.
+void PawnMoves(const Position& p, int side, MoveList& list, const CheckSquares& checking) {
+    const Tables& t = checking.T;
+    const Bits theirs = p.Units[1 - side], occupied = checking.Occupied;
     const int step = side == White ? 8 : -8;
     const int lastRank = side == White ? 7 : 0, startRank = side == White ? 1 : 6;
     for (Bits b = p.Pieces[side][Pawn]; b; b &= b - 1) {
         const int from = std::countr_zero(b);
-        const Bits allowed = checking(Pawn, from);
+        const Bits allowed = checking.Of(Pawn, from);
         const auto add = [&](int to, bool capture) {
             if (to / 8 == lastRank)
                 for (int kind : {Queen, Rook, Bishop, Knight})
@@ -226,6 +246,14 @@ void PseudoMoves(const Position& p, int side, MoveList& list, bool onlyChecks = 
         if (p.EnPassant >= 0 && (t.PawnAttacks[side][from] & Bit(p.EnPassant)))
             list.Add(from, p.EnPassant, true, -1, true);
     }
+}
+
+// Every move of the side, legal or leaving its king in check; with onlyChecks, only the moves that
+// may check (Checking).
+void PseudoMoves(const Position& p, int side, MoveList& list, bool onlyChecks = false) {
+    const CheckSquares checking = Checking(p, side, onlyChecks);
+    PieceMoves(p, side, list, checking);
+    PawnMoves(p, side, list, checking);
 }
 
 void LegalMoves(const Position& p, int side, MoveList& list) {
