@@ -12,6 +12,7 @@
 
 namespace zodi::tool {
 
+// The first test the position fails, in the order they are made, or Problem.
 enum class QuickVerdict {
     BlackInCheck, // the position cannot arise with White to move
     MateInOne,

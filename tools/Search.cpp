@@ -151,27 +151,13 @@ private:
         const std::uint64_t candidate = _result.Counts.Positions++;
         SearchCounts& c = _result.Counts;
         const QuickVerdict verdict = QuickScreen(_squares.Squares);
-        if (verdict == QuickVerdict::BlackInCheck)
+        // The verdicts name the first test failed, in the order tested: count the ones passed.
+        std::uint64_t* const passed[] = {&c.Legal,    &c.NoMateInOne, &c.MateInTwo, &c.OneKey,
+                                         &c.QuietKey, &c.Economical,  &c.Play};
+        for (int test = 0; test < static_cast<int>(verdict); ++test)
+            ++*passed[test];
+        if (verdict != QuickVerdict::Problem)
             return;
-        ++c.Legal;
-        if (verdict == QuickVerdict::MateInOne)
-            return;
-        ++c.NoMateInOne;
-        if (verdict == QuickVerdict::NoMate)
-            return;
-        ++c.MateInTwo;
-        if (verdict == QuickVerdict::Cooked)
-            return;
-        ++c.OneKey;
-        if (verdict == QuickVerdict::LoudKey)
-            return;
-        ++c.QuietKey;
-        if (verdict == QuickVerdict::Wasteful)
-            return;
-        ++c.Economical;
-        if (verdict == QuickVerdict::NoPlay)
-            return;
-        ++c.Play;
         if (std::optional<GeneratedProblem> problem = Generator::Examine(_squares, candidate)) {
             ++c.Confirmed;
             _result.Problems.push_back(std::move(*problem));
