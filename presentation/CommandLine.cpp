@@ -82,7 +82,7 @@ void AddOptions(QCommandLineParser& parser) {
          QCoreApplication::translate("CommandLine", "draw the first screen, save it to FILE as PNG and quit"), "FILE"});
     parser.addOption({"open",
                       QCoreApplication::translate(
-                          "CommandLine", "start on PAGE: menu, packs, pack:N (%1), retry, problem:ID, %2 or %3")
+                          "CommandLine", "start on PAGE: menu, packs, pack:N (%1), retry, train, progress, problem:ID, settings, %2 or %3")
                           .arg(QString::fromStdString(PackRange()), RiddlesButLast(),
                                QString::fromStdString(Navigation::Riddles().back().Id)),
                       "PAGE"});
@@ -166,7 +166,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                                      RiddleIds("|", "|"));
         if (!std::regex_match(line.Open, page)) {
             line.Error = QCoreApplication::translate("CommandLine",
-                                                     "unknown page '%1' (menu, packs, pack:N, retry, problem:ID, settings, %2)")
+                                                     "unknown page '%1' (menu, packs, pack:N, retry, train, progress, problem:ID, settings, %2)")
                              .arg(QString::fromStdString(line.Open), QString::fromStdString(RiddleIds(", ", ", ")))
                              .toStdString();
             return line;

@@ -117,8 +117,8 @@
         <translation>den ersten Bildschirm zeichnen, als PNG in FILE speichern und beenden</translation>
     </message>
     <message>
-        <source>start on PAGE: menu, packs, pack:N (%1), retry, problem:ID, %2 or %3</source>
-        <translation>auf PAGE beginnen: menu, packs, pack:N (%1), retry, problem:ID, %2 oder %3</translation>
+        <source>start on PAGE: menu, packs, pack:N (%1), retry, train, progress, problem:ID, settings, %2 or %3</source>
+        <translation>auf PAGE beginnen: menu, packs, pack:N (%1), retry, train, progress, problem:ID, settings, %2 oder %3</translation>
     </message>
     <message>
         <source>the window&apos;s size in pixels</source>
@@ -175,8 +175,8 @@ Start it in a desktop session, under xvfb-run, or with QT_QPA_PLATFORM=offscreen
 Starte es in einer Desktop-Sitzung, unter xvfb-run oder mit QT_QPA_PLATFORM=offscreen.</translation>
     </message>
     <message>
-        <source>unknown page &apos;%1&apos; (menu, packs, pack:N, retry, problem:ID, settings, %2)</source>
-        <translation>unbekannte Seite „%1“ (menu, packs, pack:N, retry, problem:ID, settings, %2)</translation>
+        <source>unknown page &apos;%1&apos; (menu, packs, pack:N, retry, train, progress, problem:ID, settings, %2)</source>
+        <translation>unbekannte Seite „%1“ (menu, packs, pack:N, retry, train, progress, problem:ID, settings, %2)</translation>
     </message>
 </context>
 <context>

@@ -117,8 +117,8 @@
         <translation>dibujar la primera pantalla, guardarla en FILE como PNG y salir</translation>
     </message>
     <message>
-        <source>start on PAGE: menu, packs, pack:N (%1), retry, problem:ID, %2 or %3</source>
-        <translation>empezar en PAGE: menu, packs, pack:N (%1), retry, problem:ID, %2 o %3</translation>
+        <source>start on PAGE: menu, packs, pack:N (%1), retry, train, progress, problem:ID, settings, %2 or %3</source>
+        <translation>empezar en PAGE: menu, packs, pack:N (%1), retry, train, progress, problem:ID, settings, %2 o %3</translation>
     </message>
     <message>
         <source>the window&apos;s size in pixels</source>
@@ -175,8 +175,8 @@ Start it in a desktop session, under xvfb-run, or with QT_QPA_PLATFORM=offscreen
 Inícialo en una sesión de escritorio, con xvfb-run o con QT_QPA_PLATFORM=offscreen.</translation>
     </message>
     <message>
-        <source>unknown page &apos;%1&apos; (menu, packs, pack:N, retry, problem:ID, settings, %2)</source>
-        <translation>página desconocida «%1» (menu, packs, pack:N, retry, problem:ID, settings, %2)</translation>
+        <source>unknown page &apos;%1&apos; (menu, packs, pack:N, retry, train, progress, problem:ID, settings, %2)</source>
+        <translation>página desconocida «%1» (menu, packs, pack:N, retry, train, progress, problem:ID, settings, %2)</translation>
     </message>
 </context>
 <context>

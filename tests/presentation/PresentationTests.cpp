@@ -1103,7 +1103,7 @@ private slots:
         QTest::newRow("unknown page")
             << QStringList({"--open", "pack:9"}) << ""
             << "pack:9"
-            << "unknown page 'pack:9' (menu, packs, pack:N, retry, problem:ID, settings, queens, knight-tour, "
+            << "unknown page 'pack:9' (menu, packs, pack:N, retry, train, progress, problem:ID, settings, queens, knight-tour, "
                "knight-checkmate)";
         QTest::newRow("riddle page") << QStringList({"--open", "knight-checkmate"}) << ""
                                      << "knight-checkmate"
