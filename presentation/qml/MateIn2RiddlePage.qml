@@ -91,26 +91,53 @@ MateIn2RiddleBehaviour {
                 }
 
                 GridLayout {
+                    id: statusGrid
                     Layout.fillWidth: true
                     Layout.alignment: statusRow.compact ? Qt.AlignVCenter : Qt.AlignTop
+                    // The rating, once the problem is over, beside the title where it fits whole,
+                    // else at the end of the detail.
+                    readonly property bool ratingBesideTitle: statusRow.compact
+                        || statusTitle.implicitWidth + 10 + ratingMetrics.advanceWidth <= width
+                    TextMetrics {
+                        id: ratingMetrics
+                        font: ratingText.font
+                        text: page.ratingText
+                    }
                     columns: statusRow.compact ? 2 : 1
                     columnSpacing: 10
                     rowSpacing: 2
 
-                    // The status object above speaks for these three.
-                    Text {
-                        id: statusTitle
-                        objectName: "statusTitle"
+                    // The status object above speaks for these three. The rating, once the problem
+                    // is over, shares the title's line (heard through the notifier then).
+                    RowLayout {
                         Layout.fillWidth: !statusRow.compact
-                        text: page.statusTitle
-                        Accessible.ignored: true
-                        color: Theme.text
-                        font.family: Theme.fontFamily
-                        font.pixelSize: 19
-                        font.bold: true
-                        fontSizeMode: Text.HorizontalFit
-                        minimumPixelSize: 12
-                        elide: Text.ElideRight
+                        spacing: 10
+                        Text {
+                            id: statusTitle
+                            objectName: "statusTitle"
+                            // The title whole; the rating takes what is left.
+                            Layout.fillWidth: true
+                            text: page.statusTitle
+                            Accessible.ignored: true
+                            color: Theme.text
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 19
+                            font.bold: true
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPixelSize: 12
+                            elide: Text.ElideRight
+                        }
+                        Text {
+                            id: ratingText
+                            objectName: "ratingText"
+                            visible: text.length > 0 && statusGrid.ratingBesideTitle
+                            text: page.ratingText
+                            Accessible.name: text
+                            color: Theme.gold
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 16
+                            font.bold: true
+                        }
                     }
                     Text {
                         id: statusMoves
@@ -131,27 +158,19 @@ MateIn2RiddleBehaviour {
                         objectName: "statusDetail"
                         Layout.fillWidth: true
                         visible: !statusRow.compact
-                        text: page.statusDetail
+                        text: statusGrid.ratingBesideTitle || !page.ratingText
+                              ? Theme.escaped(page.statusDetail)
+                              : Theme.escaped(page.statusDetail) + " <font color=\"" + Theme.gold + "\"><b>"
+                                + Theme.escaped(page.ratingText) + "</b></font>"
+                        textFormat: Text.StyledText
                         Accessible.ignored: true
                         color: Theme.muted
                         font.family: Theme.fontFamily
                         font.pixelSize: 14
                         wrapMode: Text.Wrap
-                        maximumLineCount: layout.landscape ? 2 : 1
+                        maximumLineCount: layout.landscape ? (statusGrid.ratingBesideTitle || !page.ratingText ? 2 : 3) : 1
                         elide: Text.ElideRight
                     }
-                }
-                // Once the problem is over; heard through the notifier then.
-                Text {
-                    objectName: "ratingText"
-                    Layout.alignment: statusRow.compact ? Qt.AlignVCenter : Qt.AlignTop
-                    visible: text.length > 0
-                    text: page.ratingText
-                    Accessible.name: text
-                    color: Theme.gold
-                    font.family: Theme.fontFamily
-                    font.pixelSize: 16
-                    font.bold: true
                 }
             },
 

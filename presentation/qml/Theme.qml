@@ -57,4 +57,9 @@ QtObject {
     readonly property color check: "#740808"
     readonly property color checkDisc: "#66e03a3a"
     readonly property string fontFamily: "DejaVu Sans"
+
+    // Plain text made safe to put inside styled text.
+    function escaped(text) {
+        return String(text).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
+    }
 }
