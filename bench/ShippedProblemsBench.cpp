@@ -7,7 +7,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <SQLiteCpp/SQLiteCpp.h>
 
 #include <algorithm>
 #include <chrono>
@@ -18,23 +17,12 @@
 #include "board/MateAI.h"
 #include "board/MateSolver.h"
 #include "board/Position.h"
+#include "bench/ShippedFens.h"
 
 namespace zodi {
 namespace {
 
-std::vector<std::string> ShippedFens() {
-    SQLite::Database db(ZODI_SHIPPED_DB, SQLite::OPEN_READONLY);
-    SQLite::Statement query(db, R"(SELECT "FEN" FROM "PgnRecord" ORDER BY "Id")");
-    std::vector<std::string> fens;
-    while (query.executeStep())
-        fens.push_back(query.getColumn(0).getString());
-    return fens;
-}
-
-const std::vector<std::string>& Fens() {
-    static const std::vector<std::string> fens = ShippedFens();
-    return fens;
-}
+const std::vector<std::string>& Fens() { return bench::ShippedFens(); }
 
 // Milliseconds of the fastest of `runs` calls.
 template <typename F> double FastestMs(int runs, F&& call) {

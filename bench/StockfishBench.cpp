@@ -7,7 +7,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <SQLiteCpp/SQLiteCpp.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,6 +24,7 @@
 
 #include "board/MateSolver.h"
 #include "board/Position.h"
+#include "bench/ShippedFens.h"
 #include "tools/Generator.h"
 
 namespace zodi {
@@ -161,20 +161,11 @@ void BM_PerftKiwipeteVsStockfish(benchmark::State& state) {
 }
 BENCHMARK(BM_PerftKiwipeteVsStockfish)->Unit(benchmark::kSecond)->Iterations(1);
 
-std::vector<std::string> ShippedFens() {
-    SQLite::Database db(ZODI_SHIPPED_DB, SQLite::OPEN_READONLY);
-    SQLite::Statement query(db, R"(SELECT "FEN" FROM "PgnRecord" ORDER BY "Id")");
-    std::vector<std::string> fens;
-    while (query.executeStep())
-        fens.push_back(query.getColumn(0).getString());
-    return fens;
-}
-
 // The full solve (every key, threat, defence and mate, and the tries) of each shipped problem, and
 // Stockfish's search for a mate in two on the same position.
 void BM_ShippedSolveVsStockfish(benchmark::State& state) {
     std::vector<std::string> fens;
-    const std::vector<std::string> all = ShippedFens();
+    const std::vector<std::string>& all = bench::ShippedFens();
     for (std::size_t i = 0; i < all.size(); i += 8)
         fens.push_back(all[i]);
     std::vector<double> ours, theirs;
