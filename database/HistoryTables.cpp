@@ -75,28 +75,31 @@ std::vector<RatingRecord> Ratings(SQLite::Database& db) {
     return ratings;
 }
 
+namespace {
+
+// The attempt's fields as parameters 1-7: problem, position, start, end, duration, outcome, first move.
+void Bind(SQLite::Statement& statement, const AttemptRecord& attempt) {
+    statement.bind(1, attempt.ProblemId);
+    statement.bind(2, attempt.Position);
+    statement.bind(3, static_cast<int64_t>(attempt.Started));
+    statement.bind(4, static_cast<int64_t>(attempt.Ended));
+    statement.bind(5, static_cast<int64_t>(attempt.DurationMs));
+    statement.bind(6, static_cast<int>(attempt.Outcome));
+    statement.bind(7, attempt.FirstMove);
+}
+
+} // namespace
+
 void Write(SQLite::Database& db, const AttemptRecord& attempt) {
     SQLite::Statement update(db, R"(UPDATE "AttemptRecord" SET "ProblemId" = ?1, "Position" = ?2, "Ended" = ?4,)"
                                  R"( "Duration" = ?5, "Outcome" = ?6, "FirstMove" = ?7 WHERE "Started" = ?3 AND)"
                                  R"( (("ProblemId" = ?1 AND ?1 <> 0) OR ("Position" = ?2 AND ?2 <> '')))");
-    update.bind(1, attempt.ProblemId);
-    update.bind(2, attempt.Position);
-    update.bind(3, static_cast<int64_t>(attempt.Started));
-    update.bind(4, static_cast<int64_t>(attempt.Ended));
-    update.bind(5, static_cast<int64_t>(attempt.DurationMs));
-    update.bind(6, static_cast<int>(attempt.Outcome));
-    update.bind(7, attempt.FirstMove);
+    Bind(update, attempt);
     if (update.exec() > 0)
         return;
     SQLite::Statement insert(db, R"(INSERT INTO "AttemptRecord" ("ProblemId", "Position", "Started", "Ended",)"
                                  R"( "Duration", "Outcome", "FirstMove") VALUES (?, ?, ?, ?, ?, ?, ?))");
-    insert.bind(1, attempt.ProblemId);
-    insert.bind(2, attempt.Position);
-    insert.bind(3, static_cast<int64_t>(attempt.Started));
-    insert.bind(4, static_cast<int64_t>(attempt.Ended));
-    insert.bind(5, static_cast<int64_t>(attempt.DurationMs));
-    insert.bind(6, static_cast<int>(attempt.Outcome));
-    insert.bind(7, attempt.FirstMove);
+    Bind(insert, attempt);
     insert.exec();
 }
 
