@@ -25,16 +25,14 @@
 #include "database/WorkingCopy.h"
 #include "presentation/host/HostDatabaseService.h"
 #include "presentation/host/HostSettings.h"
+#include "tests/host/DataFolderFixture.h"
 
 namespace zodi {
 namespace {
 
 namespace fs = std::filesystem;
 
-void Exec(const fs::path& file, const std::string& sql) {
-    SQLite::Database db(file.string(), SQLite::OPEN_READWRITE);
-    db.exec(sql);
-}
+using test::Exec;
 
 std::map<int, std::string> Positions(const fs::path& file) {
     SQLite::Database db(file.string(), SQLite::OPEN_READONLY);
@@ -72,28 +70,9 @@ RatingRecord Rating(int id, std::int64_t time, double rating) { return {id, {}, 
 // What identifies an attempt across files: its problem's position, start, outcome and first move.
 using AttemptKey = std::tuple<std::string, std::int64_t, int, std::string>;
 
-class HistoryCarryTest : public ::testing::Test {
+// Today's problem set, as the asset of a player who starts with it.
+class HistoryCarryTest : public test::DataFolderTest {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "zodi-history-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root = pattern;
-        assets = root / "share";
-        data = root / "data";
-        fs::create_directories(assets);
-        fs::create_directories(data);
-        asset = assets / "database.1.0.db";
-        target = data / "database.1.0.db";
-        fs::copy_file(ZODI_SHIPPED_DB, asset);
-        Exec(asset, "PRAGMA user_version = 0");
-        DatabaseService::BusyTimeoutMs = 200;
-    }
-    void TearDown() override {
-        DatabaseService::Initialise(nullptr);
-        DatabaseService::BusyTimeoutMs = 5000;
-        std::error_code error;
-        fs::remove_all(root, error);
-    }
 
     void Start() {
         settings = std::make_shared<HostSettings>(QString::fromStdString(data.string()));
@@ -157,7 +136,6 @@ protected:
     }
 
     static constexpr std::int64_t kDay = 86'400'000;
-    fs::path root, assets, data, asset, target;
     std::shared_ptr<HostSettings> settings;
     std::vector<std::string> alerts;
     std::set<AttemptKey> played;

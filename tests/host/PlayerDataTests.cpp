@@ -44,6 +44,7 @@
 #include "presentation/host/HostSettings.h"
 #include "presentation/host/OwnFile.h"
 #include "puzzles/PuzzlePackService.h"
+#include "tests/host/DataFolderFixture.h"
 #include "tests/host/SmallDisk.h"
 
 namespace zodi {
@@ -73,10 +74,7 @@ std::map<int, std::string> Positions(const fs::path& file) {
     return fens;
 }
 
-void Exec(const fs::path& file, const std::string& sql) {
-    SQLite::Database db(file.string(), SQLite::OPEN_READWRITE);
-    db.exec(sql);
-}
+using test::Exec;
 
 // A problem's stored flags: Solved, SolvedUnaided, FirstTry, each -1 for NULL.
 using Flags = std::tuple<int, int, int>;
@@ -135,29 +133,9 @@ std::vector<PendingWrite> SolveWrites(const std::vector<SolveMark>& marks) {
     return writes;
 }
 
-class PlayerDataTest : public ::testing::Test {
+// Today's problem set, as the asset of a player who starts with it.
+class PlayerDataTest : public test::DataFolderTest {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "zodi-player-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root = pattern;
-        assets = root / "share";
-        data = root / "data";
-        fs::create_directories(assets);
-        fs::create_directories(data);
-        asset = assets / "database.1.0.db";
-        target = data / "database.1.0.db";
-        // Today's problem set, as the working copy of a player who started with it.
-        fs::copy_file(ZODI_SHIPPED_DB, asset);
-        Exec(asset, "PRAGMA user_version = 0");
-        DatabaseService::BusyTimeoutMs = 200;
-    }
-    void TearDown() override {
-        DatabaseService::Initialise(nullptr);
-        DatabaseService::BusyTimeoutMs = 5000;
-        std::error_code error;
-        fs::remove_all(root, error);
-    }
 
     std::shared_ptr<HostDatabaseService> Start() {
         settings = std::make_shared<HostSettings>(QString::fromStdString(data.string()));
@@ -203,7 +181,6 @@ protected:
         return names;
     }
 
-    fs::path root, assets, data, asset, target;
     std::shared_ptr<HostSettings> settings;
     std::vector<std::string> alerts;
 };
